@@ -59,6 +59,7 @@ void UnimodalCurve(const CGlmModel& model, GlmSummaryTexts& t) {
   t.tolerance = Location(o.tolerance);
   t.optimumSe = StandardError(o.optimumVariance);
   t.toleranceSe = StandardError(o.toleranceVariance);
+  // The limits' mark for "not available" (100, -100): real limits never have lower above upper.
   const bool undetermined = std::fabs(o.lower - 100) < 0.00001 && std::fabs(o.upper + 100) < 0.00001;
   t.optimumInterval = undetermined ? "Cannot estimate" : " (" + SignificantText(o.lower, 3, kSignificantDigits) + ", " + SignificantText(o.upper, 3, kSignificantDigits) + ")";
   graph::ModelDiagnostics notes;

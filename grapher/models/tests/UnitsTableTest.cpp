@@ -54,14 +54,11 @@ const UnitsData& Data() {
   return data;
 }
 
-std::vector<float> Scaled(const std::vector<float>& v, double s) {
+// The values in units s, kept in single precision as the program keeps data.
+template <class T>
+std::vector<float> Scaled(const std::vector<T>& v, double s) {
   std::vector<float> out;
-  for (float value : v) out.push_back(static_cast<float>(value * s));
-  return out;
-}
-std::vector<float> Scaled(const std::vector<double>& v, double s) {
-  std::vector<float> out;
-  for (double value : v) out.push_back(static_cast<float>(value * s));
+  for (T value : v) out.push_back(static_cast<float>(value * s));
   return out;
 }
 
