@@ -10,6 +10,7 @@
 #include "EngineLibrary.h"
 #include "PrintingCallbacks.h"
 #include "RunOutputs.h"
+#include "OversizedWrites.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ bool outputsRefused(const std::string& conFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::reportOversizedWrites();
   int permutations = -499;
   std::string conFile;
   for (int i = 1; i < argc; ++i) {
