@@ -195,6 +195,8 @@ int runGradWin(const QStringList& arguments) {
       writeChangedSettings(atStart, settings, store);
     else
       writeSettings(settings, store);
+    // A list whose last write failed is merged again with what its file holds now.
+    if (window.recentFilesStore().hasChanges()) window.mergeRecentIntoStore();
     // The settings and the recent-files list are two files: each one that fails is said.
     for (platform::IniSettingsStore* written : {&store, &window.recentFilesStore()}) {
       if (!written->hasChanges()) continue;

@@ -52,9 +52,11 @@ std::optional<RunEnd> prepareProject(ProjectDocument& doc, RunHost& host, Messag
     return RunEnd::Failed;
   }
   if (!saved) return RunEnd::Failed;
+  // A run whose output codes send nothing to the SOL file leaves it as it is.
   const fs::path sol = besideProject(doc.settings().solFile, doc.folder());
-  if (doc.settings().solFile.empty() || !solutionHasResults(sol)) return std::nullopt;
-  switch (boxes.show(overwriteQuestion(sol.string()), kBoxYesNoCancel | kBoxQuestion, 3092)) {
+  if (!writesSolution(projectOutputs(doc.settings(), doc.folder())) || !solutionHasResults(sol)) return std::nullopt;
+  switch (boxes.show(overwriteQuestion(platform::writeTargetOf(sol.string(), doc.folder())),
+                     kBoxYesNoCancel | kBoxQuestion | kBoxDefaultNo, 3092)) {
     case kButtonYes:
       return std::nullopt;
     case kButtonNo: {
@@ -141,8 +143,9 @@ bool logPrintFile(const fs::path& printFile, const fs::path& project, bool writt
 
 }  // namespace
 
-std::string overwriteQuestion(const std::string& solFile) {
-  return "Solution file used in this project\r\n" + solFile + "\r\n already exists - overwrite it?";
+std::string overwriteQuestion(const platform::WriteTarget& solFile) {
+  return "Solution file used in this project\r\n" + platform::nameWithLink(solFile) +
+         "\r\n already exists - overwrite it?";
 }
 
 RunEnd runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader) {

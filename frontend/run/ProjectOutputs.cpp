@@ -1,6 +1,8 @@
 #include "ProjectOutputs.h"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "EngineSettings.h"
 #include "IniFile.h"
 #include "ProjectValidation.h"
+#include "ResultCodes.h"
 #include "WritePlace.h"
 
 namespace gradwin::run {
@@ -21,6 +24,16 @@ std::string shownName(const engine::OutputTarget& file, const fs::path& projectF
   return fs::path(file.name).lexically_relative(engine::fullName(".", projectFolder)).string();
 }
 
+// Whether a code of the project's line of output codes sends a result to the SOL file; a blank
+// line takes the initialization file's defaults, as the engine does.
+bool codesWriteSolution(const ProjectSettings& settings, const engine::EngineSettings& engineSettings) {
+  const std::size_t places = resultCodePlaces(settings);
+  const std::span<const int> codes =
+      settings.resultCodes.empty() ? std::span<const int>(engineSettings.outputCodes) : std::span<const int>(settings.resultCodes);
+  return std::any_of(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(std::min(places, codes.size())),
+                     engine::writesSolution);
+}
+
 }  // namespace
 
 ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& projectFolder) {
@@ -28,17 +41,23 @@ ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& p
   const fs::path folder = engine::fullName(".", projectFolder);
   outputs.files.push_back({engine::fullName(kPrintFileName, folder), engine::OutputKind::PrintFile});
   if (settings.solFile.empty()) return outputs;
-  outputs.files.push_back({engine::fullName(besideProject(settings.solFile, folder).string(), folder),
-                           engine::OutputKind::Solution});
   // The run reads the initialization file in the project's folder, its current one.
   engine::EngineSettings engineSettings;
   const engine::IniResult ini = engine::readIni(engineSettings, engine::iniCandidates(folder.string()));
   if (!ini.path.empty()) outputs.iniFile = engine::fullName(ini.path, folder);
+  if (codesWriteSolution(settings, engineSettings))
+    outputs.files.push_back({engine::fullName(besideProject(settings.solFile, folder).string(), folder),
+                             engine::OutputKind::Solution});
   if (engineSettings.solLevel == 2) {
     outputs.files.push_back({engine::fullName(engineSettings.specEnvFile, folder), engine::OutputKind::SpecEnvTable});
     if (!ini.path.empty() && engine::namedByIni(ini, engine::kIniTableLine)) outputs.tableIniFile = outputs.iniFile;
   }
   return outputs;
+}
+
+bool writesSolution(const ProjectOutputs& outputs) {
+  return std::any_of(outputs.files.begin(), outputs.files.end(),
+                     [](const engine::OutputTarget& file) { return file.kind == engine::OutputKind::Solution; });
 }
 
 std::vector<std::string> outputLines(const ProjectOutputs& outputs, const fs::path& projectFolder) {

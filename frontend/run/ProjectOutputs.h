@@ -27,6 +27,10 @@ struct ProjectOutputs {
 
 ProjectOutputs projectOutputs(const ProjectSettings& settings, const std::filesystem::path& projectFolder);
 
+// Whether the SOL file is among the outputs: the project names one and a code of its line of
+// output codes sends a result there.
+bool writesSolution(const ProjectOutputs& outputs);
+
 // The project view's lines: "Writes print file gradix.out", ... (names beside the project
 // without their folder).
 std::vector<std::string> outputLines(const ProjectOutputs& outputs, const std::filesystem::path& projectFolder);

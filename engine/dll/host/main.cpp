@@ -8,6 +8,7 @@
 #include <string>
 
 #include "EngineLibrary.h"
+#include "OversizedWrites.h"
 #include "PrintingCallbacks.h"
 #include "RunOutputs.h"
 #include "TerminalText.h"
@@ -37,6 +38,7 @@ bool outputsRefused(const std::string& conFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::reportOversizedWrites();
   int permutations = -499;
   std::string conFile;
   for (int i = 1; i < argc; ++i) {

@@ -19,6 +19,7 @@
 #include "FakeServices.h"
 #include "IniNamingTable.h"
 #include "TempFolder.h"
+#include "WriteTarget.h"
 
 namespace {
 
@@ -135,11 +136,36 @@ TEST(EngineRun, ASolutionWithResultsIsOverwrittenRenamedOrKeptAsTheUserAnswers) 
   EXPECT_TRUE(r.run());  // Yes
   EXPECT_EQ(r.loader.calls, 2);
   ASSERT_EQ(r.boxes.shown.size(), 4u);
-  for (const auto& box : r.boxes.shown) EXPECT_EQ(box.help, 3092);
+  // Return answers No: the file is not replaced unless the user says so.
+  for (const auto& box : r.boxes.shown) {
+    EXPECT_EQ(box.help, 3092);
+    EXPECT_EQ(box.style, gradwin::kBoxYesNoCancel | gradwin::kBoxQuestion | gradwin::kBoxDefaultNo);
+  }
   // The question names the file it would replace.
   EXPECT_EQ(r.boxes.shown[0].text, "Solution file used in this project\r\n" + sol.string() +
                                        "\r\n already exists - overwrite it?");
-  EXPECT_EQ(r.boxes.shown[3].text, overwriteQuestion((r.folder / "other.sol").string()));
+  EXPECT_EQ(r.boxes.shown[3].text, overwriteQuestion(platform::writeTargetOf((r.folder / "other.sol").string())));
+}
+
+// A SOL file that is a link is named with the file the run would replace; a project whose line
+// of output codes sends nothing to the SOL file asks nothing about it.
+TEST(EngineRun, TheSolutionQuestionNamesTheFileALinkLeadsTo) {
+  AnalyzeRun r;
+  fs::create_directory(r.folder / "runs");
+  testfolder::write(r.folder / "runs" / "first.sol", kEarlierScores);
+  fs::create_symlink("runs/first.sol", r.folder / "valley.sol");
+  r.boxes.answers = {gradwin::kButtonCancel};
+  EXPECT_EQ(runEngine(r.doc, r.host, r.loader), gradwin::RunEnd::Declined);
+  ASSERT_EQ(r.boxes.shown.size(), 1u);
+  EXPECT_EQ(r.boxes.shown[0].text, "Solution file used in this project\r\n" + (r.folder / "valley.sol").string() +
+                                       " (a link to " + (r.folder / "runs" / "first.sol").string() +
+                                       ")\r\n already exists - overwrite it?");
+
+  r.boxes.shown.clear();
+  r.doc.settings().resultCodes = {1, 1};  // the print file only
+  EXPECT_TRUE(r.run()) << testing::PrintToString(r.texts());
+  EXPECT_TRUE(r.boxes.shown.empty()) << testing::PrintToString(r.texts());
+  EXPECT_EQ(testfolder::read(r.folder / "runs" / "first.sol"), kEarlierScores);
 }
 
 // A name the rename dialog asked about, and the user agreed to, is not asked about again before
