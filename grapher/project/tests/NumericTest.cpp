@@ -50,7 +50,7 @@ TEST(NumberFormat, TickAndValueFormats) {
     std::vector<float> ticks;
     const char* format;
   } ticks[] = {{{0, 0.25f, 0.5f}, "%#.1f"}, {{0, 0.05f, 0.1f}, "%#.2f"}, {{0, 1, 2}, "%.0f"}, {{0, 20, 40}, "%G"},
-               {{0.25f}, "%#.1f"}, {{3}, "%#.1f"}};
+               {{0.25f}, "%#.1f"}, {{3}, "%#.1f"}, {{3e-6f}, "%G"}, {{3e6f}, "%G"}};
   for (const auto& c : ticks) EXPECT_EQ(GetTickLabelFormat(c.ticks), c.format) << c.ticks.size();
 
   const struct {
