@@ -1,5 +1,6 @@
 // Print and Print Preview of the active graph: its page at its true size, whatever the view's
 // zoom, starting from the graph's own page; the page the printer ends with becomes the graph's.
+#include <QFileDialog>
 #include <QMenu>
 #include <QPrinter>
 
