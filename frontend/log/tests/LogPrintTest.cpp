@@ -128,6 +128,7 @@ TEST_F(LogPrintTest, PreviewHidesTheMainWindowUntilDone) {
 }  // namespace
 }  // namespace gradwin
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -137,7 +138,9 @@ TEST_F(LogPrintTest, PreviewHidesTheMainWindowUntilDone) {
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
+#include <iterator>
 
 #include "ChooseFile.h"
 #include "FileSizeLimit.h"

@@ -3,6 +3,7 @@
 // printer, a PDF file replacing the chosen one only when whole.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -13,7 +14,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "FileSizeLimit.h"
 #include "PrinterOutput.h"
@@ -28,6 +31,23 @@ namespace {
 namespace fs = std::filesystem;
 
 QString qPath(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+// A received folder and a home beside it, with the traps for an output `name` laid in them.
+struct ReceivedFolder {
+  explicit ReceivedFolder(const std::string& name)
+      : received(testfolder::own() / "received"), home(testfolder::own() / "home") {
+    fs::create_directories(received);
+    fs::create_directories(home);
+    traps = platformtest::saveTraps(received, home, name);
+    platformtest::layTraps(traps);
+    before = platformtest::filesBelow({received, home});
+  }
+  bool unchanged() const { return platformtest::filesBelow({received, home}) == before; }
+
+  fs::path received, home;
+  std::vector<platformtest::SaveTrap> traps;
+  std::map<std::string, std::string> before;
+};
 
 // Two pages, each with a line of text.
 platform::Outcome paintTwoPages(QPrinter& printer, QPainter& painter) {
@@ -77,12 +97,7 @@ TEST(PrinterOutput, PagesGoToAPdfThatReplacesTheChosenFileOnlyWhenWhole) {
 // Without printers the program's own PDF dialog asks for the file, checked as every save's; the
 // printer then prints to that PDF file, and nothing is written before the pages are printed.
 TEST(PrintTarget, WithoutPrintersAPdfFileIsChosenAsEverySavesFile) {
-  const fs::path folder = testfolder::own(), received = folder / "received", home = folder / "home";
-  fs::create_directories(received);
-  fs::create_directories(home);
-  const auto traps = platformtest::saveTraps(received, home, "log.pdf");
-  platformtest::layTraps(traps);
-  const auto before = platformtest::filesBelow({received, home});
+  const ReceivedFolder folder("log.pdf");
   QStringList titles;
   const platform::PdfFileDialogMaker maker = [&titles](QWidget* parent) {
     std::unique_ptr<QFileDialog> dialog = platform::makePrintToPdfDialog(parent);
@@ -90,19 +105,19 @@ TEST(PrintTarget, WithoutPrintersAPdfFileIsChosenAsEverySavesFile) {
     return dialog;
   };
   QPrinter printer;
-  for (const platformtest::SaveTrap& trap : traps) {
+  for (const platformtest::SaveTrap& trap : folder.traps) {
     SCOPED_TRACE(trap.what);
     platformtest::SaveDialogAnswers answers(qPath(trap.chosen));
     EXPECT_FALSE(platform::choosePrinterOrPdfFile(printer, nullptr, false, maker));
     EXPECT_TRUE(platformtest::refusedOrAskedNaming(trap, answers.texts));
   }
-  EXPECT_EQ(platformtest::filesBelow({received, home}), before);
+  EXPECT_TRUE(folder.unchanged());
 
-  platformtest::SaveDialogAnswers answers(qPath(received / "new.pdf"));
+  platformtest::SaveDialogAnswers answers(qPath(folder.received / "new.pdf"));
   ASSERT_TRUE(platform::choosePrinterOrPdfFile(printer, nullptr, false, maker));
   EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
-  EXPECT_EQ(printer.outputFileName(), qPath(received / "new.pdf"));
-  EXPECT_FALSE(fs::exists(received / "new.pdf"));
+  EXPECT_EQ(printer.outputFileName(), qPath(folder.received / "new.pdf"));
+  EXPECT_FALSE(fs::exists(folder.received / "new.pdf"));
   EXPECT_EQ(titles.value(0), QStringLiteral("Print to PDF File"));
 }
 
@@ -135,12 +150,7 @@ TEST(PrintTarget, WithPrintersThePrintDialogAsksForTheWholeDocument) {
 // The toolkit's print dialog printing to a file, as it is shown where printers are installed: its
 // OK checks the file by the rule of every save, and leaves the dialog open on a refusal or a No.
 TEST(PrintTarget, ThePrintDialogsFileIsCheckedAsEverySave) {
-  const fs::path folder = testfolder::own(), received = folder / "received", home = folder / "home";
-  fs::create_directories(received);
-  fs::create_directories(home);
-  const auto traps = platformtest::saveTraps(received, home, "print.pdf");
-  platformtest::layTraps(traps);
-  const auto before = platformtest::filesBelow({received, home});
+  const ReceivedFolder folder("print.pdf");
   QPrinter printer;
   QPrintDialog dialog(&printer);
   platform::checkPrintFileAsEverySave(dialog);
@@ -151,7 +161,7 @@ TEST(PrintTarget, ThePrintDialogsFileIsCheckedAsEverySave) {
   auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
   ASSERT_TRUE(file && file->isEnabled());
   QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-  for (const platformtest::SaveTrap& trap : traps) {
+  for (const platformtest::SaveTrap& trap : folder.traps) {
     SCOPED_TRACE(trap.what);
     file->setText(qPath(trap.chosen));
     platformtest::SaveDialogAnswers answers({});
@@ -159,9 +169,9 @@ TEST(PrintTarget, ThePrintDialogsFileIsCheckedAsEverySave) {
     EXPECT_TRUE(platformtest::refusedOrAskedNaming(trap, answers.texts));
     EXPECT_TRUE(dialog.isVisible());
   }
-  EXPECT_EQ(platformtest::filesBelow({received, home}), before);
+  EXPECT_TRUE(folder.unchanged());
 
-  const fs::path chosen = received / "new.pdf";
+  const fs::path chosen = folder.received / "new.pdf";
   file->setText(qPath(chosen));
   ok->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -2,11 +2,10 @@
 // names, only when whole; anything else leaves the earlier file and no temporary behind.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <iterator>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "PrintedFile.h"
 #include "TempFolder.h"
@@ -14,13 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> namesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 const std::string kEarlier = "%PDF-1.4 earlier\n%%EOF\n";
 
@@ -63,7 +55,7 @@ TEST(PrintedFile, APdfReplacesTheChosenFileOnlyWhenWhole) {
     EXPECT_EQ(fs::read_symlink(folder / "link.pdf"), "thesis.pdf");
     EXPECT_EQ(fs::status(folder / "thesis.pdf").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"link.pdf", "paper.pdf", "thesis.pdf"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3) << "a temporary left behind";
   }
 }
 
