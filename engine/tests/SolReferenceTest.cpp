@@ -153,18 +153,63 @@ Printed tValuesRead(const std::string& sol, std::size_t occurrence) {
   return p;
 }
 
+// The engine's iteration stops an axis once its residual is below 1e-6, in units of the
+// eigenvalues. The axis's unit score vector then leans towards each other axis b by at most
+// residual / |lambda_a - lambda_b|, which counts only for its neighbours: column a of a table
+// of axes may be off by that times the scale of column b (the scale of the fifth axis is kept
+// beside the table; a constrained analysis has no fifth axis). A table of the space of axes
+// 1..a (cumulative fits and residuals, the t-values read off the biplot of four axes) may be
+// off by residual / (lambda_a - lambda_a+1) of its own scale. The CA of the examples has
+// lambda_4 - lambda_5 = 0.00063: its fourth axis may lean towards the fifth by 0.16 %.
+constexpr double kStopResidual = 1e-6;
+
+double columnScale(const Matrix& table, std::size_t c) {
+  double scale = 0.0;
+  for (const auto& row : table) scale = std::max(scale, std::fabs(row[c]));
+  return scale;
+}
+
+// How far the space of the first `axes` axes is determined (0 without eigenvalues).
+double spaceUncertainty(const std::vector<double>& eigenvalues, std::size_t axes) {
+  if (axes == 0 || eigenvalues.size() <= axes) return 0.0;
+  return kStopResidual / (eigenvalues[axes - 1] - eigenvalues[axes]);
+}
+
+// Per column of a section, how far the stop of the iteration may leave the engine's numbers.
+std::vector<double> convergenceBounds(const std::string& section, const Matrix& want, const Matrix* fifthAxis,
+                                      const std::vector<double>& eigenvalues) {
+  const std::size_t columns = want.front().size();
+  std::vector<double> bounds(columns, 0.0);
+  if (eigenvalues.size() < 5) return bounds;
+  for (std::size_t c = 0; c < columns; ++c) {
+    if (section == "StBi") {
+      if (c + 2 < columns) bounds[c] = spaceUncertainty(eigenvalues, 4) * columnScale(want, c);
+    } else if (c >= 4) {
+      continue;
+    } else if (section == "CFit" || section == "SqRL") {
+      bounds[c] = spaceUncertainty(eigenvalues, c + 1) * columnScale(want, c);
+    } else {
+      for (const std::size_t b : {c - 1, c + 1}) {
+        if (b > 4) continue;  // no axis before the first
+        const double scale = b < 4 ? columnScale(want, b) : fifthAxis ? columnScale(*fifthAxis, 0) : 0.0;
+        bounds[c] += kStopResidual / std::fabs(eigenvalues[c] - eigenvalues[b]) * scale;
+      }
+    }
+  }
+  return bounds;
+}
+
 void expectSectionMatches(const std::string& sol, const std::string& section, std::size_t occurrence,
-                          const Matrix& want, const std::vector<double>& signs) {
+                          const Matrix& want, const std::vector<double>& signs, const std::vector<double>& bounds) {
   SCOPED_TRACE(section);
   const Printed got = section == "StBi" ? tValuesRead(sol, occurrence) : printed(solSection(sol, section, occurrence));
   ASSERT_EQ(got.values.size(), want.size());
   for (std::size_t c = 0; c < want.front().size(); ++c) {
-    double scale = 0.0;
-    for (const auto& row : want) scale = std::max(scale, std::fabs(row[c]));
+    const double scale = columnScale(want, c);
     const double sign = signedSection(section) && c < signs.size() ? signs[c] : 1.0;
     for (std::size_t i = 0; i < want.size(); ++i) {
       ASSERT_GT(got.values[i].size(), c);
-      EXPECT_NEAR(got.values[i][c], sign * want[i][c], 1e-3 * scale + got.rounding[i][c])
+      EXPECT_NEAR(got.values[i][c], sign * want[i][c], 1e-3 * scale + bounds[c] + got.rounding[i][c])
           << "row " << i + 1 << ", column " << c + 1;
     }
   }
@@ -222,9 +267,16 @@ TEST(SolReference, EverySectionOfEveryAnalysisAgreesWithR) {
     ASSERT_GE(engineSamples.size(), rSamples.size());
     const std::vector<double> signs = axisSigns(engineSamples, rSamples);
     ASSERT_TRUE(tables.contains(k.name));
-    for (const auto& [section, want] : tables.at(k.name)) {
+    const auto& base = tables.at(k.base);
+    const std::vector<double> eigenvalues = base.contains("Eig") ? base.at("Eig").front() : std::vector<double>{};
+    const auto& kind = tables.at(k.name);
+    for (const auto& [section, want] : kind) {
+      if (section == "Eig" || section.ends_with("+5")) continue;
+      const auto fifth = kind.find(section + "+5");
+      const std::vector<double> bounds =
+          convergenceBounds(section, want, fifth == kind.end() ? nullptr : &fifth->second, eigenvalues);
       const bool ofTheAnalysis = !signedSection(section) || section == "Samp" || section == "Spec";
-      expectSectionMatches(sol, section, ofTheAnalysis || k.passiveAnswer == 0 ? 0 : 1, want, signs);
+      expectSectionMatches(sol, section, ofTheAnalysis || k.passiveAnswer == 0 ? 0 : 1, want, signs, bounds);
     }
   }
 }
