@@ -3,9 +3,11 @@
 // and passive analyses of supplementary variables, and each section is held against vegan and
 // weighted regressions in R (reference/sol_reference.R, numbers kept in
 // reference/sol_reference.txt); the t-value biplot is read as its user reads it, each species'
-// t-value of each variable, against the weighted regression of the species on the variables.
+// t-value of each variable, against the weighted regression of the species (in an
+// unconstrained analysis, of its fit by the four axes) on the variables.
 // Within one SOL file the centroids must be the weighted means of their samples' own scores,
-// and the biplot scores the inter-set correlations times the standard deviation of the axis.
+// the biplot scores the inter-set correlations times the standard deviation of the axis, and
+// the regressions, tolerances and heterogeneities those of the file's own scores.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -226,9 +228,8 @@ void expectSelfConsistent(const std::string& sol, const Kind& k, const std::stri
   const datafile::DataTable env = datafile::readDataTable(variablesFile);
   ASSERT_EQ(env.sampleNumbers.size(), samples.size());
   ASSERT_EQ(centroids.size(), static_cast<std::size_t>(env.info.nVariables));
-  const std::size_t axes = std::string(k.base) == "dca" ? 3 : 4;
   for (std::size_t j = 0; j < centroids.size(); ++j)
-    for (std::size_t a = 0; a < axes; ++a) {
+    for (std::size_t a = 0; a < 4; ++a) {
       double sum = 0.0, weight = 0.0, scale = 0.0;
       for (std::size_t i = 0; i < samples.size(); ++i) {
         const double w = samples[i][4] * env.value(i, j);
@@ -255,6 +256,99 @@ void expectSelfConsistent(const std::string& sol, const Kind& k, const std::stri
       EXPECT_NEAR(biplot[j][a], correlations[j][a] * sd, 1e-3 * sd + 1e-4)
           << "biplot score of variable " << j + 1 << ", axis " << a + 1;
   }
+}
+
+// Expects each value of a printed table within 1e-3 of its column's scale (and the rounding
+// of print) of the value computed from other tables of the same file.
+void expectTableFollows(const std::string& sol, const std::string& section, const Matrix& want) {
+  SCOPED_TRACE(section);
+  const Printed got = printed(solSection(sol, section, 0));
+  ASSERT_EQ(got.values.size(), want.size());
+  for (std::size_t c = 0; c < want.front().size(); ++c)
+    for (std::size_t i = 0; i < want.size(); ++i)
+      EXPECT_NEAR(got.values[i][c], want[i][c], 1e-3 * columnScale(want, c) + got.rounding[i][c])
+          << "row " << i + 1 << ", column " << c + 1;
+}
+
+// The weighted regression of each axis of sample scores on the variables, by the normal
+// equations: the fitted scores, the coefficients of the standardised variables, their
+// t-values, and the variables' correlations with the axes (rows: variables; columns: axes).
+struct AxisRegressions {
+  Matrix fitted, standardised, tValues, correlations;
+};
+
+AxisRegressions regressAxes(const Matrix& samples, const datafile::DataTable& env) {
+  const std::size_t n = samples.size(), q = static_cast<std::size_t>(env.info.nVariables), p = q + 1;
+  std::vector<double> w(n);
+  double total = 0.0;
+  for (std::size_t i = 0; i < n; ++i) total += w[i] = samples[i][4];
+  const auto design = [&](std::size_t i, std::size_t j) { return j == 0 ? 1.0 : static_cast<double>(env.value(i, j - 1)); };
+  // The inverse of X'WX by Gauss-Jordan elimination (the matrix is positive definite).
+  Matrix a(p, std::vector<double>(2 * p, 0.0));
+  for (std::size_t r = 0; r < p; ++r) {
+    a[r][p + r] = 1.0;
+    for (std::size_t c = 0; c < p; ++c)
+      for (std::size_t i = 0; i < n; ++i) a[r][c] += w[i] * design(i, r) * design(i, c);
+  }
+  for (std::size_t k = 0; k < p; ++k) {
+    const double pivot = a[k][k];
+    for (double& v : a[k]) v /= pivot;
+    for (std::size_t r = 0; r < p; ++r)
+      if (r != k) {
+        const double f = a[r][k];
+        for (std::size_t c = 0; c < 2 * p; ++c) a[r][c] -= f * a[k][c];
+      }
+  }
+  std::vector<double> mean(q, 0.0), sd(q, 0.0);
+  for (std::size_t j = 0; j < q; ++j) {
+    for (std::size_t i = 0; i < n; ++i) mean[j] += w[i] * env.value(i, j) / total;
+    for (std::size_t i = 0; i < n; ++i) sd[j] += w[i] * std::pow(env.value(i, j) - mean[j], 2) / total;
+    sd[j] = std::sqrt(sd[j]);
+  }
+  AxisRegressions r{Matrix(n, std::vector<double>(4)), Matrix(q, std::vector<double>(4)), Matrix(q, std::vector<double>(4)),
+                    Matrix(q, std::vector<double>(4))};
+  for (std::size_t k = 0; k < 4; ++k) {
+    std::vector<double> xy(p, 0.0), b(p, 0.0);
+    for (std::size_t j = 0; j < p; ++j)
+      for (std::size_t i = 0; i < n; ++i) xy[j] += w[i] * design(i, j) * samples[i][k];
+    for (std::size_t j = 0; j < p; ++j)
+      for (std::size_t l = 0; l < p; ++l) b[j] += a[j][p + l] * xy[l];
+    double residual = 0.0, axisMean = 0.0, axisSquares = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+      for (std::size_t j = 0; j < p; ++j) r.fitted[i][k] += b[j] * design(i, j);
+      residual += w[i] * std::pow(samples[i][k] - r.fitted[i][k], 2);
+      axisMean += w[i] * samples[i][k] / total;
+    }
+    for (std::size_t i = 0; i < n; ++i) axisSquares += w[i] * std::pow(samples[i][k] - axisMean, 2) / total;
+    const double variance = residual / static_cast<double>(n - p);
+    for (std::size_t j = 0; j < q; ++j) {
+      r.standardised[j][k] = b[j + 1] * sd[j];
+      r.tValues[j][k] = b[j + 1] / std::sqrt(variance * a[j + 1][p + j + 1]);
+      double covariance = 0.0;
+      for (std::size_t i = 0; i < n; ++i) covariance += w[i] * (env.value(i, j) - mean[j]) * (samples[i][k] - axisMean) / total;
+      r.correlations[j][k] = covariance / (sd[j] * std::sqrt(axisSquares));
+    }
+  }
+  return r;
+}
+
+// Tolerances of the species (rows of Spec) or heterogeneities of the samples (rows of Samp):
+// the root of the abundance-weighted mean squared distance between the species' and the
+// samples' scores on each axis.
+Matrix spreads(const Matrix& samples, const Matrix& species, const datafile::DataTable& abundances, bool ofSpecies) {
+  const std::size_t rows = ofSpecies ? species.size() : samples.size();
+  Matrix spread(rows, std::vector<double>(4, 0.0));
+  std::vector<double> weight(rows, 0.0);
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    for (std::size_t j = 0; j < species.size(); ++j) {
+      const double y = abundances.value(i, j);
+      const std::size_t row = ofSpecies ? j : i;
+      weight[row] += y;
+      for (std::size_t k = 0; k < 4; ++k) spread[row][k] += y * std::pow(samples[i][k] - species[j][k], 2);
+    }
+  for (std::size_t row = 0; row < rows; ++row)
+    for (double& v : spread[row]) v = std::sqrt(v / weight[row]);
+  return spread;
 }
 
 TEST(SolReference, EverySectionOfEveryAnalysisAgreesWithR) {
@@ -296,6 +390,34 @@ TEST(SolReference, TheScriptGivesTheKeptNumbers) {
   if (std::system("command -v Rscript > /dev/null 2>&1") != 0) GTEST_SKIP() << "Rscript is not installed";
   if (std::system("Rscript -e 'library(vegan)' > /dev/null 2>&1") != 0) GTEST_SKIP() << "vegan is not installed";
   models::testing::ExpectRerunMatches("sol_reference");
+}
+
+
+// Axes held by no independent computation (DCA's fourth, which vegan reaches by an iteration
+// that stops at a residual five times the engine's) are held by the tables that follow from the
+// scores: the linear combinations, regression coefficients, t-values and inter-set correlations
+// of an unconstrained analysis are the weighted regression of the sample scores on the
+// variables, and in unimodal analyses the tolerances and heterogeneities follow from the
+// species and sample scores and the data.
+TEST(SolReference, RegressionsAndSpreadsFollowFromTheScoresOfTheirSolFile) {
+  const datafile::DataTable env = datafile::readDataTable(MODELS_REFERENCE_DIR "/sol_reference_env.dta");
+  const datafile::DataTable species = datafile::readDataTable(GRADIX_EXAMPLES_DIR "/valley_species.dta");
+  for (const Kind& k : kKinds) {
+    if (k.passiveAnswer != 0 || k.covariables || std::string(k.name) == "rda" || std::string(k.name) == "cca") continue;
+    SCOPED_TRACE(k.name);
+    const std::string sol = runKind(k);
+    Matrix samples = numbers(solSection(sol, "Samp", 0));
+    samples.resize(env.sampleNumbers.size());  // without the row of the origin
+    const AxisRegressions r = regressAxes(samples, env);
+    expectTableFollows(sol, "SamE", r.fitted);
+    expectTableFollows(sol, "Regr", r.standardised);
+    expectTableFollows(sol, "tVal", r.tValues);
+    expectTableFollows(sol, "CorE", r.correlations);
+    if (std::string(k.name) == "pca") continue;
+    const Matrix speciesScores = numbers(solSection(sol, "Spec", 0));
+    expectTableFollows(sol, "Tol", spreads(samples, speciesScores, species, true));
+    expectTableFollows(sol, "Het", spreads(samples, speciesScores, species, false));
+  }
 }
 
 }  // namespace

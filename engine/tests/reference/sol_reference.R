@@ -220,8 +220,10 @@ profiles <- sweep(Y / rowSums(Y), 2, colSums(Y) / sum(Y), "/") - 1
 t_biplot_of_axes("ca+3", x_ca, profiles, ca$u[, 1:4] %*% diag(sqrt(ca$eig[1:4])) %*% t(ca$v[, 1:4]), E, p)
 put_variables("cca+2", cca(Y ~ ., data = as.data.frame(E))$CCA$wa[, 1:4], E7, p, regressions = FALSE)
 
-# DCA by segments with rescaling: vegan's decorana agrees on the first three axes; its fourth
-# axis is not rescaled the same way, so only three are kept.
+# DCA by segments with rescaling: vegan's decorana agrees on the first three axes. Its fourth
+# axis comes from an iteration that stops at a residual five times the engine's and agrees only
+# within 0.3 % of its length, so three are kept; the test holds the fourth by the tables that
+# follow from the SOL file's own scores.
 d <- decorana(Y)
 xd <- scores(d, display = "sites", origin = FALSE)[, 1:3]
 ud <- scores(d, display = "species", origin = FALSE)[, 1:3]
