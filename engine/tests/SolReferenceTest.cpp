@@ -369,7 +369,8 @@ TEST(SolReference, EverySectionOfEveryAnalysisAgreesWithR) {
       const auto fifth = kind.find(section + "+5");
       const std::vector<double> bounds =
           convergenceBounds(section, want, fifth == kind.end() ? nullptr : &fifth->second, eigenvalues);
-      const bool ofTheAnalysis = !signedSection(section) || section == "Samp" || section == "Spec";
+      // The t-value biplot, like the tables of signed axes but the scores, is the variables'.
+      const bool ofTheAnalysis = section != "StBi" && (!signedSection(section) || section == "Samp" || section == "Spec");
       expectSectionMatches(sol, section, ofTheAnalysis || k.passiveAnswer == 0 ? 0 : 1, want, signs, bounds);
     }
   }
