@@ -3,9 +3,11 @@
 // and passive analyses of supplementary variables, and each section is held against vegan and
 // weighted regressions in R (reference/sol_reference.R, numbers kept in
 // reference/sol_reference.txt); the t-value biplot is read as its user reads it, each species'
-// t-value of each variable, against the weighted regression of the species on the variables.
+// t-value of each variable, against the weighted regression of the species (in an
+// unconstrained analysis, of its fit by the four axes) on the variables.
 // Within one SOL file the centroids must be the weighted means of their samples' own scores,
-// and the biplot scores the inter-set correlations times the standard deviation of the axis.
+// the biplot scores the inter-set correlations times the standard deviation of the axis, and
+// the regressions, tolerances and heterogeneities those of the file's own scores.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,18 +155,63 @@ Printed tValuesRead(const std::string& sol, std::size_t occurrence) {
   return p;
 }
 
+// The engine's iteration stops an axis once its residual is below 1e-6, in units of the
+// eigenvalues. The axis's unit score vector then leans towards each other axis b by at most
+// residual / |lambda_a - lambda_b|, which counts only for its neighbours: column a of a table
+// of axes may be off by that times the scale of column b (the scale of the fifth axis is kept
+// beside the table; a constrained analysis has no fifth axis). A table of the space of axes
+// 1..a (cumulative fits and residuals, the t-values read off the biplot of four axes) may be
+// off by residual / (lambda_a - lambda_a+1) of its own scale. The CA of the examples has
+// lambda_4 - lambda_5 = 0.00063: its fourth axis may lean towards the fifth by 0.16 %.
+constexpr double kStopResidual = 1e-6;
+
+double columnScale(const Matrix& table, std::size_t c) {
+  double scale = 0.0;
+  for (const auto& row : table) scale = std::max(scale, std::fabs(row[c]));
+  return scale;
+}
+
+// How far the space of the first `axes` axes is determined (0 without eigenvalues).
+double spaceUncertainty(const std::vector<double>& eigenvalues, std::size_t axes) {
+  if (axes == 0 || eigenvalues.size() <= axes) return 0.0;
+  return kStopResidual / (eigenvalues[axes - 1] - eigenvalues[axes]);
+}
+
+// Per column of a section, how far the stop of the iteration may leave the engine's numbers.
+std::vector<double> convergenceBounds(const std::string& section, const Matrix& want, const Matrix* fifthAxis,
+                                      const std::vector<double>& eigenvalues) {
+  const std::size_t columns = want.front().size();
+  std::vector<double> bounds(columns, 0.0);
+  if (eigenvalues.size() < 5) return bounds;
+  for (std::size_t c = 0; c < columns; ++c) {
+    if (section == "StBi") {
+      if (c + 2 < columns) bounds[c] = spaceUncertainty(eigenvalues, 4) * columnScale(want, c);
+    } else if (c >= 4) {
+      continue;
+    } else if (section == "CFit" || section == "SqRL") {
+      bounds[c] = spaceUncertainty(eigenvalues, c + 1) * columnScale(want, c);
+    } else {
+      for (const std::size_t b : {c - 1, c + 1}) {
+        if (b > 4) continue;  // no axis before the first
+        const double scale = b < 4 ? columnScale(want, b) : fifthAxis ? columnScale(*fifthAxis, 0) : 0.0;
+        bounds[c] += kStopResidual / std::fabs(eigenvalues[c] - eigenvalues[b]) * scale;
+      }
+    }
+  }
+  return bounds;
+}
+
 void expectSectionMatches(const std::string& sol, const std::string& section, std::size_t occurrence,
-                          const Matrix& want, const std::vector<double>& signs) {
+                          const Matrix& want, const std::vector<double>& signs, const std::vector<double>& bounds) {
   SCOPED_TRACE(section);
   const Printed got = section == "StBi" ? tValuesRead(sol, occurrence) : printed(solSection(sol, section, occurrence));
   ASSERT_EQ(got.values.size(), want.size());
   for (std::size_t c = 0; c < want.front().size(); ++c) {
-    double scale = 0.0;
-    for (const auto& row : want) scale = std::max(scale, std::fabs(row[c]));
+    const double scale = columnScale(want, c);
     const double sign = signedSection(section) && c < signs.size() ? signs[c] : 1.0;
     for (std::size_t i = 0; i < want.size(); ++i) {
       ASSERT_GT(got.values[i].size(), c);
-      EXPECT_NEAR(got.values[i][c], sign * want[i][c], 1e-3 * scale + got.rounding[i][c])
+      EXPECT_NEAR(got.values[i][c], sign * want[i][c], 1e-3 * scale + bounds[c] + got.rounding[i][c])
           << "row " << i + 1 << ", column " << c + 1;
     }
   }
@@ -181,9 +228,8 @@ void expectSelfConsistent(const std::string& sol, const Kind& k, const std::stri
   const datafile::DataTable env = datafile::readDataTable(variablesFile);
   ASSERT_EQ(env.sampleNumbers.size(), samples.size());
   ASSERT_EQ(centroids.size(), static_cast<std::size_t>(env.info.nVariables));
-  const std::size_t axes = std::string(k.base) == "dca" ? 3 : 4;
   for (std::size_t j = 0; j < centroids.size(); ++j)
-    for (std::size_t a = 0; a < axes; ++a) {
+    for (std::size_t a = 0; a < 4; ++a) {
       double sum = 0.0, weight = 0.0, scale = 0.0;
       for (std::size_t i = 0; i < samples.size(); ++i) {
         const double w = samples[i][4] * env.value(i, j);
@@ -212,6 +258,99 @@ void expectSelfConsistent(const std::string& sol, const Kind& k, const std::stri
   }
 }
 
+// Expects each value of a printed table within 1e-3 of its column's scale (and the rounding
+// of print) of the value computed from other tables of the same file.
+void expectTableFollows(const std::string& sol, const std::string& section, const Matrix& want) {
+  SCOPED_TRACE(section);
+  const Printed got = printed(solSection(sol, section, 0));
+  ASSERT_EQ(got.values.size(), want.size());
+  for (std::size_t c = 0; c < want.front().size(); ++c)
+    for (std::size_t i = 0; i < want.size(); ++i)
+      EXPECT_NEAR(got.values[i][c], want[i][c], 1e-3 * columnScale(want, c) + got.rounding[i][c])
+          << "row " << i + 1 << ", column " << c + 1;
+}
+
+// The weighted regression of each axis of sample scores on the variables, by the normal
+// equations: the fitted scores, the coefficients of the standardised variables, their
+// t-values, and the variables' correlations with the axes (rows: variables; columns: axes).
+struct AxisRegressions {
+  Matrix fitted, standardised, tValues, correlations;
+};
+
+AxisRegressions regressAxes(const Matrix& samples, const datafile::DataTable& env) {
+  const std::size_t n = samples.size(), q = static_cast<std::size_t>(env.info.nVariables), p = q + 1;
+  std::vector<double> w(n);
+  double total = 0.0;
+  for (std::size_t i = 0; i < n; ++i) total += w[i] = samples[i][4];
+  const auto design = [&](std::size_t i, std::size_t j) { return j == 0 ? 1.0 : static_cast<double>(env.value(i, j - 1)); };
+  // The inverse of X'WX by Gauss-Jordan elimination (the matrix is positive definite).
+  Matrix a(p, std::vector<double>(2 * p, 0.0));
+  for (std::size_t r = 0; r < p; ++r) {
+    a[r][p + r] = 1.0;
+    for (std::size_t c = 0; c < p; ++c)
+      for (std::size_t i = 0; i < n; ++i) a[r][c] += w[i] * design(i, r) * design(i, c);
+  }
+  for (std::size_t k = 0; k < p; ++k) {
+    const double pivot = a[k][k];
+    for (double& v : a[k]) v /= pivot;
+    for (std::size_t r = 0; r < p; ++r)
+      if (r != k) {
+        const double f = a[r][k];
+        for (std::size_t c = 0; c < 2 * p; ++c) a[r][c] -= f * a[k][c];
+      }
+  }
+  std::vector<double> mean(q, 0.0), sd(q, 0.0);
+  for (std::size_t j = 0; j < q; ++j) {
+    for (std::size_t i = 0; i < n; ++i) mean[j] += w[i] * env.value(i, j) / total;
+    for (std::size_t i = 0; i < n; ++i) sd[j] += w[i] * std::pow(env.value(i, j) - mean[j], 2) / total;
+    sd[j] = std::sqrt(sd[j]);
+  }
+  AxisRegressions r{Matrix(n, std::vector<double>(4)), Matrix(q, std::vector<double>(4)), Matrix(q, std::vector<double>(4)),
+                    Matrix(q, std::vector<double>(4))};
+  for (std::size_t k = 0; k < 4; ++k) {
+    std::vector<double> xy(p, 0.0), b(p, 0.0);
+    for (std::size_t j = 0; j < p; ++j)
+      for (std::size_t i = 0; i < n; ++i) xy[j] += w[i] * design(i, j) * samples[i][k];
+    for (std::size_t j = 0; j < p; ++j)
+      for (std::size_t l = 0; l < p; ++l) b[j] += a[j][p + l] * xy[l];
+    double residual = 0.0, axisMean = 0.0, axisSquares = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+      for (std::size_t j = 0; j < p; ++j) r.fitted[i][k] += b[j] * design(i, j);
+      residual += w[i] * std::pow(samples[i][k] - r.fitted[i][k], 2);
+      axisMean += w[i] * samples[i][k] / total;
+    }
+    for (std::size_t i = 0; i < n; ++i) axisSquares += w[i] * std::pow(samples[i][k] - axisMean, 2) / total;
+    const double variance = residual / static_cast<double>(n - p);
+    for (std::size_t j = 0; j < q; ++j) {
+      r.standardised[j][k] = b[j + 1] * sd[j];
+      r.tValues[j][k] = b[j + 1] / std::sqrt(variance * a[j + 1][p + j + 1]);
+      double covariance = 0.0;
+      for (std::size_t i = 0; i < n; ++i) covariance += w[i] * (env.value(i, j) - mean[j]) * (samples[i][k] - axisMean) / total;
+      r.correlations[j][k] = covariance / (sd[j] * std::sqrt(axisSquares));
+    }
+  }
+  return r;
+}
+
+// Tolerances of the species (rows of Spec) or heterogeneities of the samples (rows of Samp):
+// the root of the abundance-weighted mean squared distance between the species' and the
+// samples' scores on each axis.
+Matrix spreads(const Matrix& samples, const Matrix& species, const datafile::DataTable& abundances, bool ofSpecies) {
+  const std::size_t rows = ofSpecies ? species.size() : samples.size();
+  Matrix spread(rows, std::vector<double>(4, 0.0));
+  std::vector<double> weight(rows, 0.0);
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    for (std::size_t j = 0; j < species.size(); ++j) {
+      const double y = abundances.value(i, j);
+      const std::size_t row = ofSpecies ? j : i;
+      weight[row] += y;
+      for (std::size_t k = 0; k < 4; ++k) spread[row][k] += y * std::pow(samples[i][k] - species[j][k], 2);
+    }
+  for (std::size_t row = 0; row < rows; ++row)
+    for (double& v : spread[row]) v = std::sqrt(v / weight[row]);
+  return spread;
+}
+
 TEST(SolReference, EverySectionOfEveryAnalysisAgreesWithR) {
   const auto tables = referenceTables();
   for (const Kind& k : kKinds) {
@@ -222,9 +361,17 @@ TEST(SolReference, EverySectionOfEveryAnalysisAgreesWithR) {
     ASSERT_GE(engineSamples.size(), rSamples.size());
     const std::vector<double> signs = axisSigns(engineSamples, rSamples);
     ASSERT_TRUE(tables.contains(k.name));
-    for (const auto& [section, want] : tables.at(k.name)) {
-      const bool ofTheAnalysis = !signedSection(section) || section == "Samp" || section == "Spec";
-      expectSectionMatches(sol, section, ofTheAnalysis || k.passiveAnswer == 0 ? 0 : 1, want, signs);
+    const auto& base = tables.at(k.base);
+    const std::vector<double> eigenvalues = base.contains("Eig") ? base.at("Eig").front() : std::vector<double>{};
+    const auto& kind = tables.at(k.name);
+    for (const auto& [section, want] : kind) {
+      if (section == "Eig" || section.ends_with("+5")) continue;
+      const auto fifth = kind.find(section + "+5");
+      const std::vector<double> bounds =
+          convergenceBounds(section, want, fifth == kind.end() ? nullptr : &fifth->second, eigenvalues);
+      // The t-value biplot, like the tables of signed axes but the scores, is the variables'.
+      const bool ofTheAnalysis = section != "StBi" && (!signedSection(section) || section == "Samp" || section == "Spec");
+      expectSectionMatches(sol, section, ofTheAnalysis || k.passiveAnswer == 0 ? 0 : 1, want, signs, bounds);
     }
   }
 }
@@ -244,6 +391,34 @@ TEST(SolReference, TheScriptGivesTheKeptNumbers) {
   if (std::system("command -v Rscript > /dev/null 2>&1") != 0) GTEST_SKIP() << "Rscript is not installed";
   if (std::system("Rscript -e 'library(vegan)' > /dev/null 2>&1") != 0) GTEST_SKIP() << "vegan is not installed";
   models::testing::ExpectRerunMatches("sol_reference");
+}
+
+
+// Axes held by no independent computation (DCA's fourth, which vegan reaches by an iteration
+// that stops at a residual five times the engine's) are held by the tables that follow from the
+// scores: the linear combinations, regression coefficients, t-values and inter-set correlations
+// of an unconstrained analysis are the weighted regression of the sample scores on the
+// variables, and in unimodal analyses the tolerances and heterogeneities follow from the
+// species and sample scores and the data.
+TEST(SolReference, RegressionsAndSpreadsFollowFromTheScoresOfTheirSolFile) {
+  const datafile::DataTable env = datafile::readDataTable(MODELS_REFERENCE_DIR "/sol_reference_env.dta");
+  const datafile::DataTable species = datafile::readDataTable(GRADIX_EXAMPLES_DIR "/valley_species.dta");
+  for (const Kind& k : kKinds) {
+    if (k.passiveAnswer != 0 || k.covariables || std::string(k.name) == "rda" || std::string(k.name) == "cca") continue;
+    SCOPED_TRACE(k.name);
+    const std::string sol = runKind(k);
+    Matrix samples = numbers(solSection(sol, "Samp", 0));
+    samples.resize(env.sampleNumbers.size());  // without the row of the origin
+    const AxisRegressions r = regressAxes(samples, env);
+    expectTableFollows(sol, "SamE", r.fitted);
+    expectTableFollows(sol, "Regr", r.standardised);
+    expectTableFollows(sol, "tVal", r.tValues);
+    expectTableFollows(sol, "CorE", r.correlations);
+    if (std::string(k.name) == "pca") continue;
+    const Matrix speciesScores = numbers(solSection(sol, "Spec", 0));
+    expectTableFollows(sol, "Tol", spreads(samples, speciesScores, species, true));
+    expectTableFollows(sol, "Het", spreads(samples, speciesScores, species, false));
+  }
 }
 
 }  // namespace

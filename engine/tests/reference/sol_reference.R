@@ -92,13 +92,34 @@ t_biplot <- function(kind, x, Z, E, w, C = NULL) {
 }
 
 num <- function(v) format(v, digits = 15, scientific = TRUE)
-# The CA of these data has its fourth and fifth eigenvalues 0.4 % apart (0.15411, 0.15348):
-# its fourth axis is poorly determined, so the CA tables keep three axes.
-axes_kept <- c(ca = 3, "ca+3" = 3)
+# A table of five axes is written as its four and, as section "<section>+5", the fifth: the
+# test bounds how far the engine's fourth axis may lean towards the fifth by its scale.
 put <- function(kind, section, m) {
   m <- as.matrix(m)
-  if (kind %in% names(axes_kept) && !(section %in% c("CFit", "SqRL"))) m <- m[, 1:axes_kept[[kind]], drop = FALSE]
+  if (ncol(m) == 5) {
+    put(kind, paste0(section, "+5"), m[, 5, drop = FALSE])
+    m <- m[, 1:4]
+  }
   for (i in seq_len(nrow(m))) cat(kind, section, i, num(m[i, ]), "\n")
+}
+# The first five eigenvalues, from which the test judges how well each axis is determined (the
+# CA of these data has its fourth and fifth eigenvalues 0.4 % apart: 0.15411, 0.15348).
+put_eigenvalues <- function(kind, lam) cat(kind, "Eig", 1, num(lam[1:5]), "\n")
+
+# The t-value biplot of an unconstrained analysis, read as its user reads it: the t-value of
+# species i on variable j is that of the regression of the species' fit by the four axes
+# (Zhat) on the variables, over the standard error of the species' own regression on them.
+t_biplot_of_axes <- function(kind, x, Z, Zhat, E, w) {
+  Es <- wcentre(E, w) / rep(wsd(E, w), each = nrow(E))
+  inflation <- diag(solve(t(Es) %*% (w * Es) / sum(w)))
+  put(kind, "EtBi", regression(x, E, w)$coef / sqrt(inflation))
+  t_values <- t(sapply(seq_len(ncol(Z)), function(i) {
+    own <- summary(lm(Z[, i] ~ E, weights = w))$coefficients[-1, 2]
+    coef(lm(Zhat[, i] ~ E, weights = w))[-1] / own
+  }))
+  variance <- colSums(w * wcentre(Z, w)^2)
+  explained <- 100 * (1 - colSums(w * wresid(Z, E, w)^2) / variance)
+  put(kind, "StBi", cbind(t_values, explained, explained))
 }
 put_variables <- function(kind, x, E, w, C = NULL, regressions = TRUE) {
   if (regressions) {
@@ -117,33 +138,37 @@ put_variables <- function(kind, x, E, w, C = NULL, regressions = TRUE) {
 # fit of species and samples, tolerances and heterogeneities.
 unimodal <- function(kind, m, constrained, E = NULL, C = NULL) {
   ax <- if (constrained) m$CCA else m$CA
-  lam <- ax$eig[1:4]
+  axes <- if (constrained) 1:4 else 1:5
+  lam <- ax$eig[axes]
+  # A constrained iteration has as many eigenvalues as variables; the next is 0.
+  put_eigenvalues(kind, if (constrained) c(ax$eig, 0) else ax$eig)
   P <- Y / sum(Y)
   p <- rowSums(P)
   s <- colSums(P)
-  x <- if (constrained) ax$wa[, 1:4] else ax$u[, 1:4]
-  u <- sweep(ax$v[, 1:4], 2, sqrt(lam), "*")
+  x <- if (constrained) ax$wa[, axes] else ax$u[, axes]
+  u <- sweep(ax$v[, axes], 2, sqrt(lam), "*")
   put(kind, "Samp", x)
   put(kind, "Spec", u)
-  put(kind, "Tol", sapply(1:4, function(k) sqrt(colSums(Y * outer(x[, k], u[, k], "-")^2) / colSums(Y))))
-  put(kind, "Het", sapply(1:4, function(k) sqrt(rowSums(Y * outer(x[, k], u[, k], "-")^2) / rowSums(Y))))
+  put(kind, "Tol", sapply(axes, function(k) sqrt(colSums(Y * outer(x[, k], u[, k], "-")^2) / colSums(Y))))
+  put(kind, "Het", sapply(axes, function(k) sqrt(rowSums(Y * outer(x[, k], u[, k], "-")^2) / rowSums(Y))))
   # Fit of the species: fractions of each species' chi-square variance, covariables or not;
   # the percentage explained by the environmental variables beyond the covariables.
   e <- sweep(P / p, 2, s, "/") - 1
   variance <- colSums(p * e^2)
-  fit <- t(apply(sweep(ax$v[, 1:4]^2, 2, lam, "*"), 1, cumsum)) / variance
+  fit <- t(apply(sweep(ax$v[, 1:4]^2, 2, lam[1:4], "*"), 1, cumsum)) / variance
   left <- function(z) if (is.null(z)) variance else colSums(p * wresid(e, z, p)^2)
   explained <- if (is.null(E)) 0 else 100 * (left(C) - left(cbind(C, E))) / variance
   put(kind, "CFit", cbind(fit, variance, explained))
   if (is.null(C)) {
     length2 <- colSums(t(e^2) * s)
-    left <- length2 - t(apply(sweep(x^2, 2, lam, "*"), 1, cumsum))
+    left <- length2 - t(apply(sweep(x[, 1:4]^2, 2, lam[1:4], "*"), 1, cumsum))
     put(kind, "SqRL", cbind(left, length2, 100 * (1 - left[, 4] / length2)))
   }
   if (!is.null(E)) {
     put_variables(kind, x, E, p, C)
-    put(kind, "SamE", if (constrained) ax$u[, 1:4] else regression(x, E, p)$fitted)
+    put(kind, "SamE", if (constrained) ax$u[, axes] else regression(x, E, p)$fitted)
     if (constrained) t_biplot(kind, x, e, E, p, C)
+    else t_biplot_of_axes(kind, x, e, ax$u[, 1:4] %*% diag(sqrt(lam[1:4])) %*% t(ax$v[, 1:4]), E, p)
   }
   invisible(x)
 }
@@ -152,25 +177,28 @@ unimodal <- function(kind, m, constrained, E = NULL, C = NULL) {
 # adjusted for species variance (their correlations with the axes in a PCA).
 linear <- function(kind, m, constrained, E) {
   ax <- if (constrained) m$CCA else m$CA
-  lam <- ax$eig[1:4]
+  axes <- if (constrained) 1:4 else 1:5
+  lam <- ax$eig[axes]
+  put_eigenvalues(kind, (if (constrained) c(ax$eig, 0) else ax$eig)[1:5] / m$tot.chi)
   w <- rep(1 / n, n)
-  x <- (if (constrained) ax$wa else ax$u)[, 1:4] * sqrt(n)
+  x <- (if (constrained) ax$wa else ax$u)[, axes] * sqrt(n)
   sdy <- wsd(Y, w)
   put(kind, "Samp", x)
-  put(kind, "Spec", sweep(ax$v[, 1:4], 2, sqrt(lam * (n - 1) / n), "*") / sdy)
+  put(kind, "Spec", sweep(ax$v[, axes], 2, sqrt(lam * (n - 1) / n), "*") / sdy)
   # Fit of the species: the variance column is the species' share of the total sum of squares
   # times the number of samples; residual lengths of the samples in sums of squares.
   Yc <- wcentre(Y, w)
   total <- sum(Yc^2)
-  fit <- t(apply(sweep(ax$v[, 1:4]^2, 2, lam, "*"), 1, cumsum)) / (colSums(Yc^2) / (n - 1))
+  fit <- t(apply(sweep(ax$v[, 1:4]^2, 2, lam[1:4], "*"), 1, cumsum)) / (colSums(Yc^2) / (n - 1))
   fitted <- colSums(wresid(Yc, E, w)^2)
   put(kind, "CFit", cbind(fit, n * colSums(Yc^2) / total, 100 * (1 - fitted / colSums(Yc^2))))
   length2 <- rowSums(Yc^2)
-  left <- length2 - t(apply(sweep(x^2, 2, lam / m$tot.chi * total / n, "*"), 1, cumsum))
+  left <- length2 - t(apply(sweep(x[, 1:4]^2, 2, lam[1:4] / m$tot.chi * total / n, "*"), 1, cumsum))
   put(kind, "SqRL", cbind(left, length2, 100 * (1 - left[, 4] / length2)))
   put_variables(kind, x, E, w)
-  put(kind, "SamE", if (constrained) ax$u[, 1:4] * sqrt(n) else regression(x, E, w)$fitted)
+  put(kind, "SamE", if (constrained) ax$u[, axes] * sqrt(n) else regression(x, E, w)$fitted)
   if (constrained) t_biplot(kind, x, Y, E, w)
+  else t_biplot_of_axes(kind, x, Yc, sqrt(n - 1) * ax$u[, 1:4] %*% diag(sqrt(lam[1:4])) %*% t(ax$v[, 1:4]), E, w)
 }
 
 linear("pca", rda(Y), FALSE, E)
@@ -183,14 +211,19 @@ unimodal("pcca", pcca, TRUE, E, C)
 # Supplementary variables: after a CA, the analysis's own variables regressed on its axes
 # (next-analysis answer 3); after a CCA, the seven variables of the example file, all four
 # dummies included, only correlated (answer 2).
-x_ca <- cca(Y)$CA$u[, 1:4]
+ca <- cca(Y)$CA
+x_ca <- ca$u[, 1:5]
 p <- rowSums(Y) / sum(Y)
 put_variables("ca+3", x_ca, E, p)
 put("ca+3", "SamE", regression(x_ca, E, p)$fitted)
+profiles <- sweep(Y / rowSums(Y), 2, colSums(Y) / sum(Y), "/") - 1
+t_biplot_of_axes("ca+3", x_ca, profiles, ca$u[, 1:4] %*% diag(sqrt(ca$eig[1:4])) %*% t(ca$v[, 1:4]), E, p)
 put_variables("cca+2", cca(Y ~ ., data = as.data.frame(E))$CCA$wa[, 1:4], E7, p, regressions = FALSE)
 
-# DCA by segments with rescaling: vegan's decorana agrees on the first three axes; its fourth
-# axis is not rescaled the same way, so only three are kept.
+# DCA by segments with rescaling: vegan's decorana agrees on the first three axes. Its fourth
+# axis comes from an iteration that stops at a residual five times the engine's and agrees only
+# within 0.3 % of its length, so three are kept; the test holds the fourth by the tables that
+# follow from the SOL file's own scores.
 d <- decorana(Y)
 xd <- scores(d, display = "sites", origin = FALSE)[, 1:3]
 ud <- scores(d, display = "species", origin = FALSE)[, 1:3]
@@ -203,4 +236,15 @@ put("dca", "Regr", r$coef)
 put("dca", "tVal", r$t)
 v <- variables(xd, E, p)
 put("dca", "CorE", v$CorE)
+# After rescaling, the biplot scores are regression coefficients on the first two axes (the
+# biplot's axes): the inverse of the cross-products of the species scores (about their
+# weighted mean, where the engine has them when it computes the biplot) under the species
+# weights, times the correlations times the standard deviations of the axes; other axes are 0.
+axes <- 1:2
+species_weights <- colSums(Y) / sum(Y)
+centred <- wcentre(ud[, axes], species_weights)
+cross <- t(centred) %*% (species_weights * centred)
+covariances <- v$CorE[, axes] * rep(wsd(xd[, axes], p), each = ncol(E))
+put("dca", "BipE", cbind(t(solve(cross, t(covariances))), 0, 0))
 put("dca", "CenE", v$CenE)
+put("dca", "SamE", r$fitted)

@@ -1,8 +1,10 @@
 #include "models/gam/GamModel.h"
 
 #include <cmath>
+#include <string>
 
 #include "graph/geometry/RoundNearest.h"
+#include "models/FitVerdict.h"
 #include "models/ModelShell.h"
 #include "models/numerics/Distributions.h"
 #include "project/numeric/FormatText.h"
@@ -14,6 +16,25 @@ namespace models {
 namespace {
 
 using Severity = graph::ModelDiagnostic::Severity;
+
+// Why a fit is no result to draw; empty when it is one.
+std::string GamFault(const AdditiveResult& fit, const std::string& formula) {
+  switch (JudgeFit({fit.converged, fit.deviance, fit.devianceUnit, fit.nullDeviance})) {
+    case FitVerdict::Sound:
+      return {};
+    case FitVerdict::NotConverged:
+      return "GAM estimation failed:\r\n " + formula + " did not converge!\r\n";
+    case FitVerdict::NegativeDeviance:
+      return "GAM estimation failed:\r\n " + formula + " results in negative deviance estimate!\r\n";
+    case FitVerdict::NegativeNullDeviance:
+      return "GAM estimation failed:\r\n " + formula + "\r\n has a negative null deviance estimate!\r\n";
+    case FitVerdict::WorseThanNull:
+      return "GAM estimation failed:\r\n " + formula +
+             grapher::Format("\r\n has a deviance (%g) above the null deviance (%g)!\r\n", fit.deviance,
+                             fit.nullDeviance);
+  }
+  return {};
+}
 
 bool EnoughDistinct(const std::vector<float>& values) {
   int count = 0;
@@ -151,18 +172,7 @@ bool CGamModel::FitDirect(graph::ModelDiagnostics& notes) {
     residualDf = -1;  // no earlier fit stays drawn as this one's result
     return false;
   };
-  if (!fit.converged) return refuse("GAM estimation failed:\r\n " + formula + " did not converge!\r\n");
-  // Rounding may leave a deviance a little below zero, judged in its own unit.
-  const double negative = -1e-7 * fit.devianceUnit;
-  if (fit.deviance < negative)
-    return refuse("GAM estimation failed:\r\n " + formula + " results in negative deviance estimate!\r\n");
-  if (fit.nullDeviance < negative)
-    return refuse("GAM estimation failed:\r\n " + formula + "\r\n has a negative null deviance estimate!\r\n");
-  // A model cannot fit worse than its own intercept.
-  if (fit.deviance > fit.nullDeviance + grapher::SameValueTolerance(fit.nullDeviance))
-    return refuse("GAM estimation failed:\r\n " + formula +
-                  grapher::Format("\r\n has a deviance (%g) above the null deviance (%g)!\r\n", fit.deviance,
-                                  fit.nullDeviance));
+  if (const std::string fault = GamFault(fit, formula); !fault.empty()) return refuse(fault);
 
   termNames = {"(Intercept)", grapher::Format("s(%s, %.1f)", FirstName().c_str(), options_.df1)};
   if (Second()) termNames.push_back(grapher::Format("s(%s, %.1f)", SecondName().c_str(), options_.df2));

@@ -2,8 +2,10 @@
 // the user may copy.
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "models/gam/GamModel.h"
+#include "models/FitVerdict.h"
 #include "models/ModelShell.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/NumberFormat.h"
@@ -55,12 +57,12 @@ bool CGamModel::SelectAIC(graph::ModelDiagnostics& notes) {
       notes.AddLogLine(Severity::Error, "GAM selection: estimation failed for: " + formula + "\r\n");
       continue;
     }
-    if (!fit.converged) {
+    const FitVerdict verdict = JudgeFit({fit.converged, fit.deviance, fit.devianceUnit, std::nullopt});
+    if (verdict == FitVerdict::NotConverged) {
       notes.AddLogLine(Severity::Error, "GAM selection: no convergence for: " + formula + "\r\n");
       continue;
     }
-    // Rounding may leave a deviance a little below zero, judged in its own unit.
-    if (fit.deviance < -1e-7 * fit.devianceUnit) {
+    if (verdict == FitVerdict::NegativeDeviance) {
       notes.AddLogLine(Severity::Error, "GAM selection: negative deviance estimate for: " + formula + "\r\n");
       continue;
     }

@@ -1,8 +1,11 @@
 #include "models/glm/GlmModel.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "graph/geometry/RoundNearest.h"
+#include "models/FitVerdict.h"
 #include "models/ModelShell.h"
 #include "models/numerics/Distributions.h"
 #include "project/numeric/FormatText.h"
@@ -13,6 +16,23 @@ namespace models {
 namespace {
 
 using Severity = graph::ModelDiagnostic::Severity;
+
+// Why a fit is no result to draw; empty when it is one.
+std::string GlmFault(const IrlsResult& fit, std::optional<double> nullDeviance) {
+  switch (JudgeFit({fit.converged, fit.deviance, fit.devianceUnit, nullDeviance})) {
+    case FitVerdict::Sound:
+      return {};
+    case FitVerdict::NotConverged:
+      return "The fit did not converge!";
+    case FitVerdict::NegativeDeviance:
+      return "Estimated model deviance is negative!";
+    case FitVerdict::NegativeNullDeviance:
+      return "Estimated null deviance is negative!";
+    case FitVerdict::WorseThanNull:
+      return grapher::Format("The model's deviance (%g) exceeds the null deviance (%g)!", fit.deviance, *nullDeviance);
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -135,9 +155,7 @@ bool CGlmModel::FitDirect(const IrlsResult* made, const std::vector<std::string>
     residualDf = -1;  // no earlier fit stays drawn as this one's result
     return false;
   };
-  if (!fit.converged) return refuse("The fit did not converge!");
-  // Rounding may leave a deviance a little below zero, judged in its own unit.
-  if (fit.deviance < -1e-7 * fit.devianceUnit) return refuse("Estimated model deviance is negative!");
+  if (const std::string fault = GlmFault(fit, std::nullopt); !fault.empty()) return refuse(fault);
   termNames = names;
   deviance = fit.deviance;
   dispersion = fit.dispersion;
@@ -157,11 +175,8 @@ bool CGlmModel::FitDirect(const IrlsResult* made, const std::vector<std::string>
     NoteIrls(FitNames(), 1, null, false, notes);
   }
   const bool nullFitted = madeNull || Estimate(0, false, true, null, nullptr, notes);
-  // A model cannot fit worse than its own intercept: a deviance above the null deviance is a
-  // failed fit, whatever the passes said.
-  if (nullFitted && fit.deviance > null.deviance + grapher::SameValueTolerance(null.deviance))
-    return refuse(grapher::Format("The model's deviance (%g) exceeds the null deviance (%g)!", fit.deviance,
-                                  null.deviance));
+  if (const std::string fault = GlmFault(fit, nullFitted ? std::optional(null.deviance) : std::nullopt); !fault.empty())
+    return refuse(fault);
   nullDeviance = nullFitted ? null.deviance : -1;
   SetStatistics(nullFitted);
   return true;

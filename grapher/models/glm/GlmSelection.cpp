@@ -2,8 +2,10 @@
 // nested-model F tests or by AIC, with the report the user may copy.
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "models/glm/GlmModel.h"
+#include "models/FitVerdict.h"
 #include "models/ModelShell.h"
 #include "models/numerics/Distributions.h"
 #include "project/numeric/FormatText.h"
@@ -58,10 +60,10 @@ bool CGlmModel::SelectStepwise(graph::ModelDiagnostics& notes) {
     const bool built = columns > 0 && Family();
     const bool fitted = built && FitDesign(design.degree, design.interaction, false, fit, &c.terms, notes);
     if (fitted) NoteIrls(FitNames(), columns, fit, false, notes);
-    // A fit that did not converge is no candidate; deviance and dispersion are judged in the
-    // deviance's own unit.
-    c.ok = fitted && fit.converged && fit.dispersion >= 1e-15 * fit.devianceUnit &&
-           fit.deviance >= -1e-7 * fit.devianceUnit;
+    // A fit that did not converge is no candidate; the dispersion is judged in the deviance's
+    // own unit.
+    c.ok = fitted && JudgeFit({fit.converged, fit.deviance, fit.devianceUnit, std::nullopt}) == FitVerdict::Sound &&
+           fit.dispersion >= 1e-15 * fit.devianceUnit;
     if (c.ok) {
       c.rank = fit.rank;
       c.deviance = fit.deviance;

@@ -169,6 +169,22 @@ TEST_F(Glm, SeparatedBinomialStopsAtTheCapAndIsRefused) {
   }
 }
 
+TEST_F(Glm, AFitThatSettlesWorseThanItsNullModelIsRefused) {
+  // Gamma with log link: the passes overshoot and settle where the deviance stops changing, far
+  // above the null model's (R's glm gives up on these data: "step size truncated due to
+  // divergence"). No curve is drawn from such a fit, and the message says why.
+  CGlmModel model(shell);
+  model.Options().family = graph::kFamilyGammaLog;
+  model.Options().degree = 1;
+  ASSERT_TRUE(Load(model, {2.01f, 27.01f, 12.01f, 40.01f, 13.01f, 56.01f, 9.01f, 20.01f, 0.01f}, {6, 4, 2, 9, 2, 1, 3, 4, 6}));
+  EXPECT_FALSE(model.Fit());
+  EXPECT_FALSE(model.IsFitted());
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_NE(messages.shown.back().text.find("The model's deviance (595.3) exceeds the null deviance (19.1322)!"),
+            std::string::npos)
+      << messages.shown.back().text;
+}
+
 TEST_F(Glm, OnlyCasesOfZeroPriorWeightLeaveTheResidualDegreesOfFreedom) {
   // R: glm(y ~ x, weights = c(1, 1, 0, 1, 1, 1)) has 3 residual degrees of freedom, 4 null.
   CGlmModel model(shell);
