@@ -1,5 +1,6 @@
 #include "ReadWarnings.h"
 
+#include "CharacterBoundary.h"
 #include "ListedItems.h"
 
 namespace datafile {
@@ -11,7 +12,8 @@ constexpr std::size_t kShownCharacters = 20;
 }  // namespace
 
 std::string quotedOnLine(const std::string& text, std::size_t line) {
-  const std::string shown = text.size() > kShownCharacters ? text.substr(0, kShownCharacters) + "..." : text;
+  const std::size_t kept = fmtio::wholeCharacters(text, kShownCharacters);
+  const std::string shown = kept < text.size() ? text.substr(0, kept) + "..." : text;
   return "\"" + shown + "\" on line " + std::to_string(line);
 }
 

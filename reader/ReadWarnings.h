@@ -14,7 +14,7 @@ namespace datafile {
 // The items a warning names before it counts the rest ("a, b, c, d, e and 2 more").
 inline constexpr std::size_t kListedItems = 5;
 
-// "12/05" on line 4: text of a line as the user wrote it, cut when long.
+// "12/05" on line 4: text of a line as the user wrote it, cut between characters when long.
 std::string quotedOnLine(const std::string& text, std::size_t line);
 
 // Where a record's read failed, for its message: the line it could not read, or where the

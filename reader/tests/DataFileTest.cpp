@@ -447,6 +447,9 @@ TEST(DataFile, Failures) {
       {"condensed falling", "t\n(I5,2(I5,F5.0))\n2\n    3    1    1\n    2    1    1\n    0\n",
        "Non-sequential or equal sample numbers at samples with numbers 2 and 3"},
       {"free too short", "t\nFREE\n2 2\n1 2\n3\n", "Error when reading sample number 1 (the file ends after line 5)"},
+      // A line is shown to its 20th byte, but not into a letter that byte would cut.
+      {"free too long", "t\nFREE\n2 3\n1 2\n3 4\nAchilleaCarex  Dact\xc3\xa4ylis\n",
+       "Error when reading sample number 2 (\"AchilleaCarex  Dact...\" on line 6)"},
   };
   for (const Case& c : cases) {
     DataTable t = readText(c.text);
