@@ -38,7 +38,8 @@ std::string countVariables(const fmtio::Format& format, fmtio::FileLineSource& s
   int lastSample = 0;
   nVariables = 0;
   for (;;) {
-    if (record.read(format, source) != fmtio::ReadStatus::Ok) return messages::readingSample(lastSample);
+    if (const fmtio::ReadStatus status = record.read(format, source); status != fmtio::ReadStatus::Ok)
+      return messages::readingSample(lastSample, whereReadStopped(source, status));
     if (record.sample <= 0) return {};
     lastSample = record.sample;
     for (int v : record.variables) nVariables = std::max(nVariables, v);
@@ -71,8 +72,8 @@ std::string readCondensedRecords(RecordContext& context, const FileHeader& heade
   SampleCouplets given;
   TextPastFormat past;
   for (;;) {
-    if (record.read(format, context.source, &past) != fmtio::ReadStatus::Ok)
-      return messages::readingSample(context.previousSample);
+    if (const fmtio::ReadStatus status = record.read(format, context.source, &past); status != fmtio::ReadStatus::Ok)
+      return messages::readingSample(context.previousSample, whereReadStopped(context.source, status));
     if (record.sample != current || current == 0) {
       if (current != 0) {
         if (std::string error = context.store(current, values); !error.empty()) return error;

@@ -16,8 +16,8 @@ std::string readFreeRecords(RecordContext& context, const FileHeader& header) {
   ValuesPastSamples past;
   for (int sample = 1; sample <= header.freeSamples; ++sample) {
     std::fill(values.begin(), values.end(), 0.0);
-    if (past.read(context.source, items) != fmtio::ReadStatus::Ok)
-      return messages::readingSample(context.previousSample);
+    if (const fmtio::ReadStatus status = past.read(context.source, items); status != fmtio::ReadStatus::Ok)
+      return messages::readingSample(context.previousSample, whereReadStopped(context.source, status));
     if (std::string error = context.store(sample, values); !error.empty()) return error;
     context.previousSample = sample;
   }

@@ -18,8 +18,9 @@ std::string readFullRecords(RecordContext& context, const FileHeader& header) {
   items.integers(&sample).doubles(values.data(), values.size());
   TextPastFormat past;
   for (;;) {
-    if (past.read(*header.format, context.source, items) != fmtio::ReadStatus::Ok)
-      return messages::readingSample(context.previousSample);
+    if (const fmtio::ReadStatus status = past.read(*header.format, context.source, items);
+        status != fmtio::ReadStatus::Ok)
+      return messages::readingSample(context.previousSample, whereReadStopped(context.source, status));
     if (sample == 0) {
       context.warn(past.warning());
       return {};

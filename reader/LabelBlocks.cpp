@@ -5,6 +5,7 @@
 
 #include "CharacterBoundary.h"
 #include "DefaultLabels.h"
+#include "FieldParse.h"
 #include "ListedItems.h"
 #include "ReadWarnings.h"
 
@@ -30,6 +31,46 @@ std::size_t pastCutCharacter(std::string_view text, std::size_t begin) {
   return begin;
 }
 
+bool separatesValues(char c) { return c == ' ' || c == '\t' || c == ','; }
+
+// A free number: digits with a sign, point or exponent, or "r*v" and "r*".
+bool isFreeNumber(std::string_view token) {
+  if (const std::size_t star = token.find('*'); star != std::string_view::npos) {
+    const std::string_view repeat = token.substr(0, star);
+    if (repeat.empty() || repeat.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    token.remove_prefix(star + 1);
+    if (token.empty()) return true;
+  }
+  double value = 0;
+  return token.find_first_of("0123456789") != std::string_view::npos && fmtio::parseRealField(token, 0, value);
+}
+
+// A line of numbers of which two share one label's 8 columns: values, not labels. Labels that
+// are numbers (years, plot numbers) each keep to their own columns.
+bool holdsValues(std::string_view line) {
+  bool shared = false;
+  std::size_t lastColumn = std::string_view::npos;  // where the number before ends
+  for (std::size_t pos = 0; pos < line.size();) {
+    if (separatesValues(line[pos])) {
+      ++pos;
+      continue;
+    }
+    std::size_t end = pos;
+    while (end < line.size() && !separatesValues(line[end])) ++end;
+    if (!isFreeNumber(line.substr(pos, end - pos))) return false;
+    if (lastColumn != std::string_view::npos && lastColumn / kLabelWidth == pos / kLabelWidth) shared = true;
+    lastColumn = end - 1;
+    pos = end;
+  }
+  return shared;
+}
+
+std::string withoutBlanksAround(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
 }  // namespace
 
 bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, LabelNotes& notes,
@@ -41,6 +82,9 @@ bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, L
     const std::size_t count = std::min(kLabelsPerLine, labels.size() - first);
     const std::string_view text(line);
     const std::string onLine = " on line " + std::to_string(source.lineNumber());
+    // Values are read as labels all the same; what the labels make of them is not named.
+    const bool values = holdsValues(text);
+    if (values) block.valueLines.push_back(quotedOnLine(withoutBlanksAround(text), source.lineNumber()));
     std::size_t blanks = 0;
     for (std::size_t k = 0; k < count; ++k) {
       std::size_t begin = k * kLabelWidth;
@@ -58,10 +102,12 @@ bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, L
         block.cutCharacters.push_back("\"" + std::string(field.substr(kept, cut)) + "\"" + onLine);
       }
     }
+    if (values) continue;
     if (blanks > 0 && blank == BlankLabels::Named) block.shortLines.push_back(std::to_string(blanks) + onLine);
     if (text.find_first_not_of(" \t", pastCutCharacter(text, count * kLabelWidth)) != std::string_view::npos)
       block.linesPastLabels.push_back(source.lineNumber());
   }
+  notes.valueLines.insert(notes.valueLines.end(), block.valueLines.begin(), block.valueLines.end());
   notes.linesPastLabels.insert(notes.linesPastLabels.end(), block.linesPastLabels.begin(),
                                block.linesPastLabels.end());
   notes.cutCharacters.insert(notes.cutCharacters.end(), block.cutCharacters.begin(), block.cutCharacters.end());
@@ -71,6 +117,11 @@ bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, L
 
 std::string LabelNotes::warning() const {
   std::vector<std::string> parts;
+  if (!valueLines.empty())
+    parts.push_back(
+        "Lines of numbers stand where labels should be, not 8 characters a label: they are read as labels, not as "
+        "values (do the file's counts match its table?): " +
+        fmtio::listed(valueLines, kListedItems, " lines"));
   if (!linesPastLabels.empty()) {
     std::vector<std::string> numbers;
     for (std::size_t line : linesPastLabels) numbers.push_back(std::to_string(line));

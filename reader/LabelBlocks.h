@@ -12,6 +12,9 @@ namespace datafile {
 
 // What label lines held that their labels do not take, for the user.
 struct LabelNotes {
+  // Lines of numbers set out as values, not as labels of 8 characters (samples that a free-format
+  // count leaves over are read as labels): "3 1 6" on line 6.
+  std::vector<std::string> valueLines;
   // Lines with text past their last label (a name typed longer than 8 characters shifts the rest).
   std::vector<std::size_t> linesPastLabels;
   // A character of several bytes that a label's 8 bytes would cut, left out: "ä" on line 7.

@@ -1,5 +1,6 @@
 #include "ReadWarnings.h"
 
+#include "CharacterBoundary.h"
 #include "ListedItems.h"
 
 namespace datafile {
@@ -8,13 +9,18 @@ namespace {
 
 constexpr std::size_t kShownCharacters = 20;
 
-// "12/05" on line 4: the text as the user wrote it, cut when long.
+}  // namespace
+
 std::string quotedOnLine(const std::string& text, std::size_t line) {
-  const std::string shown = text.size() > kShownCharacters ? text.substr(0, kShownCharacters) + "..." : text;
+  const std::size_t kept = fmtio::wholeCharacters(text, kShownCharacters);
+  const std::string shown = kept < text.size() ? text.substr(0, kept) + "..." : text;
   return "\"" + shown + "\" on line " + std::to_string(line);
 }
 
-}  // namespace
+std::string whereReadStopped(const fmtio::FileLineSource& source, fmtio::ReadStatus status) {
+  if (status == fmtio::ReadStatus::EndOfFile) return "the file ends after line " + std::to_string(source.lineNumber());
+  return quotedOnLine(source.lastLine(), source.lineNumber());
+}
 
 fmtio::ReadStatus ValuesPastSamples::read(fmtio::FileLineSource& source, const fmtio::InputList& items) {
   fmtio::ListRest rest;

@@ -14,6 +14,13 @@ namespace datafile {
 // The items a warning names before it counts the rest ("a, b, c, d, e and 2 more").
 inline constexpr std::size_t kListedItems = 5;
 
+// "12/05" on line 4: text of a line as the user wrote it, cut between characters when long.
+std::string quotedOnLine(const std::string& text, std::size_t line);
+
+// Where a record's read failed, for its message: the line it could not read, or where the
+// file ends.
+std::string whereReadStopped(const fmtio::FileLineSource& source, fmtio::ReadStatus status);
+
 // Values written on a free-format line after the last value of a sample: each sample begins
 // on a new line, so the rest of the line is not read (a sample number written at the start
 // of each line shifts every value and drops the last). And a "/" that ends a sample's values

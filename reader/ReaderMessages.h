@@ -40,9 +40,11 @@ inline std::string beyondSinglePrecision(double value, long long variable, long 
   return "Value " + valueOf(value, variable, sample) + " is beyond " + shown(FLT_MAX) +
          ", the largest that single precision holds";
 }
-inline std::string readingSample(long long lastComplete) {
-  if (lastComplete == 0) return "Error in the first record";
-  return "Error when reading sample number " + std::to_string(lastComplete);
+// where: the place the read stopped, when known ("the file ends after line 7").
+inline std::string readingSample(long long lastComplete, const std::string& where = {}) {
+  const std::string text =
+      lastComplete == 0 ? "Error in the first record" : "Error when reading sample number " + std::to_string(lastComplete);
+  return where.empty() ? text : text + " (" + where + ")";
 }
 
 }  // namespace datafile::messages

@@ -2,10 +2,7 @@
 
 #include <cstdio>
 #include <string>
-
-#include "FormatWriter.h"
-#include "InputAbort.h"
-#include "LabelBlocks.h"
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -33,12 +30,5 @@ Label defaultVariableLabel(int number, int nVariables) {
   return Label::fromText(printed("%4d VAR", number));
 }
 
-bool readLabelBlock(Engine& engine, fmtio::FileLineSource& source, std::vector<Label>& labels,
-                    const std::string& fileName, datafile::BlankLabels blank) {
-  datafile::LabelNotes notes;
-  if (!datafile::readLabelBlock(source, labels, notes, blank)) return false;
-  warnAboutFile(engine, notes.warning(), fileName);
-  return true;
-}
 
 }  // namespace engine

@@ -19,11 +19,15 @@ void readSpeciesLabels(Engine& engine, fmtio::FileLineSource& source, SpeciesSto
                        std::vector<Label>& sampleLabels) {
   const std::string& name = engine.settings.speciesFile;
   store.speciesLabels.assign(static_cast<std::size_t>(store.nspec), Label{});
-  const bool speciesRead = readLabelBlock(engine, source, store.speciesLabels, name);
+  datafile::LabelNotes notes;
+  const bool speciesRead = datafile::readLabelBlock(source, store.speciesLabels, notes);
   if (!speciesRead)
     for (int j = 1; j <= store.nspec; ++j)
       store.speciesLabels[static_cast<std::size_t>(j) - 1] = defaultSpeciesLabel(j);
-  if (speciesRead && readLabelBlock(engine, source, sampleLabels, name, datafile::BlankLabels::Allowed)) {
+  const bool samplesRead =
+      speciesRead && datafile::readLabelBlock(source, sampleLabels, notes, datafile::BlankLabels::Allowed);
+  warnAboutFile(engine, notes.warning(), name);  // both blocks at once, as the reader names them
+  if (samplesRead) {
     warnAboutFile(engine, datafile::linesAfterLabelsWarning(source), name);
     return;
   }

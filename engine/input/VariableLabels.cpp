@@ -14,12 +14,12 @@ namespace {
 constexpr int kListedDifferences = 10;
 
 std::vector<Label> fileColumnLabels(Engine& engine, const VariableMessages& messages, fmtio::FileLineSource& source,
-                                    const VariableFile& file) {
+                                    const VariableFile& file, datafile::LabelNotes& notes) {
   if (file.head.form == DataForm::Solution) {
     return {Label::fromText("AX1"), Label::fromText("AX2"), Label::fromText("AX3"), Label::fromText("AX4")};
   }
   std::vector<Label> labels(static_cast<std::size_t>(file.nvar));
-  if (readLabelBlock(engine, source, labels, messages.fileName())) return labels;
+  if (datafile::readLabelBlock(source, labels, notes)) return labels;
   showAndPrint(engine, fmtio::write("(' ***WARNING*** End of file detected when reading names'/' of ',A,"
                                     "'variables'/' in file ',A)",
                                     {messages.word(), messages.fileName()}));
@@ -30,8 +30,9 @@ std::vector<Label> fileColumnLabels(Engine& engine, const VariableMessages& mess
 }  // namespace
 
 std::vector<Label> readVariableLabels(Engine& engine, const VariableMessages& messages, fmtio::FileLineSource& source,
-                                      const VariableFile& file, const VariableSelection& selection) {
-  std::vector<Label> columns = fileColumnLabels(engine, messages, source, file);
+                                      const VariableFile& file, const VariableSelection& selection,
+                                      datafile::LabelNotes& notes) {
+  std::vector<Label> columns = fileColumnLabels(engine, messages, source, file, notes);
   for (const auto& [a, b] : selection.products)
     columns.push_back(
         datafile::productLabel(columns[static_cast<std::size_t>(a)], columns[static_cast<std::size_t>(b)]));
@@ -42,11 +43,13 @@ std::vector<Label> readVariableLabels(Engine& engine, const VariableMessages& me
 
 void compareSampleLabels(Engine& engine, const VariableMessages& messages, fmtio::FileLineSource& source,
                          int fileHighest, const std::vector<int>& sampleNumbers,
-                         const std::vector<Label>& speciesSampleLabels) {
+                         const std::vector<Label>& speciesSampleLabels, datafile::LabelNotes& notes) {
   // The file's label block covers its own samples; the species samples are compared with it.
   const int highest = std::max(fileHighest, sampleNumbers.empty() ? 0 : std::abs(sampleNumbers.back()));
   std::vector<Label> fileLabels(static_cast<std::size_t>(highest));
-  if (!readLabelBlock(engine, source, fileLabels, messages.fileName(), datafile::BlankLabels::Allowed)) {
+  const bool read = datafile::readLabelBlock(source, fileLabels, notes, datafile::BlankLabels::Allowed);
+  warnAboutFile(engine, notes.warning(), messages.fileName());  // both blocks at once, as the reader names them
+  if (!read) {
     showAndPrint(engine, fmtio::write("(/' ***** WARNING *****'/' Missing sample names in ','file with ',A,"
                                       "'variables'/' *************************'/)",
                                       {messages.word()}));

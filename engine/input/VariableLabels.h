@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EngineLabels.h"
+#include "LabelBlocks.h"
 #include "LineSource.h"
 #include "VariableFile.h"
 #include "VariableMessages.h"
@@ -12,14 +13,17 @@
 namespace engine {
 
 // The labels of the output variables; defaults, with a warning, when the block cannot be read.
+// What the label lines hold that the labels do not take is added to notes.
 std::vector<Label> readVariableLabels(Engine& engine, const VariableMessages& messages, fmtio::FileLineSource& source,
-                                      const VariableFile& file, const VariableSelection& selection);
+                                      const VariableFile& file, const VariableSelection& selection,
+                                      datafile::LabelNotes& notes);
 
 // Reads the sample labels up to the highest species sample number and warns about those
-// that differ from the species samples' labels (matched samples only: numbers above 0).
+// that differ from the species samples' labels (matched samples only: numbers above 0). The
+// notes of both label blocks are named first.
 void compareSampleLabels(Engine& engine, const VariableMessages& messages, fmtio::FileLineSource& source,
                          int fileHighest, const std::vector<int>& sampleNumbers,
-                         const std::vector<Label>& speciesSampleLabels);
+                         const std::vector<Label>& speciesSampleLabels, datafile::LabelNotes& notes);
 
 // The covariables' names, framed, to the print file and the screen.
 void listCovariableNames(Engine& engine, const std::vector<Label>& labels);

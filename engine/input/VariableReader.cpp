@@ -1,5 +1,6 @@
 #include "VariableReader.h"
 
+#include "LabelBlocks.h"
 #include "VariableFile.h"
 #include "VariableLabels.h"
 #include "VariableRecords.h"
@@ -19,9 +20,10 @@ void readVars(Engine& engine, std::vector<int>& sampleNumbers, const std::vector
     messages.tooManyVariables(capacity.variables, 70);
 
   readVariableRecords({messages, source, file, selection, kind, capacity.values}, sampleNumbers, table);
-  table.labels = readVariableLabels(engine, messages, source, file, selection);
+  datafile::LabelNotes labelNotes;
+  table.labels = readVariableLabels(engine, messages, source, file, selection, labelNotes);
   if (file.head.form != DataForm::Solution)
-    compareSampleLabels(engine, messages, source, file.highestSample, sampleNumbers, sampleLabels);
+    compareSampleLabels(engine, messages, source, file.highestSample, sampleNumbers, sampleLabels, labelNotes);
   table.nvar = static_cast<int>(selection.columns.size());
   // Each variable keeps the number of its column in the file (products: beyond the file's).
   table.numbers.clear();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "EngineLabels.h"
+#include "FreeCounts.h"
 #include "InputDump.h"
 #include "InputFixture.h"
 #include "SpeciesReader.h"
@@ -66,10 +68,9 @@ TEST(ReadVars, TextPastTheLastLabelIsNamedInBothBlocks) {
   VariableRun r({1, 2});
   ASSERT_EQ(r.read(tenSamples(2) + "pH      Moisture content\nSAMP   1SAMP   2 extra\n"), 0) << r.screen.str();
   EXPECT_EQ(r.dump(), "[pH      ][Moisture]\n 10 100\n 20 200\n");
-  for (const char* line : {"line 7", "line 8"})
-    EXPECT_NE(r.screen.str().find(std::string("text past the last label of ") + line + " is not read\n in file " + r.path),
-              std::string::npos)
-        << line << r.screen.str();
+  EXPECT_NE(r.screen.str().find("text past the last label of lines 7 and 8 is not read\n in file " + r.path),
+            std::string::npos)
+      << r.screen.str();
 }
 
 // A condensed record is read whole: the third variable of (I5,3(I4,F25.2)) lies past column
@@ -101,6 +102,45 @@ TEST(ReadVars, ValuesAfterAFreeFormatSamplesLastAreNamed) {
                                 "on a new line): 1 on line 4 and 1 on line 5\n in file " + r.path + "\n"),
             std::string::npos)
       << r.screen.str();
+}
+
+// The species and the variable readers take from a free-format file whose count misses its
+// table what the reader takes, and say what it says: numbers where labels should be are named,
+// and a count above the table fails naming the line where the samples run out.
+TEST(ReadVars, AFreeCountThatMissesTheTableIsNamedAsTheReaderNamesIt) {
+  for (const readertest::FreeCount& c : readertest::freeCounts()) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> numbers;
+    for (int s = 1; s <= (c.samples > 0 ? c.samples : 4); ++s) numbers.push_back(s);
+    InputRun species;
+    species.engine.settings.speciesFile = species.file("species.dta", c.text);
+    const int speciesStatus = species.run([&] { readSpec(species.engine, species.data, species.options); });
+    VariableRun variables(numbers);
+    const int variablesStatus = variables.read(c.text);
+    for (const std::string& screen : {species.screen.str(), variables.screen.str()}) {
+      if (!c.refusal.empty()) {
+        EXPECT_NE(screen.find(" Line " + std::to_string(c.refusedLine) + " of the file: "), std::string::npos)
+            << screen;
+      } else if (c.warning.empty()) {
+        EXPECT_EQ(screen.find("do the file's counts match"), std::string::npos) << screen;
+      } else {
+        // The reader's warning holds a line for each of the engine's.
+        std::istringstream lines(c.warning);
+        for (std::string line; std::getline(lines, line);)
+          EXPECT_NE(screen.find(" ***WARNING*** " + line + "\n in file "), std::string::npos) << screen;
+      }
+    }
+    EXPECT_EQ(speciesStatus != 0, !c.refusal.empty());
+    EXPECT_EQ(variablesStatus != 0, !c.refusal.empty());
+    if (!c.refusal.empty()) continue;
+    EXPECT_EQ(species.data.species.nsamp, c.samples);
+    EXPECT_EQ(species.data.species.sampleLabels[0].text(), c.firstSampleLabel);
+    EXPECT_EQ(variables.numbers, numbers);
+    EXPECT_EQ(variables.table.labels[0].text(), c.firstVariableLabel);
+    std::vector<double> table;
+    for (int s = 1; s <= c.samples; ++s) table.insert(table.end(), {double(s), 1.0, double(2 * s)});
+    EXPECT_EQ(variables.table.values, table);
+  }
 }
 
 TEST(ReadVars, AnEnvironmentalFileLackingASampleMarksIt) {

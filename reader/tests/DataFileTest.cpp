@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DefaultLabels.h"
+#include "FreeCounts.h"
 #include "LabelBlocks.h"
 #include "TempFile.h"
 
@@ -222,13 +223,14 @@ TEST(DataFile, RecordsAreReadWholeAndTextPastTheFormatIsNamed) {
 }
 
 // A free-format count of samples below the table's turns the last samples into labels: the
-// label lines left over are named, by the reader and the engine alike.
+// sample read as labels and the label lines left over are named, by the reader and the engine alike.
 TEST(DataFile, LinesAfterTheSampleLabelsAreNamed) {
   const std::string labels = "AchilleaCarex\nS1      S2      S3\n";
   DataTable fewer = readText("t\nFREE\n2 2\n1 2\n3 4\n5 6\n" + labels + "\n");
   ASSERT_TRUE(fewer.info.ok) << fewer.info.message;
   EXPECT_EQ(fewer.info.warning,
-            "A label line ends before its last labels, which are left blank: 1 on line 6\n"
+            "Lines of numbers stand where labels should be, not 8 characters a label: they are read as labels, not as "
+            "values (do the file's counts match its table?): \"5 6\" on line 6\n"
             "Lines after the sample labels are not read (do the file's counts match its table?): line 8");
   DataTable blankAfter = readText("t\nFREE\n2 3\n1 2\n3 4\n5 6\n" + labels + "  \n\n");
   EXPECT_EQ(blankAfter.info.warning, "");
@@ -435,14 +437,19 @@ TEST(DataFile, Failures) {
        "Non-sequential or equal sample numbers at samples with numbers 3 and 3"},
       {"falling numbers", "t\n(I5,F5.0)\n1\n    4    1\n    2    1\n    0\n",
        "Non-sequential or equal sample numbers at samples with numbers 2 and 4"},
-      {"no terminating group", "t\n(I5,F5.0)\n1\n    1    1\n    2    1\n", "Error when reading sample number 2"},
-      {"letters in a value", "t\n(I5,F5.0)\n1\n    1  abc\n    0\n", "Error in the first record"},
+      {"no terminating group", "t\n(I5,F5.0)\n1\n    1    1\n    2    1\n",
+       "Error when reading sample number 2 (the file ends after line 5)"},
+      {"letters in a value", "t\n(I5,F5.0)\n1\n    1  abc\n    0\n",
+       "Error in the first record (\"    1  abc\" on line 4)"},
       {"101 couplets", "t\n(I5,101(I5,F5.0))\n101\n    0\n", "Number of couplets must be less than 101"},
       {"negative variable", "t\n(I5,2(I5,F5.0))\n2\n    3   -2    1\n    0\n",
        "Negative sample number found at sample 3"},
       {"condensed falling", "t\n(I5,2(I5,F5.0))\n2\n    3    1    1\n    2    1    1\n    0\n",
        "Non-sequential or equal sample numbers at samples with numbers 2 and 3"},
-      {"free too short", "t\nFREE\n2 2\n1 2\n3\n", "Error when reading sample number 1"},
+      {"free too short", "t\nFREE\n2 2\n1 2\n3\n", "Error when reading sample number 1 (the file ends after line 5)"},
+      // A line is shown to its 20th byte, but not into a letter that byte would cut.
+      {"free too long", "t\nFREE\n2 3\n1 2\n3 4\nAchilleaCarex  Dact\xc3\xa4ylis\n",
+       "Error when reading sample number 2 (\"AchilleaCarex  Dact...\" on line 6)"},
   };
   for (const Case& c : cases) {
     DataTable t = readText(c.text);
@@ -450,6 +457,26 @@ TEST(DataFile, Failures) {
     EXPECT_EQ(t.info.message, c.message) << c.name;
   }
   EXPECT_EQ(readDataTable(::testing::TempDir() + "no/such/file.dta").info.message, "Error opening data file");
+}
+
+// A count line that gives fewer samples than the table holds turns the samples after them
+// into labels: numbers where labels should be are named, as are lines after the labels. One
+// that gives more fails naming the line where the samples run out.
+TEST(DataFile, AFreeCountThatMissesTheTableIsNamed) {
+  for (const readertest::FreeCount& c : readertest::freeCounts()) {
+    SCOPED_TRACE(c.name);
+    const DataTable t = readText(c.text);
+    EXPECT_EQ(t.info.ok, c.refusal.empty());
+    EXPECT_EQ(t.info.message, c.refusal);
+    if (!t.info.ok) continue;
+    EXPECT_EQ(t.info.warning, c.warning);
+    ASSERT_EQ(t.info.highestSample, c.samples);
+    for (int s = 1; s <= c.samples; ++s)
+      EXPECT_EQ(std::vector<float>(t.values.begin() + 3 * (s - 1), t.values.begin() + 3 * s),
+                (std::vector<float>{float(s), 1.0f, float(2 * s)}));
+    EXPECT_EQ(t.info.variableLabels[0].text(), c.firstVariableLabel);
+    EXPECT_EQ(t.info.sampleLabels[0].text(), c.firstSampleLabel);
+  }
 }
 
 TEST(DataFile, CoupletLimitWordingCanBeChosen) {
