@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ConAnswers.h"
 #include "EngineLibrary.h"
 #include "PrintingCallbacks.h"
 #include "RunOutputs.h"
@@ -16,7 +17,8 @@ namespace {
 int usage() {
   std::cerr << "usage: gradhost [-p PERMUTATIONS] CONFILE\n"
                "  PERMUTATIONS: the tests of an interactive forward selection (negative: reduced model;"
-               " default -499)\n";
+               " default "
+            << engine::answers::kPermutations.byDefault << ")\n";
   return 2;
 }
 
@@ -36,7 +38,7 @@ bool outputsRefused(const std::string& conFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int permutations = -499;
+  int permutations = engine::answers::kPermutations.byDefault;
   std::string conFile;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];

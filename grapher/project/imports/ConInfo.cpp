@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "DefaultAnswers.h"
+#include "ConAnswers.h"
 #include "project/archive/Archive.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/TxtParser.h"
@@ -25,11 +25,6 @@ TxtParser::Callback ConMessageBox(UserMessages& messages) {
     messages.Show(title.empty() ? text : title + "\r\n" + text,
                   warning ? UserMessages::Icon::Information : UserMessages::Icon::Exclamation, kConHelp);
   };
-}
-
-int ScalingCode(int answer, bool linear) {
-  const int code = answer > 0 ? answer - 1 : 2 - answer;  // 1, 2, 3, -1, -2, -3 -> 0..5
-  return linear ? code : code + 6;
 }
 
 void IoInt(Archive& archive, int& value) {
@@ -172,16 +167,14 @@ bool ConInfo::ReadAnswers(TxtParser& parser, const std::string& conPath, UserMes
 }
 
 bool ConInfo::ReadAnalysisOptions(TxtParser& parser, bool longDialogue) {
-  const bool detrended = analysisType >= 7;
+  const bool detrended = engine::answers::isDetrendedAnalysis(analysisType);
   if (!longDialogue) {
     if (detrended) detrending = 1;
     // The engine's own scaling, the one its short dialogue takes without asking.
-    const int scaling = IsLinear() ? engine::defaults::kLinearScaling : engine::defaults::kUnimodalScaling;
-    scalingCode = detrended ? 9 : ScalingCode(scaling, IsLinear());
+    scalingCode = engine::answers::shortDialogueScalingCode(analysisType);
     return true;
   }
-  const bool mayRelate = analysisType == 2 || analysisType == 3 || analysisType == 5 || analysisType == 6;
-  if (fileGiven[kEnvironmentalSlot] && mayRelate) {
+  if (engine::answers::asksForwardSelection(analysisType, fileGiven[kEnvironmentalSlot])) {
     int answer = 0;
     if (!parser.ReadInt(answer, "forward selection", 0, 3, kNoForbidden, -1)) return false;
     forwardSelection = answer != 0;
@@ -196,12 +189,12 @@ bool ConInfo::ReadAnalysisOptions(TxtParser& parser, bool longDialogue) {
         return false;
     }
   }
-  if (detrended && detrending == 1) {
-    scalingCode = 9;
+  if (!engine::answers::asksScaling(analysisType, detrending)) {
+    scalingCode = engine::answers::kHillScalingCode;
   } else {
     int answer = 0;
     if (!parser.ReadInt(answer, "scaling type", -3, 3, 0, -1)) return false;
-    scalingCode = ScalingCode(answer, IsLinear());
+    scalingCode = engine::answers::scalingCode(answer, IsLinear());
   }
   return parser.SkipLines(0);  // diagnostics
 }
@@ -424,7 +417,8 @@ std::string ConInfo::BuildModelTerms(const std::vector<std::string>& envLabels, 
 }
 
 void ConInfo::TakeRunScaling(int scaling) {
-  if (scaling != 0 && scaling >= -3 && scaling <= 3) scalingCode = ScalingCode(scaling, IsLinear());
+  if (scaling != 0 && scaling >= engine::answers::kScaling.lo && scaling <= engine::answers::kScaling.hi)
+    scalingCode = engine::answers::scalingCode(scaling, IsLinear());
 }
 
 bool ConInfo::GetScalingFactors(bool speciesSide, int axisA, int axisB, const std::vector<float>& eigenvalues,
