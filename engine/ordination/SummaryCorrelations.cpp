@@ -16,12 +16,11 @@ namespace {
 constexpr double kRelationTolerance = 1e-5;
 constexpr std::size_t kAxisVariables = 8;
 
-// The species totals as weights: a deleted species, whose normalised weight is 0, weighs
-// nothing (its total is only a marker).
+// The species totals as weights: a species not fitted (deleted, or absent) weighs nothing.
 std::vector<double> countedTotals(const SummaryData& d) {
   const auto m = static_cast<std::size_t>(d.m);
   std::vector<double> totals(m);
-  for (std::size_t j = 0; j < m; ++j) totals[j] = d.speciesWeights[j] > 0.0 ? d.speciesTotals[j] : 0.0;
+  for (std::size_t j = 0; j < m; ++j) totals[j] = d.fittedSpecies[j] ? d.speciesTotals[j] : 0.0;
   return totals;
 }
 

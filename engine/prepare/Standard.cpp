@@ -202,20 +202,25 @@ Standardised standard(Engine& e, AnalysisData& data, const AnalysisOptions& opti
   std::vector<double> ones(static_cast<std::size_t>(n), 1.0);
   r.t.assign(m, 0.0);
   waspec(std::span<const double>(ones).first(static_cast<std::size_t>(nAct)), r.t, runsOf(sp, nAct));
-  // A deleted species keeps the marker as its weight and total, for the tables that leave it
-  // out, and nothing else: its values become 0 and it takes no part in any total or share,
-  // whatever the units of the others.
-  std::vector<char> deleted(m, 0);
+  // A deleted species is flagged; it keeps the marker as its weight (the species table shows
+  // it) and as its total (the divisor of its values, which become 0), but nothing tells it by
+  // that value, and it takes no part in any total or share, whatever the units of the others.
+  r.deleted.assign(m, 0);
+  r.fitted.assign(m, 1);
+  std::vector<char>& deleted = r.deleted;
   std::vector<double> counted(m, 1.0);
   for (std::size_t j = 0; j < m; ++j) {
     if (w[j] < kSupplementaryWeight) {
       deleted[j] = 1;
+      r.fitted[j] = 0;
       counted[j] = 0.0;
       w[j] = kDeletedWeight;
       r.t[j] = kDeletedWeight;
     } else if (w[j] > kSupplementaryWeight) {
       ++r.activeSpecies;
     }
+    // Absent from the active samples: the exact zero of a total of non-negative values.
+    if (!options.linear() && !(r.t[j] > 0.0)) r.fitted[j] = 0;
   }
   for (std::size_t p = 0; p < sp.yval.size(); ++p)
     if (deleted[static_cast<std::size_t>(sp.ispec[p])]) sp.yval[p] = 0.0;

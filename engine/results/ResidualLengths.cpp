@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "AnalysisData.h"
+
 namespace engine {
 namespace {
 
@@ -23,10 +25,10 @@ class Profiles {
     if (d.model.ity == -100) std::fill(speciesMeans_.begin(), speciesMeans_.end(), 0.0);
   }
 
-  // Linear methods: the species weights, where 1e-10 marks a supplementary species; unimodal
-  // ones: the species totals, in the data's units, where only the deletion marker counts.
+  // Linear methods: the species weights, where 1e-10 marks a supplementary species (weights
+  // have no units); unimodal ones: the species fitted.
   bool counted(std::size_t j) const {
-    return d_.linear() ? d_.speciesTotals[j] > kSupplementaryWeight : fittedSpecies(d_.speciesTotals[j]);
+    return d_.linear() ? d_.speciesTotals[j] > kSupplementaryWeight : d_.fittedSpecies[j] != 0;
   }
   double metric(std::size_t j) const { return d_.linear() ? d_.speciesTotals[j] : d_.speciesWeights[j]; }
 

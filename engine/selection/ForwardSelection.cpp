@@ -184,6 +184,7 @@ void test(Selection& s, int j) {
   d.data = s.in.species.data;
   d.sampleWeights = s.in.species.sampleWeights;
   d.speciesWeights = s.in.species.speciesWeights;
+  d.fittedSpecies = s.in.species.fittedSpecies;
   d.fitDivisor = s.in.species.fitDivisor;
   d.centred = s.in.centred;
   d.basis = s.set.basis().values;

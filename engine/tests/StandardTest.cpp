@@ -218,9 +218,29 @@ TEST(Standard, ADeletedSpeciesIsInNoTotal) {
     EXPECT_NEAR(st.total, want.total, 1e-12 * want.total);
     EXPECT_NEAR(st.grandTotal, want.grandTotal * factor, 1e-12 * want.grandTotal * factor);
     EXPECT_EQ(st.t[4], kDeletedWeight);
+    EXPECT_EQ(st.deleted, (std::vector<char>{0, 0, 0, 0, 1}));
+    EXPECT_EQ(st.fitted, (std::vector<char>{1, 1, 1, 1, 0}));
     EXPECT_EQ(st.q[4], 0.0);
     EXPECT_EQ(st.v[4], 0.0);
     for (std::size_t j = 0; j < 4; ++j) EXPECT_NEAR(st.q[j], want.q[j], 1e-12);
+  }
+}
+
+// A species absent from the active samples is recorded as such: a unimodal method has nothing
+// of it to fit, while a linear one fits its zeros (centring by samples moves them); it is not
+// deleted in either.
+TEST(Standard, AnAbsentSpeciesIsFittedOnlyByLinearMethods) {
+  std::vector<std::vector<double>> table = kTable;
+  for (auto& row : table) row.push_back(0.0);
+  for (bool linear : {false, true}) {
+    SCOPED_TRACE(linear);
+    EngineFixture f;
+    AnalysisData d = denseData(table);
+    AnalysisOptions o = linear ? linearOptions(0) : AnalysisOptions{};
+    if (!linear) o.ity = 1;
+    const Standardised st = standard(f.engine, d, o);
+    EXPECT_EQ(st.deleted, (std::vector<char>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(st.fitted, (std::vector<char>{1, 1, 1, 1, linear ? char{1} : char{0}}));
   }
 }
 

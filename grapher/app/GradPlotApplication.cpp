@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QSessionManager>
 #include <QTimer>
-#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "app/CommandLine.h"
@@ -19,6 +19,7 @@
 #include "app/QtShell.h"
 #include "app/SplashWindow.h"
 #include "app/TipBook.h"
+#include "AlreadyRunning.h"
 #include "DisplayText.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "draw/TextMeasurer.h"
@@ -123,12 +124,11 @@ int runGradPlot(const QStringList& arguments) {
   const platform::SingleInstance::Start start = instance.start(code, problem.empty() ? handed : QString());
   if (start == platform::SingleInstance::Start::HandedOver) {
     if (!problem.empty()) {
-      std::fprintf(stderr, "gradplot: already running on this display; cannot hand %s over: %s\n",
-                   QFile::encodeName(handed).constData(), problem.c_str());
+      platform::tellAlreadyRunning("gradplot", "cannot hand " + QFile::encodeName(handed).toStdString() + " over: " + problem);
       return 2;
     }
-    std::fprintf(stderr, "gradplot: already running on this display; %s\n",
-                 handed.isEmpty() ? "brought it forward" : ("handed " + QFile::encodeName(handed) + " over to it").constData());
+    platform::tellAlreadyRunning("gradplot", handed.isEmpty() ? std::string("brought it forward")
+                                                              : "handed " + QFile::encodeName(handed).toStdString() + " over to it");
     return 0;
   }
   if (start == platform::SingleInstance::Start::LockFailed) {

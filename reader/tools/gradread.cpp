@@ -7,6 +7,7 @@
 
 #include "DataFile.h"
 #include "TerminalText.h"
+#include "OversizedWrites.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ bool parseRows(const char* text, std::size_t& rows) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::reportOversizedWrites();
   std::size_t maxRows = 10;
   if (argc < 2 || argc > 3 || (argc == 3 && !parseRows(argv[2], maxRows))) {
     std::fprintf(stderr, "usage: gradread DATAFILE [ROWS]\n");

@@ -189,3 +189,27 @@ TEST(DataFileWriter, ATableTakesTheDecimalsItsValuesNeed) {
   const std::vector<std::string> usual = lines(written(Table(2, 2, {139.9f, 519.4f, 0.5f, 2.0f}), true));
   EXPECT_EQ(usual[3], "    1     1      139.90000     2      519.40000");
 }
+
+// Values read from text are doubles and keep their own digits: through single precision,
+// 20230415 and 20230417 would both be 20230416 and 625753.967 would be 625753.94.
+TEST(DataFileWriter, DoublePrecisionValuesKeepTheirDigits) {
+  EXPECT_EQ(datafile::readBackText(20230415.0, 0), "20230415");
+  EXPECT_EQ(datafile::readBackText(625753.967, 5), "625753.96700");
+  EXPECT_EQ(datafile::readBackText(0.1, 5), "0.10000");
+  EXPECT_EQ(datafile::readBackText(-0.0, 2), "0.00");
+  const std::vector<double> values{20230415.0, 1234.5678, 20230417.0, 625753.967};
+  const std::vector<std::string> names{"A", "B"}, samples{"S1", "S2"};
+  const datafile::TableToWrite table{2, 2, &names, &samples,
+                                     [&values](int i, int k) { return values[static_cast<std::size_t>(i * 2 + k)]; },
+                                     datafile::Precision::Double};
+  datafile::ValueField field;
+  ASSERT_EQ(datafile::valueFieldFor(table, field), "");
+  EXPECT_EQ(field.decimals, 5);
+  platform::SafeFileWriter out(path("double.dta"));
+  ASSERT_EQ(datafile::writeFullFormat(out, "t", table, field), "");
+  ASSERT_TRUE(out.commit());
+  std::ifstream in(path("double.dta"));
+  const std::vector<std::string> written = lines(std::string(std::istreambuf_iterator<char>(in), {}));
+  EXPECT_EQ(written[3], "    1            20230415.00000               1234.56780");
+  EXPECT_EQ(written[4], "    2            20230417.00000             625753.96700");
+}

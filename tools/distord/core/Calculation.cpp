@@ -14,6 +14,7 @@
 #include "SourceData.h"
 #include "WorkEstimate.h"
 #include "WriteConsent.h"
+#include "WritePlace.h"
 #include "WriteTarget.h"
 
 namespace distord {
@@ -41,8 +42,14 @@ bool pathsAccepted(const DistordOptions& options, platform::UserPrompt& prompt,
   // A plain file of that name gets the program's own question; anything else (a link, a folder,
   // a hidden name) the question every program asks, naming where the write would land.
   const platform::WriteTarget target = platform::writeTargetOf(options.outputPath);
-  if (target.reach == platform::WriteReach::File && !target.throughLink && !target.hidden)
-    return prompt.askYesNoDefaultNo("Specified output file already\r\n exists! Overwrite it?", MessageIcon::Question);
+  if (target.reach == platform::WriteReach::File && !target.throughLink && !target.hidden) {
+    // Where the write lands as the question is asked: the save writes only there (WritePlace.h).
+    const platform::WritePlace place = platform::writePlaceOf(options.outputPath);
+    if (!prompt.askYesNoDefaultNo("Specified output file already\r\n exists! Overwrite it?", MessageIcon::Question))
+      return false;
+    platform::rememberAgreedPlace(options.outputPath, place);
+    return true;
+  }
   return platform::consentToWrite(prompt, options.outputPath);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <thread>
 
 #include "Calculation.h"
@@ -9,6 +10,7 @@
 #include "PrincipalCoordinates.h"
 #include "RecordingPrompt.h"
 #include "SaveTraps.h"
+#include "TempFolder.h"
 #include "TestReader.h"
 #include "TestTables.h"
 #include "WorkEstimate.h"
@@ -257,4 +259,32 @@ TEST(WorkEstimate, OnlyACalculationBeyondTenMinutesIsAskedAbout) {
     EXPECT_NE(question->find("Start it?"), std::string::npos);
   }
   EXPECT_NE(distord::longCalculationQuestion(25000, 0)->find("5.0 GB of memory"), std::string::npos);
+}
+
+// The program's own question about a plain file: a link put in its place while the question is
+// open is not followed, and the failure names where it leads.
+TEST(Calculation, AnOutputReplacedByALinkWhileTheQuestionIsOpenIsNotWritten) {
+  class LinkMeanwhile : public platformtest::RecordingPrompt {
+   public:
+    LinkMeanwhile(fs::path output, fs::path thesis) : output_(std::move(output)), thesis_(std::move(thesis)) {}
+    bool askYesNoDefaultNo(const std::string& text, platform::MessageIcon icon) override {
+      shown.push_back({text, icon, true, {}, true});
+      testfolder::repoint(output_, thesis_);
+      return true;
+    }
+
+   private:
+    fs::path output_, thesis_;
+  };
+  const distord::DistordOptions options = matrixOptions();
+  const fs::path thesis = fs::path(options.inputPath).replace_filename("thesis.txt");
+  testfolder::write(thesis, "my thesis\n");
+  testfolder::write(options.outputPath, "earlier\n");
+  LinkMeanwhile prompt(options.outputPath, thesis);
+  EXPECT_FALSE(distord::calculate(options, toolstest::reader(), prompt));
+  ASSERT_EQ(prompt.shown.size(), 2u);
+  EXPECT_EQ(prompt.shown[1].text, "Cannot create the specified output file!\r\nits name was changed after it was checked and "
+                                  "now leads to " + fs::weakly_canonical(thesis).string() + ": it is not written");
+  EXPECT_EQ(testfolder::read(thesis), "my thesis\n");
+  fs::remove(options.outputPath);
 }
