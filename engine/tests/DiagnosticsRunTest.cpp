@@ -183,7 +183,7 @@ TEST(DiagnosticsRun, CovariablesLeaveNoResidualTable) {
 
 // A CCA of the tables with the initialization file above (every result item to the tabbed SOL
 // file); `extra`: the answers typed after the analysis number.
-EngineRun analyseTables(const tablerun::Rows& species, const tablerun::Rows& env, const std::string& extra) {
+EngineRun ccaWithEveryItem(const tablerun::Rows& species, const tablerun::Rows& env, const std::string& extra) {
   const fs::path folder = testfolder::fresh();
   testfolder::write(folder / "species.dta", tablerun::freeFile(species));
   testfolder::write(folder / "env.dta", tablerun::freeFile(env));
@@ -220,8 +220,8 @@ TEST(DiagnosticsRun, DeletedAndAbsentSpeciesAreNotToldByTheirTotals) {
     for (double& v : row) v *= 1e-12;
   small[0][32] = engine::kDeletedWeight;
   const std::string deleteSpecies3 = "0\n2\n3\n0\n0\n0 0\n0\n0\n3\n0\n1\n1\n0\n";
-  const EngineRun want = analyseTables(species, env, deleteSpecies3);
-  const EngineRun got = analyseTables(small, env, deleteSpecies3);
+  const EngineRun want = ccaWithEveryItem(species, env, deleteSpecies3);
+  const EngineRun got = ccaWithEveryItem(small, env, deleteSpecies3);
   ASSERT_EQ(want.outcome.exitStatus, 0) << want.outcome.output;
   ASSERT_EQ(got.outcome.exitStatus, 0) << got.outcome.output;
   const std::string wantSol = want.file("run.sol"), gotSol = got.file("run.sol");
