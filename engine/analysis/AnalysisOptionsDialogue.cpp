@@ -4,6 +4,7 @@
 
 #include "AnalysisType.h"
 #include "AnswerLines.h"
+#include "ConAnswers.h"
 #include "InputAbort.h"
 #include "OptionQuestions.h"
 
@@ -50,8 +51,8 @@ void settleLaterAnalysis(AnalysisOptions& o) {
 
 void askCanonicalAxes(Engine& e, AnalysisOptions& o) {
   showAndPrint(e, " Type number of canonical axes (1,2 or 3)\n");
-  o.neigz = 2;
-  askLogged(e, {1, 3, "(I3,' = no. of canonical axes')", 78, "Error reading number of canon. axes"}, o.neigz);
+  o.neigz = answers::kCanonicalAxes.byDefault;
+  askLogged(e, {answers::kCanonicalAxes.lo, answers::kCanonicalAxes.hi, "(I3,' = no. of canonical axes')", 78, "Error reading number of canon. axes"}, o.neigz);
   showAndPrint(e, answerEcho(o.neigz));
 }
 

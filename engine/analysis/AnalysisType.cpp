@@ -1,6 +1,7 @@
 #include "AnalysisType.h"
 
 #include "AnswerLines.h"
+#include "ConAnswers.h"
 #include "EngineStop.h"
 #include "InputAbort.h"
 
@@ -18,13 +19,11 @@ constexpr const char* kTypeTable =
     "               10=non-standard analysis\n"
     " Type analysis number\n";
 
-constexpr int kDefaultAnalysis = 7;
-
 // The analysis offered: a number that names no analysis (an initialization file may give
 // 0) becomes the default DCA; without environmental data a canonical one becomes the
 // indirect analysis of its model.
 int offeredAnalysis(int current, bool environmentalFile) {
-  if (current < 1 || current > 10) return kDefaultAnalysis;
+  if (current < answers::kAnalysisType.lo || current > answers::kAnalysisType.hi) return answers::kAnalysisType.byDefault;
   if (!environmentalFile && current <= 9) return current - analysisColumn(current) + 1;
   return current;
 }
@@ -78,7 +77,7 @@ void askAnalysisType(Engine& e, AnalysisOptions& o) {
   for (;;) {
     e.holdAnswers();
     showAndPrint(e, kTypeTable);
-    askLogged(e, {1, 10, "(I3,'  = analysis number')", 76, "Error reading analysis number option"}, number);
+    askLogged(e, {answers::kAnalysisType.lo, answers::kAnalysisType.hi, "(I3,'  = analysis number')", 76, "Error reading analysis number option"}, number);
     showAndPrint(e, answerEcho(number));
     if (number == 10) setNonStandardModel(e, o);
     else setStandardModel(o, number);

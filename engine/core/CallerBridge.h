@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "ConAnswers.h"
 #include "Label.h"
 #include "TestRefusal.h"
 
@@ -59,7 +60,7 @@ class NoCaller final : public CallerBridge {
   void message(std::string_view, std::string_view) override {}
   int selectionStep(const SelectionStep&, int offered) override { return offered; }
   void testReport(const TestReport&) override {}
-  int permutations() const override { return -499; }
+  int permutations() const override { return answers::kPermutations.byDefault; }
 };
 
 // The tests of both kinds tell the caller of every tenth permutation.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ConAnswers.h"
 #include "DefaultAnswers.h"
 
 namespace engine {
@@ -48,10 +49,10 @@ struct EngineSettings {
   int independentMirroring = 0;
   int transformation = 0;
   int logTransformB = 1;  // B of ln(Ay+B) for linear methods
-  int analysisNumber = 7;
+  int analysisNumber = answers::kAnalysisType.byDefault;
   std::array<int, 8> outputCodes{2, 2, 2, 2, 2, 2, 2, 2};
-  int forwardSelectionPermutations = -499;
-  int canonicalAxesPermutations = -499;
+  int forwardSelectionPermutations = answers::kPermutations.byDefault;
+  int canonicalAxesPermutations = answers::kPermutations.byDefault;
 };
 
 }  // namespace engine

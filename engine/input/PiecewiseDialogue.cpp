@@ -1,4 +1,5 @@
 #include "FormatWriter.h"
+#include "ConAnswers.h"
 #include "InputAbort.h"
 #include "TransformChoice.h"
 
@@ -24,11 +25,12 @@ std::vector<std::array<double, 2>> askPiecewisePoints(Engine& engine, const Anal
                    "transformation, ending with -1 0')"));
   engine.print(" Piecewise linear transformation of species data");
   engine.print(" FROM          TO");
-  const double lowestNew = options.linear() ? -999.9 : 0.0;
+  const double lowestNew = (options.linear() ? answers::kLinearCoupletTo : answers::kUnimodalCoupletTo).lo;
   std::vector<std::array<double, 2>> couplets;
   for (;;) {
-    double old = -1.0, now = 0.0;
-    requireAnswer(engine, engine.dialogue.askReal(-1.001, old, 999.9, lowestNew, now, 999.9), 18,
+    double old = answers::kCoupletFrom.byDefault, now = answers::kLinearCoupletTo.byDefault;
+    requireAnswer(engine, engine.dialogue.askReal(answers::kCoupletFrom.lo, old, answers::kCoupletFrom.hi, lowestNew, now,
+                                                         answers::kLinearCoupletTo.hi), 18,
                   " Error in couplets for piecewise transform");
     engine.console.log(
         singleLine(fmtio::write("(2F8.2,' = couplets for piecewise lin. transformation ')", {old, now})));

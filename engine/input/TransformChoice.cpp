@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ConAnswers.h"
 #include "FormatWriter.h"
 #include "InputAbort.h"
 
@@ -22,12 +23,13 @@ void askLogConstants(Engine& engine, const AnalysisData& data, const AnalysisOpt
   const std::string prompt = fmtio::write("(' Type values of A and B for use in ln(Ay+B)-transformation')");
   engine.console.text(prompt);
   const bool linear = options.linear();
-  const double lowestB = linear ? 0.0 : 1.0;
-  t.a = 1.0;
+  const double lowestB = (linear ? answers::kLinearLogB : answers::kUnimodalLogB).lo;
+  t.a = answers::kLogA.byDefault;
   t.b = linear ? engine.settings.logTransformB : 1.0;
   auto ask = [&] {
-    requireAnswer(engine, engine.dialogue.askReal(-999.9, t.a, 999.9, lowestB, t.b, 999.9), 17,
-                  " Error reading log-transform constants");
+    requireAnswer(engine,
+                  engine.dialogue.askReal(answers::kLogA.lo, t.a, answers::kLogA.hi, lowestB, t.b, answers::kLinearLogB.hi),
+                  17, " Error reading log-transform constants");
   };
   ask();
   // The confirmation is asked at the terminal only: the CON file holds one line for both
@@ -55,7 +57,7 @@ SpeciesTransformation askTransformation(Engine& engine, const AnalysisData& data
                    "linear transformation')"));
   SpeciesTransformation t;
   t.code = engine.settings.transformation;
-  requireAnswer(engine, engine.dialogue.askInt(0, t.code, 3), 16, " Error reading data transformation option");
+  requireAnswer(engine, engine.dialogue.askInt(answers::kTransformation.lo, t.code, answers::kTransformation.hi), 16, " Error reading data transformation option");
   engine.console.log(singleLine(fmtio::write("(I4,' = transformation of species data')", {t.code})));
   engine.console.text(fmtio::write("(1X,'Answer = ',I2/)", {t.code}));
   engine.settings.transformation = t.code;

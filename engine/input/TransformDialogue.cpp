@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ConAnswers.h"
 #include "DefaultAnswers.h"
 #include "Downweighting.h"
 #include "FormatWriter.h"
@@ -51,7 +52,7 @@ void askCentring(Engine& engine, const AnalysisOptions& options) {
       fmtio::write("(' *** Centering/standardization by samples',' (in the species data) ***'/' 0 = "
                    "none (standard)'/' 1 = centering (fine for log-percentage data)'/' 2 = "
                    "standardization by sample norm'/' 3 = both 1 and 2')"));
-  requireAnswer(engine, engine.dialogue.askInt(0, settings.sampleCentring, 3), 22,
+  requireAnswer(engine, engine.dialogue.askInt(answers::kSampleCentring.lo, settings.sampleCentring, answers::kSampleCentring.hi), 22,
                 " Error reading samples stand. option");
   engine.console.log(
       singleLine(fmtio::write("(I3,' = centering/standardization by samples')", {settings.sampleCentring})));

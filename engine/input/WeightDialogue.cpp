@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AnalysisData.h"
+#include "ConAnswers.h"
 #include "FormatWriter.h"
 #include "InputAbort.h"
 
@@ -84,8 +85,8 @@ void weightDlg(Engine& engine, std::span<double> weights, WeightItems items) {
                                          ? "(' Type 0.01 to make ',2A,' passive'/' Type 0    to delete ',2A)"
                                          : "(' Type 0.01 to make ',2A,' supplementary'/' Type 0    to delete ',2A)",
                                      {word, plural, word, plural}));
-    double weight = 1.0;
-    requireAnswer(engine, engine.dialogue.askReal(0.0, weight, 100.0), kWeightStatus,
+    double weight = answers::kWeight.byDefault;
+    requireAnswer(engine, engine.dialogue.askReal(answers::kWeight.lo, weight, answers::kWeight.hi), kWeightStatus,
                   " Error reading weight for " + std::string(word));
     engine.console.log(
         singleLine(fmtio::write("(F10.5,' = weight for ',2A,' ( noweight=1)')", {weight, word, plural})));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ConAnswers.h"
 #include "FormatWriter.h"
 #include "InputAbort.h"
 #include "PermutationCount.h"
@@ -127,7 +128,7 @@ CanonicalTestResult canonicalTest(Engine& e, const CanonicalTestInput& in) {
 
   permDlg(e, s.canonicalOptions, in.samples, in.covariables);
   int& answer = e.settings.canonicalAxesPermutations;
-  if (s.random.unused()) answer = -499;
+  if (s.random.unused()) answer = answers::kPermutations.byDefault;
   if (type == kFirstAxis) answer = -std::abs(answer);
   askPermutations(e, answer, 97);
   const int count = std::max(std::abs(answer), 1);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "ConAnswers.h"
 #include "CovariableBlocks.h"
 #include "DesignSteps.h"
 #include "EngineStop.h"
@@ -53,7 +54,7 @@ int askRestriction(Engine& e) {
       " Type -1 or -2 to disable random shift of mirror image\n");
   for (;;) {
     int restriction = 1;
-    askDesign(e, {-2, 3, "(I3,' = type of restricted permutation')", 116, "Error reading restricted permutation type"},
+    askDesign(e, {answers::kRestriction.lo, answers::kRestriction.hi, "(I3,' = type of restricted permutation')", 116, "Error reading restricted permutation type"},
               restriction);
     if (restriction != 0) return restriction;
     if (e.console.library()) e.fail(116, "Invalid restricted permutation type 0");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AnswerLines.h"
+#include "ConAnswers.h"
 #include "DesignSteps.h"
 #include "FormatWriter.h"
 #include "InputAbort.h"
@@ -105,7 +106,7 @@ void askWholePlotRule(Engine& e, int k, int wholePlots, int& answer) {
       " 2 = rectangular spatial grids     (toroidal shifts)\n"
       " 3 = exchangeable                  (unrestricted   )\n"
       " Type -1 or -2 to disable random shift of mirror image\n");
-  askDesign(e, {-2, 3, "(I3,' = type of permutation for whole-plots')", 123, "Error reading whole-plot permutation option"},
+  askDesign(e, {answers::kWholePlotExchangeability.lo, answers::kWholePlotExchangeability.hi, "(I3,' = type of permutation for whole-plots')", 123, "Error reading whole-plot permutation option"},
             answer);
   PermutationDesign& d = e.permutation.design;
   const auto kk = static_cast<std::size_t>(k);
@@ -133,7 +134,7 @@ void askSplitPlotRule(Engine& e, int k, int plots, int& answer) {
       " 6 = exchangeable\n"
       " Type -1, -2, -4 or -5 to disable random shift of mirror image\n");
   int a = answer;
-  askDesign(e, {-5, 6, "(I3,' = type of permutation for split-plots')", 124, "Error reading split-plot permutation option"},
+  askDesign(e, {answers::kSplitPlotExchangeability.lo, answers::kSplitPlotExchangeability.hi, "(I3,' = type of permutation for split-plots')", 124, "Error reading split-plot permutation option"},
             a);
   PermutationDesign& d = e.permutation.design;
   const auto kk = static_cast<std::size_t>(k);

@@ -8,6 +8,7 @@
 #include "CandidateRanking.h"
 #include "CandidateSet.h"
 #include "CandidateTest.h"
+#include "ConAnswers.h"
 #include "EngineStop.h"
 #include "FormatWriter.h"
 #include "InputAbort.h"
@@ -41,7 +42,7 @@ void askForTests(Selection& s) {
   Engine& e = s.e;
   e.console.text(" *** Monte Carlo permutation test ***\n     0 = no significance test\n     1 = significance test\n");
   int answer = 0;
-  askLogged(e, {0, 1, "(I4,' = Monte Carlo permutation test?')", 114, "Error reading MCPT option in forward selection"},
+  askLogged(e, {answers::kSelectionTest.lo, answers::kSelectionTest.hi, "(I4,' = Monte Carlo permutation test?')", 114, "Error reading MCPT option in forward selection"},
             answer);
   e.console.text(fmtio::write("(' Answer = ',I5)", {answer}));
   s.tests = answer == 1;

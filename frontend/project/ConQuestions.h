@@ -1,44 +1,54 @@
 #pragma once
 // The engine's questions that a project file answers, as the project reader takes them: each
-// with the engine's range, the engine's default for a blank answer, and the message number
-// and help topic of its refusal.
+// with the engine's range and default for a blank answer (ConAnswers.h), and the name, message
+// number and help topic of its refusal.
 #include <cstddef>
 
+#include "ConAnswers.h"
 #include "ConFileLines.h"
-#include "DefaultAnswers.h"
 #include "ProjectSettings.h"
 #include "ResultCodes.h"
 
 namespace gradwin::questions {
 
+namespace answers = engine::answers;
+
+template <typename T>
+constexpr Question<T> fromEngine(const char* name, const answers::Range<T>& range, int number, int help,
+                                 const char* failure = nullptr) {
+  return {name, range.lo, range.hi, number, help, range.byDefault, failure};
+}
+
 inline constexpr IntQuestion kLongDialogue{"Long dialogue", 0, 1, 5156, 3047, 1, "Invalid LONG DIALOG option"};
-inline constexpr IntQuestion kAnalysisType{"Analysis type", 1, 9, 5157, 3048, 7};
-inline constexpr IntQuestion kCanonicalAxes{"Canonical axes number", 1, 3, 5158, 3049, 2};
-inline constexpr IntQuestion kForwardSelection{"Forward selection", 0, 3, 5159, 3050, 0};
-inline constexpr IntQuestion kDetrending{"Detrending type", 1, 4, 5160, 3051, 1};
+// The front-end runs the standard analyses only.
+inline constexpr IntQuestion kAnalysisType{"Analysis type", answers::kAnalysisType.lo, answers::kLastStandardAnalysis, 5157, 3048,
+                                          answers::kAnalysisType.byDefault};
+inline constexpr IntQuestion kCanonicalAxes = fromEngine("Canonical axes number", answers::kCanonicalAxes, 5158, 3049);
+inline constexpr IntQuestion kForwardSelection = fromEngine("Forward selection", answers::kForwardSelection, 5159, 3050);
+inline constexpr IntQuestion kDetrending = fromEngine("Detrending type", answers::kDetrending, 5160, 3051);
 // A blank scaling answer takes the engine's own for the kind of method (see ConReader).
-inline constexpr IntQuestion kScaling{"Scaling type", -3, 3, 5161, 3052, engine::defaults::kUnimodalScaling};
-inline constexpr IntQuestion kCovarSelection{"Delete/select covariables", -1, 1, 5162, 3053, 0};
-inline constexpr IntQuestion kEnvSelection{"Delete/select env.variables", -1, 1, 5163, 3054, 0};
-inline constexpr IntQuestion kSupplSelection{"Delete/select suppl.variables", -1, 1, 5163, 3054, 0};
-inline constexpr IntQuestion kTransformation{"Transformation type", 0, 3, 5164, 3055, 0};
-inline constexpr IntQuestion kPermutationType{"Permutation type", 0, 4, 5168, 3059, 1};
-inline constexpr IntQuestion kRestriction{"Permut.restriction type", -2, 3, 5174, 3065, 1};
+inline constexpr IntQuestion kScaling = fromEngine("Scaling type", answers::kScaling, 5161, 3052);
+inline constexpr IntQuestion kCovarSelection = fromEngine("Delete/select covariables", answers::kVariableSelection, 5162, 3053);
+inline constexpr IntQuestion kEnvSelection = fromEngine("Delete/select env.variables", answers::kVariableSelection, 5163, 3054);
+inline constexpr IntQuestion kSupplSelection = fromEngine("Delete/select suppl.variables", answers::kVariableSelection, 5163, 3054);
+inline constexpr IntQuestion kTransformation = fromEngine("Transformation type", answers::kTransformation, 5164, 3055);
+inline constexpr IntQuestion kPermutationType = fromEngine("Permutation type", answers::kPermutationType, 5168, 3059);
+inline constexpr IntQuestion kRestriction = fromEngine("Permut.restriction type", answers::kRestriction, 5174, 3065);
 inline constexpr IntQuestion kGridRows{"Grid rows", 1, 25000, 5175, 3066, 2};
 inline constexpr IntQuestion kSplitPlots{"# split-plots", 1, 25000, 5176, 3067, 2};
 inline constexpr IntQuestion kTake{"TAKE number", 1, 25000, 5177, 3068, 1};
 inline constexpr IntQuestion kSkip{"SKIP number", 0, 25000, 5178, 3069, 0};
-inline constexpr IntQuestion kWholePlotExch{"Whole plot exchangeability", -2, 3, 5179, 3070, 3};
-inline constexpr IntQuestion kSplitPlotExch{"Split-plot exchangeability", -5, 6, 5180, 3071, 0};
-inline constexpr IntQuestion kSeed{"Seed 1", 1, 30000, 5181, 3072, kDefaultSeed1};
-inline constexpr IntQuestion kSeed2{"Seed 2", 1, 30000, 5181, 3072, kDefaultSeed2};
-inline constexpr IntQuestion kPermutations{"Number of permutations", -9999, 9999, 5182, 3073, -499};
-inline constexpr IntQuestion kFurtherAnalyses{"Further analyses?", 0, 4, 5183, 3074, 0};
-inline constexpr IntQuestion kTestType{"Permutation test type", 0, 3, 5184, 3076, 0};
-inline constexpr IntQuestion kSpeciesCentring{"Standardization by species", 0, 4, 5220, 3154,
-                                              engine::defaults::kSpeciesCentring};
-inline constexpr IntQuestion kSampleCentring{"Standardization by samples", 0, 3, 5221, 3155,
-                                             engine::defaults::kSampleCentring};
+inline constexpr IntQuestion kWholePlotExch =
+    fromEngine("Whole plot exchangeability", answers::kWholePlotExchangeability, 5179, 3070);
+inline constexpr IntQuestion kSplitPlotExch =
+    fromEngine("Split-plot exchangeability", answers::kSplitPlotExchangeability, 5180, 3071);
+inline constexpr IntQuestion kSeed{"Seed 1", answers::kSeed.lo, answers::kSeed.hi, 5181, 3072, kDefaultSeed1};
+inline constexpr IntQuestion kSeed2{"Seed 2", answers::kSeed.lo, answers::kSeed.hi, 5181, 3072, kDefaultSeed2};
+inline constexpr IntQuestion kPermutations = fromEngine("Number of permutations", answers::kPermutations, 5182, 3073);
+inline constexpr IntQuestion kFurtherAnalyses = fromEngine("Further analyses?", answers::kFurtherAnalyses, 5183, 3074);
+inline constexpr IntQuestion kTestType = fromEngine("Permutation test type", answers::kTestType, 5184, 3076);
+inline constexpr IntQuestion kSpeciesCentring = fromEngine("Standardization by species", answers::kSpeciesCentring, 5220, 3154);
+inline constexpr IntQuestion kSampleCentring = fromEngine("Standardization by samples", answers::kSampleCentring, 5221, 3155);
 
 // Questions whose answers the project does not keep (or keeps as a flag) have no error of
 // their own: they share the number and the help topic of an answer the engine cannot read.
@@ -49,13 +59,16 @@ inline constexpr IntQuestion kPassiveSamples{"Passive samples", 0, 25000, kAnswe
 inline constexpr IntQuestion kMostSpecies{"Species", 1, 5000, kAnswerNumber, kAnswerHelp, 0};
 inline constexpr IntQuestion kMostCovariables{"Covariables", 0, 2000, kAnswerNumber, kAnswerHelp, 0};
 inline constexpr IntQuestion kMostEnvVariables{"Env.variables", 0, 1000, kAnswerNumber, kAnswerHelp, 0};
-inline constexpr IntQuestion kSegments{"Number of segments", 10, 46, kAnswerNumber, kAnswerHelp, 26};
-inline constexpr IntQuestion kRescaling{"Rescaling of axes", 0, 20, kAnswerNumber, kAnswerHelp, 4};
-inline constexpr RealQuestion kRescalingThreshold{"Rescaling threshold", 0.0, 100.0, kAnswerNumber, kAnswerHelp, 0.0};
-inline constexpr IntQuestion kBiplotAxes{"Axes in spec-env biplot", 1, 4, kAnswerNumber, kAnswerHelp, 2};
-inline constexpr IntQuestion kDiagnostics{"Spec and sample diagnostics", 0, 3, kAnswerNumber, kAnswerHelp, 3};
-inline constexpr IntQuestion kCorrelations{"Output of correlations", 0, 4, kAnswerNumber, kAnswerHelp, 4};
-inline constexpr IntQuestion kSelectionTest{"Permutation test in forward selection", 0, 1, kAnswerNumber, kAnswerHelp, 0};
+inline constexpr IntQuestion kSegments = fromEngine("Number of segments", answers::kSegments, kAnswerNumber, kAnswerHelp);
+inline constexpr IntQuestion kRescaling = fromEngine("Rescaling of axes", answers::kRescaling, kAnswerNumber, kAnswerHelp);
+inline constexpr RealQuestion kRescalingThreshold =
+    fromEngine("Rescaling threshold", answers::kRescalingThreshold, kAnswerNumber, kAnswerHelp);
+inline constexpr IntQuestion kBiplotAxes = fromEngine("Axes in spec-env biplot", answers::kBiplotAxes, kAnswerNumber, kAnswerHelp);
+inline constexpr IntQuestion kDiagnostics =
+    fromEngine("Spec and sample diagnostics", answers::kDiagnostics, kAnswerNumber, kAnswerHelp);
+inline constexpr IntQuestion kCorrelations = fromEngine("Output of correlations", answers::kCorrelations, kAnswerNumber, kAnswerHelp);
+inline constexpr IntQuestion kSelectionTest =
+    fromEngine("Permutation test in forward selection", answers::kSelectionTest, kAnswerNumber, kAnswerHelp);
 inline constexpr IntQuestion kSameBlocks{"Further blocks of the same layout", 0, 1, kAnswerNumber, kAnswerHelp, 0};
 inline constexpr IntQuestion kSelectionStep{"Forward selection step", -999, 25000, kAnswerNumber, kAnswerHelp, 1};
 // The line of output codes (its places: kScoreItems or kResultItems).
@@ -63,14 +76,16 @@ inline constexpr IntQuestion kResultCodes{"Ordination output", 0, engine::kMostR
                                           kDefaultResultCode};
 inline constexpr IntQuestion kDownweighting{"Downweighting of rare species", 0, 1, kAnswerNumber, kAnswerHelp, 1};
 // The constants of ln(Ay+B); B starts at 1 for unimodal methods.
-inline constexpr RealQuestion kLogA{"Constant A", -999.9, 999.9, 5164, 3055, 1.0};
-inline constexpr RealQuestion kLinearLogB{"Constant B", 0.0, 999.9, 5164, 3055, 1.0};
-inline constexpr RealQuestion kUnimodalLogB{"Constant B", 1.0, 999.9, 5164, 3055, 1.0};
-inline constexpr RealQuestion kCoupletFrom{"Old value", -1.001, 999.9, 5164, 3055, -1.0};
-inline constexpr RealQuestion kLinearCoupletTo{"New value", -999.9, 999.9, 5164, 3055, 0.0};
-inline constexpr RealQuestion kUnimodalCoupletTo{"New value", 0.0, 999.9, 5164, 3055, 0.0};
-inline constexpr RealQuestion kSpeciesWeight{"Species weight", 0.0, 100.0, 5166, 3057, 1.0, "Error reading species weight value"};
-inline constexpr RealQuestion kSampleWeight{"Sample weight", 0.0, 100.0, 5167, 3058, 1.0, "Error reading sample weight value"};
+inline constexpr RealQuestion kLogA = fromEngine("Constant A", answers::kLogA, 5164, 3055);
+inline constexpr RealQuestion kLinearLogB = fromEngine("Constant B", answers::kLinearLogB, 5164, 3055);
+inline constexpr RealQuestion kUnimodalLogB = fromEngine("Constant B", answers::kUnimodalLogB, 5164, 3055);
+inline constexpr RealQuestion kCoupletFrom = fromEngine("Old value", answers::kCoupletFrom, 5164, 3055);
+inline constexpr RealQuestion kLinearCoupletTo = fromEngine("New value", answers::kLinearCoupletTo, 5164, 3055);
+inline constexpr RealQuestion kUnimodalCoupletTo = fromEngine("New value", answers::kUnimodalCoupletTo, 5164, 3055);
+inline constexpr RealQuestion kSpeciesWeight =
+    fromEngine("Species weight", answers::kWeight, 5166, 3057, "Error reading species weight value");
+inline constexpr RealQuestion kSampleWeight =
+    fromEngine("Sample weight", answers::kWeight, 5167, 3058, "Error reading sample weight value");
 
 // Entries of the numbered lists, ended by a 0: an item number outside 1..25000 (the largest
 // data table) is refused with the error of the list's part of the file, before any range is

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AnswerText.h"
+#include "ConAnswers.h"
 #include "ConFileLines.h"
 #include "ConQuestions.h"
 #include "DataFileCheck.h"
@@ -33,12 +34,10 @@ constexpr double kReadUnitWeightTolerance = 0.0001;
 constexpr double kDeletedBelow = 0.0001;
 constexpr double kSupplementaryUpTo = 0.0105;
 
-// The engine's scaling for an analysis type when the file gives none, and the project's code
-// for a scaling answer: linear codes 0-5 and unimodal codes 6-11 each stand for 1, 2, 3, -1, -2, -3.
+// The engine's scaling for an analysis type when the file gives none.
 int engineScaling(int type) {
   return isLinear(type) ? engine::defaults::kLinearScaling : engine::defaults::kUnimodalScaling;
 }
-int projectScaling(int answer, int type) { return (answer > 0 ? answer - 1 : 2 - answer) + (isLinear(type) ? 0 : 6); }
 
 bool isNoFile(const std::string& answer) { return answer.empty() || answer == "S" || answer == "s"; }
 
@@ -170,15 +169,11 @@ class ConReader {
     if (!longDialogue_) {
       // The short dialogue asks none of these: the engine detrends by segments (with Hill's
       // scaling) and scales the others its own way.
-      if (isDetrended(type)) {
-        s_.detrending = 1;
-        s_.scalingCode = 9;
-      } else {
-        s_.scalingCode = projectScaling(engineScaling(type), type);
-      }
+      if (isDetrended(type)) s_.detrending = 1;
+      s_.scalingCode = engine::answers::shortDialogueScalingCode(type);
       return;
     }
-    if (!s_.envFile.empty() && (type == 2 || type == 3 || type == 5 || type == 6)) {
+    if (engine::answers::asksForwardSelection(type, !s_.envFile.empty())) {
       const int fs = number(kForwardSelection);
       s_.forwardSelection = fs >= 1;
       s_.autoSelection = fs == 1 || fs == 2;
@@ -191,8 +186,8 @@ class ConReader {
       s_.detrending = number(detrending);
       if (s_.detrending == 1) skipSegmentOptions();
     }
-    if (isDetrended(type) && s_.detrending == 1) {
-      s_.scalingCode = 9;
+    if (!engine::answers::asksScaling(type, s_.detrending)) {
+      s_.scalingCode = engine::answers::kHillScalingCode;
     } else {
       // The engine asks again after an answer of 0.
       IntQuestion question = kScaling;
@@ -200,7 +195,7 @@ class ConReader {
       int scaling = 0;
       while ((scaling = number(question)) == 0) {
       }
-      s_.scalingCode = projectScaling(scaling, type);
+      s_.scalingCode = engine::answers::scalingCode(scaling, isLinear(type));
     }
     lines_.skip(kDiagnostics);
   }

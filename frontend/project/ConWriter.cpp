@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ConAnswers.h"
 #include "ConLines.h"
 #include "DesignBlock.h"
 #include "GradixVersion.h"
@@ -29,18 +30,15 @@ int forwardSelectionAnswer(const ProjectSettings& s) {
   return s.bestK < 0 ? 2 : 1;
 }
 
-// Linear codes 0-5 and unimodal codes 6-11 each stand for 1, 2, 3, -1, -2, -3.
 int scalingAnswer(const ProjectSettings& s) {
-  const int code = s.scalingCode;
-  if (isLinear(s.analysisType)) return code <= 2 ? code + 1 : 2 - code;
-  return code <= 8 ? code - 5 : 8 - code;
+  return engine::answers::scalingAnswer(s.scalingCode, isLinear(s.analysisType));
 }
 
 void writeOptions(ConLines& out, const ProjectSettings& s) {
   const int type = s.analysisType;
   out << " " << type << " = analysis number\n";
   if (isHybrid(type)) out << " " << s.hybridAxes << " = hybrid axes\n";
-  if (namesEnvFile(s) && (type == 2 || type == 3 || type == 5 || type == 6))
+  if (engine::answers::asksForwardSelection(type, namesEnvFile(s)))
     out << " " << forwardSelectionAnswer(s) << " = forward selection?\n";
   if (isDetrended(type)) {
     out << " " << s.detrending << " = way of detrending\n";

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "ConAnswers.h"
+
 namespace gradwin {
 
-bool isLinear(int t) { return t >= 1 && t <= 3; }
-bool isConstrained(int t) { return t >= 1 && t <= 9 && t % 3 != 1; }
-bool isHybrid(int t) { return t == 3 || t == 6 || t == 9; }
-bool isDetrended(int t) { return t >= 7 && t <= 9; }
+bool isLinear(int t) { return engine::answers::isLinearAnalysis(t); }
+bool isConstrained(int t) { return engine::answers::isCanonicalAnalysis(t); }
+bool isHybrid(int t) { return engine::answers::isHybridAnalysis(t); }
+bool isDetrended(int t) { return engine::answers::isDetrendedAnalysis(t); }
 
 int availableEnv(const ProjectSettings& s) {
   return s.nEnv + static_cast<int>(s.envProducts.size()) - static_cast<int>(s.delEnv.size());
@@ -20,7 +22,7 @@ std::size_t resultCodePlaces(const ProjectSettings& s) {
   return namesEnvFile(s) && availableEnv(s) > 0 ? kResultItems : kScoreItems;
 }
 
-bool asksScaling(const ProjectSettings& s) { return !(isDetrended(s.analysisType) && s.detrending == 1); }
+bool asksScaling(const ProjectSettings& s) { return engine::answers::asksScaling(s.analysisType, s.detrending); }
 
 bool contains(const std::vector<int>& list, int key) { return std::find(list.begin(), list.end(), key) != list.end(); }
 

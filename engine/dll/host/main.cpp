@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ConAnswers.h"
 #include "EngineLibrary.h"
 #include "OversizedWrites.h"
 #include "PrintingCallbacks.h"
@@ -18,7 +19,8 @@ namespace {
 int usage() {
   std::cerr << "usage: gradhost [-p PERMUTATIONS] CONFILE\n"
                "  PERMUTATIONS: the tests of an interactive forward selection (negative: reduced model;"
-               " default -499)\n";
+               " default "
+            << engine::answers::kPermutations.byDefault << ")\n";
   return 2;
 }
 
@@ -39,7 +41,7 @@ bool outputsRefused(const std::string& conFile) {
 
 int main(int argc, char** argv) {
   platform::reportOversizedWrites();
-  int permutations = -499;
+  int permutations = engine::answers::kPermutations.byDefault;
   std::string conFile;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];

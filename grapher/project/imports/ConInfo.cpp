@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "DefaultAnswers.h"
+#include "ConAnswers.h"
 #include "project/archive/Archive.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/TxtParser.h"
@@ -25,11 +25,6 @@ TxtParser::Callback ConMessageBox(UserMessages& messages) {
     messages.Show(title.empty() ? text : title + "\r\n" + text,
                   warning ? UserMessages::Icon::Information : UserMessages::Icon::Exclamation, kConHelp);
   };
-}
-
-int ScalingCode(int answer, bool linear) {
-  const int code = answer > 0 ? answer - 1 : 2 - answer;  // 1, 2, 3, -1, -2, -3 -> 0..5
-  return linear ? code : code + 6;
 }
 
 void IoInt(Archive& archive, int& value) {
@@ -86,10 +81,11 @@ bool ConInfo::ReadAnswers(TxtParser& parser, const std::string& conPath, UserMes
                            std::vector<bool>& select) {
   int answer = 0;
   if (!parser.ReadInt(answer, "1st line of CON file", 0, 2, 1, -1)) return false;
-  if (!parser.ReadInt(answer, "long dialog option", 0, 1, kNoForbidden, -1)) return false;
+  answer = 1;
+  if (!parser.ReadAnswer(answer, "long dialog option", {0, 1, 1}, -1)) return false;
   const bool longDialogue = answer == 1;
   while (longDialogue) {
-    if (!parser.ReadInt(answer, "change data sizes option", 0, 1, kNoForbidden, -1)) return false;
+    if (!parser.ReadAnswer(answer, "change data sizes option", {0, 1, 0}, -1)) return false;
     if (answer != 1) break;
     if (!parser.SkipLines(2)) return false;  // samples, species, covariables and env. variables
   }
@@ -113,9 +109,14 @@ bool ConInfo::ReadAnswers(TxtParser& parser, const std::string& conPath, UserMes
   DataFile locator(messages);
   if (!locator.Locate(solName, conPath, solFileName)) return fail("Cannot find SOL file:\r\n" + solName);
 
-  if (!parser.ReadInt(analysisType, "analysis type", 1, 9, kNoForbidden, -1)) return false;
+  constexpr engine::answers::Range<int> kStandardAnalyses{engine::answers::kAnalysisType.lo,
+                                                          engine::answers::kLastStandardAnalysis,
+                                                          engine::answers::kAnalysisType.byDefault};
+  if (!parser.ReadAnswer(analysisType, "analysis type", kStandardAnalyses, -1)) return false;
   hybridAxes = 0;
-  if (analysisType % 3 == 0 && !parser.ReadInt(hybridAxes, "hybrid axes", 1, 3, kNoForbidden, -1)) return false;
+  if (engine::answers::isHybridAnalysis(analysisType) &&
+      !parser.ReadAnswer(hybridAxes, "hybrid axes", engine::answers::kCanonicalAxes, -1))
+    return false;
   if (!ReadAnalysisOptions(parser, longDialogue)) return false;
 
   if (!parser.ReadIndices(deletions[kDeletedSamples], "list of deleted samples", -1)) return false;
@@ -128,17 +129,24 @@ bool ConInfo::ReadAnswers(TxtParser& parser, const std::string& conPath, UserMes
   if (!ReadWeightsAndStandardization(parser, longDialogue)) return false;
 
   if (longDialogue && forwardSelection) {
-    if (!parser.SkipLines(0)) return false;
+    int unused = 0;
+    if (!parser.ReadAnswer(unused, "output of correlations", engine::answers::kCorrelations, -1)) return false;
     int mcpt = 0;
-    if (!parser.ReadInt(mcpt, "MCPT option", 0, 1, kNoForbidden, -1)) return false;
+    if (!parser.ReadAnswer(mcpt, "MCPT option", engine::answers::kSelectionTest, -1)) return false;
     permutationTest = mcpt == 1;
     if (permutationTest && !ReadPermutationPart(parser, conPath, messages)) return false;
     if (automaticSelection) readingStopped = true;
   }
   if (readingStopped) return true;
 
-  if (longDialogue && fileGiven[kEnvironmentalSlot] && !parser.SkipLines(0)) return false;  // correlations
-  if (!parser.SkipLines(0)) return false;                                                   // output options
+  int correlations = 0;
+  if (longDialogue && fileGiven[kEnvironmentalSlot] &&
+      !parser.ReadAnswer(correlations, "output of correlations", engine::answers::kCorrelations, -1))
+    return false;
+  // Every place the engine may ask is checked, as the front-end checks them.
+  constexpr std::size_t kScoreItems = 2, kResultItems = 8;
+  if (!parser.ReadResultCodes(fileGiven[kEnvironmentalSlot] ? kResultItems : kScoreItems, "ordination output", -1))
+    return false;
   auto nextAnswer = [&parser]() -> int {
     if (!parser.ReadLineQuiet()) return 0;
     const auto token = parser.FirstToken(true);
@@ -147,7 +155,8 @@ bool ConInfo::ReadAnswers(TxtParser& parser, const std::string& conPath, UserMes
   int next = nextAnswer();
   if (next == 1) {
     if (IsConstrained() && !forwardSelection) {
-      if (!parser.ReadInt(globalTestKind, "global MCPT", 0, 3, kNoForbidden, -1)) return false;
+      globalTestKind = engine::answers::kTestType.byDefault;
+      if (!parser.ReadAnswer(globalTestKind, "global MCPT", engine::answers::kTestType, -1)) return false;
       // Without a test the engine goes on with the next analysis's questions, none of
       // which the import keeps.
       if (globalTestKind == 0) {
@@ -172,44 +181,60 @@ bool ConInfo::ReadAnswers(TxtParser& parser, const std::string& conPath, UserMes
 }
 
 bool ConInfo::ReadAnalysisOptions(TxtParser& parser, bool longDialogue) {
-  const bool detrended = analysisType >= 7;
+  const bool detrended = engine::answers::isDetrendedAnalysis(analysisType);
   if (!longDialogue) {
     if (detrended) detrending = 1;
     // The engine's own scaling, the one its short dialogue takes without asking.
-    const int scaling = IsLinear() ? engine::defaults::kLinearScaling : engine::defaults::kUnimodalScaling;
-    scalingCode = detrended ? 9 : ScalingCode(scaling, IsLinear());
+    scalingCode = engine::answers::shortDialogueScalingCode(analysisType);
     return true;
   }
-  const bool mayRelate = analysisType == 2 || analysisType == 3 || analysisType == 5 || analysisType == 6;
-  if (fileGiven[kEnvironmentalSlot] && mayRelate) {
-    int answer = 0;
-    if (!parser.ReadInt(answer, "forward selection", 0, 3, kNoForbidden, -1)) return false;
+  if (engine::answers::asksForwardSelection(analysisType, fileGiven[kEnvironmentalSlot])) {
+    int answer = engine::answers::kForwardSelection.byDefault;
+    if (!parser.ReadAnswer(answer, "forward selection", engine::answers::kForwardSelection, -1)) return false;
     forwardSelection = answer != 0;
     automaticSelection = answer == 1 || answer == 2;
     selectionSign = answer == 1 ? 1 : answer == 2 ? -1 : 0;
   }
   if (detrended) {
-    if (!parser.ReadInt(detrending, "detrending type", 1, 4, kNoForbidden, -1)) return false;
+    // The engine offers polynomials to a detrended canonical analysis.
+    engine::answers::Range<int> way = engine::answers::kDetrending;
+    way.byDefault = IsConstrained() ? 2 : 1;
+    detrending = way.byDefault;
+    if (!parser.ReadAnswer(detrending, "detrending type", way, -1)) return false;
     if (detrending == 1) {
-      if (!parser.SkipLines(2)) return false;  // segments, rescaling, threshold
-      if (fileGiven[kEnvironmentalSlot] && !parser.ReadInt(biplotAxes, "biplot axes", 1, 4, kNoForbidden, -1))
+      int segments = 0, rescaling = 0;
+      double threshold = 0;
+      if (!parser.ReadAnswer(segments, "number of segments", engine::answers::kSegments, -1) ||
+          !parser.ReadAnswer(rescaling, "rescaling of axes", engine::answers::kRescaling, -1) ||
+          !parser.ReadAnswer(threshold, "rescaling threshold", engine::answers::kRescalingThreshold, -1))
+        return false;
+      biplotAxes = engine::answers::kBiplotAxes.byDefault;
+      if (fileGiven[kEnvironmentalSlot] &&
+          !parser.ReadAnswer(biplotAxes, "biplot axes", engine::answers::kBiplotAxes, -1))
         return false;
     }
   }
-  if (detrended && detrending == 1) {
-    scalingCode = 9;
+  if (!engine::answers::asksScaling(analysisType, detrending)) {
+    scalingCode = engine::answers::kHillScalingCode;
   } else {
+    // The engine's own scaling for a blank answer; it asks again after a 0.
+    engine::answers::Range<int> scaling = engine::answers::kScaling;
+    scaling.byDefault = IsLinear() ? engine::defaults::kLinearScaling : engine::defaults::kUnimodalScaling;
     int answer = 0;
-    if (!parser.ReadInt(answer, "scaling type", -3, 3, 0, -1)) return false;
-    scalingCode = ScalingCode(answer, IsLinear());
+    do {
+      answer = scaling.byDefault;
+      if (!parser.ReadAnswer(answer, "scaling type", scaling, -1)) return false;
+    } while (answer == 0);
+    scalingCode = engine::answers::scalingCode(answer, IsLinear());
   }
-  return parser.SkipLines(0);  // diagnostics
+  int diagnostics = 0;
+  return parser.ReadAnswer(diagnostics, "diagnostics", engine::answers::kDiagnostics, -1);
 }
 
 bool ConInfo::ReadVariableChoice(TxtParser& parser, int slot, const std::string& what, bool longDialogue,
                                   std::vector<bool>& select) {
-  int answer = 0;
-  if (!parser.ReadInt(answer, "Delete/select " + what, -1, 1, kNoForbidden, -1)) return false;
+  int answer = engine::answers::kVariableSelection.byDefault;
+  if (!parser.ReadAnswer(answer, "Delete/select " + what, engine::answers::kVariableSelection, -1)) return false;
   select[slot] = answer == 1;
   if (answer != 0 && !parser.ReadIndices(deletions[slot], "list of deleted " + what, -1)) return false;
   if (!longDialogue) return true;
@@ -220,7 +245,9 @@ bool ConInfo::ReadVariableChoice(TxtParser& parser, int slot, const std::string&
 }
 
 bool ConInfo::ReadTransformation(TxtParser& parser, UserMessages& messages) {
-  if (!parser.ReadInt(transformation, "species data transformation", 0, 3, kNoForbidden, -1)) return false;
+  transformation = engine::answers::kTransformation.byDefault;
+  if (!parser.ReadAnswer(transformation, "species data transformation", engine::answers::kTransformation, -1))
+    return false;
   if (transformation == 1) {
     if (!parser.ReadLine()) return false;
     const auto a = parser.FirstToken(true);
@@ -264,17 +291,25 @@ bool ConInfo::ReadWeightsAndStandardization(TxtParser& parser, bool longDialogue
   sampleWeights.ExtractZeroWeights(deletions[kDeletedSamples]);
   sampleWeights.ExtractLowWeights(lowWeightSamples);
   if (IsLinear()) {
-    return parser.ReadInt(speciesStandardization, "species standardization", 0, 4, kNoForbidden, -1) &&
-           parser.ReadInt(samplesStandardization, "samples standardization", 0, 3, kNoForbidden, -1);
+    // Standardisation by error variance needs the environmental variables.
+    engine::answers::Range<int> species = engine::answers::kSpeciesCentring;
+    if (!IsConstrained()) species.hi = 3;
+    speciesStandardization = species.byDefault;
+    samplesStandardization = engine::answers::kSampleCentring.byDefault;
+    return parser.ReadAnswer(speciesStandardization, "species standardization", species, -1) &&
+           parser.ReadAnswer(samplesStandardization, "samples standardization", engine::answers::kSampleCentring, -1);
   }
-  int answer = 0;
-  if (!parser.ReadInt(answer, "downweighting of rare species", 0, 1, kNoForbidden, -1)) return false;
+  // The front-end's default, what the engine library offers.
+  int answer = engine::defaults::kLibraryDownweighting;
+  if (!parser.ReadAnswer(answer, "downweighting of rare species", {0, 1, engine::defaults::kLibraryDownweighting}, -1))
+    return false;
   downweighting = answer == 1;
   return true;
 }
 
 bool ConInfo::ReadPermutationPart(TxtParser& parser, const std::string& conPath, UserMessages& messages) {
-  if (!parser.ReadInt(permutationType, "permutation type", 0, 4, kNoForbidden, -1)) return false;
+  permutationType = engine::answers::kPermutationType.byDefault;
+  if (!parser.ReadAnswer(permutationType, "permutation type", engine::answers::kPermutationType, -1)) return false;
   if (permutationType == 0)
     return parser.ReadName(permutationFile, "permutation specification", false, kNameDelimiters, -1);
   if (permutationType == 2) blockCount = 1;
@@ -424,7 +459,8 @@ std::string ConInfo::BuildModelTerms(const std::vector<std::string>& envLabels, 
 }
 
 void ConInfo::TakeRunScaling(int scaling) {
-  if (scaling != 0 && scaling >= -3 && scaling <= 3) scalingCode = ScalingCode(scaling, IsLinear());
+  if (scaling != 0 && scaling >= engine::answers::kScaling.lo && scaling <= engine::answers::kScaling.hi)
+    scalingCode = engine::answers::scalingCode(scaling, IsLinear());
 }
 
 bool ConInfo::GetScalingFactors(bool speciesSide, int axisA, int axisB, const std::vector<float>& eigenvalues,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ConAnswers.h"
 #include "project/lists/IndexList.h"
 #include "project/lists/InteractionList.h"
 #include "project/lists/WeightList.h"
@@ -42,8 +43,8 @@ class ConInfo {
   bool GetScalingFactors(bool speciesSide, int axisA, int axisB, const std::vector<float>& eigenvalues, float& factorA,
                          float& factorB) const;
 
-  bool IsLinear() const { return analysisType >= 1 && analysisType <= 3; }
-  bool IsConstrained() const { return analysisType != 1 && analysisType != 4 && analysisType != 7; }
+  bool IsLinear() const { return engine::answers::isLinearAnalysis(analysisType); }
+  bool IsConstrained() const { return engine::answers::isCanonicalAnalysis(analysisType); }
 
   std::vector<bool> fileGiven;
   std::vector<std::string> fileNames;
@@ -63,12 +64,12 @@ class ConInfo {
   InteractionList envInteractions;
   InteractionList covariableInteractions;
   InteractionList supplementaryInteractions;
-  int analysisType = 7;
+  int analysisType = engine::answers::kAnalysisType.byDefault;
   int hybridAxes = 2;
   int transformation = 0;
   float logA = 1.0f;
   float logB = 1.0f;
-  int scalingCode = 9;
+  int scalingCode = engine::answers::kHillScalingCode;
   int speciesStandardization = 1;
   int samplesStandardization = 0;
   bool downweighting = false;

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <limits>
 
+#include "AnswerNumbers.h"
 #include "InputFile.h"
+#include "ResultCodes.h"
 #include "project/numeric/FormatText.h"
 
 namespace grapher {
@@ -24,6 +26,13 @@ bool StartsWith(const std::string& line, const std::string& prefix, bool caseSen
       return false;
   }
   return true;
+}
+
+std::string RangeBound(int value) { return std::to_string(value); }
+std::string RangeBound(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
 }
 
 }  // namespace
@@ -253,6 +262,56 @@ bool TxtParser::ReadReal(float& value, const std::string& what, float min, float
   return true;
 }
 
+template <typename T>
+bool TxtParser::ReadAnswerLine(int count, T& first, T& second, const std::string& what,
+                               const engine::answers::Range<T>& range1, const engine::answers::Range<T>& range2,
+                               int helpId) {
+  if (!ReadLine()) return false;
+  T a = range1.byDefault, b = range2.byDefault;
+  const engine::AnswerRead read = engine::readAnswer(line_, count, range1.lo, a, range1.hi, range2.lo, b, range2.hi);
+  if (read.outcome == engine::AnswerOutcome::Taken) {
+    first = a;
+    second = b;
+    return true;
+  }
+  const auto& range = read.value == 2 ? range2 : range1;
+  std::string text = LinePlace();
+  if (read.outcome == engine::AnswerOutcome::DecimalComma) text += "\r\n" + engine::decimalCommaRefusal(read.token);
+  else if (read.outcome == engine::AnswerOutcome::NotANumber) text += "\r\ndoes not contain valid value for " + what;
+  else text += "\r\nValue for " + what + " is out of range (" + RangeBound(range.lo) + " to " + RangeBound(range.hi) + ")";
+  Report("Error reading value", text, false, helpId);
+  return false;
+}
+
+bool TxtParser::ReadAnswer(int& value, const std::string& what, const engine::answers::Range<int>& range, int helpId) {
+  int unused = 0;
+  return ReadAnswerLine(1, value, unused, what, range, range, helpId);
+}
+
+bool TxtParser::ReadAnswer(double& value, const std::string& what, const engine::answers::Range<double>& range,
+                           int helpId) {
+  double unused = 0;
+  return ReadAnswerLine(1, value, unused, what, range, range, helpId);
+}
+
+bool TxtParser::ReadAnswers(double& first, double& second, const std::string& what,
+                            const engine::answers::Range<double>& range1, const engine::answers::Range<double>& range2,
+                            int helpId) {
+  return ReadAnswerLine(2, first, second, what, range1, range2, helpId);
+}
+
+bool TxtParser::ReadResultCodes(std::size_t places, const std::string& what, int helpId) {
+  if (!ReadLine()) return false;
+  std::vector<int> codes(places, 0);
+  const engine::AnswerRead read = engine::readResultCodes(line_, codes);
+  if (read.outcome == engine::AnswerOutcome::Taken) return true;
+  Report("Error reading value",
+         LinePlace() + "\r\n\"" + std::string(read.token) + "\" is no valid code for " + what + " (0 to " +
+             std::to_string(engine::kMostResultCode) + ")",
+         false, helpId);
+  return false;
+}
+
 bool TxtParser::ReadIntPair(int& first, int& second, const std::string& what, int min, int max, int helpId) {
   if (!ReadLine()) return false;
   const auto a = FirstToken(true);
@@ -322,7 +381,9 @@ bool TxtParser::ReadWeights(WeightList& list, const std::string& what, int helpI
   };
   for (;;) {
     float weight = 0;
-    if (!ReadReal(weight, "Weight value", 0, 100, helpId)) return false;
+    double answer = 0;
+    if (!ReadAnswer(answer, "Weight value", engine::answers::kWeight, helpId)) return false;
+    weight = static_cast<float>(answer);
     // The engine ends its weight dialogue at a weight of 1 within its own tolerance.
     if (weight > 0.9999f && weight < 1.0001f) return list.MakeZeroBased();
     for (;;) {

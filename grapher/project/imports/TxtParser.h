@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ConAnswers.h"
 #include "project/Label.h"
 #include "project/lists/IndexList.h"
 #include "project/lists/InteractionList.h"
@@ -63,6 +64,16 @@ class TxtParser {
   bool ReadReal(float& value, const std::string& what, float min, float max, int helpId);
   bool ReadIntPair(int& first, int& second, const std::string& what, int min, int max, int helpId);
 
+  // One or two answers of a CON file, read as the engine reads them (AnswerNumbers.h): a blank
+  // answer keeps the range's default, only the first 54 columns count, a token that is no
+  // number of its kind, a value out of range and a real written with a decimal comma are refused.
+  bool ReadAnswer(int& value, const std::string& what, const engine::answers::Range<int>& range, int helpId);
+  bool ReadAnswer(double& value, const std::string& what, const engine::answers::Range<double>& range, int helpId);
+  bool ReadAnswers(double& first, double& second, const std::string& what, const engine::answers::Range<double>& range1,
+                   const engine::answers::Range<double>& range2, int helpId);
+  // The line of output codes, one for each of `places` places (ResultCodes.h).
+  bool ReadResultCodes(std::size_t places, const std::string& what, int helpId);
+
   bool ReadIndices(IndexList& list, const std::string& what, int helpId);
   bool ReadInteractions(InteractionList& list, const std::string& what, int helpId);
   bool ReadWeights(WeightList& list, const std::string& what, int helpId);
@@ -75,6 +86,9 @@ class TxtParser {
 
  private:
   void Report(const std::string& title, const std::string& text, bool warning, int helpId) const;
+  template <typename T>
+  bool ReadAnswerLine(int count, T& first, T& second, const std::string& what, const engine::answers::Range<T>& range1,
+                      const engine::answers::Range<T>& range2, int helpId);
   std::optional<std::string> TokenAt(std::size_t& position, const std::string& delimiters) const;
 
   std::FILE* file_ = nullptr;
