@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QTemporaryDir>
+#include <QDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -48,7 +48,7 @@ class LogPrintTest : public ::testing::Test {
     return probe.layout().linesPerPage;
   }
 
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   QPrinter printer{QPrinter::HighResolution};
 };
 
@@ -132,6 +132,7 @@ TEST_F(LogPrintTest, PreviewHidesTheMainWindowUntilDone) {
 
 #include "LogPrintCommands.h"
 #include "RecordingPrompts.h"
+#include "TempFolder.h"
 
 namespace gradwin {
 namespace {
