@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QDir>
 #include <QTimer>
 #include <cstdio>
 
 #include "LogPreviewWindow.h"
 #include "LogPrintout.h"
+#include "TempFolder.h"
 
 namespace gradwin {
 namespace {
@@ -132,7 +133,6 @@ TEST_F(LogPrintTest, PreviewHidesTheMainWindowUntilDone) {
 
 #include "LogPrintCommands.h"
 #include "RecordingPrompts.h"
-#include "TempFolder.h"
 
 namespace gradwin {
 namespace {
