@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else items.texts(&texts[k * kTextLength], 1, kTextLength);
   }
   fmtio::TextLineSource source(records);
-  while (fmtio::readFormatted(*format, source, items, 80) == fmtio::ReadStatus::Ok) {
+  while (fmtio::readFormatted(*format, source, items) == fmtio::ReadStatus::Ok) {
     fuzzing::markReached();
     std::vector<fmtio::OutItem> out;
     for (std::size_t k = 0; k < kinds.size(); ++k) {

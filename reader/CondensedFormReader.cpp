@@ -4,6 +4,7 @@
 
 #include "FormReaders.h"
 #include "FormatReader.h"
+#include "ReadWarnings.h"
 #include "ReaderMessages.h"
 #include "SampleCouplets.h"
 
@@ -14,24 +15,25 @@ namespace {
 struct CondensedRecord {
   explicit CondensedRecord(int couplets) : variables(static_cast<std::size_t>(couplets)), values(variables.size()) {
     items.integers(&sample);
-    for (std::size_t k = 0; k < variables.size(); ++k) items.integers(&variables[k]).reals(&values[k]);
+    for (std::size_t k = 0; k < variables.size(); ++k) items.integers(&variables[k]).doubles(&values[k]);
   }
   CondensedRecord(const CondensedRecord&) = delete;  // items point into this record
   CondensedRecord& operator=(const CondensedRecord&) = delete;
 
-  fmtio::ReadStatus read(const fmtio::Format& format, fmtio::LineSource& source) {
+  // The whole line is read, however wide the format; past notes what lies beyond it.
+  fmtio::ReadStatus read(const fmtio::Format& format, fmtio::FileLineSource& source, TextPastFormat* past = nullptr) {
     std::fill(variables.begin(), variables.end(), 0);
-    return fmtio::readFormatted(format, source, items, kRecordColumns);
+    return past ? past->read(format, source, items) : fmtio::readFormatted(format, source, items);
   }
 
   int sample = 0;
   std::vector<int> variables;
-  std::vector<float> values;
+  std::vector<double> values;
   fmtio::InputList items;
 };
 
 // Pass one: the number of variables is the largest variable number in any couplet.
-std::string countVariables(const fmtio::Format& format, fmtio::LineSource& source, CondensedRecord& record,
+std::string countVariables(const fmtio::Format& format, fmtio::FileLineSource& source, CondensedRecord& record,
                            int& nVariables) {
   int lastSample = 0;
   nVariables = 0;
@@ -64,21 +66,25 @@ std::string readCondensedRecords(RecordContext& context, const FileHeader& heade
 
   context.source.rewind();
   skipLines(context.source, header.headerLines);
-  std::vector<float> values(static_cast<std::size_t>(n));
+  std::vector<double> values(static_cast<std::size_t>(n));
   int current = 0;  // the sample whose records are being gathered, 0 before the first
   SampleCouplets given;
+  TextPastFormat past;
   for (;;) {
-    if (record.read(format, context.source) != fmtio::ReadStatus::Ok)
+    if (record.read(format, context.source, &past) != fmtio::ReadStatus::Ok)
       return messages::readingSample(context.previousSample);
     if (record.sample != current || current == 0) {
       if (current != 0) {
         if (std::string error = context.store(current, values); !error.empty()) return error;
         context.previousSample = current;
       }
-      if (record.sample == 0) return {};
+      if (record.sample == 0) {
+        context.warn(past.warning());
+        return {};
+      }
       if (record.sample < current) return messages::nonSequential(record.sample, current);
       current = record.sample;
-      std::fill(values.begin(), values.end(), 0.0f);
+      std::fill(values.begin(), values.end(), 0.0);
       given.begin();
     }
     for (std::size_t k = 0; k < record.variables.size(); ++k) {

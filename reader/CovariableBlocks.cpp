@@ -6,8 +6,7 @@
 namespace datafile {
 
 bool sameCovariableValue(double a, double b) {
-  const double difference = std::fabs(a - b);
-  return difference / (difference + 1e-6) < 1e-6;
+  return std::fabs(a - b) <= kSameValueShare * std::max(std::fabs(a), std::fabs(b));
 }
 
 CovariableBlocks findCovariableBlocks(std::size_t nSamples, std::size_t width, std::span<const double> tuples,

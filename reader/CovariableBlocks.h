@@ -25,7 +25,9 @@ struct CovariableBlocks {
 CovariableBlocks findCovariableBlocks(std::size_t nSamples, std::size_t width, std::span<const double> tuples,
                                       int maxBlocks = kMaxCovariableBlocks);
 
-// Two values agree when |a - b| / (|a - b| + 1e-6) < 1e-6, that is within about 1e-12.
+// Two values agree when they differ by no more than this share of the larger: rounding of the
+// same value computed two ways, in any units; distinct values of a file differ far more.
+inline constexpr double kSameValueShare = 1e-11;
 bool sameCovariableValue(double a, double b);
 
 }  // namespace datafile

@@ -61,6 +61,7 @@ DataFileInfo readDataFile(const std::string& path, RowSink& sink, const ReadLimi
   info.message = readRecords(context, header);
   if (info.message.empty()) info.message = context.unstoredSamples();
   if (!info.message.empty()) return info;
+  info.warn(context.smallValues());
 
   if (header.form == DataForm::Solution) setSolutionLabels(info);
   else readLabelBlocks(source, info, limits.sampleLabelDefault);

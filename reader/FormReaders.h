@@ -1,7 +1,9 @@
 #pragma once
 // The record readers of the four forms. Each returns a failure message, or an empty text
 // when the records were read.
+#include <span>
 #include <string>
+#include <vector>
 
 #include "DataFile.h"
 #include "FileHeader.h"
@@ -17,10 +19,14 @@ class RecordContext {
 
   // Announces the number of variables, checking it against the limit.
   std::string begin(DataForm form, int nVariables);
-  // Passes a sample's values on; one numbered above the storage limit is only noted.
-  std::string store(int sampleNumber, std::span<const float> values);
+  // Passes a sample's values on in single precision, as the reader's callers keep them; one
+  // numbered above the storage limit is only noted. A value beyond single precision's range
+  // refuses the file; one nearer 0 than its smallest normal value is noted.
+  std::string store(int sampleNumber, std::span<const double> values);
   // Once the records are read: why the file is refused when a sample could not be stored, or "".
   std::string unstoredSamples() const;
+  // Once the records are read: the values that single precision keeps with fewer digits or as 0.
+  std::string smallValues() const;
   // What the read passes over, for the user.
   void warn(const std::string& text) { info_.warn(text); }
   // Solution files name their samples in the rows.
@@ -34,6 +40,8 @@ class RecordContext {
   RowSink& sink_;
   DataFileInfo& info_;
   int largestUnstored_ = 0;
+  std::vector<float> kept_;
+  std::vector<std::string> small_;
 };
 
 std::string readFullRecords(RecordContext& context, const FileHeader& header);

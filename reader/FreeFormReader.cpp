@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "FormReaders.h"
-#include "ListReader.h"
+#include "InputList.h"
 #include "ReadWarnings.h"
 #include "ReaderMessages.h"
 
@@ -10,16 +10,14 @@ namespace datafile {
 // The samples follow in file order, numbered from 1; each begins on a new line.
 std::string readFreeRecords(RecordContext& context, const FileHeader& header) {
   if (std::string error = context.begin(DataForm::Free, header.count); !error.empty()) return error;
-  std::vector<float> values(static_cast<std::size_t>(header.count));
+  std::vector<double> values(static_cast<std::size_t>(header.count));
   fmtio::InputList items;
-  items.reals(values.data(), values.size());
+  items.doubles(values.data(), values.size());
   ValuesPastSamples past;
   for (int sample = 1; sample <= header.freeSamples; ++sample) {
-    std::fill(values.begin(), values.end(), 0.0f);
-    std::size_t left = 0;
-    if (fmtio::readList(context.source, items, &left) != fmtio::ReadStatus::Ok)
+    std::fill(values.begin(), values.end(), 0.0);
+    if (past.read(context.source, items) != fmtio::ReadStatus::Ok)
       return messages::readingSample(context.previousSample);
-    past.note(context.source.lineNumber(), left);
     if (std::string error = context.store(sample, values); !error.empty()) return error;
     context.previousSample = sample;
   }

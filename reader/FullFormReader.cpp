@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "FormReaders.h"
-#include "FormatReader.h"
+#include "ReadWarnings.h"
 #include "ReaderMessages.h"
 
 namespace datafile {
@@ -12,14 +12,18 @@ std::string readFullRecords(RecordContext& context, const FileHeader& header) {
   const int n = header.count;
   if (std::string error = context.begin(DataForm::Full, n); !error.empty()) return error;
   if (!header.format) return messages::readingSample(0);
-  std::vector<float> values(static_cast<std::size_t>(n));
+  std::vector<double> values(static_cast<std::size_t>(n));
   int sample = 0;
   fmtio::InputList items;
-  items.integers(&sample).reals(values.data(), values.size());
+  items.integers(&sample).doubles(values.data(), values.size());
+  TextPastFormat past;
   for (;;) {
-    if (fmtio::readFormatted(*header.format, context.source, items) != fmtio::ReadStatus::Ok)
+    if (past.read(*header.format, context.source, items) != fmtio::ReadStatus::Ok)
       return messages::readingSample(context.previousSample);
-    if (sample == 0) return {};
+    if (sample == 0) {
+      context.warn(past.warning());
+      return {};
+    }
     if (sample <= context.previousSample) return messages::nonSequential(sample, context.previousSample);
     if (std::string error = context.store(sample, values); !error.empty()) return error;
     context.previousSample = sample;

@@ -6,14 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "CharacterBoundary.h"
+
 namespace datafile {
 
 struct Label {
   std::array<char, 8> chars{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
+  // The first 8 bytes of text, or fewer where the 8th would split a character.
   static Label fromText(std::string_view text) {
     Label l;
-    std::copy_n(text.begin(), std::min<std::size_t>(text.size(), 8), l.chars.begin());
+    std::copy_n(text.begin(), fmtio::wholeCharacters(text, l.chars.size()), l.chars.begin());
     return l;
   }
   std::string_view text() const { return std::string_view(chars.data(), chars.size()); }
@@ -26,5 +29,13 @@ struct Label {
   }
   bool operator==(const Label&) const = default;
 };
+
+// The label of the product of two variables: the first 3 bytes of the first label, "*" and
+// the first 4 of the second, each ending between characters.
+inline Label productLabel(const Label& first, const Label& second) {
+  const std::string_view a = first.text(), b = second.text();
+  return Label::fromText(std::string(a.substr(0, fmtio::wholeCharacters(a, 3))) + "*" +
+                         std::string(b.substr(0, fmtio::wholeCharacters(b, 4))));
+}
 
 }  // namespace datafile

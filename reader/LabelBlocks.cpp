@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "CharacterBoundary.h"
 #include "DefaultLabels.h"
 #include "ListedItems.h"
 #include "ReadWarnings.h"
@@ -19,48 +20,101 @@ std::string labelsEndWarning(int count, const char* whatTakesDefaults) {
          " takes its default label";
 }
 
+// Where the text from a label's first byte on begins: past the rest of a character that
+// the label before left out.
+std::size_t pastCutCharacter(std::string_view text, std::size_t begin) {
+  if (begin == 0 || begin >= text.size() ||
+      fmtio::wholeCharacters(text.substr(begin - kLabelWidth), kLabelWidth) == kLabelWidth)
+    return begin;
+  while (begin < text.size() && fmtio::isContinuationByte(text[begin])) ++begin;
+  return begin;
+}
+
 }  // namespace
 
-bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels,
-                    std::vector<std::size_t>& linesPastLabels) {
-  std::vector<std::size_t> overlong;
+bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, LabelNotes& notes,
+                    BlankLabels blank) {
+  LabelNotes block;
   std::string line;
   for (std::size_t first = 0; first < labels.size(); first += kLabelsPerLine) {
     if (!source.next(line)) return false;
     const std::size_t count = std::min(kLabelsPerLine, labels.size() - first);
     const std::string_view text(line);
-    for (std::size_t k = 0; k < count; ++k)
-      labels[first + k] = Label::fromText(text.substr(std::min(k * kLabelWidth, text.size()), kLabelWidth));
-    if (text.find_first_not_of(" \t", count * kLabelWidth) != std::string_view::npos)
-      overlong.push_back(source.lineNumber());
+    const std::string onLine = " on line " + std::to_string(source.lineNumber());
+    std::size_t blanks = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+      std::size_t begin = k * kLabelWidth;
+      if (begin >= text.size()) {
+        labels[first + k] = Label{};
+        ++blanks;
+        continue;
+      }
+      begin = pastCutCharacter(text, begin);
+      const std::string_view field = text.substr(begin);
+      const std::size_t kept = fmtio::wholeCharacters(field, (k + 1) * kLabelWidth - begin);
+      labels[first + k] = Label::fromText(field.substr(0, kept));
+      if (kept < (k + 1) * kLabelWidth - begin && kept < field.size()) {
+        const std::size_t cut = fmtio::characterBytes(field[kept]);
+        block.cutCharacters.push_back("\"" + std::string(field.substr(kept, cut)) + "\"" + onLine);
+      }
+    }
+    if (blanks > 0 && blank == BlankLabels::Named) block.shortLines.push_back(std::to_string(blanks) + onLine);
+    if (text.find_first_not_of(" \t", pastCutCharacter(text, count * kLabelWidth)) != std::string_view::npos)
+      block.linesPastLabels.push_back(source.lineNumber());
   }
-  linesPastLabels.insert(linesPastLabels.end(), overlong.begin(), overlong.end());
+  notes.linesPastLabels.insert(notes.linesPastLabels.end(), block.linesPastLabels.begin(),
+                               block.linesPastLabels.end());
+  notes.cutCharacters.insert(notes.cutCharacters.end(), block.cutCharacters.begin(), block.cutCharacters.end());
+  notes.shortLines.insert(notes.shortLines.end(), block.shortLines.begin(), block.shortLines.end());
   return true;
 }
 
-std::string textPastLabelsWarning(const std::vector<std::size_t>& lines) {
+std::string LabelNotes::warning() const {
+  std::vector<std::string> parts;
+  if (!linesPastLabels.empty()) {
+    std::vector<std::string> numbers;
+    for (std::size_t line : linesPastLabels) numbers.push_back(std::to_string(line));
+    parts.push_back(std::string("Labels are 8 characters, ten to a line: text past the last label of line") +
+                    (linesPastLabels.size() > 1 ? "s " : " ") + fmtio::listed(numbers, kListedItems) + " is not read");
+  }
+  if (!cutCharacters.empty())
+    parts.push_back("Labels are 8 bytes: a character that a label's end would cut is left out: " +
+                    fmtio::listed(cutCharacters, kListedItems, " more"));
+  if (!shortLines.empty())
+    parts.push_back("A label line ends before its last labels, which are left blank: " +
+                    fmtio::listed(shortLines, kListedItems, " lines"));
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : "\n") + part;
+  return text;
+}
+
+std::string linesAfterLabelsWarning(fmtio::FileLineSource& source) {
+  std::vector<std::string> lines;
+  std::string line;
+  while (source.next(line))
+    if (line.find_first_not_of(" \t") != std::string::npos) lines.push_back(std::to_string(source.lineNumber()));
   if (lines.empty()) return {};
-  std::vector<std::string> numbers;
-  for (std::size_t line : lines) numbers.push_back(std::to_string(line));
-  return std::string("Labels are 8 characters, ten to a line: text past the last label of line") +
-         (lines.size() > 1 ? "s " : " ") + fmtio::listed(numbers, kListedItems) + " is not read";
+  return "Lines after the sample labels are not read (do the file's counts match its table?): line" +
+         std::string(lines.size() > 1 ? "s " : " ") + fmtio::listed(lines, kListedItems);
 }
 
 void readLabelBlocks(fmtio::FileLineSource& source, DataFileInfo& info, SampleLabelMaker sampleLabelDefault) {
-  std::vector<std::size_t> linesPastLabels;
+  LabelNotes notes;
   const std::size_t linesBefore = source.lineNumber();
   info.variableLabels.assign(static_cast<std::size_t>(info.nVariables), Label{});
-  info.variableLabelsRead = readLabelBlock(source, info.variableLabels, linesPastLabels);
+  info.variableLabelsRead = readLabelBlock(source, info.variableLabels, notes);
   if (!info.variableLabelsRead)
     for (int v = 1; v <= info.nVariables; ++v)
       info.variableLabels[static_cast<std::size_t>(v) - 1] = defaultVariableLabel(v, info.nVariables);
 
   info.sampleLabels.assign(static_cast<std::size_t>(info.highestSample), Label{});
-  info.sampleLabelsRead = info.variableLabelsRead && readLabelBlock(source, info.sampleLabels, linesPastLabels);
+  info.sampleLabelsRead =
+      info.variableLabelsRead && readLabelBlock(source, info.sampleLabels, notes, BlankLabels::Allowed);
   if (!info.sampleLabelsRead)
     for (int s = 1; s <= info.highestSample; ++s)
       info.sampleLabels[static_cast<std::size_t>(s) - 1] = sampleLabelDefault(s, info.highestSample);
-  info.warn(textPastLabelsWarning(linesPastLabels));
+  info.warn(notes.warning());
+  if (info.sampleLabelsRead) info.warn(linesAfterLabelsWarning(source));
   // A file without label lines takes the defaults by design; one whose labels stop short
   // most likely lost lines, and its labels would otherwise change without a word.
   if (!info.variableLabelsRead && source.lineNumber() > linesBefore)

@@ -10,15 +10,33 @@
 
 namespace datafile {
 
-// Reads labels.size() labels from the next lines, ten a line, each in its 8 columns. False,
-// at the end of the file, when the lines run out. Labels are read by position, so text past
-// the last label of a line (a name typed longer than 8 characters shifts the rest) is not read:
-// the number of each such line is added to linesPastLabels.
-bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels,
-                    std::vector<std::size_t>& linesPastLabels);
+// What label lines held that their labels do not take, for the user.
+struct LabelNotes {
+  // Lines with text past their last label (a name typed longer than 8 characters shifts the rest).
+  std::vector<std::size_t> linesPastLabels;
+  // A character of several bytes that a label's 8 bytes would cut, left out: "ä" on line 7.
+  std::vector<std::string> cutCharacters;
+  // Lines that end before their last labels, which are left blank: "2 on line 7".
+  std::vector<std::string> shortLines;
 
-// What the user is told of those lines.
-std::string textPastLabelsWarning(const std::vector<std::size_t>& lines);
+  std::string warning() const;
+};
+
+// Whether labels that a short line leaves blank are named: sample numbers that hold no
+// sample need no label.
+enum class BlankLabels { Named, Allowed };
+
+// Reads labels.size() labels from the next lines, ten a line, each in its 8 bytes (the
+// columns of a line without letters of several bytes). False, at the end of the file, when
+// the lines run out. Labels are read by position; a label ends between characters, and
+// what the lines hold that the labels do not take is added to notes.
+bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, LabelNotes& notes,
+                    BlankLabels blank = BlankLabels::Named);
+
+// Once both label blocks are read: the lines that follow them with text on them are not read
+// (a free-format count of samples below the file's turns the last samples into labels and
+// leaves the labels over). Empty when none follows.
+std::string linesAfterLabelsWarning(fmtio::FileLineSource& source);
 
 void readLabelBlocks(fmtio::FileLineSource& source, DataFileInfo& info, SampleLabelMaker sampleLabelDefault);
 

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "FormatReader.h"
+#include "LineSource.h"
+#include "ListReader.h"
+
 namespace datafile {
 
 // The items a warning names before it counts the rest ("a, b, c, d, e and 2 more").
@@ -12,13 +16,29 @@ inline constexpr std::size_t kListedItems = 5;
 
 // Values written on a free-format line after the last value of a sample: each sample begins
 // on a new line, so the rest of the line is not read (a sample number written at the start
-// of each line shifts every value and drops the last).
+// of each line shifts every value and drops the last). And a "/" that ends a sample's values
+// early (the rest read as 0) with text behind it on its line (a date such as 12/05): that text
+// is not read either.
 class ValuesPastSamples {
  public:
-  // The line where a sample's values ended and how many values followed there.
-  void note(std::size_t line, std::size_t values);
+  // Reads one sample's values and notes what its last line holds past them.
+  fmtio::ReadStatus read(fmtio::FileLineSource& source, const fmtio::InputList& items);
   // Empty when no line held more.
   std::string warning(int valuesPerSample) const;
+
+ private:
+  std::vector<std::string> pastLines_;
+  std::vector<std::string> slashLines_;
+};
+
+// Text on a record's lines past the columns its format reads: values written beyond what the
+// format describes are not read.
+class TextPastFormat {
+ public:
+  // Reads one record group under the format and notes what its lines hold past the format.
+  fmtio::ReadStatus read(const fmtio::Format& format, fmtio::FileLineSource& source, const fmtio::InputList& items);
+  // Empty when every line was read to its end.
+  std::string warning() const;
 
  private:
   std::vector<std::string> lines_;

@@ -1,5 +1,7 @@
 #pragma once
 // The texts with which reading a data file fails. Callers show them as they stand.
+#include <cfloat>
+#include <cstdio>
 #include <string>
 
 namespace datafile::messages {
@@ -23,6 +25,20 @@ inline std::string sampleAboveLimit(long long largest, long long limit) {
 }
 inline std::string repeatedVariable(long long sample, long long variable) {
   return "Variable " + std::to_string(variable) + " is given more than once in sample " + std::to_string(sample);
+}
+// A value as the messages show it: "1e+39", "1e-50".
+inline std::string shown(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+// "1e-50 (variable 2 of sample 3)".
+inline std::string valueOf(double value, long long variable, long long sample) {
+  return shown(value) + " (variable " + std::to_string(variable) + " of sample " + std::to_string(sample) + ")";
+}
+inline std::string beyondSinglePrecision(double value, long long variable, long long sample) {
+  return "Value " + valueOf(value, variable, sample) + " is beyond " + shown(FLT_MAX) +
+         ", the largest that single precision holds";
 }
 inline std::string readingSample(long long lastComplete) {
   if (lastComplete == 0) return "Error in the first record";

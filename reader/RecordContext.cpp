@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 #include "FormReaders.h"
+#include "ListedItems.h"
+#include "ReadWarnings.h"
 #include "ReaderMessages.h"
 
 namespace datafile {
@@ -12,13 +16,28 @@ std::string RecordContext::begin(DataForm form, int nVariables) {
   return sink_.begin(form, nVariables);
 }
 
-std::string RecordContext::store(int sampleNumber, std::span<const float> values) {
+std::string RecordContext::store(int sampleNumber, std::span<const double> values) {
   if (sampleNumber > limits.maxStoredSample) {
     largestUnstored_ = std::max(largestUnstored_, sampleNumber);
     return {};
   }
+  kept_.resize(values.size());
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const double v = values[k];
+    const auto variable = static_cast<long long>(k) + 1;
+    if (std::fabs(v) > FLT_MAX) return messages::beyondSinglePrecision(v, variable, sampleNumber);
+    if (v != 0 && std::fabs(v) < FLT_MIN) small_.push_back(messages::valueOf(v, variable, sampleNumber));
+    kept_[k] = static_cast<float>(v);
+  }
   if (sampleNumber > info_.highestSample) info_.highestSample = sampleNumber;
-  return sink_.row(sampleNumber, values);
+  return sink_.row(sampleNumber, kept_);
+}
+
+std::string RecordContext::smallValues() const {
+  if (small_.empty()) return {};
+  return "Values nearer 0 than " + messages::shown(FLT_MIN) +
+         ", the smallest that single precision keeps whole, lose digits or read as 0: " +
+         fmtio::listed(small_, kListedItems, " more");
 }
 
 std::string RecordContext::unstoredSamples() const {

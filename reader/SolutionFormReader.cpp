@@ -43,7 +43,7 @@ constexpr RowLayout kTabbed{"(I5)", "(I5,3X,A4,A4,1X,4(1X,F9.4))", 5};
 struct ScoreRow {
   int sample = 0;
   Label label;
-  std::array<float, 4> scores{};
+  std::array<double, 4> scores{};
 };
 
 bool isOriginLabel(const Label& label) { return label == Label::fromText("ORIGIN"); }
@@ -91,7 +91,7 @@ std::string readSolutionScores(RecordContext& context, const FileHeader& header)
     if (sample == context.previousSample) return messages::nonSequential(sample, context.previousSample);
 
     Label label;
-    std::array<float, 4> scores{};
+    std::array<double, 4> scores{};
     std::array<double, 4> raw{};
     std::array<int, 4> integers{};
     fmtio::TextLineSource rowSource(line);
@@ -101,7 +101,7 @@ std::string readSolutionScores(RecordContext& context, const FileHeader& header)
     else rowItems.doubles(raw.data(), 4);
     if (fmtio::readFormatted(rowFormat, rowSource, rowItems) != fmtio::ReadStatus::Ok) return {};
     for (std::size_t k = 0; k < 4; ++k)
-      scores[k] = static_cast<float>(compact ? integers[k] / divisor : raw[k]);
+      scores[k] = compact ? integers[k] / divisor : raw[k];
 
     if (origin) {
       if (std::string error = storeRow(context, *origin); !error.empty()) return error;

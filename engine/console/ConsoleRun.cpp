@@ -18,26 +18,39 @@
 namespace engine {
 namespace {
 
+// What goes to standard error may quote a file's text or a received file's name: a terminal
+// shows it escaped.
+void tellTerminal(const std::string& text) { std::cerr << fmtio::terminalSafe(text); }
+
 // The screen of an unattended run, checked as the run's other output files are: a link to no
-// file, a loop or a folder is not written, an earlier file of another kind is not replaced, and
-// a failed write is a failed run.
+// file, a loop or a folder is not written, an earlier file of another kind is not replaced, a
+// link out of the current folder (the run's, where output.log lies) is not followed, and a
+// failed write is a failed run.
 std::unique_ptr<std::ofstream> openScreenLog(const std::string& conFile) {
   if (sameFile(conFile, kAutomatedScreenLog)) {
-    std::cerr << " " << conFile << " is where the run writes its screen: give the answers another name\n";
+    tellTerminal(" " + conFile + " is where the run writes its screen: give the answers another name\n");
     return nullptr;
   }
   // A link is named with the file it leads to, which is the one the run would write.
   const platform::WriteTarget seen = platform::writeTargetOf(kAutomatedScreenLog);
   if (const std::string refusal = platform::writeRefusal(seen); !refusal.empty()) {
-    std::cerr << " " << refusal << ": it is not written\n";
+    tellTerminal(" " + refusal + ": it is not written\n");
     return nullptr;
   }
+  const std::string shown = platform::nameWithLink(seen);
   if (stateOf(seen, OutputKind::ScreenLog) == TargetState::OtherFile) {
-    std::cerr << " " << foreignFileText(platform::nameWithLink(seen), OutputKind::ScreenLog) << ": it is not replaced\n";
+    tellTerminal(" " + foreignFileText(shown, OutputKind::ScreenLog) + ": it is not replaced\n");
+    return nullptr;
+  }
+  // Nobody is asked in an unattended run: what needs consent is not written. A device or a
+  // FIFO is written in place and replaces nothing.
+  if (const std::string concern = placementText(shown, placementOf(kAutomatedScreenLog, seen), seen.folder);
+      !concern.empty() && seen.reach != platform::WriteReach::Device) {
+    tellTerminal(" " + concern + ": it is not written\n");
     return nullptr;
   }
   if (const std::string problem = writeProblem(kAutomatedScreenLog); !problem.empty()) {
-    std::cerr << " Cannot create output.log in the current folder: " << problem << "\n";
+    tellTerminal(" Cannot create output.log in the current folder: " + problem + "\n");
     return nullptr;
   }
   return deferredFile(kAutomatedScreenLog);
@@ -62,15 +75,13 @@ int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard
   engine.console.setAutomated(automated);
   engine.console.setKeyboardIsTerminal(keyboardIsTerminal);
   engine.console.setScreenEscaped(!automated);
-  // What goes to standard error may quote a file's text: a terminal shows it escaped.
-  const auto toTerminal = [](const std::string& text) { std::cerr << fmtio::terminalSafe(text); };
   // The screen may be a file that nobody reads, or the log: what failed goes to standard
   // error as well, unless the user at the terminal has it on the screen.
   const auto finish = [&](std::string failure) {
     const std::string unwritten = engine.closeFiles();
     std::cerr << inputEndedNote(engine.console.failedReads);
     if (!automated) {
-      if (!keyboardIsTerminal) toTerminal(unwritten);
+      if (!keyboardIsTerminal) tellTerminal(unwritten);
       return failure.empty() && unwritten.empty() ? 0 : 1;
     }
     failure += unwritten;
@@ -78,7 +89,7 @@ int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard
     if (const std::string reason = closeFile(*outputLog); !reason.empty())
       logFailure = unwrittenLine(kAutomatedScreenLog, reason) + "\n";
     if (failure.empty() && logFailure.empty()) return 0;
-    toTerminal(failure + logFailure);
+    tellTerminal(failure + logFailure);
     if (logFailure.empty()) std::cerr << " See " << kAutomatedScreenLog << "\n";
     return 1;
   };

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "ConsoleRun.h"
+#include "OversizedWrites.h"
 
 int main(int argc, char** argv) {
+  platform::reportOversizedWrites();
   std::ios::sync_with_stdio(false);
   return engine::runConsole(std::vector<std::string>(argv + 1, argv + argc), std::cin, ::isatty(STDIN_FILENO) == 1,
                             std::cout);

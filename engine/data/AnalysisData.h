@@ -14,14 +14,11 @@
 namespace engine {
 
 // Weight markers: exactly 1e-10 marks a supplementary species or a passive sample; 1e-11
-// or less marks a deleted one.
+// or less marks a deleted one. They mark weights only, which users give without units: the
+// standardisation records deleted and absent species as flags (Standardised), and no total
+// in the data's units is compared with a marker.
 inline constexpr double kSupplementaryWeight = 1e-10;
 inline constexpr double kDeletedWeight = 1e-11;
-// Whether a species takes part in the fits, given its weight (linear methods) or total
-// (unimodal ones) as the standardisation leaves it: a deleted species carries the marker
-// exactly, and one without values has nothing to fit. Totals are in the data's units, so
-// no other bound tells them apart.
-inline bool fittedSpecies(double weightOrTotal) { return weightOrTotal > 0.0 && weightOrTotal != kDeletedWeight; }
 // A covariable value that a passive sample's file lacked.
 inline constexpr double kMissingValue = -99999.999;
 

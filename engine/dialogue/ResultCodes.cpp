@@ -53,9 +53,17 @@ std::vector<Place> places(std::string_view line) {
 
 }  // namespace
 
+bool writesSolution(int code) {
+  const int files = code > 3 ? code - 3 : code;
+  return files == 2 || files == 3;
+}
+
+bool keepsDefaults(std::string_view line) {
+  return line.substr(0, std::min(line.size(), kCodeColumns)).find_first_not_of(' ') == std::string_view::npos;
+}
+
 AnswerRead readResultCodes(std::string_view line, std::span<int> codes) {
-  const std::string_view answer = line.substr(0, std::min(line.size(), kCodeColumns));
-  if (answer.find_first_not_of(' ') == std::string_view::npos) return {};
+  if (keepsDefaults(line)) return {};
   std::vector<Place> given = places(line);
   // Places the line leaves out are 0.
   given.resize(std::max(given.size(), codes.size()), Place{'0', std::string_view::npos});

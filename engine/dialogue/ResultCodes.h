@@ -12,6 +12,14 @@ namespace engine {
 
 inline constexpr int kMostResultCode = 6;
 
+// Whether a code sends its result to the SOL file: 2 and 3 (the SOL file, both files) and
+// 5 and 6 (the same and the screen).
+bool writesSolution(int code);
+
+// A blank line (in the columns read) answers with the defaults; any other line, even one that
+// holds only a comment after "=", gives every code it leaves out as 0.
+bool keepsDefaults(std::string_view line);
+
 // Reads one code for each element of `codes`, in order; a blank line keeps them all (they hold
 // the defaults on entry). A place that holds no digit gives NotANumber (and `codes` keep their
 // defaults); otherwise every code is stored, and a code above kMostResultCode gives

@@ -169,6 +169,7 @@ bool summariseAndWrite(Engine& e, AnalysisRun& run) {
   data.sampleTotals = run.st.s;
   data.sampleWeights = run.st.p;
   data.speciesTotals = run.st.t;
+  data.fittedSpecies = run.st.fitted;
   data.speciesWeights = run.st.q;
   data.speciesShares = run.st.v;
   data.grandTotal = run.st.grandTotal;

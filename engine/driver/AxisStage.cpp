@@ -15,7 +15,8 @@ namespace engine {
 namespace {
 
 // Every eigenvalue below the iteration's tolerance cannot add up to more than the tolerance
-// times the dimension: beyond that, an empty first axis is a failure, not a result.
+// times the dimension: beyond that, an empty first axis is a failure, not a result. Both are
+// eigenvalues, without units of the data.
 void requireFirstAxis(Engine& e, const AnalysisRun& run, int dimension) {
   constexpr double kEigenvalueTolerance = 1e-6;
   const bool constrained = run.options.neigz > 0;

@@ -15,6 +15,7 @@
 #include "PackedMatrix.h"
 #include "UnitScale.h"
 #include "ValueRange.h"
+#include "VariableValue.h"
 
 namespace engine {
 namespace {
@@ -77,7 +78,8 @@ CrossProducts adjustedCrossProducts(AnalysisRun& run, int q, int n) {
 }
 
 // Variables whose variance (after adjustment) is negligible are reported and deleted, with
-// their means and deviations.
+// their means and deviations. They were standardised in their own units: a variance is the
+// share of a variable's own that the covariables leave.
 bool dropNegligible(Engine& e, AnalysisRun& run, const CrossProducts& cp) {
   VariableTable& env = run.data.environmental;
   bool deleted = false;
@@ -107,7 +109,7 @@ void sweepVariables(Engine& e, AnalysisRun& run, const CrossProducts& cp) {
   const std::vector<double> reference(static_cast<std::size_t>(q), 1.0);
   env.fitted.clear();
   for (int j = 0; j < q; ++j)
-    if (sweep(reference, env.swept, j, q, 1e-5) == 0) {
+    if (sweep(reference, env.swept, j, q, 1e-5) == 0) {  // of each standardised variable's variance
       env.fitted.push_back(j);
     } else {
       e.showAndPrint(fmtio::write("(' ****** Collinearity detected when fitting',' variable ',I5,' ******')",
@@ -129,9 +131,11 @@ void showVariableTable(Engine& e, const AnalysisRun& run) {
   const VariableTable& t = run.data.environmental;
   for (int j = 0; j < run.env.q; ++j) {
     const auto k = static_cast<std::size_t>(j);
-    e.console.text(fmtio::write("(I5,1X,2A4,3F15.4)", {static_cast<long long>(t.numbers[k]), t.labels[k].half(0),
-                                                        t.labels[k].half(1), run.env.means[k], run.env.sds[k],
-                                                        run.env.inflation[k]}));
+    const double largest = std::fmax(std::fabs(run.env.means[k]), std::fabs(run.env.sds[k]));
+    e.console.text(fmtio::write("(I5,1X,2A4,3A)", {static_cast<long long>(t.numbers[k]), t.labels[k].half(0),
+                                                   t.labels[k].half(1), editVariableValue(run.env.means[k], largest, 15),
+                                                   editVariableValue(run.env.sds[k], largest, 15),
+                                                   editVariableValue(run.env.inflation[k], std::fabs(run.env.inflation[k]), 15)}));
   }
 }
 
@@ -166,7 +170,7 @@ bool prepareEnvironment(Engine& e, AnalysisRun& run) {
   }
   env.q = q;
   env.values = d.environmental.values;
-  env.variances.resize(static_cast<std::size_t>(q));
+  env.variances.resize(static_cast<std::size_t>(q));  // shares of the standardised variables
   for (int j = 0; j < q; ++j)
     env.variances[static_cast<std::size_t>(j)] =
         std::max(cp.sscp[packedIndex(static_cast<std::size_t>(j), static_cast<std::size_t>(j))], 0.00001);

@@ -18,6 +18,7 @@ TestData testData(const AnalysisRun& run) {
   t.data = d.species.runs();
   t.sampleWeights = run.st.p;
   t.speciesWeights = run.st.t;
+  t.fittedSpecies = run.st.fitted;
   t.fitDivisor = run.st.grandTotal;
   t.centred = run.options.ity != -100;
   t.basis = d.covariables.values;

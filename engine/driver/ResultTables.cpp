@@ -107,6 +107,8 @@ DiagnosticData diagnosticData(const Engine& e, const AnalysisRun& run) {
   g.sampleTotals = run.st.s;
   g.sampleWeights = run.st.p;
   g.speciesTotals = run.st.t;
+  g.deletedSpecies = run.st.deleted;
+  g.fittedSpecies = run.st.fitted;
   g.speciesWeights = run.st.q;
   g.speciesShares = run.st.v;
   g.grandTotal = run.st.grandTotal;
@@ -136,7 +138,7 @@ void writeDiagnostics(Engine& e, Writer& out, const AnalysisRun& run, const Summ
     const ToleranceTables t = tolerance(g, u, n2);
     const std::string heading = " RMSTOL     N2";
     out.write(speciesTable({"Tol : Species tolerance (root mean squared deviation for species)", "", {}, heading},
-                           t.species, run.st.t, d.species.speciesLabels),
+                           t.species, run.st.deleted, d.species.speciesLabels),
               codes[0]);
     out.write(sampleTable({"Het : Sample heterogeneity (root mean squared deviation for samples)", "", {}, heading},
                           t.samples, d.species.isampno, d.species.sampleLabels),
@@ -156,7 +158,7 @@ void writeDiagnostics(Engine& e, Writer& out, const AnalysisRun& run, const Summ
   for (std::size_t k = 0; k < 4; ++k) fittedFractions[k] = s.cumulativeSpecies[k] / 100.0;
   out.write(speciesTable({"CFit: Cumulative fit per species as fraction of variance of species", "FR FITTED",
                           fittedFractions, " VAR(y) % EXPL"},
-                         specFit(g, fitted), run.st.t, d.species.speciesLabels),
+                         specFit(g, fitted), run.st.deleted, d.species.speciesLabels),
             codes[0]);
   if (covariables) return;
   out.write(sampleTable({"SqRL: Squared residual length per sample with s axes (s=1...4)", "", {}, " SQLENG  % FIT"},
@@ -209,7 +211,7 @@ void writeResultTables(Engine& e, AnalysisRun& run, const SummaryResult& s, cons
   const int n = d.species.nsamp;
   const auto m = static_cast<std::size_t>(d.species.nspec);
   const SparseRuns runs{d.species.ibeg, d.species.iend, d.species.ispec, d.species.yval};
-  const HillN2 n2 = hillN2(runs, d.nall, n, run.st.s, run.st.t, o.linear());
+  const HillN2 n2 = hillN2(runs, d.nall, n, run.st.s, run.st.t, run.st.fitted, o.linear());
   const bool hill = o.ity > 0 && o.scaling == -1;
   const std::string weightHeading = o.linear() ? " WEIGHT      1" : " WEIGHT     N2";
 
@@ -270,7 +272,8 @@ void writeResultTables(Engine& e, AnalysisRun& run, const SummaryResult& s, cons
       in.correlations = s.speciesEnvironment;
       for (std::size_t k = 0; k < 4; ++k) in.axisSd[k] = s.sds[k];
       in.inflation = run.env.inflation;
-      in.degreesOfFreedom = n - q - run.realCovariables + run.next.extraAxes - 1;
+      // Variables left out as collinear take no degree of freedom, as in the F test.
+      in.degreesOfFreedom = n - run.env.independent - run.realCovariables + run.next.extraAxes - 1;
       ScoreTable tTable =
           variableTable(run, "tVal: t-values of regression coefficients", "FR EXPLAINED", s.fractions, tValues(in));
       tTable.summaryCount = s.relationAxes;  // the axes whose share of the relation was worked out
@@ -281,7 +284,7 @@ void writeResultTables(Engine& e, AnalysisRun& run, const SummaryResult& s, cons
                                      in.degreesOfFreedom});
         out.write(speciesTable({"StBi: Species coordinates for t-value biplot", "         EIG", eigenvalues(run),
                                 " %(E+C)   %(E)"},
-                               biplot.species, run.st.t, d.species.speciesLabels),
+                               biplot.species, run.st.deleted, d.species.speciesLabels),
                   codes[3]);
         out.write(variableTable(run, "EtBi: Environmental coordinates for t-value biplot", "", {}, biplot.environmental),
                   codes[3]);

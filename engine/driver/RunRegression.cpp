@@ -10,6 +10,7 @@ SpeciesRegressionData regressionData(const AnalysisRun& run) {
   r.data = d.species.runs();
   r.sampleWeights = run.st.p;
   r.speciesWeights = run.st.t;
+  r.fittedSpecies = run.st.fitted;
   r.sampleDivisor = run.st.speciesWeightSum;
   r.fitDivisor = run.st.grandTotal;
   r.ity = run.options.ity;

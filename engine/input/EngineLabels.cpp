@@ -33,15 +33,11 @@ Label defaultVariableLabel(int number, int nVariables) {
   return Label::fromText(printed("%4d VAR", number));
 }
 
-Label productLabel(const Label& first, const Label& second) {
-  return Label::fromText(std::string(first.half(0).substr(0, 3)) + "*" + std::string(second.half(0)));
-}
-
 bool readLabelBlock(Engine& engine, fmtio::FileLineSource& source, std::vector<Label>& labels,
-                    const std::string& fileName) {
-  std::vector<std::size_t> linesPastLabels;
-  if (!datafile::readLabelBlock(source, labels, linesPastLabels)) return false;
-  warnAboutFile(engine, datafile::textPastLabelsWarning(linesPastLabels), fileName);
+                    const std::string& fileName, datafile::BlankLabels blank) {
+  datafile::LabelNotes notes;
+  if (!datafile::readLabelBlock(source, labels, notes, blank)) return false;
+  warnAboutFile(engine, notes.warning(), fileName);
   return true;
 }
 

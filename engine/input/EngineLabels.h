@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Label.h"
+#include "LabelBlocks.h"
 #include "LineSource.h"
 
 namespace engine {
@@ -20,14 +21,12 @@ Label defaultSampleLabel(int number);
 // Explanatory variables, by the number of variables in the file: V and two columns below
 // 100 variables, V and three below 999, else four columns and " VAR".
 Label defaultVariableLabel(int number, int nVariables);
-// A product: three letters of the first factor's first half and "*", then the second
-// factor's first half.
-Label productLabel(const Label& first, const Label& second);
 
 // Reads labels.size() labels, ten a line of 8 characters, as the reader does. False at an end
-// of file. Lines with text past their last label are named in a warning on the screen and in
-// the print file.
+// of file. What the lines hold that the labels do not take (text past their last label, a
+// character cut at a label's end, labels a short line leaves blank) is named in a warning on
+// the screen and in the print file.
 bool readLabelBlock(Engine& engine, fmtio::FileLineSource& source, std::vector<Label>& labels,
-                    const std::string& fileName);
+                    const std::string& fileName, datafile::BlankLabels blank = datafile::BlankLabels::Named);
 
 }  // namespace engine

@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::size_t kMaxPiecewiseCouplets = 45;
 // The last point stands for every larger value.
+// Beyond the last couplet the line is flat, so the point's old value changes no result.
 constexpr double kLastOldValue = 1e10;
 
 // At the terminal the list is entered anew; a replay cannot do that, so it stops.

@@ -5,6 +5,7 @@
 #include "EngineLabels.h"
 #include "FormatWriter.h"
 #include "InputAbort.h"
+#include "LabelBlocks.h"
 #include "SampleOmission.h"
 #include "SpeciesRecords.h"
 
@@ -22,7 +23,10 @@ void readSpeciesLabels(Engine& engine, fmtio::FileLineSource& source, SpeciesSto
   if (!speciesRead)
     for (int j = 1; j <= store.nspec; ++j)
       store.speciesLabels[static_cast<std::size_t>(j) - 1] = defaultSpeciesLabel(j);
-  if (speciesRead && readLabelBlock(engine, source, sampleLabels, name)) return;
+  if (speciesRead && readLabelBlock(engine, source, sampleLabels, name, datafile::BlankLabels::Allowed)) {
+    warnAboutFile(engine, datafile::linesAfterLabelsWarning(source), name);
+    return;
+  }
   for (std::size_t i = 0; i < sampleLabels.size(); ++i) sampleLabels[i] = defaultSampleLabel(static_cast<int>(i) + 1);
   showAndPrint(engine, fmtio::write("(' ***WARNING*** End of file detected in species data'/' when reading names "
                                     "of species and samples'/)"));

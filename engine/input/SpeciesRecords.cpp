@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "CoupletRecord.h"
-#include "FormatReader.h"
-#include "ListReader.h"
+#include "InputList.h"
 #include "ReadWarnings.h"
 #include "SampleCouplets.h"
 
@@ -30,8 +29,9 @@ void readFullSpecies(SpeciesReading& reading) {
   int sample = 0, previous = 0;
   fmtio::InputList items;
   items.integers(&sample).doubles(values.data(), values.size());
+  datafile::TextPastFormat past;
   for (;;) {
-    if (fmtio::readFormatted(*reading.head.format, reading.source, items) != fmtio::ReadStatus::Ok)
+    if (past.read(*reading.head.format, reading.source, items) != fmtio::ReadStatus::Ok)
       reading.messages.dataError(previous);
     if (sample == 0) break;
     if (sample <= previous) reading.messages.nonSequential(previous);
@@ -39,6 +39,7 @@ void readFullSpecies(SpeciesReading& reading) {
     storeOrStop(reading, reading.collector.storeSample(sample, values), sample);
     previous = sample;
   }
+  reading.messages.warn(past.warning());
   reading.highest = previous;
 }
 
@@ -48,8 +49,10 @@ void readCondensedSpecies(SpeciesReading& reading) {
   // Sample 1 is open from the start, so a file that begins with it needs no change of number.
   int current = 1;
   datafile::SampleCouplets given;
+  datafile::TextPastFormat past;
   for (;;) {
-    if (record.read(*reading.head.format, reading.source) != fmtio::ReadStatus::Ok) reading.messages.dataError(current);
+    if (record.read(*reading.head.format, reading.source, &past) != fmtio::ReadStatus::Ok)
+      reading.messages.dataError(current);
     if (record.sample != current) {
       reading.collector.endSample(current);
       if (record.sample == 0) break;
@@ -67,6 +70,7 @@ void readCondensedSpecies(SpeciesReading& reading) {
       storeOrStop(reading, reading.collector.storeCouplet(current, species - 1, record.values[k]), current);
     }
   }
+  reading.messages.warn(past.warning());
   reading.highest = current;
 }
 
@@ -77,9 +81,7 @@ void readFreeSpecies(SpeciesReading& reading) {
   datafile::ValuesPastSamples past;
   for (int sample = 1; sample <= reading.head.freeSamples; ++sample) {
     std::fill(values.begin(), values.end(), 0.0);
-    std::size_t left = 0;
-    if (fmtio::readList(reading.source, items, &left) != fmtio::ReadStatus::Ok) reading.messages.dataError(sample);
-    past.note(reading.source.lineNumber(), left);
+    if (past.read(reading.source, items) != fmtio::ReadStatus::Ok) reading.messages.dataError(sample);
     storeOrStop(reading, reading.collector.storeSample(sample, values), sample);
   }
   reading.messages.warn(past.warning(reading.head.count));

@@ -27,7 +27,8 @@ std::vector<std::array<double, 2>> SpeciesTransformation::table() const {
 double SpeciesTransformation::apply(double y) const {
   switch (code) {
     case Log:
-      return std::log(a * y + b);
+      // As ln(1 + (Ay + B - 1)): ln(y + 1) keeps every digit of values in small units.
+      return std::log1p(a * y + (b - 1.0));
     case SquareRoot:
       return std::sqrt(y);
     case Piecewise:

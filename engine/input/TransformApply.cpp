@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "FormatWriter.h"
 #include "InputAbort.h"
@@ -13,8 +14,10 @@ namespace {
 
 // Samples of weight 9e-11 or more count when deciding which samples lost all their species.
 constexpr double kCountedSampleWeight = 9e-11;
-// The unimodal methods take no value below this after the transformation.
-constexpr double kSmallestUnimodalValue = 1e-10;
+// The unimodal methods weigh by the values: after the transformation none may be below this
+// share of the largest (a zero or negative result, as ln(Ay+B) with B below 1 or a table
+// starting at 0 give, stays present but negligible), whatever the units.
+constexpr double kSmallestUnimodalShare = 1e-10;
 
 bool isActive(double weight) { return weight > kSupplementaryWeight; }
 
@@ -69,17 +72,23 @@ void deleteEmptyItems(AnalysisData& data, bool zeroSensitive) {
 
 void transformValues(Engine& engine, AnalysisData& data, bool linear, const SpeciesTransformation& t) {
   SpeciesStore& s = data.species;
+  std::vector<int> transformed;
+  double largest = 0.0;
   for (int k = 0; k < s.nsamp; ++k) {
     // Values of deleted samples and species are never used: they are left as they are.
     if (data.sampleWeights[at(k)] <= kDeletedWeight) continue;
     for (int p = s.ibeg[at(k)]; p < s.iend[at(k)]; ++p) {
       if (data.speciesWeights[at(s.ispec[at(p)])] <= kDeletedWeight) continue;
-      double y = t.apply(s.yval[at(p)]);
+      const double y = t.apply(s.yval[at(p)]);
       if (!std::isfinite(y)) stopNonFinite(engine, t, s, k, p);
-      if (!linear && y < kSmallestUnimodalValue) y = kSmallestUnimodalValue;
       s.yval[at(p)] = y;
+      largest = std::fmax(largest, std::fabs(y));
+      transformed.push_back(p);
     }
   }
+  if (linear) return;
+  const double least = kSmallestUnimodalShare * (largest > 0.0 ? largest : 1.0);
+  for (int p : transformed) s.yval[at(p)] = std::fmax(s.yval[at(p)], least);
 }
 
 void weightValues(AnalysisData& data) {

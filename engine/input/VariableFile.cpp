@@ -45,7 +45,7 @@ void countCondensedVariables(fmtio::FileLineSource& source, VariableFile& file, 
   source.rewind();
   std::string line;
   for (int i = 0; i < file.head.lines; ++i) source.next(line);
-  if (record.read(*file.head.format, source) != fmtio::ReadStatus::Ok) messages.readError(0);
+  if (record.read(*file.head.format, source, &file.pastFormat) != fmtio::ReadStatus::Ok) messages.readError(0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "DataHead.h"
 #include "Engine.h"
 #include "LineSource.h"
+#include "ReadWarnings.h"
 #include "VariableMessages.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ struct VariableFile {
   int nvar = 0;
   std::optional<fmtio::Format> rowFormat;    // full format and solution files
   std::unique_ptr<CoupletRecord> lookAhead;  // condensed format: the next record, read ahead
+  datafile::TextPastFormat pastFormat;       // what the records' lines hold past the format
+  int highestSample = 0;                     // the file's last sample number, once its records are read
 };
 
 // Reads up to the first record and shows the header.

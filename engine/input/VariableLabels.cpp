@@ -1,10 +1,12 @@
 #include "VariableLabels.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "FormatWriter.h"
 #include "InputAbort.h"
+#include "LabelBlocks.h"
 
 namespace engine {
 namespace {
@@ -31,22 +33,26 @@ std::vector<Label> readVariableLabels(Engine& engine, const VariableMessages& me
                                       const VariableFile& file, const VariableSelection& selection) {
   std::vector<Label> columns = fileColumnLabels(engine, messages, source, file);
   for (const auto& [a, b] : selection.products)
-    columns.push_back(productLabel(columns[static_cast<std::size_t>(a)], columns[static_cast<std::size_t>(b)]));
+    columns.push_back(
+        datafile::productLabel(columns[static_cast<std::size_t>(a)], columns[static_cast<std::size_t>(b)]));
   std::vector<Label> labels;
   for (int c : selection.columns) labels.push_back(columns[static_cast<std::size_t>(c)]);
   return labels;
 }
 
 void compareSampleLabels(Engine& engine, const VariableMessages& messages, fmtio::FileLineSource& source,
-                         const std::vector<int>& sampleNumbers, const std::vector<Label>& speciesSampleLabels) {
-  const int highest = sampleNumbers.empty() ? 0 : std::abs(sampleNumbers.back());
+                         int fileHighest, const std::vector<int>& sampleNumbers,
+                         const std::vector<Label>& speciesSampleLabels) {
+  // The file's label block covers its own samples; the species samples are compared with it.
+  const int highest = std::max(fileHighest, sampleNumbers.empty() ? 0 : std::abs(sampleNumbers.back()));
   std::vector<Label> fileLabels(static_cast<std::size_t>(highest));
-  if (!readLabelBlock(engine, source, fileLabels, messages.fileName())) {
+  if (!readLabelBlock(engine, source, fileLabels, messages.fileName(), datafile::BlankLabels::Allowed)) {
     showAndPrint(engine, fmtio::write("(/' ***** WARNING *****'/' Missing sample names in ','file with ',A,"
                                       "'variables'/' *************************'/)",
                                       {messages.word()}));
     return;
   }
+  warnAboutFile(engine, datafile::linesAfterLabelsWarning(source), messages.fileName());
   std::vector<std::size_t> differing;
   for (std::size_t k = 0; k < sampleNumbers.size(); ++k) {
     const int n = sampleNumbers[k];

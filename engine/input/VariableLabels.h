@@ -18,7 +18,8 @@ std::vector<Label> readVariableLabels(Engine& engine, const VariableMessages& me
 // Reads the sample labels up to the highest species sample number and warns about those
 // that differ from the species samples' labels (matched samples only: numbers above 0).
 void compareSampleLabels(Engine& engine, const VariableMessages& messages, fmtio::FileLineSource& source,
-                         const std::vector<int>& sampleNumbers, const std::vector<Label>& speciesSampleLabels);
+                         int fileHighest, const std::vector<int>& sampleNumbers,
+                         const std::vector<Label>& speciesSampleLabels);
 
 // The covariables' names, framed, to the print file and the screen.
 void listCovariableNames(Engine& engine, const std::vector<Label>& labels);

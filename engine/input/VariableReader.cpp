@@ -20,7 +20,8 @@ void readVars(Engine& engine, std::vector<int>& sampleNumbers, const std::vector
 
   readVariableRecords({messages, source, file, selection, kind, capacity.values}, sampleNumbers, table);
   table.labels = readVariableLabels(engine, messages, source, file, selection);
-  if (file.head.form != DataForm::Solution) compareSampleLabels(engine, messages, source, sampleNumbers, sampleLabels);
+  if (file.head.form != DataForm::Solution)
+    compareSampleLabels(engine, messages, source, file.highestSample, sampleNumbers, sampleLabels);
   table.nvar = static_cast<int>(selection.columns.size());
   // Each variable keeps the number of its column in the file (products: beyond the file's).
   table.numbers.clear();

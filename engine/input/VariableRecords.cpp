@@ -5,7 +5,6 @@
 #include <string>
 
 #include "FormatReader.h"
-#include "ListReader.h"
 #include "ReadWarnings.h"
 #include "SampleCouplets.h"
 
@@ -43,7 +42,11 @@ class FullRecords : public RecordSource {
   int next() override {
     const bool solution = reading_.file.head.form == DataForm::Solution;
     if (!reading_.file.rowFormat) reading_.messages.readError(previous_);
-    if (fmtio::readFormatted(*reading_.file.rowFormat, reading_.source, items_) != fmtio::ReadStatus::Ok) {
+    // A solution file's rows hold more than the four scores read of them.
+    const fmtio::ReadStatus status =
+        solution ? fmtio::readFormatted(*reading_.file.rowFormat, reading_.source, items_)
+                 : reading_.file.pastFormat.read(*reading_.file.rowFormat, reading_.source, items_);
+    if (status != fmtio::ReadStatus::Ok) {
       if (solution) return 0;  // the score table ends where its rows do
       reading_.messages.readError(previous_);
     }
@@ -53,6 +56,8 @@ class FullRecords : public RecordSource {
     previous_ = sample_;
     return sample_;
   }
+
+  std::string warning() const override { return reading_.file.pastFormat.warning(); }
 
  private:
   int sample_ = 0;
@@ -69,10 +74,7 @@ class FreeRecords : public RecordSource {
   int next() override {
     if (previous_ >= reading_.file.head.freeSamples) return 0;
     std::fill_n(row_.begin(), reading_.file.nvar, 0.0);
-    std::size_t left = 0;
-    if (fmtio::readList(reading_.source, items_, &left) != fmtio::ReadStatus::Ok)
-      reading_.messages.readError(previous_);
-    past_.note(reading_.source.lineNumber(), left);
+    if (past_.read(reading_.source, items_) != fmtio::ReadStatus::Ok) reading_.messages.readError(previous_);
     return ++previous_;
   }
 
@@ -117,6 +119,8 @@ class CondensedRecords : public RecordSource {
     readAhead();
   }
 
+  std::string warning() const override { return reading_.file.pastFormat.warning(); }
+
  private:
   CoupletRecord& record() { return *reading_.file.lookAhead; }
 
@@ -135,7 +139,8 @@ class CondensedRecords : public RecordSource {
 
   // A file that ends without its terminating record ends here.
   void readAhead() {
-    if (record().read(*reading_.file.head.format, reading_.source) != fmtio::ReadStatus::Ok)
+    if (record().read(*reading_.file.head.format, reading_.source, &reading_.file.pastFormat) !=
+        fmtio::ReadStatus::Ok)
       reading_.messages.readError(previous_);
   }
 };
@@ -172,6 +177,7 @@ void readVariableRecords(const VariableReading& reading, std::vector<int>& sampl
   const std::unique_ptr<RecordSource> records = recordsOf(reading, row);
   std::size_t k = 0;  // the species sample being matched
   for (int sample; (sample = records->next()) != 0;) {
+    reading.file.highestSample = sample;
     while (k < nsamp && sample > sampleNumbers[k]) {
       sampleNumbers[k] = -sampleNumbers[k];
       ++k;

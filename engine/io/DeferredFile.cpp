@@ -1,9 +1,11 @@
 #include "DeferredFile.h"
 
 #include <array>
+#include <optional>
 #include <streambuf>
 
 #include "SafeOutputFile.h"
+#include "WritePlace.h"
 
 namespace engine {
 namespace {
@@ -11,8 +13,12 @@ namespace {
 // Collects the text and hands it to the file, made on the first text that reaches it.
 class DeferredBuffer : public std::streambuf {
  public:
-  // The file is made where the name leads now, when it is checked, or not at all.
-  explicit DeferredBuffer(std::string name) : name_(std::move(name)), checked_(outputPlaceOf(name_)) { restart(); }
+  // The file is made where the name led when it was agreed to (else where it leads now), or
+  // not at all.
+  DeferredBuffer(std::string name, const std::optional<platform::WritePlace>& agreed)
+      : name_(std::move(name)), checked_(agreed ? *agreed : platform::writePlaceOf(name_)) {
+    restart();
+  }
 
   bool publish() { return drain() && (!file_ || file_->publish()); }
   std::string failure() const { return file_ ? file_->failure() : std::string(); }
@@ -46,7 +52,7 @@ class DeferredBuffer : public std::streambuf {
   }
 
   std::string name_;
-  OutputPlace checked_;
+  platform::WritePlace checked_;
   std::array<char, 1 << 16> buffer_{};
   std::unique_ptr<SafeOutputFile> file_;
   bool closed_ = false;
@@ -56,7 +62,9 @@ class DeferredBuffer : public std::streambuf {
 // that goes without being closed (an orderly end) is closed, so its file takes its place.
 class DeferredStream : public std::ofstream {
  public:
-  explicit DeferredStream(const std::string& name) : buffer_(name) { std::ios::rdbuf(&buffer_); }
+  DeferredStream(const std::string& name, const std::optional<platform::WritePlace>& agreed) : buffer_(name, agreed) {
+    std::ios::rdbuf(&buffer_);
+  }
   ~DeferredStream() override { buffer_.close(); }
 
   DeferredBuffer& buffer() { return buffer_; }
@@ -67,7 +75,9 @@ class DeferredStream : public std::ofstream {
 
 }  // namespace
 
-std::unique_ptr<std::ofstream> deferredFile(const std::string& name) { return std::make_unique<DeferredStream>(name); }
+std::unique_ptr<std::ofstream> deferredFile(const std::string& name, const std::optional<platform::WritePlace>& agreed) {
+  return std::make_unique<DeferredStream>(name, agreed);
+}
 
 void publishFile(std::ofstream& stream) {
   if (auto* deferred = dynamic_cast<DeferredStream*>(&stream)) {

@@ -2,14 +2,19 @@
 // An output file that is made only when the first text is written to it, and that takes the
 // place of an earlier file of its name only when it is closed (see SafeOutputFile): a run
 // that stops before writing, or is killed while it writes, leaves the earlier file as it was.
-// It is made only where its name leads when the stream is made (OutputPlace).
+// It is made only where its name led when the user agreed to it, or else where it leads when
+// the stream is made (WritePlace.h).
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "WritePlace.h"
 
 namespace engine {
 
-std::unique_ptr<std::ofstream> deferredFile(const std::string& name);
+std::unique_ptr<std::ofstream> deferredFile(const std::string& name,
+                                           const std::optional<platform::WritePlace>& agreed = std::nullopt);
 
 // Puts a complete copy of what the stream has written in its file's place, while the run
 // goes on: results on the screen are then in the files while the program waits for its user.

@@ -8,6 +8,7 @@
 #include "EngineStop.h"
 #include "FileIdentity.h"
 #include "SaveTarget.h"
+#include "WritePlace.h"
 
 namespace engine {
 namespace {
@@ -84,10 +85,10 @@ OpenedFile openForWriting(Console& console, std::string name, std::optional<Outp
       console.line(refusal);
       console.line(" Error, cannot open file with name");
       console.line(" " + name);
-    } else if (!request || permitOutput(console, name, *request)) {
-      // The file is made only when the run first writes to it.
+    } else if (const auto agreed = request ? permitOutput(console, name, *request) : platform::writePlaceOf(name)) {
+      // The file is made only when the run first writes to it, where the name led when it was agreed to.
       const std::string problem = writeProblem(name);
-      if (problem.empty()) return OpenedFile{name, deferredFile(name), true};
+      if (problem.empty()) return OpenedFile{name, deferredFile(name, agreed), true};
       if (console.library()) return OpenedFile{name, nullptr, false};
       if (console.automated())
         console.stopMsg(" Error, cannot open file with name " + name + ": " + problem, kConsoleOnlyStatus);

@@ -1,10 +1,12 @@
 #include "OutputPermission.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "EngineStop.h"
 #include "OpenFile.h"
+#include "WritePlace.h"
 #include "WriteTarget.h"
 
 namespace engine {
@@ -32,10 +34,10 @@ std::string placementConcern(const std::string& name, const platform::WriteTarge
 }
 
 // A refusal: the user at the terminal may give another name; a replayed or piped answer cannot.
-bool refuse(Console& console, const std::string& text) {
+std::optional<platform::WritePlace> refuse(Console& console, const std::string& text) {
   if (console.automated() || !console.answersTyped()) console.stopMsg(text, kConsoleOnlyStatus);
   console.line(text);
-  return false;
+  return std::nullopt;
 }
 
 // The consent is read only from a user at the terminal: a script piped in cannot give it.
@@ -74,8 +76,10 @@ std::string outputAnnouncement(const std::string& name, const OutputRequest& req
   return announcement(platform::nameWithLink(platform::writeTargetOf(fullName(name, "."))), request);
 }
 
-bool permitOutput(Console& console, const std::string& name, const OutputRequest& request) {
+std::optional<platform::WritePlace> permitOutput(Console& console, const std::string& name, const OutputRequest& request) {
   const std::string full = fullName(name, ".");
+  // Where the write lands as the question is asked: the file is made only there.
+  const platform::WritePlace place = platform::writePlaceOf(full);
   const platform::WriteTarget seen = platform::writeTargetOf(full, projectFolderOf(console));
   // A link is named with the file it leads to, which is the one the run would write.
   const std::string shown = platform::nameWithLink(seen);
@@ -91,7 +95,7 @@ bool permitOutput(Console& console, const std::string& name, const OutputRequest
       return refuse(console, " " + shown + " is not written");
   }
   console.line(announcement(shown, request));
-  return true;
+  return place;
 }
 
 }  // namespace engine

@@ -7,10 +7,12 @@
 // folder it names, are written only after the user types yes at the terminal, and never when
 // no terminal is there to ask. A link is named with the file it leads to. The library build
 // leaves the checks to its caller, which can ask its user before the call.
+#include <optional>
 #include <string>
 
 #include "Console.h"
 #include "OutputTarget.h"
+#include "WritePlace.h"
 
 namespace engine {
 
@@ -20,10 +22,11 @@ struct OutputRequest {
   std::string iniName;   // the initialization file that gave the name, or empty
 };
 
-// Says on the screen, with the file's full name, what the run is about to write; false
-// after a refusal that the user at the terminal can answer with another name. A refusal of
-// any other answer stops the run.
-bool permitOutput(Console& console, const std::string& name, const OutputRequest& request);
+// Says on the screen, with the file's full name, what the run is about to write, and gives
+// where the write lands as it was when the question was asked (the file is made only there);
+// nothing after a refusal that the user at the terminal can answer with another name. A
+// refusal of any other answer stops the run.
+std::optional<platform::WritePlace> permitOutput(Console& console, const std::string& name, const OutputRequest& request);
 
 // The line that names an output file in full: " The SOL file is /p/run.sol".
 std::string outputAnnouncement(const std::string& name, const OutputRequest& request);

@@ -1,8 +1,6 @@
 #include "SafeOutputFile.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,9 +13,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "FileIdentity.h"
+#include "LockedTemporary.h"
 #include "SaveTarget.h"
-#include "WriteTarget.h"
+#include "WritePlace.h"
 
 namespace engine {
 namespace {
@@ -25,68 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporaryMark = ".gradix-tmp-";
-constexpr std::size_t kUniqueLetters = 6;  // what mkostemp puts in place of its X's
 
-// New files get the permissions an ordinary create would give them.
-mode_t creationMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
-}
-
-bool isTemporaryOf(std::string_view leaf, std::string_view target) {
-  if (leaf.size() != target.size() + kTemporaryMark.size() + kUniqueLetters) return false;
-  if (!leaf.starts_with(target) || leaf.substr(target.size(), kTemporaryMark.size()) != kTemporaryMark) return false;
-  for (const char c : leaf.substr(target.size() + kTemporaryMark.size()))
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
-  return true;
-}
-
-// Whether the descriptor is still the file of that name (a cleaner may have removed it).
-bool stillAt(int descriptor, const std::string& path) {
-  struct stat opened {}, named {};
-  return ::fstat(descriptor, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-         opened.st_ino == named.st_ino;
-}
-
-// A temporary goes when no writer holds its lock: its run was killed.
-void removeIfStale(const std::string& path) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return;
-  struct stat info {};
-  if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
-      stillAt(descriptor, path))
-    ::unlink(path.c_str());
-  ::close(descriptor);
-}
-
-void removeStaleTemporaries(const std::string& target) {
-  const fs::path path(target);
-  const std::string leaf = path.filename().string();
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    if (isTemporaryOf(it->path().filename().string(), leaf)) removeIfStale(it->path().string());
-}
-
-// A new temporary beside the target, locked for as long as its descriptor is open; -1 (with
-// errno) when none can be made.
-int lockedTemporary(const std::string& target, mode_t mode, std::string& path) {
-  // Another program's cleaner may take a new file in the instant before it is locked.
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    std::string pattern = target + std::string(kTemporaryMark) + std::string(kUniqueLetters, 'X');
-    const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (descriptor < 0) return -1;
-    const bool locked = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && stillAt(descriptor, pattern);
-    if (locked && ::fchmod(descriptor, mode) == 0) {
-      path = pattern;
-      return descriptor;
-    }
-    ::close(descriptor);
-  }
-  errno = EAGAIN;
-  return -1;
-}
+std::string temporaryPrefix(const std::string& target) { return target + std::string(kTemporaryMark); }
 
 bool writeAll(int descriptor, const char* text, std::size_t count) {
   while (count > 0) {
@@ -125,35 +63,18 @@ bool replaceWith(int descriptor, const std::string& temporary, const std::string
   return ::fsync(descriptor) == 0 && std::rename(temporary.c_str(), target.c_str()) == 0;
 }
 
-OutputPlace placeOf(const std::string& target) {
-  OutputPlace place{target};
-  if (const auto folder = folderIdentity(target)) {
-    place.folderDevice = folder->device;
-    place.folderInode = folder->inode;
-  }
-  return place;
-}
-
-// A loop of links leads nowhere: the name itself is named then.
-std::string inFull(const std::string& path) {
-  const fs::path full = platform::leadsTo(path);
-  return full.empty() ? path : full.string();
-}
-
 }  // namespace
 
-OutputPlace outputPlaceOf(const std::string& name) { return placeOf(platform::saveTargetOf(name).path); }
-
-SafeOutputFile::SafeOutputFile(const std::string& name, const std::optional<OutputPlace>& checked) {
+SafeOutputFile::SafeOutputFile(const std::string& name, const std::optional<platform::WritePlace>& checked) {
   const platform::SaveTarget saved = platform::saveTargetOf(name);
   target_ = saved.path;
   if (saved.refused()) {
     failure_ = saved.refusal;
     return;
   }
-  if (checked && placeOf(target_) != *checked) {
-    failure_ = "its name was changed after it was checked and now leads to " + inFull(target_) + ": it is not written";
-    return;
+  if (checked) {
+    failure_ = platform::placeChange(name, *checked);
+    if (!failure_.empty()) return;
   }
   struct stat info {};
   const bool exists = ::lstat(target_.c_str(), &info) == 0;
@@ -163,9 +84,11 @@ SafeOutputFile::SafeOutputFile(const std::string& name, const std::optional<Outp
     if (descriptor_ < 0) fail();
     return;
   }
-  removeStaleTemporaries(target_);
-  mode_ = exists ? info.st_mode & 07777 : creationMode();
-  descriptor_ = lockedTemporary(target_, mode_, temporary_);
+  const fs::path target(target_);
+  platform::removeStaleTemporariesIn(target.parent_path().string(),
+                                     temporaryPrefix(target.filename().string()));
+  if (exists) replaced_ = info;
+  descriptor_ = newTemporary(temporary_);
   if (descriptor_ < 0) fail();
 }
 
@@ -205,7 +128,7 @@ bool SafeOutputFile::publish() {
 }
 
 bool SafeOutputFile::addedInPlace() {
-  if (published_ < 0 || !stillAt(published_, target_)) return false;
+  if (published_ < 0 || !platform::stillAt(published_, target_.c_str())) return false;
   const off_t page = ::sysconf(_SC_PAGESIZE);
   if (page <= 0 || publishedSize_ / page != (writtenSize_ - 1) / page) return false;
   const auto count = static_cast<std::size_t>(writtenSize_ - publishedSize_);
@@ -224,7 +147,7 @@ bool SafeOutputFile::addedInPlace() {
 bool SafeOutputFile::publishCopy() {
   closePublished();
   std::string copyName;
-  const int copy = lockedTemporary(target_, mode_, copyName);
+  const int copy = newTemporary(copyName);
   if (copy < 0) return fail();
   if (!copyRange(descriptor_, copy, 0, writtenSize_) || std::rename(copyName.c_str(), target_.c_str()) != 0) {
     fail();
@@ -235,6 +158,16 @@ bool SafeOutputFile::publishCopy() {
   published_ = copy;
   publishedSize_ = writtenSize_;
   return true;
+}
+
+int SafeOutputFile::newTemporary(std::string& path) const {
+  const int descriptor = platform::lockedTemporary(temporaryPrefix(target_), path);
+  if (descriptor < 0) return -1;
+  if (replaced_)
+    platform::takeOwnerAndMode(descriptor, *replaced_);
+  else
+    ::fchmod(descriptor, platform::creationMode());
+  return descriptor;
 }
 
 bool SafeOutputFile::commit() {

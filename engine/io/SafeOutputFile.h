@@ -5,34 +5,26 @@
 // six letters or digits and stays locked while it is written; only unlocked files of that
 // name (left by a killed run) are ever cleaned up. A symbolic link is written through to the
 // file it names where the system would follow it (SaveTarget.h; a refused link is a failure);
-// the replaced file keeps its mode; a device or a FIFO is written directly.
+// the replaced file's owner, group and mode carry over as a save's do (LockedTemporary.h); a
+// device or a FIFO is written directly.
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
 #include <optional>
 #include <string>
 
+#include "WritePlace.h"
+
 namespace engine {
-
-// Where a name leads: the file its links end at and the folder that holds that file. Taken
-// when the name is checked, it lets the file be made later only there: a link put at the name
-// (or in the place of its folder) in between, by another user of a shared folder, is not
-// followed.
-struct OutputPlace {
-  std::string target;
-  dev_t folderDevice = 0;
-  ino_t folderInode = 0;
-  bool operator==(const OutputPlace&) const = default;
-};
-
-OutputPlace outputPlaceOf(const std::string& name);
 
 class SafeOutputFile {
  public:
   // Makes the temporary file (or opens a device or FIFO), after removing the stale
   // temporaries of the same file; `isOpen` says whether that worked. With `checked`, a name
   // that no longer leads to that place is a failure that names where it leads now.
-  explicit SafeOutputFile(const std::string& name, const std::optional<OutputPlace>& checked = std::nullopt);
+  explicit SafeOutputFile(const std::string& name,
+                          const std::optional<platform::WritePlace>& checked = std::nullopt);
   // Removes the temporary file unless it was committed.
   ~SafeOutputFile();
   SafeOutputFile(const SafeOutputFile&) = delete;
@@ -60,10 +52,13 @@ class SafeOutputFile {
   // cannot be added in one step or fails.
   bool addedInPlace();
   bool publishCopy();
+  // A new locked temporary beside the target with the replaced file's owner, group and mode (a
+  // new file's the usual ones); -1 (with errno) when none can be made.
+  int newTemporary(std::string& path) const;
 
   std::string target_;     // the file named, its links followed
   std::string temporary_;  // empty when the target is written directly
-  mode_t mode_ = 0;        // of the file replaced, or of a new file
+  std::optional<struct stat> replaced_;  // the file replaced, nothing for a new one
   int descriptor_ = -1;
   off_t writtenSize_ = 0;
   int published_ = -1;     // the copy now in the file's place, while it is there

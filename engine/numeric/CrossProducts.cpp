@@ -43,6 +43,7 @@ Correlations ssPCor(Engine& engine, std::vector<double>& s, int k, double weight
   result.sd.assign(kk, 0.0);
   std::vector<double> a(kk, 0.0);
   for (std::size_t i = 0; i < kk; ++i) {
+    // The variables are standardised (or scores), so a variance is a share of their own.
     const double v = s[packedIndex(i, i)];
     if (v > 1e-10) {
       s[packedIndex(i, i)] = 1.0;

@@ -32,7 +32,9 @@ void orthogm(std::span<double> a, int r, int n, std::span<const double> b, int l
 double weightedSquares(std::span<const double> x, std::span<const double> w);
 
 // Scales x to unit weighted norm; a vector whose weighted sum of squares is below 1e-8 is
-// left as it is and reported (true). An empty vector is reported too.
+// left as it is and reported (true). An empty vector is reported too. Callers pass what is
+// left of vectors of unit size (standardised variables, scores), so the bound is a share of
+// their own size, in any units of the data.
 bool wnorm(std::span<double> x, std::span<const double> w);
 
 // Copies x into the column of a that follows its first j columns.

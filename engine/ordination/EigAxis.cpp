@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+// Of normalised vectors and of eigenvalues, which are shares of the total (1 in a linear
+// analysis) or inertia: neither has units of the data.
 constexpr double kTolerance = 1e-6;
 constexpr int kMaxIterations = 999;
 

@@ -68,7 +68,10 @@ std::vector<double> influence(Engine& e, const InfluenceInput& in, bool report) 
       if (!finitePositive(divisor)) continue;
       const double hij = wi * (1.0 + ei[j] * ei[j] * (1.0 - wi) / divisor);
       if (!std::isfinite(hij) || hij <= varLimit) continue;
-      const bool zeroOne = std::fabs(in.mean[j] * (1.0 - in.mean[j]) - in.sd[j] * in.sd[j]) <= 1e-5;
+      // A 0/1 variable's variance is m(1 - m), to rounding of its own size (a variable in
+      // small units, whose variance is far below its mean, is none).
+      const double binomial = in.mean[j] * (1.0 - in.mean[j]);
+      const bool zeroOne = std::fabs(binomial - in.sd[j] * in.sd[j]) <= 1e-5 * std::fabs(binomial);
       if (!zeroOne)
         out.line(fmtio::write("(1X,I6,I6,4X,F5.1,'x')",
                               {number, static_cast<long long>(in.variableNumbers[j]), hij / (2.0 / n)}));

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+// The starting values keep empty segments defined; scores and shares have no units of the data.
 SegmentStatistics segStat(std::span<double> x, std::span<double> u, int g, const AxisProblem& pr) {
   SegmentStatistics st{std::vector<double>(static_cast<std::size_t>(g) + 1, -1e-20),
                        std::vector<double>(static_cast<std::size_t>(g) + 1, -1e-20)};

@@ -7,7 +7,7 @@ namespace engine {
 std::vector<int> segAssign(std::span<const double> a, int slots) {
   const MinMax range = rminmax(a);
   double width = (range.maximum - range.minimum) / (slots - 4);
-  if (!(width >= 1e-10)) width = 1.0;
+  if (!(width >= 1e-10)) width = 1.0;  // sample scores are normalised: no units of the data
   std::vector<int> seg(a.size());
   for (std::size_t i = 0; i < a.size(); ++i) {
     // Bounded before it becomes an int: a score far beyond the range has no int value.

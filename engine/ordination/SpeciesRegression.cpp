@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "AnalysisData.h"
 #include "Engine.h"
 #include "PackedMatrix.h"
 #include "SpecEnvTable.h"
@@ -27,7 +26,7 @@ std::vector<double> crossProducts(const SpeciesRegressionData& d, std::span<cons
   return b;
 }
 
-bool fitted(const SpeciesRegressionData& d, std::size_t j) { return fittedSpecies(d.speciesWeights[j]); }
+bool fitted(const SpeciesRegressionData& d, std::size_t j) { return d.fittedSpecies[j] != 0; }
 
 // A species' fitted amount b'Mb / v_j^2 is its fitted sum of squares in the units of its
 // share v_j for unimodal methods; linear ones carry one more factor G (the sample weights
@@ -96,7 +95,7 @@ ResidualTotal totVar(const SpeciesRegressionData& d, double total, std::span<con
   }
   const double units = speciesUnits(d);
   for (double& h : r.species) h *= units;
-  r.total = std::max(total - explained / d.fitDivisor, 1e-10);
+  r.total = std::max(total - explained / d.fitDivisor, 1e-10);  // eigenvalue units: no units of the data
   return r;
 }
 

@@ -17,6 +17,7 @@ struct SpeciesRegressionData {
   SparseRuns data;
   std::span<const double> sampleWeights;   // normalised: sum 1 over the active samples
   std::span<const double> speciesWeights;  // v(j): the species totals (the weights of a linear method)
+  std::span<const char> fittedSpecies;     // per species: takes part in the fits (Standardised)
   double sampleDivisor = 0.0;              // S: the species-weight sum W (G in unimodal methods)
   double fitDivisor = 0.0;                 // D: the grand total G
   int ity = 1;

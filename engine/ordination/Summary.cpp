@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "AnalysisData.h"
 #include "CrossProducts.h"
 #include "CumulativePercentages.h"
 #include "Engine.h"
@@ -187,7 +186,8 @@ class SummaryPass {
   void adjustSpecies() {
     if (s_.ity >= 0 || s_.scaling <= 0) return;
     for (std::size_t j = 0; j < static_cast<std::size_t>(d_.m); ++j) {
-      if (d_.speciesTotals[j] == kDeletedWeight) continue;
+      if (!d_.fittedSpecies[j]) continue;  // deleted
+      // A share of the total times the sum of the sample weights: the floor has no units.
       const double scale = std::max(std::sqrt(d_.speciesShares[j] * d_.grandTotal), 0.0001);
       for (const std::span<double>& u : sc_.u) u[j] /= scale;
     }

@@ -47,6 +47,7 @@ struct SummaryData {
   std::span<const double> sampleTotals;    // s_i (the sample weights of a linear method)
   std::span<const double> sampleWeights;   // normalised: sum 1 over the active samples, 0 for passive
   std::span<const double> speciesTotals;   // t_j (the species weights of a linear method)
+  std::span<const char> fittedSpecies;     // per species: takes part in the fits (Standardised)
   std::span<const double> speciesWeights;  // normalised
   std::span<const double> speciesShares;   // v_j: share of the total sum of squares
   double grandTotal = 0.0;                 // G

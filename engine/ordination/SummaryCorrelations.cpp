@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "CrossProducts.h"
 #include "Kernels.h"
@@ -14,6 +15,14 @@ namespace {
 
 constexpr double kRelationTolerance = 1e-5;
 constexpr std::size_t kAxisVariables = 8;
+
+// The species totals as weights: a species not fitted (deleted, or absent) weighs nothing.
+std::vector<double> countedTotals(const SummaryData& d) {
+  const auto m = static_cast<std::size_t>(d.m);
+  std::vector<double> totals(m);
+  for (std::size_t j = 0; j < m; ++j) totals[j] = d.fittedSpecies[j] ? d.speciesTotals[j] : 0.0;
+  return totals;
+}
 
 }  // namespace
 
@@ -95,9 +104,10 @@ void regressionBiplot(const SummaryData& d, std::span<const double> speciesTable
 
 void relationFractions(const SummaryData& d, std::span<const double> speciesTable, SummaryResult& r, int p) {
   if (d.sumCanonical <= 0.0) return;
+  const std::vector<double> totals = countedTotals(d);
   for (int k = 1; k <= p; ++k)
     r.fractions[static_cast<std::size_t>(k - 1)] =
-        linComb(speciesTable, r.biplot, d.q, d.inverse, d.speciesTotals, d.m, d.q, k) / d.sumCanonical;
+        linComb(speciesTable, r.biplot, d.q, d.inverse, totals, d.m, d.q, k) / d.sumCanonical;
   for (int k = p - 1; k >= 1; --k)
     r.fractions[static_cast<std::size_t>(k)] -= r.fractions[static_cast<std::size_t>(k - 1)];
   r.relationAxes = p;
@@ -109,7 +119,7 @@ void passiveRelationFractions(const SummarySettings& s, const SummaryData& d, st
   const auto m = static_cast<std::size_t>(d.m), nAct = static_cast<std::size_t>(d.nAct);
   // An eigenvalue is the sum of squares of the sample scores under the sample totals when the
   // species scores have unit sum of squares under the species totals.
-  const std::span<const double> speciesTotals = d.speciesTotals.first(m);
+  const std::vector<double> speciesTotals = countedTotals(d);
   const std::span<const double> sampleTotals = d.sampleTotals.first(nAct);
   std::vector<double> directions(4 * m);  // orthonormal species vectors, column after column
   int kept = 0;

@@ -1,9 +1,12 @@
 #include "SummaryLayout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "FormatWriter.h"
+#include "VariableValue.h"
 
 namespace engine {
 namespace {
@@ -117,12 +120,17 @@ std::string variableTableHead(char separator) {
 
 std::string variableRow(int number, const datafile::Label& label, std::span<const double> values, char separator) {
   const std::string sep(1, separator);
+  // The mean and the deviation in the variable's own units; the inflation factor has none.
+  const double largest = std::fmax(std::fabs(values[0]), std::fabs(values[1]));
+  std::vector<std::string> edited;
+  for (std::size_t k = 0; k < values.size(); ++k)
+    edited.push_back(editVariableValue(values[k], k < 2 ? largest : std::fabs(values[k]), 14));
   std::vector<OutItem> items{static_cast<long long>(number), std::string_view(sep), label.text()};
-  for (double v : values) {
+  for (const std::string& v : edited) {
     items.emplace_back(std::string_view(sep));
-    items.emplace_back(v);
+    items.emplace_back(std::string_view(v));
   }
-  return lines("(I5,A,A,3(A,F14.4))", items);
+  return lines("(I5,A,A,3(A,A))", items);
 }
 
 SpaceMessage correlationSpaceMessage(bool library) {

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "AnalysisData.h"
-
 namespace engine {
 
 HillN2 hillN2(const SparseRuns& data, int samples, int activeSamples, std::span<const double> sampleTotals,
-              std::span<const double> speciesTotals, bool linear) {
+              std::span<const double> speciesTotals, std::span<const char> fittedSpecies, bool linear) {
   const auto n = static_cast<std::size_t>(samples);
   HillN2 h{std::vector<double>(speciesTotals.size(), 1.0), std::vector<double>(n, 1.0)};
   if (linear) return h;
@@ -23,7 +21,7 @@ HillN2 hillN2(const SparseRuns& data, int samples, int activeSamples, std::span<
         sum += share * share;
       }
       // The species' totals run over the active samples, and so do their shares.
-      if (active && fittedSpecies(speciesTotals[j])) {
+      if (active && fittedSpecies[j]) {
         const double speciesShare = data.yval[p] / speciesTotals[j];
         speciesSums[j] += speciesShare * speciesShare;
       }
@@ -31,7 +29,8 @@ HillN2 hillN2(const SparseRuns& data, int samples, int activeSamples, std::span<
     h.samples[i] = sum > 0.0 ? 1.0 / sum : 0.0;
   }
   for (std::size_t j = 0; j < speciesTotals.size(); ++j)
-    h.species[j] = fittedSpecies(speciesTotals[j]) ? 1.0 / std::max(speciesSums[j], 0.0001) : 0.0;
+    // Sums of squared shares of the species' total: the floor has no units of the data.
+    h.species[j] = fittedSpecies[j] ? 1.0 / std::max(speciesSums[j], 0.0001) : 0.0;
   return h;
 }
 

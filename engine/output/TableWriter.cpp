@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "IntegerScores.h"
+#include "ResultCodes.h"
 #include "TableSections.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ void wrTable(const ScoreTable& table, const TableContext& context, const TableDe
     code -= 3;
   }
   if ((code == 1 || code == 3) && to.print) *to.print << printSection(table, context, integers);
-  if ((code == 2 || code == 3) && to.sol) {
+  if (writesSolution(code) && to.sol) {
     *to.sol << (context.solLayout == 1 ? tabbedSection(table, context, integers.multiplier)
                                        : compactSection(table, context, integers));
     *to.sol << "\n\n\n \n";

@@ -13,9 +13,11 @@
 namespace engine {
 namespace {
 
-constexpr double kObservedFloor = 0.0001;  // of the residual variance of the data
+// Residual variances are floored at these shares of the total (1 in a linear analysis), so
+// that the floors are of the data's own scale.
+constexpr double kObservedFloor = 0.0001;           // of the residual variance of the data
 constexpr double kPermutedResidualFloor = 0.00001;  // of the permuted ones
-constexpr double kExtremeTolerance = 0.0001;       // a permuted F this close below counts as extreme
+constexpr double kExtremeTolerance = 0.0001;  // a permuted F this close below counts as extreme (F has no units)
 
 struct Model {
   bool full = false;
@@ -48,7 +50,7 @@ Model chooseModel(Engine& e, const CanonicalTestInput& in, int p, int& answer) {
   const MaxDimensions& dims = e.dims;
   Model model;
   model.full = q0 + p <= dims.namax && static_cast<long long>(dims.namax) * p <= dims.nwork &&
-               in.total - in.trace > 0.0001 && answer > 0 && n - q0 - p - 1 > 2 &&
+               in.total - in.trace > kObservedFloor * in.total && answer > 0 && n - q0 - p - 1 > 2 &&
                static_cast<long long>(q0 + p) * in.data.basisLd <= dims.nadat;
   model.residual = model.full ? in.total - in.trace : in.total;
   if (!model.full) {
@@ -155,16 +157,17 @@ CanonicalTestResult canonicalTest(Engine& e, const CanonicalTestInput& in) {
   const double df = axesResidualDegrees(in, p);
   r.fullModel = model.full;
   r.permutations = count;
-  r.traceF = trace / std::max(in.total - trace, kObservedFloor) * df / p;
-  r.firstF = first / std::max(in.total - first, kObservedFloor) * df;
+  r.traceF = trace / std::max(in.total - trace, kObservedFloor * in.total) * df / p;
+  r.firstF = first / std::max(in.total - first, kObservedFloor * in.total) * df;
   const TableLayout layout = tableLayout(type);
   e.console.text(fmtio::write(layout.head));
   e.console.text(tableLine(layout.data, tested(type, r.traceF, r.firstF)));
 
   int firstCount = 0, traceCount = 0;
   runPermutations(e, fits, count, in.threads, [&](int done, const PermutedFit& f) {
-    const double traceF = f.trace / std::max(model.residual - f.trace - f.covariables, kPermutedResidualFloor) * df / p;
-    const double firstF = f.first / std::max(model.residual - f.first - f.covariables, kPermutedResidualFloor) * df;
+    const double floor = kPermutedResidualFloor * in.total;
+    const double traceF = f.trace / std::max(model.residual - f.trace - f.covariables, floor) * df / p;
+    const double firstF = f.first / std::max(model.residual - f.first - f.covariables, floor) * df;
     reportPermutation(e.caller(), done);
     std::vector<fmtio::OutItem> row = tested(type, traceF, firstF);
     row.insert(row.begin(), done);

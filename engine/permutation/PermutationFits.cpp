@@ -4,7 +4,6 @@
 #include <cmath>
 #include <thread>
 
-#include "AnalysisData.h"
 #include "LargestEigenvalue.h"
 
 namespace engine {
@@ -85,7 +84,7 @@ PermutationFits::PermutationFits(const TestData& d) : n_(d.n), m_(d.m), data_(d.
       const auto j = static_cast<std::size_t>(d.data.ispec[static_cast<std::size_t>(e)]);
       const double v = d.speciesWeights[j];
       // Rooted apart: their product may overflow or vanish in the species' units.
-      if (fittedSpecies(v))
+      if (d.fittedSpecies[j])
         scaled_[static_cast<std::size_t>(e)] =
             d.data.yval[static_cast<std::size_t>(e)] / (root[i] * (std::sqrt(v) * std::sqrt(d.fitDivisor)));
     }

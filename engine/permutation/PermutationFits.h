@@ -18,7 +18,8 @@ struct TestData {
   int m = 0;  // species
   SparseRuns data;
   std::span<const double> sampleWeights;   // p_i, summing to 1
-  std::span<const double> speciesWeights;  // v_j; deleted species and those without values take no part
+  std::span<const double> speciesWeights;  // v_j
+  std::span<const char> fittedSpecies;     // per species: takes part in the fits (Standardised)
   double fitDivisor = 0.0;                 // D: fits are sums of b_j^2 / v_j over D
   bool centred = true;                     // the species are centred: the trivial direction is removed
   std::span<const double> basis;           // covariable columns, orthonormal under p, leading dimension basisLd

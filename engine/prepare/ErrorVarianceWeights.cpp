@@ -1,6 +1,7 @@
 #include "ErrorVarianceWeights.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Engine.h"
 #include "FormatWriter.h"
@@ -22,6 +23,8 @@ std::vector<double> errVarWt(Engine& e, AnalysisData& data, Standardised& st, co
     r[j] = std::max(st.v[j] - in.fitted[j] - in.covariable[j], 0.1 * st.v[j]);
     if (weighted(j)) s += w[j] * st.v[j] / r[j];
   }
+  // A deleted species stays out of the sum and keeps normalised weight 0.
+  auto counted = [&](std::size_t j) { return !st.deleted[j]; };
   double sumT = 0.0;
   canonicalSum = 0.0;
   for (std::size_t j = 0; j < m; ++j) {
@@ -30,11 +33,11 @@ std::vector<double> errVarWt(Engine& e, AnalysisData& data, Standardised& st, co
       w[j] *= weights[j];
       st.t[j] *= weights[j];
     }
-    sumT += st.t[j];
+    if (counted(j)) sumT += st.t[j];
     if (active(j)) canonicalSum += w[j] * in.fitted[j];
   }
   st.speciesWeightSum = sumT;
-  for (std::size_t j = 0; j < m; ++j) st.q[j] = st.t[j] / sumT;
+  for (std::size_t j = 0; j < m; ++j) st.q[j] = counted(j) ? st.t[j] / sumT : 0.0;
   SpeciesStore& sp = data.species;
   for (std::size_t p = 0; p < sp.yval.size(); ++p) sp.yval[p] *= weights[static_cast<std::size_t>(sp.ispec[p])];
 

@@ -13,6 +13,12 @@ class Engine;
 struct Standardised {
   std::vector<double> s;  // per sample: totals; on return the sample weights a_i
   std::vector<double> t;  // per species: totals; on return the species weights (linear) or totals
+  // Per species, recorded where it is found, so that no value in the data's units has to tell
+  // it: deleted (by its weight; no row in the diagnostic tables), and whether it takes part in
+  // the fits: not deleted, and in a unimodal method not absent from the active samples (a
+  // linear method fits an absent species' zeros, which centring by samples moves).
+  std::vector<char> deleted;
+  std::vector<char> fitted;
   std::vector<double> p;  // normalised sample weights: sum 1 over the active samples, 0 for passive
   std::vector<double> q;  // normalised species weights
   std::vector<double> v;  // per species: its sum of squares, then its share of the total

@@ -4,11 +4,11 @@
 
 namespace engine {
 
-std::vector<int> compDel(std::span<const double> markers, std::span<const std::span<double>> vectors,
+std::vector<int> compDel(std::span<const char> deleted, std::span<const std::span<double>> vectors,
                          std::span<double> table, std::size_t stride) {
   std::vector<int> numbers;
-  for (std::size_t from = 0; from < markers.size(); ++from) {
-    if (markers[from] == kDeletedWeight) continue;
+  for (std::size_t from = 0; from < deleted.size(); ++from) {
+    if (deleted[from]) continue;
     // Moving forward is safe: every entry goes to a position at or before its own.
     const std::size_t to = numbers.size();
     for (const std::span<double>& v : vectors) v[to] = v[from];

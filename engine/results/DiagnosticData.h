@@ -4,7 +4,6 @@
 #include <array>
 #include <span>
 
-#include "AnalysisData.h"
 #include "Kernels.h"
 #include "ScaleFac.h"
 
@@ -18,7 +17,9 @@ struct DiagnosticData {
   std::span<const double> sampleTotals;    // s_i (the sample weights a_i of a linear method)
   std::span<const double> sampleWeights;   // normalised: sum 1 over the active samples, 0 for passive
   std::span<const double> speciesTotals;   // t_j over the active samples (the weights of a linear
-                                           // method); 1e-11 marks a deleted species
+                                           // method)
+  std::span<const char> deletedSpecies;    // per species: deleted (no row in the species tables)
+  std::span<const char> fittedSpecies;     // per species: takes part in the fits (Standardised)
   std::span<const double> speciesWeights;  // normalised
   std::span<const double> speciesShares;   // v_j: the species' variance in units of its share
   double grandTotal = 0.0;                 // G
@@ -31,7 +32,16 @@ struct DiagnosticData {
   double valueScale = 1.0;  // 100 for the compact SOL layout, whose extra values are integers
 
   bool linear() const { return model.ity < 0; }
-  bool deleted(std::size_t j) const { return speciesTotals[j] == kDeletedWeight; }
+  bool deleted(std::size_t j) const { return deletedSpecies[j] != 0; }
 };
+
+// The part of a species' share of the variance that `part` is (both in the units of the share),
+// 0 for a species without variance. A share is relative to the data's total, and a species in
+// units far below the others' has a share as small as they make it: only zero is guarded.
+inline double ofShare(double part, double share) { return share > 0.0 ? part / share : 0.0; }
+
+// The largest value written in the fixed columns of the diagnostic tables (F9.2 and F9.4):
+// a width of the table, not a bound on the data.
+inline constexpr double kLargestWritten = 99900.0;
 
 }  // namespace engine

@@ -28,12 +28,12 @@ TableRow rowAt(const SpeciesColumns& c, std::size_t at, int number, const datafi
 
 }  // namespace
 
-ScoreTable speciesTable(const TableHeads& heads, SpeciesColumns columns, std::span<const double> speciesTotals,
+ScoreTable speciesTable(const TableHeads& heads, SpeciesColumns columns, std::span<const char> deletedSpecies,
                         std::span<const datafile::Label> labels) {
   std::vector<std::span<double>> vectors;
   for (auto& v : columns.axes) vectors.emplace_back(v);
   for (auto& v : columns.extras) vectors.emplace_back(v);
-  const std::vector<int> numbers = compDel(speciesTotals, vectors, {}, 0);
+  const std::vector<int> numbers = compDel(deletedSpecies, vectors, {}, 0);
   ScoreTable t = headed(heads, TableStyle::Species);
   for (std::size_t p = 0; p < numbers.size(); ++p)
     t.rows.push_back(rowAt(columns, p, numbers[p], labels[static_cast<std::size_t>(numbers[p] - 1)]));

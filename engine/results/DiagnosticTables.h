@@ -17,9 +17,8 @@ struct TableHeads {
   std::string extraHeading;
 };
 
-// speciesTotals marks the deleted species (1e-11), which get no row; rows are numbered by
-// species number.
-ScoreTable speciesTable(const TableHeads& heads, SpeciesColumns columns, std::span<const double> speciesTotals,
+// Deleted species (flagged per species) get no row; rows are numbered by species number.
+ScoreTable speciesTable(const TableHeads& heads, SpeciesColumns columns, std::span<const char> deletedSpecies,
                         std::span<const datafile::Label> labels);
 
 // sampleNumbers: as stored (negative: no environmental record), written as their absolute values.

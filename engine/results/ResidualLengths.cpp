@@ -1,8 +1,11 @@
 #include "ResidualLengths.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
 
-#include "AxisProducts.h"
+#include "AnalysisData.h"
 
 namespace engine {
 namespace {
@@ -22,8 +25,20 @@ class Profiles {
     if (d.model.ity == -100) std::fill(speciesMeans_.begin(), speciesMeans_.end(), 0.0);
   }
 
-  bool counted(std::size_t j) const { return d_.speciesTotals[j] > kSupplementaryWeight; }
+  // Linear methods: the species weights, where 1e-10 marks a supplementary species (weights
+  // have no units); unimodal ones: the species fitted.
+  bool counted(std::size_t j) const {
+    return d_.linear() ? d_.speciesTotals[j] > kSupplementaryWeight : d_.fittedSpecies[j] != 0;
+  }
   double metric(std::size_t j) const { return d_.linear() ? d_.speciesTotals[j] : d_.speciesWeights[j]; }
+
+  // The inner product of two profiles (or directions) in the metric of the species counted.
+  double inner(const std::vector<double>& a, const std::vector<double>& b) const {
+    double sum = 0.0;
+    for (std::size_t j = 0; j < m_; ++j)
+      if (counted(j)) sum += metric(j) * a[j] * b[j];
+    return sum;
+  }
 
   std::vector<double> of(std::size_t i) const {
     std::vector<double> e = values(i);
@@ -64,34 +79,51 @@ class Profiles {
   std::vector<double> speciesMeans_;
 };
 
+// The directions of the species scores of the four axes, made orthonormal in the metric of
+// the profiles one after the other: the first s of them span what axes 1..s reconstruct.
+// The loadings of unconstrained axes are not orthogonal to those of canonical ones, so taking
+// each axis off in turn would not leave the residual of a projection.
+std::array<std::vector<double>, 4> axisDirections(const DiagnosticData& d, const Profiles& profiles) {
+  const auto m = static_cast<std::size_t>(d.m);
+  std::array<std::vector<double>, 4> q;
+  for (std::size_t k = 0; k < 4; ++k) {
+    q[k].assign(m, 0.0);
+    for (std::size_t j = 0; j < m; ++j) q[k][j] = d.speciesTable[j * 4 + k];
+    const double own = profiles.inner(q[k], q[k]);
+    for (std::size_t l = 0; l < k; ++l) {
+      const double along = profiles.inner(q[k], q[l]);
+      for (std::size_t j = 0; j < m; ++j) q[k][j] -= along * q[l][j];
+    }
+    // What is left of a direction within the span of the ones before is rounding, judged
+    // against the direction's own length: such an axis fits nothing more.
+    const double left = profiles.inner(q[k], q[k]);
+    const double norm = left > 1e-20 * own ? std::sqrt(left) : 0.0;
+    for (double& v : q[k]) v = norm > 0.0 ? v / norm : 0.0;
+  }
+  return q;
+}
+
 }  // namespace
 
 SpeciesColumns fitRes(const DiagnosticData& d) {
   const auto n = static_cast<std::size_t>(d.n), m = static_cast<std::size_t>(d.m);
-  const AxisProducts products = axisProducts(d.model, d.grandTotal);
   const double scale = d.linear() ? d.totalSumOfSquares : 1.0;
   const Profiles profiles(d);
+  const std::array<std::vector<double>, 4> directions = axisDirections(d, profiles);
   SpeciesColumns c;
   for (auto& v : c.axes) v.assign(n, 0.0);
   for (auto& v : c.extras) v.assign(n, 0.0);
   for (std::size_t i = 0; i < n; ++i) {
     std::vector<double> e = profiles.of(i);
-    auto length = [&] {
-      double sum = 0.0;
-      for (std::size_t j = 0; j < m; ++j)
-        if (profiles.counted(j)) sum += profiles.metric(j) * e[j] * e[j];
-      return sum * scale;
-    };
-    const double whole = length();
-    double residual = whole;
+    const double whole = profiles.inner(e, e) * scale;
     for (std::size_t k = 0; k < 4; ++k) {
-      const double xi = products.scoreProduct[k] * d.x[k][i];
-      for (std::size_t j = 0; j < m; ++j) e[j] -= xi * d.speciesTable[j * 4 + k];
-      residual = length();
-      c.axes[k][i] = std::min(residual, 99900.0);
+      const double along = profiles.inner(e, directions[k]);
+      for (std::size_t j = 0; j < m; ++j) e[j] -= along * directions[k][j];
+      const double residual = profiles.inner(e, e) * scale;
+      c.axes[k][i] = std::min(residual, kLargestWritten);
       if (static_cast<int>(k) + 1 == d.axes) c.extras[1][i] = whole > 0.0 ? 100.0 * (whole - residual) / whole : 0.0;
     }
-    c.extras[0][i] = std::min(whole, 99900.0) * d.valueScale;
+    c.extras[0][i] = std::min(whole, kLargestWritten) * d.valueScale;
   }
   return c;
 }

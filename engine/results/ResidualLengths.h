@@ -6,7 +6,9 @@
 
 namespace engine {
 
-// Per sample (all n) and s = 1..4: the squared residual length after s axes; extra values:
+// Per sample (all n) and s = 1..4: the squared residual length after s axes, what is left of
+// its profile after its projection on the species scores of axes 1..s together, so that it
+// never grows with an axis and the fit stays within 0..100 %; extra values:
 // the squared length of its centred profile (times the value scale) and the percentage of
 // it that the axes computed fit. Unimodal methods measure in the chi-square metric, linear
 // ones in the units of the data (after their standardisation by species). Lengths are

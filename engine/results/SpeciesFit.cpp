@@ -16,15 +16,14 @@ SpeciesColumns specFit(const DiagnosticData& d, std::span<const double> fitted) 
   for (std::size_t j = 0; j < m; ++j) {
     if (d.deleted(j)) continue;
     const double v = d.speciesShares[j];
-    const double divisor = 1.0 / std::max(inertia * v, 1e-10);
     double fit = 0.0;
     for (std::size_t k = 0; k < static_cast<std::size_t>(d.axes); ++k) {
       const double score = d.speciesTable[j * 4 + k];
-      fit += divisor * score * score * products.speciesFit[k];
+      fit += ofShare(score * score * products.speciesFit[k], inertia * v);
       c.axes[k][j] = fit;
     }
-    c.extras[0][j] = std::min(v, 99900.0) * d.valueScale * inertia;
-    c.extras[1][j] = fitted.empty() ? 0.0 : 100.0 * fitted[j] / std::max(v, 1e-10);
+    c.extras[0][j] = std::min(v, kLargestWritten) * d.valueScale * inertia;
+    c.extras[1][j] = fitted.empty() ? 0.0 : 100.0 * ofShare(fitted[j], v);
   }
   return c;
 }

@@ -28,21 +28,24 @@ TValueBiplot tValueBiplot(const DiagnosticData& d, const TValueBiplotInput& in) 
   for (std::size_t j = 0; j < m; ++j) {
     if (d.deleted(j)) continue;
     const double v = d.speciesShares[j];
-    const double r = 1.0 / std::max(v, 1e-10);
     const double e = in.explained[j], c = in.covariableFit.empty() ? 0.0 : in.covariableFit[j];
-    b.species.extras[0][j] = 100.0 * r * (e + c);
-    b.species.extras[1][j] = 100.0 * r * e;
+    b.species.extras[0][j] = 100.0 * ofShare(e + c, v);
+    b.species.extras[1][j] = 100.0 * ofShare(e, v);
     double size = 0.0;
     for (std::size_t k = 0; k < axes; ++k) size += d.speciesTable[j * 4 + k] * d.speciesTable[j * 4 + k];
-    const double deviation = std::sqrt(std::max(v - e - c, 1e-10));
-    for (std::size_t k = 0; k < axes; ++k)
-      b.species.axes[k][j] = t * deviation * d.speciesTable[j * 4 + k] / std::max(size, 1e-6);
+    // The scores and shares of a species are as small as its units make them, and its point
+    // is their ratio: only a species without scores has none. A perfect fit lies at the origin.
+    if (!(size > 0.0)) continue;
+    const double deviation = std::sqrt(std::max(v - e - c, 0.0));
+    for (std::size_t k = 0; k < axes; ++k) b.species.axes[k][j] = t * deviation * d.speciesTable[j * 4 + k] / size;
   }
   if (!residualLeft) return b;
+  // A variable left out as collinear has inflation factor 0, coefficients 0 and no point.
   for (std::size_t k = 0; k < axes; ++k)
     for (std::size_t l = 0; l < q; ++l)
-      b.environmental[k * q + l] = products.scoreProduct[k] * productUnits * in.coefficients[k * q + l] /
-                                   std::sqrt(std::max(in.inflation[l], 0.00001));
+      if (in.inflation[l] > 0.0)
+        b.environmental[k * q + l] =
+            products.scoreProduct[k] * productUnits * in.coefficients[k * q + l] / std::sqrt(in.inflation[l]);
   return b;
 }
 

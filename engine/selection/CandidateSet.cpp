@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr double kSumOfSquaresFloor = 0.00001;
+constexpr double kSumOfSquaresFloor = 0.00001;  // of a standardised candidate's unit variance
 
 }  // namespace
 

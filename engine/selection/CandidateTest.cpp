@@ -14,8 +14,11 @@
 namespace engine {
 namespace {
 
-constexpr double kResidualFloor = 0.001;   // of the data's residual variance; also the tolerance
+// Residual variances are floored at these shares of the total (1 in a linear analysis), so
+// that the floors are of the data's own scale.
+constexpr double kResidualFloor = 0.001;   // of the data's residual variance
 constexpr double kPermutedFloor = 0.0001;  // of the permuted ones
+constexpr double kPermutedFExtreme = 0.001;  // a permuted F this close below counts as extreme (F has no units)
 
 // The candidate is held orthogonal to the basis: what is left of it is its part outside.
 bool collinearWithBasis(const TestData& d) {
@@ -58,7 +61,7 @@ CandidateTestResult testCandidate(Engine& e, const CandidateTestInput& in) {
     return {-1.0, -1.0, 0, why};
   }
   const double residual = in.total - in.extraFit;
-  const bool full = !(df <= 2 || answer <= 0 || residual <= kResidualFloor);
+  const bool full = !(df <= 2 || answer <= 0 || residual <= kResidualFloor * in.total);
   if (!full) {
     if (answer <= 0) showAndPrint(e, "\n *** Permutation under reduced model ***\n\n");
     else showAndPrint(e, "\n *** Permutation under full model impossible\n *** Permutation under reduced model done instead\n\n");
@@ -68,7 +71,7 @@ CandidateTestResult testCandidate(Engine& e, const CandidateTestInput& in) {
   const bool leverage = (s.selectionOptions & 1) != 0;
   if (leverage) v = n * v / std::max(n - (q + (full ? 1 : 0)) - 1, 1);
   const double degrees = df;
-  const double observed = in.extraFit / std::max(residual, kResidualFloor) * degrees;
+  const double observed = in.extraFit / std::max(residual, kResidualFloor * in.total) * degrees;
   e.console.text(fmtio::write("(/'   No   F_ratio'/)"));
   e.console.text(fmtio::write("(' Data   ',1X,F6.2,8X,4F6.3/)", {observed}));
 
@@ -77,10 +80,10 @@ CandidateTestResult testCandidate(Engine& e, const CandidateTestInput& in) {
   if (fits.leverageFloored()) showAndPrint(e, " *** Leverage of a sample reaches 1: its correction factor is limited\n");
   int extreme = 0;
   runPermutations(e, fits, count, in.threads, [&](int done, const PermutedFit& f) {
-    const double permuted = f.trace / std::max(v - f.covariables - f.trace, kPermutedFloor) * degrees;
+    const double permuted = f.trace / std::max(v - f.covariables - f.trace, kPermutedFloor * in.total) * degrees;
     reportPermutation(e.caller(), done);
     e.console.text(fmtio::write("(I5,4X,F6.2,8X,4F6.3)", {done, permuted}));
-    if (observed - kResidualFloor <= permuted) ++extreme;
+    if (observed - kPermutedFExtreme <= permuted) ++extreme;
   });
   const double p = (extreme + 1.0) / (count + 1.0);
   showAndPrint(e, pValueLine(p, in.number, observed, count));

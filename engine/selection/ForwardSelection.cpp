@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-constexpr double kListed = 0.00001;  // extra fits at or below this are not listed
+constexpr double kListed = 0.00001;  // extra fits (eigenvalues, without units) at or below this are not listed
 constexpr int kTestBest = -999;
 constexpr double kUntested = -1.0;  // a candidate's P-value before its test
 constexpr double kNoTests = -2.0;   // ... when the selection runs without tests
@@ -183,6 +183,7 @@ void test(Selection& s, int j) {
   d.data = s.in.species.data;
   d.sampleWeights = s.in.species.sampleWeights;
   d.speciesWeights = s.in.species.speciesWeights;
+  d.fittedSpecies = s.in.species.fittedSpecies;
   d.fitDivisor = s.in.species.fitDivisor;
   d.centred = s.in.centred;
   d.basis = s.set.basis().values;

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <system_error>
 
+#include "FileIdentity.h"
 #include "InputList.h"
 #include "LineSource.h"
 #include "ListReader.h"
@@ -140,7 +142,12 @@ std::vector<std::string> iniCandidates(const std::string& currentFolder) {
 IniResult readIni(EngineSettings& settings, const std::vector<std::string>& candidates) {
   IniResult result;
   for (const std::string& name : candidates) {
-    if (!tryOpen(name)) continue;
+    if (const std::string problem = readProblem(name, true); !problem.empty()) {
+      std::error_code error;
+      if (std::filesystem::symlink_status(name, error).type() != std::filesystem::file_type::not_found)
+        result.unreadable.push_back({name, problem});
+      continue;
+    }
     fmtio::FileLineSource source(name);
     std::string line;
     bool found = false;

@@ -12,6 +12,14 @@ namespace engine {
 struct IniResult {
   std::string path;   // the file that was read; empty when none opened or it had no paragraph
   int errorLine = 0;  // 0, or the value line (1-32) at which reading stopped
+  // Each name tried that is there but cannot be read (no permission, a folder, a FIFO, a link
+  // to nothing), with the reason: the next name is tried.
+  struct Unreadable {
+    std::string name;
+    std::string reason;
+    bool operator==(const Unreadable&) const = default;
+  };
+  std::vector<Unreadable> unreadable;
 };
 
 // The value lines that name the run's output files.
@@ -26,7 +34,7 @@ inline bool namedByIni(const IniResult& ini, int line) { return ini.errorLine ==
 // for a caller that looks ahead at a run in another folder.
 std::vector<std::string> iniCandidates(const std::string& currentFolder = {});
 
-// Reads the first candidate that opens into the settings. Values read before a failing
+// Reads the first candidate that opens into the settings; a device or a FIFO is not read. Values read before a failing
 // line stay in force.
 IniResult readIni(EngineSettings& settings, const std::vector<std::string>& candidates = iniCandidates());
 

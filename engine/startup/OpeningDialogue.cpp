@@ -192,6 +192,8 @@ void startDlg(Engine& e, const std::string& conFile) {
   showDimensions(e);
 
   e.ini = readIni(e.settings);
+  for (const IniResult::Unreadable& file : e.ini.unreadable)
+    c.line(" Cannot read initialization file " + fullName(file.name, ".") + ": " + file.reason);
   if (!e.ini.path.empty()) c.line(" Initialization file: " + fullName(e.ini.path, "."));
   c.defaultLogName = e.settings.conFile;
   if (e.ini.errorLine != 0)

@@ -14,13 +14,15 @@
 #include "EngineRun.h"
 #include "OrdinationReference.h"
 #include "ProcessRun.h"
+#include "TableRun.h"
 #include "TempFolder.h"
 #include "TypedRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Rows = std::vector<std::vector<double>>;
+using tablerun::analyseTables;
+using tablerun::Rows;
 
 Rows readRows(const std::string& name) {
   const datafile::DataTable t = datafile::readDataTable(std::string(GRADIX_EXAMPLES_DIR) + "/" + name);
@@ -109,31 +111,6 @@ TEST(AnalysisRun, EigenvaluesOfEveryMethodMatchTheReference) {
     const std::vector<std::string> percents = tabFields(print.substr(cumulative, print.find('\n', cumulative) - cumulative));
     EXPECT_NEAR(std::stod(percents[1]), 100.0 * want.eigenvalues[0] / want.total, 0.06) << c.analysis;
   }
-}
-
-// A free-format data file of the table (rows: samples).
-std::string freeFile(const Rows& rows) {
-  std::ostringstream text;
-  text.precision(17);
-  text << "table\nFREE\n" << rows[0].size() << " " << rows.size() << "\n";
-  for (const auto& row : rows) {
-    for (double v : row) text << v << " ";
-    text << "\n";
-  }
-  return text.str();
-}
-
-// The analysis of tables written here: the species, and the environmental variables and
-// covariables when there are any; `extra`: the answers typed after the analysis number.
-EngineRun analyseTables(const Rows& species, const Rows& env, const std::string& analysis, const Rows& cov = {},
-                        const std::string& extra = "") {
-  const fs::path folder = testfolder::fresh();
-  testfolder::write(folder / "species.dta", freeFile(species));
-  if (!env.empty()) testfolder::write(folder / "env.dta", freeFile(env));
-  if (!cov.empty()) testfolder::write(folder / "cov.dta", freeFile(cov));
-  const std::string typed = std::string("0\n\n0\nspecies.dta\n") + (cov.empty() ? "\n" : "cov.dta\n") +
-                            (env.empty() ? "\n" : "env.dta\n") + "run.out\nrun.sol\n" + analysis + "\n" + extra;
-  return EngineRun{testprocess::run(GRADIX_PROGRAM, {}, typed, folder.string(), {"GRADIXINI="}), folder};
 }
 
 Rows scaled(Rows rows, double factor) {
@@ -231,6 +208,42 @@ TEST(AnalysisRun, ExplanatoryVariablesInAnyUnitsGiveTheSameAnalysis) {
   const EngineRun r = analyseTables(species, outlier, "5");
   expectEigenvalues(r, single.eigenvalues, "one value 1e300");
   EXPECT_EQ(r.outcome.output.find("neglegible"), std::string::npos);
+}
+
+// The tables of the explanatory variables show their weighted means and standard deviations
+// (R's, weighted by the sample totals) in the variables' own units: in small units they read
+// as what they are, not as 0, and in large ones they fit their fields.
+TEST(AnalysisRun, TheVariableTablesShowMeansAndDeviationsInAnyUnits) {
+  const Rows species = readRows("valley_species.dta"), env = readRows("valley_env.dta");
+  const std::vector<double> means{5.00982, 31.0572, 5.00074, 0.410853, 0.25969, 0.135659, 0.193798},
+      deviations{2.72896, 23.9491, 0.769228, 0.491989, 0.438464, 0.342426, 0.395273};
+  for (double factor : {1.0, 1e-12, 1e-6, 1e6, 1e12}) {
+    const EngineRun r = analyseTables(species, scaled(env, factor), "5");
+    ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+    const std::string print = r.file("run.out"), screen = r.outcome.output;
+    const std::size_t head = print.find("    N\tname\t   (weighted) mean\t   stand. dev.\tinflation factor\n");
+    const std::size_t shown = screen.find("    N name    (weighted) mean    stand. dev. inflation factor\n");
+    ASSERT_NE(head, std::string::npos) << print;
+    ASSERT_NE(shown, std::string::npos) << screen;
+    std::istringstream printed(print.substr(head)), onScreen(screen.substr(shown));
+    std::string line;
+    for (int skip = 0; skip < 2 + 8; ++skip) std::getline(printed, line);  // the head and the axes
+    for (int skip = 0; skip < 2; ++skip) std::getline(onScreen, line);
+    for (std::size_t j = 0; j < means.size(); ++j) {
+      const std::string what = "variable " + std::to_string(j + 1) + " in units " + std::to_string(factor);
+      std::getline(printed, line);
+      const std::vector<std::string> fields = tabFields(line);
+      ASSERT_EQ(fields.size(), 5u) << what << ": " << line;
+      std::getline(onScreen, line);
+      ASSERT_EQ(line.size(), 5u + 1 + 8 + 3 * 15) << what << ": " << line;
+      const double values[][2] = {{std::stod(fields[2]), std::stod(fields[3])},
+                                  {std::stod(line.substr(14, 15)), std::stod(line.substr(29, 15))}};
+      for (const auto& v : values) {
+        EXPECT_NEAR(v[0], means[j] * factor, 6e-4 * means[j] * factor) << what;
+        EXPECT_NEAR(v[1], deviations[j] * factor, 6e-4 * deviations[j] * factor) << what;
+      }
+    }
+  }
 }
 
 // The print-file values (after the label) of the line that begins with `text` in `block`.
@@ -509,17 +522,31 @@ TEST(AnalysisRun, AConFileReplaysToTheSamePrintFile) {
   EXPECT_EQ(typed.file("run.sol"), firstSol);
 }
 
-// What an analysis reports that the units of its tables must leave alone: the eigenvalues,
-// the cumulative percentages, the sums of all and of the canonical eigenvalues and the
-// F-ratio of the test of all canonical axes (-1 where the analysis has none).
+// What an analysis reports that the units of its tables must leave alone: the eigenvalues (as
+// the SOL file and, to five decimals, the iteration report give them), the cumulative
+// percentages, the total inertia of a unimodal analysis, the sums of all and of the canonical
+// eigenvalues and the F-ratio of the test of all canonical axes (-1 where the analysis has
+// none); and the total sum of squares of a linear one, in the square of the species' units.
 struct Reported {
-  std::vector<double> eigenvalues, percentages;
-  double total = -1.0, canonical = -1.0, traceF = -1.0;
+  std::vector<double> eigenvalues, iterated, percentages;
+  double inertia = -1.0, total = -1.0, canonical = -1.0, traceF = -1.0, squares = -1.0;
 };
+
+// The number after `text` on the first screen line that holds it (-1 where none does).
+double screenValue(const std::string& screen, const std::string& text) {
+  const std::size_t at = screen.find(text);
+  return at == std::string::npos ? -1.0 : std::stod(screen.substr(at + text.size(), 20));
+}
 
 Reported reported(const EngineRun& r) {
   Reported got;
   got.eigenvalues = solEigenvalues(r.file("run.sol"));
+  const std::string& screen = r.outcome.output;
+  for (std::size_t at = screen.find("\n Eigenvalue "); at != std::string::npos && got.iterated.size() < 4;
+       at = screen.find("\n Eigenvalue ", at + 1))
+    got.iterated.push_back(std::stod(screen.substr(at + 13, 20)));
+  got.inertia = screenValue(screen, " Sum of all eigenvalues of CA =");
+  got.squares = screenValue(screen, " Total sum of squares in species data =");
   const std::string print = r.file("run.out");
   const std::string summary = print.substr(std::min(print.find(" **** Summary ****"), print.size()));
   for (const char* line : {"    of species data", "    of species-environment relation"})
@@ -544,11 +571,19 @@ std::string withTraceTest(const EngineRun& probe, const std::string& extra) {
   return extra + std::string(static_cast<std::size_t>(std::max(defaults, 0L)), '\n') + "1\n2\n1\n\n9\n0\n";
 }
 
-void expectSameReport(const EngineRun& r, const Reported& want, const std::string& what) {
+// `factor`: the units of the total sum of squares in the run against those of `want` (the
+// species' units, or 1 where samples are standardised).
+void expectSameReport(const EngineRun& r, const Reported& want, const std::string& what, double factor = 1.0) {
   ASSERT_EQ(r.outcome.exitStatus, 0) << what << "\n" << r.outcome.output;
   const Reported got = reported(r);
   ASSERT_EQ(got.eigenvalues.size(), 4u) << what;
   for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(got.eigenvalues[k], want.eigenvalues[k], 2e-5) << what << " axis " << k + 1;
+  ASSERT_EQ(got.iterated.size(), want.iterated.size()) << what;
+  for (std::size_t k = 0; k < got.iterated.size(); ++k)
+    EXPECT_NEAR(got.iterated[k], want.iterated[k], 1.5e-5) << what << " iterated axis " << k + 1;
+  EXPECT_NEAR(got.inertia, want.inertia, 1.5e-5) << what;
+  if (want.squares < 0.0) EXPECT_LT(got.squares, 0.0) << what;
+  else EXPECT_NEAR(got.squares, want.squares * factor * factor, want.squares * factor * factor * 2e-6) << what;
   ASSERT_EQ(got.percentages.size(), want.percentages.size()) << what;
   for (std::size_t k = 0; k < got.percentages.size(); ++k)
     EXPECT_NEAR(got.percentages[k], want.percentages[k], 0.11) << what << " percentage " << k + 1;
@@ -557,46 +592,166 @@ void expectSameReport(const EngineRun& r, const Reported& want, const std::strin
   EXPECT_NEAR(got.traceF, want.traceF, 0.0011) << what;
 }
 
+// A table for the options: species 8 left empty, or species 10 found only in the first two
+// samples (which the options then omit).
+Rows emptied(Rows rows) {
+  for (auto& row : rows) row[7] = 0.0;
+  return rows;
+}
+Rows confined(Rows rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i][9] = i < 2 ? 3.0 - static_cast<double>(i) : 0.0;
+  return rows;
+}
+// Species 8 in units a million times smaller than the others.
+Rows mixedUnits(Rows rows) {
+  for (auto& row : rows) row[7] *= 1e-6;
+  return rows;
+}
+
+// The answers from the analysis number's next question to the centring (linear) or the
+// downweighting (unimodal): the questions before the samples to omit, the samples omitted,
+// the transformation, the species and the sample weights, the centring by species and by samples.
+struct Options {
+  std::string omitted = "0\n", transformation = "0\n", speciesWeights = "1\n", sampleWeights = "1\n";
+  std::string speciesCentring = "1\n", sampleCentring = "0\n";
+};
+std::string answers(const std::string& analysis, const Options& o) {
+  const bool linear = analysis == "1" || analysis == "2";
+  const bool constrained = analysis == "2" || analysis == "5";
+  const std::string before = analysis == "7" ? "1\n26\n4\n0\n3\n" : constrained ? "0\n2\n3\n" : "2\n3\n";
+  return before + o.omitted + (constrained ? "0\n0 0\n" : "") + o.transformation + o.speciesWeights + o.sampleWeights +
+         (linear ? o.speciesCentring + o.sampleCentring : "0\n");
+}
+
 // Every analysis of one table gives what it gives in units 1 whatever the units of its
-// species, its explanatory variables or its covariables: no bound of the engine may be one
-// of the data's units.
+// species, its explanatory variables or its covariables, and whatever its options: no bound of
+// the engine may be one of the data's units. The options' cases hold the eigenvalues that R
+// gives for units 1 (from vegan's prcomp and cca on the table as the options leave it:
+// standardised, centred or standardised by samples, transformed, without the deleted, empty,
+// omitted or supplementary species and samples).
+// Cases that cannot hold: ln(Ay+B) and the piecewise transformation are not homogeneous, and
+// their constants are typed in the data's units within bounds of the dialogue (|A| and the
+// couplets below 1000), so no answer undoes units of 1e-12 or 1e12.
 TEST(AnalysisRun, EveryAnalysisReportsTheSameInAnyUnitsOfItsTables) {
   const Rows species = readRows("valley_species.dta"), env = readRows("valley_env.dta"), cov = readRows("valley_cov.dta");
   struct Case {
     const char* name;
     const char* analysis;
-    const char* extra;  // answers typed after the analysis number
+    std::string extra;  // answers typed after the analysis number
     bool environment, covariables;
+    Rows table;
+    std::vector<double> r;  // R's eigenvalues in units 1, where the case has them
+    int squaresPower = 2;  // the total sum of squares is in this power of the species' units
   };
+  Options standardised, bySamples, normBySamples, bothCentred, uncentredStandardised, squareRoot, deleted, omitted,
+      supplementary;
+  standardised.speciesCentring = "3\n";
+  bySamples.sampleCentring = "1\n";
+  normBySamples.sampleCentring = "2\n";
+  bothCentred.speciesCentring = bothCentred.sampleCentring = "3\n";
+  uncentredStandardised.speciesCentring = "2\n";
+  squareRoot.transformation = "2\n";
+  deleted.speciesWeights = "0\n8\n0\n1\n";
+  omitted.omitted = "1\n2\n0\n";
+  supplementary.sampleWeights = "0.01\n5\n0\n1\n";
+  const std::vector<double> standardisedPca{0.20053, 0.17858, 0.10118, 0.07031};
   const Case cases[] = {
-      {"PCA", "1", "", false, false},         {"RDA", "2", "", true, false},          {"partial RDA", "2", "", true, true},
-      {"hybrid RDA", "3", "1\n", true, false}, {"CA", "4", "", false, false},          {"partial CA", "4", "", false, true},
-      {"CCA", "5", "", true, false},          {"partial CCA", "5", "", true, true},   {"hybrid CCA", "6", "2\n", true, false},
-      {"DCA", "7", "", false, false},         {"DCCA", "8", "", true, false},
+      {"PCA", "1", "", false, false, species, {}},
+      {"RDA", "2", "", true, false, species, {}},
+      {"partial RDA", "2", "", true, true, species, {}},
+      {"hybrid RDA", "3", "1\n", true, false, species, {}},
+      {"CA", "4", "", false, false, species, {}},
+      {"partial CA", "4", "", false, true, species, {}},
+      {"CCA", "5", "", true, false, species, {}},
+      {"partial CCA", "5", "", true, true, species, {}},
+      {"hybrid CCA", "6", "2\n", true, false, species, {}},
+      {"DCA", "7", "", false, false, species, {}},
+      {"DCCA", "8", "", true, false, species, {}},
+      {"PCA standardised by species", "1", answers("1", standardised), false, false, species, standardisedPca},
+      {"PCA of one species in other units", "1", answers("1", standardised), false, false, mixedUnits(species),
+       standardisedPca},
+      {"PCA centred by samples", "1", answers("1", bySamples), false, false, species, {0.30629, 0.19368, 0.08602, 0.07077}},
+      {"PCA standardised by samples", "1", answers("1", normBySamples), false, false, species,
+       {0.27916, 0.19405, 0.08475, 0.07646}, 0},
+      {"PCA centred and standardised by species and samples", "1", answers("1", bothCentred), false, false, species, {},
+       0},
+      {"non-centred PCA standardised by species", "1", answers("1", uncentredStandardised), false, false, species, {}},
+      {"RDA standardised by species and samples", "2", answers("2", bothCentred), true, false, species, {}, 0},
+      {"PCA of square roots", "1", answers("1", squareRoot), false, false, species, {0.24764, 0.23098, 0.09775, 0.06576},
+       1},
+      {"CA of square roots", "4", answers("4", squareRoot), false, false, species, {0.45990, 0.38848, 0.18747, 0.14455}},
+      {"CCA of square roots", "5", answers("5", squareRoot), true, false, species, {}},
+      {"DCA of square roots", "7", answers("7", squareRoot), false, false, species, {}},
+      {"PCA with a deleted species", "1", answers("1", deleted), false, false, species, {0.31265, 0.17744, 0.09131, 0.07239}},
+      {"CA with a deleted species", "4", answers("4", deleted), false, false, species, {0.48545, 0.46080, 0.24713, 0.16079}},
+      {"CCA with a deleted species", "5", answers("5", deleted), true, false, species, {}},
+      {"PCA with an empty species", "1", answers("1", {}), false, false, emptied(species), {0.31265, 0.17744, 0.09131, 0.07239}},
+      {"CA with an empty species", "4", answers("4", {}), false, false, emptied(species), {0.48545, 0.46080, 0.24713, 0.16079}},
+      {"DCA with an empty species", "7", answers("7", {}), false, false, emptied(species), {}},
+      {"CA with samples omitted", "4", answers("4", omitted), false, false, confined(species), {0.49138, 0.45312, 0.23841, 0.15662}},
+      {"RDA with samples omitted", "2", answers("2", omitted), true, false, confined(species), {}},
+      {"DCA with samples omitted", "7", answers("7", omitted), false, false, confined(species), {}},
+      {"PCA with a supplementary sample", "1", answers("1", supplementary), false, false, species,
+       {0.30115, 0.18933, 0.07989, 0.07664}},
+      {"CA with a supplementary sample", "4", answers("4", supplementary), false, false, species,
+       {0.46677, 0.44987, 0.22821, 0.16423}},
+      {"CCA with a supplementary sample", "5", answers("5", supplementary), true, false, species, {}},
   };
   for (const Case& c : cases) {
     const Rows& e = c.environment ? env : Rows{};
     const Rows& z = c.covariables ? cov : Rows{};
     std::string extra = c.extra;
-    if (c.environment) extra = withTraceTest(analyseTables(species, e, c.analysis, z, c.extra), c.extra);
-    const EngineRun units = analyseTables(species, e, c.analysis, z, extra);
+    if (c.environment) extra = withTraceTest(analyseTables(c.table, e, c.analysis, z, c.extra), c.extra);
+    const EngineRun units = analyseTables(c.table, e, c.analysis, z, extra);
     ASSERT_EQ(units.outcome.exitStatus, 0) << c.name << "\n" << units.outcome.output;
     const Reported want = reported(units);
     if (c.environment) {
       ASSERT_GT(want.traceF, 0.0) << c.name << "\n" << units.file("run.out");
     }
-    for (double factor : {1e-12, 1e-5, 1e5, 1e12}) {
+    ASSERT_EQ(want.iterated.size(), 4u) << c.name << "\n" << units.outcome.output;
+    for (std::size_t k = 0; k < c.r.size(); ++k) EXPECT_NEAR(want.iterated[k], c.r[k], 1.5e-5) << c.name << ", R, axis " << k + 1;
+    const bool options = !c.extra.empty() && c.extra != "1\n" && c.extra != "2\n";
+    for (double factor : {1e-12, 1e-6, 1e6, 1e12}) {
       std::ostringstream unit;
       unit << " in units of " << factor;
-      expectSameReport(analyseTables(scaled(species, factor), e, c.analysis, z, extra), want,
-                       c.name + std::string(", species") + unit.str());
+      expectSameReport(analyseTables(scaled(c.table, factor), e, c.analysis, z, extra), want,
+                       c.name + std::string(", species") + unit.str(), std::pow(factor, c.squaresPower / 2.0));
+      if (options) continue;  // the other tables' units are those of the plain analysis
       if (c.environment)
-        expectSameReport(analyseTables(species, scaled(env, factor), c.analysis, z, extra), want,
+        expectSameReport(analyseTables(c.table, scaled(env, factor), c.analysis, z, extra), want,
                          c.name + std::string(", environmental variables") + unit.str());
       if (c.covariables)
-        expectSameReport(analyseTables(species, e, c.analysis, scaled(cov, factor), extra), want,
+        expectSameReport(analyseTables(c.table, e, c.analysis, scaled(cov, factor), extra), want,
                          c.name + std::string(", covariables") + unit.str());
     }
+  }
+}
+
+// A transformation of species in small units keeps what the values are: ln(y + 1) of values
+// near 1e-12 is the values themselves, and their square roots are the square roots, where a
+// floor in the data's units made both presence/absence (R's CA of that: 0.46064, 0.34302,
+// 0.16171, 0.15615). R's cca of the table and of its square roots give the eigenvalues.
+TEST(AnalysisRun, ATransformationOfSmallValuesIsNotPresenceAbsence) {
+  const Rows species = readRows("valley_species.dta");
+  struct Case {
+    const char* what;
+    double factor;
+    const char* transformation;
+    std::vector<double> want;
+  };
+  const Case cases[] = {
+      {"ln(y+1) in units 1e-12", 1e-12, "1\n1 1\n", {0.48280, 0.44551, 0.23302, 0.15411}},
+      {"ln(y+1) in units 1e-30", 1e-30, "1\n1 1\n", {0.48280, 0.44551, 0.23302, 0.15411}},
+      {"square root in units 1e-24", 1e-24, "2\n", {0.45990, 0.38848, 0.18747, 0.14455}},
+  };
+  for (const Case& c : cases) {
+    Options o;
+    o.transformation = c.transformation;
+    const EngineRun r = analyseTables(scaled(species, c.factor), {}, "4", {}, answers("4", o));
+    ASSERT_EQ(r.outcome.exitStatus, 0) << c.what << "\n" << r.outcome.output;
+    const Reported got = reported(r);
+    ASSERT_EQ(got.iterated.size(), 4u) << c.what;
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(got.iterated[k], c.want[k], 1.5e-5) << c.what << " axis " << k + 1;
   }
 }
 

@@ -181,6 +181,32 @@ TEST(ConsoleProgram, AnInitializationFileErrorIsAWarning) {
   EXPECT_NE(r.file("run.out").find(warning), std::string::npos);
 }
 
+// A GRADIX.INI that cannot be read is said in one line with its reason; the run goes on.
+TEST(ConsoleProgram, AnUnreadableInitializationFileIsSaidAndTheRunGoesOn) {
+  const fs::path folder = folderWithSpecies();
+  fs::create_directory(folder / "GRADIX.INI");
+  ProgramRun r = runGradix({}, kTyped, folder);
+  EXPECT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+  EXPECT_TRUE(r.printed("\n Cannot read initialization file " + (folder / "GRADIX.INI").string() +
+                        ": Is a directory\n"))
+      << r.outcome.output;
+  EXPECT_TRUE(r.has("run.sol"));
+}
+
+// Under a file-size limit a write that passes it fails with its reason: the run says which file
+// and why, ends with a status of its own rather than the signal's, and leaves no temporary file.
+TEST(ConsoleProgram, AFileSizeLimitIsAFailedWriteNotASignal) {
+  const fs::path folder = folderWithSpecies();
+  const testprocess::Outcome run = testprocess::run(
+      "/bin/sh", {"-c", std::string("ulimit -f 4; exec ") + GRADIX_PROGRAM}, kTyped, folder.string(), {"GRADIXINI="});
+  EXPECT_NE(run.exitStatus, -1) << run.output;  // -1: ended by a signal
+  EXPECT_NE(run.output.find(": File too large"), std::string::npos) << run.output;
+  const std::vector<std::string> known{"valley.dta", "GRADIX.CON", "output.log", "run.out", "run.sol", "SPEC_ENV.TAB"};
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    EXPECT_NE(std::find(known.begin(), known.end(), entry.path().filename().string()), known.end())
+        << entry.path().filename() << " left behind";
+}
+
 TEST(ConsoleProgram, AReplayThatEndsEarlyGoesOnAtTheTerminal) {
   const fs::path folder = folderWithSpecies();
   const std::string head = std::string(engine::kConLogFirstLine) + "\n     1 =  long dialogue? \n";

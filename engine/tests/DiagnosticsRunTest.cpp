@@ -3,17 +3,21 @@
 // order, and the SOL file read back through the reader, biplot origin included.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "AnalysisData.h"
 #include "DataFile.h"
 #include "EngineRun.h"
 #include "ExampleTables.h"
 #include "OrdinationReference.h"
 #include "ProcessRun.h"
+#include "TableRun.h"
 #include "TempFolder.h"
+#include "TypedRun.h"
 
 namespace {
 
@@ -175,6 +179,87 @@ TEST(DiagnosticsRun, CovariablesLeaveNoResidualTable) {
       " With covariables, GRADIX cannot calculate residuals for samples.\n\n";
   EXPECT_NE(r.file("run.out").find(message), std::string::npos);
   EXPECT_NE(r.outcome.output.find(message), std::string::npos);
+}
+
+// A CCA of the tables with the initialization file above (every result item to the tabbed SOL
+// file); `extra`: the answers typed after the analysis number.
+EngineRun ccaWithEveryItem(const tablerun::Rows& species, const tablerun::Rows& env, const std::string& extra) {
+  const fs::path folder = testfolder::fresh();
+  testfolder::write(folder / "species.dta", tablerun::freeFile(species));
+  testfolder::write(folder / "env.dta", tablerun::freeFile(env));
+  testfolder::write(folder / "GRADIX.INI", iniFile(1));
+  const std::string typed = "0\n\n0\nspecies.dta\n\nenv.dta\nrun.out\nrun.sol\n5\n" + extra;
+  return EngineRun{testprocess::run(GRADIX_PROGRAM, {}, typed, folder.string(), {"GRADIXINI="}), folder};
+}
+
+// The number of decimals a SOL field is written with.
+int decimals(const std::string& field) {
+  const std::size_t point = field.find('.');
+  if (point == std::string::npos) return 0;
+  const std::size_t end = field.find_first_not_of("0123456789", point + 1);
+  return static_cast<int>((end == std::string::npos ? field.size() : end) - point - 1);
+}
+
+// A deleted species and one absent from every sample are told by what the analysis recorded,
+// not by their totals: in units 1e-12, species 33 (one value of 10, a total of exactly 1e-11,
+// the deleted species' weight) and species 34 (a total of 5e-11) are ordinary species, and
+// every diagnostic table of a CCA is the table of the same data in units 1 (all of them
+// are free of the units but the samples' weights, which the written decimals cannot show
+// at 1e-12). The deleted species 3 and the absent species 35 (which a unimodal method
+// deletes) have no row in the tables that close up over deleted species, and Hill's N2 0.
+TEST(DiagnosticsRun, DeletedAndAbsentSpeciesAreNotToldByTheirTotals) {
+  tablerun::Rows species = engine::exampleRows("valley_species.dta");
+  const tablerun::Rows env = engine::exampleRows("valley_env.dta");
+  for (std::size_t i = 0; i < species.size(); ++i) {
+    species[i].push_back(i == 0 ? 10.0 : 0.0);
+    species[i].push_back(i == 1 ? 20.0 : i == 2 ? 30.0 : 0.0);
+    species[i].push_back(0.0);
+  }
+  tablerun::Rows small = species;
+  for (auto& row : small)
+    for (double& v : row) v *= 1e-12;
+  small[0][32] = engine::kDeletedWeight;
+  const std::string deleteSpecies3 = "0\n2\n3\n0\n0\n0 0\n0\n0\n3\n0\n1\n1\n0\n";
+  const EngineRun want = ccaWithEveryItem(species, env, deleteSpecies3);
+  const EngineRun got = ccaWithEveryItem(small, env, deleteSpecies3);
+  ASSERT_EQ(want.outcome.exitStatus, 0) << want.outcome.output;
+  ASSERT_EQ(got.outcome.exitStatus, 0) << got.outcome.output;
+  const std::string wantSol = want.file("run.sol"), gotSol = got.file("run.sol");
+  ASSERT_NE(want.file("run.out").find("Weight    0.00 is given to species      3"), std::string::npos)
+      << want.file("run.out");
+
+  struct Section {
+    const char* tag;
+    std::size_t rows;     // 35 species, 33 without the deleted and the absent one, or 30 samples
+    std::size_t inUnits;  // the value (after the four scores) in the species' units; 9: none
+  };
+  const Section sections[] = {{"Spec", 35, 9}, {"Samp", 30, 4}, {"Tol", 33, 9}, {"Het", 30, 9},
+                              {"CFit", 33, 9}, {"SqRL", 30, 9}, {"StBi", 33, 9}};
+  for (const Section& section : sections) {
+    const auto wantRows = typedrun::solRows(wantSol, section.tag), gotRows = typedrun::solRows(gotSol, section.tag);
+    ASSERT_EQ(wantRows.size(), section.rows) << section.tag;
+    ASSERT_EQ(gotRows.size(), section.rows) << section.tag;
+    for (std::size_t r = 0; r < section.rows; ++r) {
+      const std::string where = std::string(section.tag) + " row " + wantRows[r][0];
+      ASSERT_EQ(gotRows[r].size(), wantRows[r].size()) << where;
+      EXPECT_EQ(gotRows[r][0], wantRows[r][0]) << where;
+      if (section.rows == 33) {
+        EXPECT_NE(std::stoi(wantRows[r][0]), 3) << where;
+        EXPECT_NE(std::stoi(wantRows[r][0]), 35) << where;
+      }
+      for (std::size_t f = 2; f < wantRows[r].size(); ++f) {
+        if (f - 2 == section.inUnits) continue;
+        // One unit of the last written decimal, for the rounding of the other units.
+        EXPECT_NEAR(std::stod(gotRows[r][f]), std::stod(wantRows[r][f]), std::pow(10.0, -decimals(wantRows[r][f])))
+            << where << ", field " << f;
+      }
+    }
+  }
+  const auto spec = typedrun::solRows(gotSol, "Spec");
+  EXPECT_EQ(std::stod(spec[2].back()), 0.0);   // deleted
+  EXPECT_EQ(std::stod(spec[32].back()), 1.0);  // in one sample
+  EXPECT_NEAR(std::stod(spec[33].back()), 1.0 / (0.16 + 0.36), 0.01);
+  EXPECT_EQ(std::stod(spec[34].back()), 0.0);  // absent
 }
 
 }  // namespace

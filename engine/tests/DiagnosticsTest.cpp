@@ -34,6 +34,8 @@ struct Analysis {
     d.sampleTotals = h.st.s;
     d.sampleWeights = h.st.p;
     d.speciesTotals = h.st.t;
+    d.deletedSpecies = h.st.deleted;
+    d.fittedSpecies = h.st.fitted;
     d.speciesWeights = h.st.q;
     d.speciesShares = h.st.v;
     d.grandTotal = h.st.grandTotal;
@@ -91,8 +93,12 @@ const FitCase kFitCases[] = {
     {"PCA, covariance based", Model::Linear, -3},
 };
 
+// The third table has a species in units a million times smaller than the others': its share
+// of the variance is about 1e-12, and its fit is a fraction of that share all the same.
 std::vector<TableRows> fitTables() {
-  return {exampleRows("valley_species.dta"), randomRows(77, 14, 9, true)};
+  TableRows tiny = randomRows(78, 12, 7, true);
+  for (auto& row : tiny) row[2] *= 1e-6;
+  return {exampleRows("valley_species.dta"), randomRows(77, 14, 9, true), tiny};
 }
 
 TEST(SpeciesFit, IsTheShareOfEachSpeciesVarianceThatTheAxesExplain) {
@@ -156,13 +162,38 @@ TEST(ResidualLengths, AreWhatTheAxesLeaveOfEachSamplesSquaredLength) {
     }
 }
 
+TEST(ResidualLengths, AreTheSameInAnyUnitsOfTheData) {
+  const TableRows table = randomRows(79, 12, 7, true);
+  for (const FitCase& c : kFitCases) {
+    const int ity = c.model == Model::Linear ? -1 : 1;
+    const SpeciesColumns want = fitRes(Analysis(denseData(table), ity, c.scaling).d);
+    // Small units: large ones make squared lengths pass the largest value the table writes.
+    for (double factor : {1e-12, 1e-6}) {
+      TableRows scaled = table;
+      for (auto& row : scaled)
+        for (double& v : row) v *= factor;
+      // Chi-square lengths have no units; squared lengths in the data's units scale with them.
+      const double unit = c.model == Model::Linear ? factor * factor : 1.0;
+      const SpeciesColumns got = fitRes(Analysis(denseData(scaled), ity, c.scaling).d);
+      for (std::size_t i = 0; i < table.size(); ++i) {
+        const double whole = want.extras[0][i];
+        EXPECT_NEAR(got.extras[0][i] / unit, whole, 1e-9 * whole) << c.name << " x" << factor << ", sample " << i + 1;
+        for (std::size_t k = 0; k < 4; ++k)
+          EXPECT_NEAR(got.axes[k][i] / unit, want.axes[k][i], kAxisAccuracy * whole)
+              << c.name << " x" << factor << ", sample " << i + 1 << ", axes " << k + 1;
+      }
+    }
+  }
+}
+
 // Samples 1-3 active, 4 passive; species 4 occurs in the passive sample only; sample 3 is empty.
 const TableRows kHandTable = {{4, 4, 0, 0}, {2, 0, 6, 0}, {0, 0, 0, 0}, {1, 1, 1, 5}};
 
 TEST(HillN2, IsTheInverseSimpsonIndexOfSamplesAndSpecies) {
   const AnalysisData d = denseData(kHandTable, 3);
   const std::vector<double> sampleTotals{8, 8, 0, 8}, speciesTotals{6, 4, 6, 0};
-  const HillN2 n2 = hillN2(d.species.runs(), 4, 3, sampleTotals, speciesTotals, false);
+  const std::vector<char> fitted{1, 1, 1, 0};
+  const HillN2 n2 = hillN2(d.species.runs(), 4, 3, sampleTotals, speciesTotals, fitted, false);
   EXPECT_DOUBLE_EQ(n2.samples[0], 2.0);                      // two equal shares
   EXPECT_DOUBLE_EQ(n2.samples[1], 1.0 / (0.0625 + 0.5625));  // shares 1/4 and 3/4
   EXPECT_DOUBLE_EQ(n2.samples[2], 0.0);                      // no total
@@ -170,20 +201,22 @@ TEST(HillN2, IsTheInverseSimpsonIndexOfSamplesAndSpecies) {
   EXPECT_DOUBLE_EQ(n2.species[0], 1.0 / (4.0 / 9.0 + 1.0 / 9.0));  // the passive sample does not count
   EXPECT_DOUBLE_EQ(n2.species[1], 1.0);                            // one sample
   EXPECT_DOUBLE_EQ(n2.species[3], 0.0);                            // no total in the active samples
-  const HillN2 linear = hillN2(d.species.runs(), 4, 3, sampleTotals, speciesTotals, true);
+  const HillN2 linear = hillN2(d.species.runs(), 4, 3, sampleTotals, speciesTotals, fitted, true);
   for (double v : linear.samples) EXPECT_EQ(v, 1.0);
   for (double v : linear.species) EXPECT_EQ(v, 1.0);
   // A species spread thinly over very many samples is capped at 10,000.
   const AnalysisData wide = denseData(TableRows(20000, {1.0}));
   const std::vector<double> wideTotal{20000.0};
-  const HillN2 spread = hillN2(wide.species.runs(), 20000, 20000, std::vector<double>(20000, 1.0), wideTotal, false);
+  const std::vector<char> wideFitted{1};
+  const HillN2 spread =
+      hillN2(wide.species.runs(), 20000, 20000, std::vector<double>(20000, 1.0), wideTotal, wideFitted, false);
   EXPECT_DOUBLE_EQ(spread.species[0], 10000.0);
 }
 
 TEST(Tolerance, IsTheAbundanceWeightedDeviationOfTheScores) {
   const TableRows table = exampleRows("valley_species.dta");
   const Analysis a(denseData(table), 1, 2);
-  const HillN2 n2 = hillN2(a.d.data, a.d.n, a.d.nAct, a.h.st.s, a.h.st.t, false);
+  const HillN2 n2 = hillN2(a.d.data, a.d.n, a.d.nAct, a.h.st.s, a.h.st.t, a.h.st.fitted, false);
   const ToleranceTables t = tolerance(a.d, a.speciesScores(), n2);
   const std::size_t n = table.size(), m = table[0].size();
   auto deviation = [&](std::size_t i, std::size_t j, std::size_t k) { return a.s.x[k][i] - a.s.u[k][j]; };
@@ -218,11 +251,13 @@ TEST(Tolerance, ZeroTotalsGiveZeros) {
   const AnalysisData data = denseData(kHandTable, 3);
   const std::vector<double> x{0.5, -1.0, 2.0, 0.25}, u{1.0, -1.0, 0.5, 3.0};
   const std::vector<double> speciesTotals{6, 4, 6, 0}, none(4, 0.0);
+  const std::vector<char> deleted(4, 0);
   d.n = 4;
   d.nAct = 3;
   d.m = 4;
   d.data = data.species.runs();
   d.speciesTotals = speciesTotals;
+  d.deletedSpecies = deleted;
   d.axes = 1;
   d.x = {x, none, none, none};
   const HillN2 n2{std::vector<double>(4, 1.0), std::vector<double>(4, 1.0)};
@@ -329,12 +364,12 @@ TEST(TValueBiplot, ApproximatesTheTValuesOfTheSpeciesRegressions) {
 
 TEST(DeletedSpecies, CloseUpAndExpandAgain) {
   const double x = kDeletedWeight;
-  const std::vector<double> markers{1.0, x, 2.0, x, 3.0, x};
+  const std::vector<char> deleted{0, 1, 0, 1, 0, 1};
   std::vector<double> first{10, 11, 12, 13, 14, 15}, table(4 * 6);
   for (std::size_t k = 0; k < 4; ++k)
     for (std::size_t j = 0; j < 6; ++j) table[k * 6 + j] = 100.0 * static_cast<double>(k) + static_cast<double>(j);
   std::vector<std::span<double>> vectors{first};
-  const std::vector<int> numbers = compDel(markers, vectors, table, 6);
+  const std::vector<int> numbers = compDel(deleted, vectors, table, 6);
   EXPECT_EQ(numbers, (std::vector<int>{1, 3, 5}));
   EXPECT_EQ(std::vector<double>(first.begin(), first.begin() + 3), (std::vector<double>{10, 12, 14}));
   EXPECT_EQ(table[3 * 6 + 2], 304.0);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "Influence.h"
@@ -140,6 +142,36 @@ TEST(Influence, ReportsOnlyWhatIsExtreme) {
     EXPECT_NE(screen.find(" ****** Check on influence in covariable/environment data ******\n"), std::string::npos);
     EXPECT_NE(screen.find("\n      1                      "), std::string::npos) << screen;
     EXPECT_NE(screen.find(" ****** End of check ******\n\n"), std::string::npos);
+  }
+}
+
+// A 0/1 variable's leverage is not listed, told by its variance m(1 - m) to rounding of its
+// own size: a variable in small units, whose variance is far below its mean, is listed.
+TEST(Influence, OnlyAZeroOneVariableIsLeftOutOfTheLeverageList) {
+  const Design d = design(4);
+  const std::vector<double> variance(kVariableCount, 1.0);
+  struct Case {
+    const char* what;
+    double mean, sd;
+    bool listed;
+  };
+  const Case cases[] = {
+      {"a variable in units 1", 0.3, 1.0, true},
+      {"a 0/1 variable", 0.3, std::sqrt(0.3 * 0.7), false},
+      {"a variable in units 1e-6", 0.3e-6, 0.4e-6, true},
+      {"a variable in units 1e-12", 0.3e-12, 1e-12, true},
+  };
+  for (const Case& c : cases) {
+    EngineFixture f;
+    InfluenceInput in = inputOf(d, variance);
+    std::vector<double> w(kSampleCount, 0.2 / (kSampleCount - 1));
+    w[0] = 0.8;
+    in.w = w;
+    const std::vector<double> mean(kVariableCount, c.mean), sd(kVariableCount, c.sd);
+    in.mean = mean;
+    in.sd = sd;
+    influence(f.engine, in, true);
+    EXPECT_EQ(f.screen.str().find("\n      1     1    ") != std::string::npos, c.listed) << c.what << "\n" << f.screen.str();
   }
 }
 

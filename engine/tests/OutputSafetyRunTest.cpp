@@ -270,20 +270,27 @@ bool holdsTemporaries(const fs::path& folder) {
   return false;
 }
 
-TEST(OutputSafetyRun, ARunKilledWhileItWritesLeavesTheEarlierResultsWhole) {
+// A write stopped by the file-size limit fails the run instead of killing it; either way the
+// earlier results stay whole, and what a run killed while it wrote leaves (a temporary that no
+// writer holds) the next run clears.
+TEST(OutputSafetyRun, ARunStoppedOrKilledWhileItWritesLeavesTheEarlierResultsWhole) {
   const fs::path folder = typedrun::exampleFolder();
   fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / "valley.con", folder / "valley.con");
   const std::pair<const char*, const std::string&> outputs[] = {
       {"valley.out", kEarlierPrint}, {"valley.sol", kEarlierSol}, {"SPEC_ENV.TAB", kEarlierTable}};
   for (const auto& [name, earlier] : outputs) testfolder::write(folder / name, earlier);
 
-  // Killed halfway through the SOL file (some 25 kB), after its screen log (some 12 kB) is
-  // complete.
-  ASSERT_EQ(replayWithSizeLimit(folder, "valley.con", 16000), SIGXFSZ);
-  for (const auto& [name, earlier] : outputs) EXPECT_EQ(testfolder::read(folder / name), earlier);
-  EXPECT_TRUE(holdsTemporaries(folder));
+  // Stopped halfway through the SOL file (some 25 kB), after its screen log (some 12 kB) is
+  // complete: no signal ends the run; the SOL file keeps its earlier content, and the files
+  // the run wrote whole replace theirs.
+  ASSERT_EQ(replayWithSizeLimit(folder, "valley.con", 16000), 0);
+  EXPECT_EQ(testfolder::read(folder / "valley.sol"), kEarlierSol);
+  EXPECT_NE(testfolder::read(folder / "valley.out").find(" **** Summary ****"), std::string::npos);
+  EXPECT_NE(testfolder::read(folder / "SPEC_ENV.TAB").find("Moisture"), std::string::npos);
+  EXPECT_FALSE(holdsTemporaries(folder));
 
-  // Complete, the run replaces them, and the next run clears what the killed one left.
+  testfolder::write(folder / "valley.sol.gradix-tmp-AbCdEf", "half a SOL file");
+  ASSERT_TRUE(holdsTemporaries(folder));
   const typedrun::Run complete = typedrun::run("", {"valley.con"}, folder);
   ASSERT_EQ(complete.outcome.exitStatus, 0) << complete.file("output.log");
   EXPECT_NE(complete.file("valley.sol").find(" Samp: "), std::string::npos);

@@ -250,13 +250,22 @@ TEST(ReceivedProjectRun, TheScreenLogIsCheckedLikeTheOtherOutputFiles) {
   EXPECT_EQ(testfolder::read(r.project / "output.log"), "my own log\n");
   fs::remove(r.project / "output.log");
 
-  // A link is refused as every other output's is, naming where it leads.
+  // A link is refused as every other output's is, naming where it leads: also one to another
+  // project's screen log, and named escaped on the terminal.
   const std::string log = (r.project / "output.log").string(), home = r.home.string();
   testfolder::write(r.home / "notes.txt", "my notes\n");
+  ASSERT_EQ(r.replay(r.con).outcome.exitStatus, 0);
+  fs::rename(r.project / "output.log", r.home / "output.log");
+  const std::string otherLog = testfolder::read(r.home / "output.log");
   const struct {
     const char* leadsTo;
     std::string message;
   } links[] = {
+      {"../home/output.log",
+       log + " (a link to " + home + "/output.log) lies outside the project folder " + r.project.string() +
+           ": it is not written"},
+      {"../home/\x1b]0;owned\x07\x1b[2J.log",
+       log + " is a link to " + home + "/\\x1b]0;owned\\x07\\x1b[2J.log, which does not exist: it is not written"},
       {"../home/notes.txt", log + " (a link to " + home + "/notes.txt) exists and is not a GRADIX screen log: it is not replaced"},
       {"../home/absent.log", log + " is a link to " + home + "/absent.log, which does not exist: it is not written"},
       {"output.log", log + " is a link that leads round in a loop, to no file: it is not written"},
@@ -270,6 +279,7 @@ TEST(ReceivedProjectRun, TheScreenLogIsCheckedLikeTheOtherOutputFiles) {
     fs::remove(r.project / "output.log");
   }
   EXPECT_EQ(testfolder::read(r.home / "notes.txt"), "my notes\n");
+  EXPECT_EQ(testfolder::read(r.home / "output.log"), otherLog);
   EXPECT_FALSE(fs::exists(r.home / "absent.log"));
 
   // A device that refuses every write as full.

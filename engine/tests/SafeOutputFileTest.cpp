@@ -111,6 +111,37 @@ TEST(SafeOutputFile, ALinkIsWrittenThroughAndADeviceDirectly) {
   fs::remove_all(folder);
 }
 
+// The replaced file keeps its group and mode, in the final file and in every published copy, as
+// a desktop save's does: a shared results folder stays readable by the group.
+TEST(SafeOutputFile, TheReplacedFilesGroupAndModeCarryOver) {
+  const fs::path folder = testfolder::make();
+  const fs::path target = folder / "run.sol";
+  testfolder::write(target, "earlier\n");
+  // A group other than this process's own: any one for the superuser, else one it belongs to.
+  gid_t group = ::getegid();
+  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+  if (::getgroups(static_cast<int>(groups.size()), groups.data()) >= 0)
+    for (const gid_t g : groups)
+      if (g != group) group = g;
+  if (::geteuid() == 0) group = ::getegid() + 4242;
+  ASSERT_EQ(::chown(target.c_str(), static_cast<uid_t>(-1), group), 0);
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  engine::SafeOutputFile file(target.string());
+  ASSERT_TRUE(write(file, "first part\n"));
+  ASSERT_TRUE(file.publish());
+  const auto check = [&](const char* when) {
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0) << when;
+    EXPECT_EQ(info.st_gid, group) << when;
+    EXPECT_EQ(info.st_mode & 07777, 0640u) << when;
+  };
+  check("published");
+  ASSERT_TRUE(write(file, "second part\n"));
+  ASSERT_TRUE(file.commit());
+  check("committed");
+  EXPECT_EQ(testfolder::read(target), "first part\nsecond part\n");
+}
+
 TEST(SafeOutputFile, AnotherUsersLinkInASharedFolderIsNotFollowed) {
   const fs::path folder = testfolder::make();
   testfolder::write(folder / "precious", "precious\n");

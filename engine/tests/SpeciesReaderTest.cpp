@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "EngineLabels.h"
 #include "InputDump.h"
 #include "InputFixture.h"
@@ -108,6 +111,26 @@ TEST(ReadSpec, MissingLabelsGetDefaultsAndAWarning) {
 
 // Labels are read by position as the reader reads them; a line with text past its last label
 // (a full name typed in place of a label) is named, with the file.
+// Records are read whole, as the reader reads them: ten couplets on a line of 125 columns and
+// a value in columns 80-89 keep every value.
+TEST(ReadSpec, RecordsPastColumn80AreReadWhole) {
+  std::string couplets;
+  char field[16];
+  for (int v = 1; v <= 10; ++v) {
+    std::snprintf(field, sizeof field, "%4d%8.2f", v, v + 0.25);
+    couplets += field;
+  }
+  InputRun wide;
+  ASSERT_EQ(readSpecies(wide, "t\n(I5,10(I4,F8.2))\n10\n    1" + couplets + "\n    0\n"), 0);
+  EXPECT_EQ(wide.data.species.nspec, 10);
+  EXPECT_EQ(wide.data.species.yval.back(), 10.25);
+  InputRun far;
+  ASSERT_EQ(readSpecies(far, "t\n(I5,6(I4,F10.2))\n6\n    1   1      1.00   2      2.00   3      3.00   4      4.00"
+                             "   5      5.00   61234567.25\n    0\n"),
+            0);
+  EXPECT_EQ(far.data.species.yval.back(), 1234567.25);
+}
+
 TEST(ReadSpec, TextPastTheLastLabelIsNamed) {
   InputRun r;
   ASSERT_EQ(readSpecies(r, "t\n(I3,2F3.0)\n2\n  1  1  2\n  0\nAchillea millefolium\nR1\n"), 0);
@@ -138,10 +161,17 @@ TEST(ReadSpec, ValuesAfterAFreeFormatSamplesLastAreNamed) {
   EXPECT_EQ(plain.screen.str().find("WARNING"), std::string::npos) << plain.screen.str();
 }
 
-// The files the reader refuses the engine refuses, and it warns of what the reader warns of.
+// The files the reader refuses the engine refuses, and it warns of what the reader warns of;
+// values beyond single precision, which the reader's callers keep, it reads as written.
 TEST(ReadSpec, RefusesAndWarnsAsTheReaderDoes) {
   for (const readertest::Verdict& v : readertest::verdicts()) {
     InputRun r;
+    if (v.singlePrecision) {
+      ASSERT_EQ(readSpecies(r, v.text), 0) << v.name << r.screen.str();
+      EXPECT_EQ(r.screen.str().find(" ***WARNING*** "), std::string::npos) << v.name << r.screen.str();
+      EXPECT_EQ(r.data.species.yval[1], std::string(v.name) == "tiny.dta" ? 1e-50 : 1e39) << v.name;
+      continue;
+    }
     EXPECT_EQ(readSpecies(r, v.text) != 0, !v.refusal.empty()) << v.name << r.screen.str();
     if (v.refusal.empty()) {
       EXPECT_NE(r.screen.str().find(" ***WARNING*** "), std::string::npos) << v.name << r.screen.str();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "DenseData.h"
 #include "EngineFixture.h"
@@ -153,6 +154,94 @@ TEST(Standard, MarkedSpeciesAndPassiveSamples) {
   EXPECT_DOUBLE_EQ(st.t[2], kDeletedWeight);
   // The passive sample adds nothing to the species totals.
   EXPECT_DOUBLE_EQ(st.t[0], 3.0);
+}
+
+std::vector<std::vector<double>> scaledTable(std::vector<std::vector<double>> table, double factor) {
+  for (auto& row : table)
+    for (double& y : row) y *= factor;
+  return table;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// Whether a species or a sample varies is judged in its own units: in any units the constant
+// species 5 alone has no variance and adds nothing to the total, and the constant sample 5
+// alone is empty; the others are standardised.
+TEST(Standard, SpeciesAndSamplesWithoutVarianceAreJudgedInTheirOwnUnits) {
+  std::vector<std::vector<double>> table = kTable;
+  for (auto& row : table) row.push_back(2.0);
+  table.push_back({2, 2, 2, 2, 2});
+  for (double factor : {1e-12, 1e-6, 1.0, 1e6, 1e12}) {
+    SCOPED_TRACE(factor);
+    EngineFixture bySpecies;
+    AnalysisData d = denseData(scaledTable(table, factor));
+    const Standardised st = standard(bySpecies.engine, d, linearOptions(1));
+    EXPECT_EQ(occurrences(bySpecies.screen.str(), "has no variance"), 1u);
+    EXPECT_EQ(occurrences(bySpecies.screen.str(), "Species     5 () has no variance"), 1u);
+    EXPECT_NEAR(st.total, 4.0 / 5.0, 1e-12);
+    EXPECT_LT(st.v[4], 1e-12);  // rounding of its own size
+    for (std::size_t j = 0; j < 4; ++j) EXPECT_DOUBLE_EQ(st.v[j], 1.0 / 5.0);
+
+    EngineFixture bySamples;
+    AnalysisData e = denseData(scaledTable(table, factor));
+    AnalysisOptions o = linearOptions(0);
+    o.sampleCentring = o.sampleStandardisation = true;
+    standard(bySamples.engine, e, o);
+    EXPECT_EQ(occurrences(bySamples.screen.str(), "is empty"), 1u) << bySamples.screen.str();
+    EXPECT_EQ(occurrences(bySamples.screen.str(), "Sample     5 is empty"), 1u);
+  }
+}
+
+// A deleted species takes no part in the totals of a CA, whatever the units of the others:
+// the inertia is that of the table without it.
+TEST(Standard, ADeletedSpeciesIsInNoTotal) {
+  const std::vector<std::vector<double>> without = kTable;
+  std::vector<std::vector<double>> with = kTable;
+  for (auto& row : with) row.push_back(1.0);
+  AnalysisOptions o;
+  o.ity = 1;
+  EngineFixture reference;
+  AnalysisData r = denseData(without);
+  const Standardised want = standard(reference.engine, r, o);
+  for (double factor : {1e-20, 1.0, 1e20}) {
+    SCOPED_TRACE(factor);
+    EngineFixture f;
+    AnalysisData d = denseData(scaledTable(with, factor));
+    d.speciesWeights[4] = 0.0;
+    for (std::size_t p = 0; p < d.species.yval.size(); ++p)
+      d.species.yval[p] *= d.speciesWeights[static_cast<std::size_t>(d.species.ispec[p])];
+    const Standardised st = standard(f.engine, d, o);
+    EXPECT_NEAR(st.total, want.total, 1e-12 * want.total);
+    EXPECT_NEAR(st.grandTotal, want.grandTotal * factor, 1e-12 * want.grandTotal * factor);
+    EXPECT_EQ(st.t[4], kDeletedWeight);
+    EXPECT_EQ(st.deleted, (std::vector<char>{0, 0, 0, 0, 1}));
+    EXPECT_EQ(st.fitted, (std::vector<char>{1, 1, 1, 1, 0}));
+    EXPECT_EQ(st.q[4], 0.0);
+    EXPECT_EQ(st.v[4], 0.0);
+    for (std::size_t j = 0; j < 4; ++j) EXPECT_NEAR(st.q[j], want.q[j], 1e-12);
+  }
+}
+
+// A species absent from the active samples is recorded as such: a unimodal method has nothing
+// of it to fit, while a linear one fits its zeros (centring by samples moves them); it is not
+// deleted in either.
+TEST(Standard, AnAbsentSpeciesIsFittedOnlyByLinearMethods) {
+  std::vector<std::vector<double>> table = kTable;
+  for (auto& row : table) row.push_back(0.0);
+  for (bool linear : {false, true}) {
+    SCOPED_TRACE(linear);
+    EngineFixture f;
+    AnalysisData d = denseData(table);
+    AnalysisOptions o = linear ? linearOptions(0) : AnalysisOptions{};
+    if (!linear) o.ity = 1;
+    const Standardised st = standard(f.engine, d, o);
+    EXPECT_EQ(st.deleted, (std::vector<char>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(st.fitted, (std::vector<char>{1, 1, 1, 1, linear ? char{1} : char{0}}));
+  }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ inline SpeciesRegressionData regressionData(const HarnessResult& h, int ity) {
   r.data = d.species.runs();
   r.sampleWeights = h.st.p;
   r.speciesWeights = h.st.t;
+  r.fittedSpecies = h.st.fitted;
   r.sampleDivisor = h.st.speciesWeightSum;
   r.fitDivisor = h.st.grandTotal;
   r.ity = ity;
@@ -85,6 +86,7 @@ inline SummaryRun runSummary(const HarnessResult& h, SummarySettings settings,
   sd.sampleTotals = h.st.s;
   sd.sampleWeights = h.st.p;
   sd.speciesTotals = h.st.t;
+  sd.fittedSpecies = h.st.fitted;
   sd.speciesWeights = h.st.q;
   sd.speciesShares = h.st.v;
   sd.grandTotal = h.st.grandTotal;

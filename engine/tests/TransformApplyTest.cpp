@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "Downweighting.h"
 #include "InputFixture.h"
@@ -61,11 +62,28 @@ TEST(ApplyTransformation, ValuesAreTransformedThenWeighted) {
   ASSERT_EQ(apply(log, transformation(SpeciesTransformation::Log, 1, 1)), 0);
   EXPECT_DOUBLE_EQ(log.data.species.yval[0], 2);
 
-  // The unimodal methods take nothing below 1e-10.
-  InputRun floor;
-  floor.data.species = storeOf(1, {{1, {{1, 0.5}}}});
-  ASSERT_EQ(apply(floor, transformation(SpeciesTransformation::Log, 0.5, 0.5)), 0);
-  EXPECT_EQ(floor.data.species.yval[0], 1e-10);
+}
+
+// The unimodal methods take nothing below 1e-10 of the largest transformed value: a negative
+// result becomes that, and values in small units keep what they are.
+TEST(ApplyTransformation, TheUnimodalFloorIsAShareOfTheLargestValue) {
+  struct Case {
+    const char* what;
+    SpeciesTransformation t;
+    std::vector<double> values, want;
+  };
+  const Case cases[] = {
+      {"ln(0.5y+0.5)", transformation(SpeciesTransformation::Log, 0.5, 0.5), {0.5, 4}, {1e-10 * std::log(2.5), std::log(2.5)}},
+      {"ln(y+1) in units 1e-12", transformation(SpeciesTransformation::Log), {1e-12, 4e-12}, {std::log1p(1e-12), std::log1p(4e-12)}},
+      {"square root in units 1e-24", transformation(SpeciesTransformation::SquareRoot), {1e-24, 4e-24}, {1e-12, 2e-12}},
+      {"square root in units 1e24", transformation(SpeciesTransformation::SquareRoot), {1e24, 4e24}, {1e12, 2e12}},
+  };
+  for (const Case& c : cases) {
+    InputRun r;
+    r.data.species = storeOf(2, {{1, {{1, c.values[0]}}}, {2, {{2, c.values[1]}}}});
+    ASSERT_EQ(apply(r, c.t), 0) << c.what;
+    for (std::size_t k = 0; k < 2; ++k) EXPECT_NEAR(r.data.species.yval[k], c.want[k], 1e-12 * c.want[k]) << c.what;
+  }
 }
 
 TEST(ApplyTransformation, ANonFiniteResultStopsNamingSampleAndSpecies) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "EngineLabels.h"
 #include "InputDump.h"
 #include "InputFixture.h"
@@ -66,6 +70,27 @@ TEST(ReadVars, TextPastTheLastLabelIsNamedInBothBlocks) {
     EXPECT_NE(r.screen.str().find(std::string("text past the last label of ") + line + " is not read\n in file " + r.path),
               std::string::npos)
         << line << r.screen.str();
+}
+
+// A condensed record is read whole: the third variable of (I5,3(I4,F25.2)) lies past column
+// 80. What a record holds past its format is named, with its line, as the reader names it;
+// and so are lines after the sample labels, though the species data hold fewer samples.
+TEST(ReadVars, WideRecordsAreReadWholeAndTextPastTheFormatIsNamed) {
+  VariableRun r({1, 2});
+  std::string text = "t\n(I5,3(I4,F25.2))\n3\n";
+  char line[128];
+  for (int s = 1; s <= 3; ++s) {
+    std::snprintf(line, sizeof line, "%5d%4d%25.2f%4d%25.2f%4d%25.2f%s\n", s, 1, s + 0.25, 2, s + 0.5, 3, 100.0 * s,
+                  s == 2 ? "   7" : "");
+    text += line;
+  }
+  ASSERT_EQ(r.read(text + "    0\npH      Moist   Alt\nSAMP   1SAMP   2SAMP   3\nS4\n"), 0) << r.screen.str();
+  EXPECT_EQ(r.table.values, (std::vector<double>{1.25, 1.5, 100, 2.25, 2.5, 200}));
+  for (const std::string warning :
+       {"Text past the columns that the format reads is not read: \"7\" on line 5",
+        "Lines after the sample labels are not read (do the file's counts match its table?): line 10"})
+    EXPECT_NE(r.screen.str().find(" ***WARNING*** " + warning + "\n in file " + r.path + "\n"), std::string::npos)
+        << warning << r.screen.str();
 }
 
 TEST(ReadVars, ValuesAfterAFreeFormatSamplesLastAreNamed) {

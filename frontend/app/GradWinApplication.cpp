@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "HelpService.h"
+#include "AlreadyRunning.h"
 #include "AppSettings.h"
 #include "CannotText.h"
 #include "CommandLine.h"
@@ -26,7 +27,7 @@
 #include "StandardOutputCapture.h"
 #include "StartProblem.h"
 
-#include <cstdio>
+#include <string>
 #include <optional>
 #include <utility>
 
@@ -96,17 +97,17 @@ int runGradWin(const QStringList& arguments) {
     }
     case platform::SingleInstance::Start::HandedOver:
       if (!firstFile) {
-        std::fprintf(stderr, "gradwin: already running on this display; cannot hand %s over: %s\n",
-                     QFile::encodeName(QFileInfo(first).absoluteFilePath()).constData(), firstFile.reason().c_str());
+        platform::tellAlreadyRunning("gradwin", "cannot hand " +
+                                                    QFile::encodeName(QFileInfo(first).absoluteFilePath()).toStdString() +
+                                                    " over: " + firstFile.reason());
         return kExitNotHandedOver;
       }
-      std::fprintf(stderr, "gradwin: already running on this display; %s\n",
-                   handed.isEmpty() ? "brought it forward"
-                                    : ("handed " + QFile::encodeName(handed) + " over to it").constData());
+      platform::tellAlreadyRunning("gradwin", handed.isEmpty() ? std::string("brought it forward")
+                                                               : "handed " + QFile::encodeName(handed).toStdString() + " over to it");
       return kExitHandedOver;
     case platform::SingleInstance::Start::Refused:
-      std::fprintf(stderr, "gradwin: already running on this display; it refused %s: %s\n",
-                   QFile::encodeName(handed).constData(), instance.refusal().toLocal8Bit().constData());
+      platform::tellAlreadyRunning("gradwin", "it refused " + QFile::encodeName(handed).toStdString() + ": " +
+                                                  instance.refusal().toLocal8Bit().toStdString());
       return kExitNotHandedOver;
     case platform::SingleInstance::Start::First: break;
   }
@@ -194,6 +195,8 @@ int runGradWin(const QStringList& arguments) {
       writeChangedSettings(atStart, settings, store);
     else
       writeSettings(settings, store);
+    // A list whose last write failed is merged again with what its file holds now.
+    if (window.recentFilesStore().hasChanges()) window.mergeRecentIntoStore();
     // The settings and the recent-files list are two files: each one that fails is said.
     for (platform::IniSettingsStore* written : {&store, &window.recentFilesStore()}) {
       if (!written->hasChanges()) continue;

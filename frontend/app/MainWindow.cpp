@@ -39,6 +39,7 @@
 #include "ProjectPort.h"
 #include "ProjectView.h"
 #include "ProjectWindows.h"
+#include "RecentFiles.h"
 #include "SameFile.h"
 #include "TipDialog.h"
 
@@ -538,20 +539,26 @@ QStringList MainWindow::storedRecent() const {
 
 void MainWindow::loadRecent() {
   recent_ = storedRecent();
+  recentRead_ = recent_;
   rebuildRecentMenu();
 }
 
-void MainWindow::storeRecent() {
-  // A list that could not be read at the start is read once it can be: the files of this run go
-  // ahead of it, never in its place.
-  if (!recentStore_.available() && recentStore_.sync())
-    for (const QString& path : storedRecent())
-      if (!recent_.contains(path) && recent_.size() < kMaxRecentFiles) recent_ << path;
+void MainWindow::mergeRecentIntoStore() {
+  // The stored list is read afresh: a list that could not be read at the start, or one another
+  // instance wrote, is never replaced by the files of this run, which go ahead of it.
+  recentStore_.dropChanges();
+  const QStringList stored = recentStore_.sync() ? storedRecent() : QStringList();
+  recent_ = platform::mergedRecentFiles(recentRead_, recent_, stored, kMaxRecentFiles);
   for (int i = 0; i < kMaxRecentFiles; ++i)
     recentStore_.setValue("File" + std::to_string(i + 1), i < recent_.size() ? recent_[i].toStdString() : std::string());
+}
+
+void MainWindow::storeRecent() {
+  mergeRecentIntoStore();
   // Written at once, so that a start on another display, or after a crash, finds the list; a
-  // write that fails keeps the list pending, and the exit writes it again and says why it failed.
-  static_cast<void>(recentStore_.sync());
+  // write that fails keeps the list pending, and the exit merges and writes it again and says
+  // why it failed.
+  if (recentStore_.sync()) recentRead_ = recent_;
 }
 
 void MainWindow::rebuildRecentMenu() {
@@ -619,8 +626,16 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 
 void MainWindow::dropEvent(QDropEvent* event) {
   std::vector<std::string> dropped;
-  for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) dropped.push_back(url.toLocalFile().toLocal8Bit().toStdString());
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) {
+      dropped.push_back(url.toLocalFile().toLocal8Bit().toStdString());
+      continue;
+    }
+    // A file on another computer (sftp://, smb://) is not opened: the drop says so.
+    prompts_.show({cannotText("open", url.toDisplayString().toStdString(),
+                              platform::Outcome::failure("it is not a file on this computer")),
+                   LogButtons::Ok, LogIcon::Exclamation, 0, 0});
+  }
   for (const std::string& file : droppedFilesToOpen(dropped)) open(QString::fromLocal8Bit(file));
   event->acceptProposedAction();
 }

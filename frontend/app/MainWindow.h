@@ -70,6 +70,10 @@ class MainWindow : public QMainWindow {
   // Where the recent-files list is kept: written to its file when the program ends, which
   // then says whether that worked.
   platform::IniSettingsStore& recentFilesStore() { return recentStore_; }
+  // Sets the list into its store, behind the files of this run what the store holds now
+  // (another instance's files, or a list that could not be read at the start), for the next
+  // sync to write.
+  void mergeRecentIntoStore();
   platform::HelpService& help() { return help_; }
   LogPrompts& prompts() { return prompts_; }
 
@@ -139,6 +143,7 @@ class MainWindow : public QMainWindow {
   platform::CommandActions commands_{*this};
   std::vector<ProjectWindows*> projects_;
   QStringList recent_;
+  QStringList recentRead_;  // the list as last read from or written to its store
   TipFile tips_;
 };
 

@@ -46,7 +46,7 @@ class LogPreviewWindow::PageArea : public QWidget {
   LogPreviewWindow& owner_;
 };
 
-LogPreviewWindow::LogPreviewWindow(const QString& caption, LogPrintout printout, std::function<void()> print)
+LogPreviewWindow::LogPreviewWindow(const QString& caption, LogPrintout printout, std::function<void(QWidget& owner)> print)
     : printout_(std::move(printout)),
       pages_(printout_.pageCount(), printout_.pageHeight() >= printout_.pageWidth()) {
   setWindowTitle(caption.left(255));
@@ -76,7 +76,7 @@ LogPreviewWindow::LogPreviewWindow(const QString& caption, LogPrintout printout,
   pageText_->setMinimumWidth(pageText_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12);
   bar->addWidget(pageText_);
   bar->addSeparator();
-  bar->addAction(tr("Print..."), this, [print = std::move(print)] { print(); });
+  bar->addAction(tr("Print..."), this, [this, print = std::move(print)] { print(*this); });
   bar->addSeparator();
   bar->addAction(tr("Done"), this, &LogPreviewWindow::done);
   refresh();

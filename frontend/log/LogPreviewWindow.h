@@ -16,8 +16,9 @@ namespace gradwin {
 class LogPreviewWindow : public QMainWindow {
   Q_OBJECT
  public:
-  // `printout` has been measured on the printer; `print` prints the log as the Print command does.
-  LogPreviewWindow(const QString& caption, LogPrintout printout, std::function<void()> print);
+  // `printout` has been measured on the printer; `print` prints the log as the Print command
+  // does, with its dialogs over the preview.
+  LogPreviewWindow(const QString& caption, LogPrintout printout, std::function<void(QWidget& owner)> print);
 
   // Shows the preview over the main window's place, hides the main window until Done and
   // restores it afterwards.

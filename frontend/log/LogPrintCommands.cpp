@@ -1,14 +1,15 @@
 #include "LogPrintCommands.h"
 
-#include <QAbstractPrintDialog>
+#include <QFileDialog>
 #include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
 
 #include "LogPreviewWindow.h"
 #include "LogPrintout.h"
+#include "PrinterOutput.h"
+#include "PrintTarget.h"
 
 namespace gradwin {
 namespace {
@@ -21,10 +22,11 @@ QString titleOr(const QString& title) { return title.isEmpty() ? QStringLiteral(
 }  // namespace
 
 LogPrintCommands::LogPrintCommands(LogPrompts& prompts, std::function<int()> printFontSize,
-                                   std::function<QString()> defaultPrinter)
+                                   std::function<QString()> defaultPrinter, std::function<bool()> printersInstalled)
     : prompts_(prompts),
       printFontSize_(std::move(printFontSize)),
-      defaultPrinter_(defaultPrinter ? std::move(defaultPrinter) : [] { return QPrinterInfo::defaultPrinterName(); }) {}
+      defaultPrinter_(defaultPrinter ? std::move(defaultPrinter) : [] { return QPrinterInfo::defaultPrinterName(); }),
+      printersInstalled_(printersInstalled ? std::move(printersInstalled) : platform::printersInstalled) {}
 
 LogPrintCommands::~LogPrintCommands() = default;
 
@@ -53,10 +55,15 @@ void LogPrintCommands::pageSetupOnce(QWidget* owner) {
   if (!pageSetupDone_) pageSetup(owner);
 }
 
-// The dialog starts from the printer's margins, which are the ones chosen last.
+// The dialog starts from the printer's margins, which are the ones chosen last. Without a
+// printer there is none to set up: the log prints to PDF files on the default page.
 void LogPrintCommands::pageSetup(QWidget* owner) {
-  QPageSetupDialog dialog(&printer(), owner);
-  dialog.exec();
+  if (printersInstalled_()) {
+    QPageSetupDialog dialog(&printer(), owner);
+    dialog.exec();
+  } else {
+    prompts_.show({platform::kNoPrinterInstalled, LogButtons::Ok, LogIcon::Information, 0, 0});
+  }
   pageSetupDone_ = true;
 }
 
@@ -66,12 +73,12 @@ void LogPrintCommands::print(QWidget* owner, const LogDocument* log, const QStri
     prompts_.show({"Nothing to print", LogButtons::Ok, LogIcon::Exclamation, 0x1201, kHelpNothingToPrint});
     return;
   }
-  QPrintDialog dialog(&printer(), owner);
-  dialog.setOptions(dialog.options() & ~(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintSelection));
-  if (dialog.exec() != QDialog::Accepted) return;
+  QPrinter& target = printer();
+  if (!platform::choosePrinterOrPdfFile(target, owner, printersInstalled_(), platform::makePrintToPdfDialog)) return;
   LogPrintout printout(titleOr(title), log->text(), printFontSize_(), std::time(nullptr));
-  if (!printout.print(printer()))
-    prompts_.show({"'" + titleOr(title).toStdString() + "' not printed. Error encountered during print.",
+  if (const platform::Outcome printed = printout.print(target); !printed)
+    prompts_.show({"'" + titleOr(title).toStdString() + "' not printed. Error encountered during print.\r\n" +
+                       platform::printFailureText(target, printed),
                    LogButtons::Ok, LogIcon::Exclamation, 0, 0});
 }
 
@@ -84,7 +91,7 @@ void LogPrintCommands::preview(QWidget& mainWindow, const LogDocument* log, cons
   LogPrintout printout(QStringLiteral("Print Preview"), log->text(), printFontSize_(), std::time(nullptr));
   printout.measure(printer());
   LogPreviewWindow window(mainWindow.windowTitle(), std::move(printout),
-                          [this, &mainWindow, log, title] { print(&mainWindow, log, title); });
+                          [this, log, title](QWidget& owner) { print(&owner, log, title); });
   window.runInPlaceOf(mainWindow);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Print, Page Setup and Print Preview of the current project's log, through one printer
 // kept until the system's default printer changes; page set-up runs before the first print
-// or preview on each printer.
+// or preview on each printer. Print asks where the log goes as gradplot's print does: a printer
+// or a file checked as every save's, or a PDF file where no printer is installed.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -16,9 +17,10 @@ namespace gradwin {
 class LogPrintCommands {
  public:
   // `printFontSize` in points, as the settings give it; `defaultPrinter` names the system's
-  // default printer (empty: the system's own answer).
+  // default printer and `printersInstalled` tells whether it has any (empty: the system's own
+  // answers).
   LogPrintCommands(LogPrompts& prompts, std::function<int()> printFontSize,
-                   std::function<QString()> defaultPrinter = {});
+                   std::function<QString()> defaultPrinter = {}, std::function<bool()> printersInstalled = {});
   ~LogPrintCommands();
 
   // The enabler of the three commands (besides an active project window).
@@ -39,6 +41,7 @@ class LogPrintCommands {
   LogPrompts& prompts_;
   std::function<int()> printFontSize_;
   std::function<QString()> defaultPrinter_;
+  std::function<bool()> printersInstalled_;
   std::unique_ptr<QPrinter> printer_;
   QString defaultAtCreation_;
   bool pageSetupDone_ = false;

@@ -7,6 +7,7 @@
 
 #include "FixedPitchFont.h"
 #include "LogLines.h"
+#include "PrinterOutput.h"
 
 namespace gradwin {
 namespace {
@@ -81,15 +82,15 @@ void LogPrintout::paintPage(QPainter& painter, int page) const {
   painter.restore();
 }
 
-bool LogPrintout::print(QPrinter& printer) {
+platform::Outcome LogPrintout::print(QPrinter& printer) {
   measure(printer);
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  for (int page = 1; page <= layout_.pageCount; ++page) {
-    if (page > 1 && !printer.newPage()) return false;
-    paintPage(painter, page);
-  }
-  return painter.end();
+  return platform::printPages(printer, [&](QPainter& painter) {
+    for (int page = 1; page <= layout_.pageCount; ++page) {
+      if (page > 1 && !printer.newPage()) return platform::Outcome::failure("a new page could not be started");
+      paintPage(painter, page);
+    }
+    return platform::Outcome::success();
+  });
 }
 
 }  // namespace gradwin

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LogPagination.h"
+#include "Outcome.h"
 
 class QPainter;
 class QPrinter;
@@ -31,8 +32,9 @@ class LogPrintout {
   // Draws a page in printer units; pages outside 1 to pageCount draw nothing.
   void paintPage(QPainter& painter, int page) const;
 
-  // Prints every page; false when printing failed.
-  bool print(QPrinter& printer);
+  // Prints every page through the printer as it is set up, a PDF file as every save writes one
+  // (PrinterOutput.h); a failure names its reason.
+  platform::Outcome print(QPrinter& printer);
 
  private:
   QString title_;

@@ -1,7 +1,9 @@
 #include "ConFileLines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
+#include <span>
 #include <type_traits>
 
 #include "AnswerNumbers.h"
@@ -56,10 +58,14 @@ ParseError ConFileLines::outOfRange(const IntQuestion& question, std::string_vie
   return refusal(question, engine::AnswerOutcome::OutOfRange, answer, lineNumber());
 }
 
-void ConFileLines::skipCodes(const IntQuestion& question, std::size_t places) {
+void ConFileLines::resultCodes(const IntQuestion& question, std::size_t places, std::vector<int>& codes) {
   const std::string line = required();
-  std::vector<int> codes(places, question.byDefault);
-  const engine::AnswerRead read = engine::readResultCodes(line, codes);
+  if (engine::keepsDefaults(line)) {
+    codes.clear();
+    return;
+  }
+  codes.resize(std::max(codes.size(), places), question.byDefault);
+  const engine::AnswerRead read = engine::readResultCodes(line, std::span<int>(codes).first(places));
   if (read.outcome != engine::AnswerOutcome::Taken)
     throw refusal(question, read.outcome, read.token, lineNumber());
 }

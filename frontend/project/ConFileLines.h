@@ -73,9 +73,10 @@ class ConFileLines {
   void skip(const Question<T>& question) {
     answer(question);
   }
-  // The next line, a line of output codes (ResultCodes.h) for `places` places, each a code in
-  // the question's range; the reader does not keep them.
-  void skipCodes(const IntQuestion& question, std::size_t places);
+  // The next line, a line of output codes (ResultCodes.h) for the first `places` of `codes`,
+  // each a code in the question's range, read as the engine reads it; a blank line empties
+  // `codes` (the engine's defaults).
+  void resultCodes(const IntQuestion& question, std::size_t places, std::vector<int>& codes);
 
   // The refusal of `answer`, a value of the line read last that lies outside the question's range.
   ParseError outOfRange(const IntQuestion& question, std::string_view answer) const;

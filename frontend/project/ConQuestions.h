@@ -58,10 +58,9 @@ inline constexpr IntQuestion kCorrelations{"Output of correlations", 0, 4, kAnsw
 inline constexpr IntQuestion kSelectionTest{"Permutation test in forward selection", 0, 1, kAnswerNumber, kAnswerHelp, 0};
 inline constexpr IntQuestion kSameBlocks{"Further blocks of the same layout", 0, 1, kAnswerNumber, kAnswerHelp, 0};
 inline constexpr IntQuestion kSelectionStep{"Forward selection step", -999, 25000, kAnswerNumber, kAnswerHelp, 1};
-// The line of output codes: species and sample scores alone without environmental variables,
-// and with them up to all eight result items, as many as the run will have room for.
-inline constexpr IntQuestion kResultCodes{"Ordination output", 0, engine::kMostResultCode, kAnswerNumber, kAnswerHelp, 2};
-inline constexpr std::size_t kScoreItems = 2, kResultItems = 8;
+// The line of output codes (its places: kScoreItems or kResultItems).
+inline constexpr IntQuestion kResultCodes{"Ordination output", 0, engine::kMostResultCode, kAnswerNumber, kAnswerHelp,
+                                          kDefaultResultCode};
 inline constexpr IntQuestion kDownweighting{"Downweighting of rare species", 0, 1, kAnswerNumber, kAnswerHelp, 1};
 // The constants of ln(Ay+B); B starts at 1 for unimodal methods.
 inline constexpr RealQuestion kLogA{"Constant A", -999.9, 999.9, 5164, 3055, 1.0};

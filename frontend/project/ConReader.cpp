@@ -342,7 +342,8 @@ class ConReader {
     if (s_.envFile.empty()) return false;
     if (!s_.envProducts.empty() || s_.delEnv.empty() || env_.selection) return true;
     const std::filesystem::path path = besideProject(s_.envFile, doc_.folder());
-    ReaderCall call(0, 0);
+    // Room for every label: a call without it fails, and would count every variable as left.
+    ReaderCall call(kMostItems, kMostItems);
     int nSamples = 0, nVars = 0;
     if (call.run(doc_.services().reader, path.string(), nSamples, nVars) != 1) return true;
     return nVars > static_cast<int>(s_.delEnv.size());
@@ -353,7 +354,7 @@ class ConReader {
     if (longDialogue_ && environment) lines_.skip(kCorrelations);
     // Every place the engine may ask is checked: it asks fewer only when the run leaves no
     // room for some results, which the file cannot tell.
-    lines_.skipCodes(kResultCodes, environment ? kResultItems : kScoreItems);
+    lines_.resultCodes(kResultCodes, environment ? kResultItems : kScoreItems, s_.resultCodes);
     const auto line = lines_.next();
     const int further = line ? lines_.answer(kFurtherAnalyses, *line) : 0;
     if (further == 2 || further == 3) return readPassive();
@@ -519,9 +520,11 @@ class ConReader {
   VariableList suppl_{&s_.delSuppl};
 };
 
+// The box names the file, as the one of a file that cannot be read does.
 bool showParseError(const ProjectDocument& doc, const ParseError& e) {
   if (doc.services().boxes)
-    doc.services().boxes->showNumbered("Error parsing project file:\r\n" + e.reason, kBoxExclamation, e.number, e.help);
+    doc.services().boxes->showNumbered("Error parsing project file\r\n\"" + doc.path().string() + "\":\r\n" + e.reason,
+                                       kBoxExclamation, e.number, e.help);
   return false;
 }
 

@@ -182,10 +182,23 @@ void writeSupplementary(ConLines& out, const ProjectSettings& s) {
   out << " 2 2 2 2 2 2 = output options\n";
 }
 
+// The codes as the project holds them, a place each; a blank line stays blank, so that the
+// engine takes its defaults as before.
+void writeResultCodes(ConLines& out, const ProjectSettings& s) {
+  if (s.resultCodes.empty()) {
+    out << "\n";
+    return;
+  }
+  const std::size_t places = resultCodePlaces(s);
+  for (std::size_t i = 0; i < places; ++i)
+    out << " " << (i < s.resultCodes.size() ? s.resultCodes[i] : kDefaultResultCode);
+  out << " = output options\n";
+}
+
 void writeAfterOptions(ConLines& out, ProjectSettings& s) {
-  const bool candidates = namesEnvFile(s) && availableEnv(s) > 0;
+  const bool candidates = resultCodePlaces(s) == kResultItems;
   if (candidates) out << " 1 = output of correlations?\n";
-  out << (candidates ? " 2 2 2 2 2 2 2 2 = output options\n" : " 2 2 = output options\n");
+  writeResultCodes(out, s);
   if (s.permutationTest && s.mcTestType > 0 && !s.forwardSelection && candidates) {
     out << " 1 = more analyses with current data\n";
     out << " " << s.mcTestType << " = Monte Carlo permutation test\n";

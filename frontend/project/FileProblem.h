@@ -6,7 +6,7 @@
 
 namespace gradwin {
 
-// "\r\n<path>\r\n<reason>" for the file `name` beside the project in `projectFolder`; an empty
+// "\r\n\"<path>\"\r\n<reason>" for the file `name` beside the project in `projectFolder`; an empty
 // name says that no file was named.
 std::string unreadableFileDetails(const std::string& name, const std::filesystem::path& projectFolder);
 

@@ -16,6 +16,10 @@ int availableEnv(const ProjectSettings& s) {
 bool namesEnvFile(const ProjectSettings& s) { return !s.envFile.empty() && s.nEnv > 0; }
 bool namesCovarFile(const ProjectSettings& s) { return !s.covarFile.empty() && s.nCovar > 0; }
 
+std::size_t resultCodePlaces(const ProjectSettings& s) {
+  return namesEnvFile(s) && availableEnv(s) > 0 ? kResultItems : kScoreItems;
+}
+
 bool asksScaling(const ProjectSettings& s) { return !(isDetrended(s.analysisType) && s.detrending == 1); }
 
 bool contains(const std::vector<int>& list, int key) { return std::find(list.begin(), list.end(), key) != list.end(); }

@@ -3,6 +3,7 @@
 // files and what was learnt from them to every answer of the engine's dialogue. Numbers of
 // samples, species and variables are 0-based here and 1-based in the CON file. A copy is a
 // complete, independent snapshot (the setup wizard's Cancel restores one).
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,12 @@ enum ChoiceBit : int {
   kChoiceSuppl = 16,
 };
 
+// The places of the line of ordination output codes: species and sample scores alone without
+// environmental variables, and with them up to all eight result items.
+inline constexpr std::size_t kScoreItems = 2, kResultItems = 8;
+// A new project's code for every place: the SOL file.
+inline constexpr int kDefaultResultCode = 2;
+
 struct ProjectSettings {
   // Data files; an empty path is an unset one.
   std::string speciesFile, envFile, covarFile, supplFile, solFile;
@@ -86,6 +93,11 @@ struct ProjectSettings {
   bool reducedModel = true;
   int mcTestType = 0;  // 0 none, 1 first axis, 2 all canonical axes, 3 both
 
+  // The line of ordination output codes, a code a place as the engine reads it (where each
+  // kind of result goes: 2 the SOL file); empty for a blank line, which takes the engine's
+  // defaults.
+  std::vector<int> resultCodes = std::vector<int>(kResultItems, kDefaultResultCode);
+
   // The permutation design.
   std::string permutationFile;
   int seed1 = 23239, seed2 = 945;
@@ -117,6 +129,9 @@ int availableEnv(const ProjectSettings& s);
 // Whether each explanatory file is named to the engine (a file with no variables is not).
 bool namesEnvFile(const ProjectSettings& s);
 bool namesCovarFile(const ProjectSettings& s);
+
+// The places of the line of output codes the project's file holds.
+std::size_t resultCodePlaces(const ProjectSettings& s);
 
 // True when the analysis has an engine scaling answer (all but detrending by segments).
 bool asksScaling(const ProjectSettings& s);

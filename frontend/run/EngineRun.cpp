@@ -52,9 +52,11 @@ std::optional<RunEnd> prepareProject(ProjectDocument& doc, RunHost& host, Messag
     return RunEnd::Failed;
   }
   if (!saved) return RunEnd::Failed;
+  // A run whose output codes send nothing to the SOL file leaves it as it is.
   const fs::path sol = besideProject(doc.settings().solFile, doc.folder());
-  if (doc.settings().solFile.empty() || !solutionHasResults(sol)) return std::nullopt;
-  switch (boxes.show(overwriteQuestion(sol.string()), kBoxYesNoCancel | kBoxQuestion, 3092)) {
+  if (!writesSolution(projectOutputs(doc.settings(), doc.folder())) || !solutionHasResults(sol)) return std::nullopt;
+  switch (boxes.show(overwriteQuestion(platform::writeTargetOf(sol.string(), doc.folder())),
+                     kBoxYesNoCancel | kBoxQuestion | kBoxDefaultNo, 3092)) {
     case kButtonYes:
       return std::nullopt;
     case kButtonNo: {
@@ -141,8 +143,9 @@ bool logPrintFile(const fs::path& printFile, const fs::path& project, bool writt
 
 }  // namespace
 
-std::string overwriteQuestion(const std::string& solFile) {
-  return "Solution file used in this project\r\n" + solFile + "\r\n already exists - overwrite it?";
+std::string overwriteQuestion(const platform::WriteTarget& solFile) {
+  return "Solution file used in this project\r\n" + platform::nameWithLink(solFile) +
+         "\r\n already exists - overwrite it?";
 }
 
 RunEnd runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader) {
@@ -150,7 +153,8 @@ RunEnd runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader) {
   if (!boxes) return RunEnd::Failed;
   platform::GivenConsent renamed;
   if (const auto stopped = prepareProject(doc, host, *boxes, renamed)) return *stopped;
-  if (!confirmRunOutputs(doc, *boxes, renamed)) return RunEnd::Declined;
+  const auto agreed = confirmRunOutputs(doc, *boxes, renamed);
+  if (!agreed) return RunEnd::Declined;
 
   EngineLoad load = loader.load();
   if (load.state == EngineLoad::State::NotLoaded) {
@@ -160,6 +164,11 @@ RunEnd runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader) {
   }
   if (load.state == EngineLoad::State::NoEntry) {
     boxes->showNumbered(std::string("Error initializing ") + kEngineLibraryName, kBoxExclamation, 5203, 3094);
+    return RunEnd::Failed;
+  }
+  // The library writes what it is told: a name re-pointed since the user agreed is not run.
+  if (const std::string moved = movedOutputs(*agreed); !moved.empty()) {
+    boxes->show(moved, kBoxOk | kBoxExclamation, kOutputFilesHelp);
     return RunEnd::Failed;
   }
   const fs::path folder = doc.path().parent_path();

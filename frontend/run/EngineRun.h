@@ -13,11 +13,13 @@
 #include "EngineLibrary.h"
 #include "ProjectDocument.h"
 #include "RunEnd.h"
+#include "WriteTarget.h"
 
 namespace gradwin::run {
 
-// The question before a SOL file that holds results is replaced; it names the file.
-std::string overwriteQuestion(const std::string& solFile);
+// The question before a SOL file that holds results is replaced; it names the file, and for a
+// link the file the run would replace.
+std::string overwriteQuestion(const platform::WriteTarget& solFile);
 
 // What the run needs of the application.
 class RunHost {

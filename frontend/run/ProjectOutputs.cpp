@@ -1,9 +1,17 @@
 #include "ProjectOutputs.h"
 
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "ConWriter.h"
 #include "EngineSettings.h"
 #include "IniFile.h"
 #include "ProjectValidation.h"
+#include "ResultCodes.h"
+#include "WritePlace.h"
 
 namespace gradwin::run {
 namespace {
@@ -16,6 +24,16 @@ std::string shownName(const engine::OutputTarget& file, const fs::path& projectF
   return fs::path(file.name).lexically_relative(engine::fullName(".", projectFolder)).string();
 }
 
+// Whether a code of the project's line of output codes sends a result to the SOL file; a blank
+// line takes the initialization file's defaults, as the engine does.
+bool codesWriteSolution(const ProjectSettings& settings, const engine::EngineSettings& engineSettings) {
+  const std::size_t places = resultCodePlaces(settings);
+  const std::span<const int> codes =
+      settings.resultCodes.empty() ? std::span<const int>(engineSettings.outputCodes) : std::span<const int>(settings.resultCodes);
+  return std::any_of(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(std::min(places, codes.size())),
+                     engine::writesSolution);
+}
+
 }  // namespace
 
 ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& projectFolder) {
@@ -23,17 +41,23 @@ ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& p
   const fs::path folder = engine::fullName(".", projectFolder);
   outputs.files.push_back({engine::fullName(kPrintFileName, folder), engine::OutputKind::PrintFile});
   if (settings.solFile.empty()) return outputs;
-  outputs.files.push_back({engine::fullName(besideProject(settings.solFile, folder).string(), folder),
-                           engine::OutputKind::Solution});
   // The run reads the initialization file in the project's folder, its current one.
   engine::EngineSettings engineSettings;
   const engine::IniResult ini = engine::readIni(engineSettings, engine::iniCandidates(folder.string()));
   if (!ini.path.empty()) outputs.iniFile = engine::fullName(ini.path, folder);
+  if (codesWriteSolution(settings, engineSettings))
+    outputs.files.push_back({engine::fullName(besideProject(settings.solFile, folder).string(), folder),
+                             engine::OutputKind::Solution});
   if (engineSettings.solLevel == 2) {
     outputs.files.push_back({engine::fullName(engineSettings.specEnvFile, folder), engine::OutputKind::SpecEnvTable});
     if (!ini.path.empty() && engine::namedByIni(ini, engine::kIniTableLine)) outputs.tableIniFile = outputs.iniFile;
   }
   return outputs;
+}
+
+bool writesSolution(const ProjectOutputs& outputs) {
+  return std::any_of(outputs.files.begin(), outputs.files.end(),
+                     [](const engine::OutputTarget& file) { return file.kind == engine::OutputKind::Solution; });
 }
 
 std::vector<std::string> outputLines(const ProjectOutputs& outputs, const fs::path& projectFolder) {
@@ -47,14 +71,18 @@ std::vector<std::string> outputLines(const ProjectOutputs& outputs, const fs::pa
   return lines;
 }
 
-bool confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes, const platform::GivenConsent& agreed) {
+std::optional<std::vector<AgreedOutput>> confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes,
+                                                           const platform::GivenConsent& agreed) {
   const fs::path folder = doc.folder();
   const ProjectOutputs outputs = projectOutputs(doc.settings(), folder);
+  // Where the writes land as the box is shown: the run writes only there.
+  std::vector<AgreedOutput> places;
+  for (const engine::OutputTarget& file : outputs.files) places.push_back({file.name, platform::writePlaceOf(file.name)});
   std::vector<engine::OutputTarget> unagreed;
   for (const engine::OutputTarget& file : outputs.files)
     if (!agreed.covers(file.name)) unagreed.push_back(file);
   const std::vector<std::string> concerns = engine::targetConcerns(unagreed, folder, folder);
-  if (concerns.empty()) return true;
+  if (concerns.empty()) return places;
   std::string text = "The analysis writes these files:";
   for (const engine::OutputTarget& file : outputs.files) {
     text += std::string("\r\n   ") + engine::outputKindName(file.kind) + ": " + file.name;
@@ -64,7 +92,16 @@ bool confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes, const pl
   text += "\r\n";
   for (const std::string& concern : concerns) text += "\r\n" + concern;
   text += "\r\n\r\nWrite these files all the same?";
-  return boxes.show(text, kBoxYesNo | kBoxExclamation | kBoxDefaultNo, kOutputFilesHelp) == kButtonYes;
+  if (boxes.show(text, kBoxYesNo | kBoxExclamation | kBoxDefaultNo, kOutputFilesHelp) != kButtonYes) return std::nullopt;
+  return places;
+}
+
+std::string movedOutputs(const std::vector<AgreedOutput>& outputs) {
+  std::string text;
+  for (const AgreedOutput& output : outputs)
+    if (const std::string change = platform::placeChange(output.name, output.place); !change.empty())
+      text += (text.empty() ? "" : "\r\n") + output.name + ": " + change;
+  return text;
 }
 
 }  // namespace gradwin::run

@@ -4,10 +4,12 @@
 // decides, the environment-by-species table. The project view lists them and Analyze asks
 // the user's consent for the ones a received project must not write unasked.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "GivenConsent.h"
+#include "WritePlace.h"
 #include "MessageBoxes.h"
 #include "OutputTarget.h"
 #include "ProjectDocument.h"
@@ -25,6 +27,10 @@ struct ProjectOutputs {
 
 ProjectOutputs projectOutputs(const ProjectSettings& settings, const std::filesystem::path& projectFolder);
 
+// Whether the SOL file is among the outputs: the project names one and a code of its line of
+// output codes sends a result there.
+bool writesSolution(const ProjectOutputs& outputs);
+
 // The project view's lines: "Writes print file gradix.out", ... (names beside the project
 // without their folder).
 std::vector<std::string> outputLines(const ProjectOutputs& outputs, const std::filesystem::path& projectFolder);
@@ -32,7 +38,17 @@ std::vector<std::string> outputLines(const ProjectOutputs& outputs, const std::f
 // Before a run: an existing file that is not an output of its kind, or a name outside the
 // project's folder or hidden, is written only after the user answers Yes to a box that names
 // every output file and each concern (No is its default). A file the user has just agreed to
-// in a dialog, and that stands as it did, is no concern. True when the run may go on.
-bool confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes, const platform::GivenConsent& agreed = {});
+// in a dialog, and that stands as it did, is no concern. Gives where each output lands, taken
+// as the box was shown; nothing when the run may not go on.
+struct AgreedOutput {
+  std::string name;
+  platform::WritePlace place;
+};
+std::optional<std::vector<AgreedOutput>> confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes,
+                                                           const platform::GivenConsent& agreed = {});
+
+// Why the run may not start now that an output's name leads elsewhere than when it was agreed
+// to (a link re-pointed while the box was open), naming where it leads; empty when none does.
+std::string movedOutputs(const std::vector<AgreedOutput>& outputs);
 
 }  // namespace gradwin::run

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QSessionManager>
 #include <QTimer>
-#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "app/CommandLine.h"
@@ -19,6 +19,7 @@
 #include "app/QtShell.h"
 #include "app/SplashWindow.h"
 #include "app/TipBook.h"
+#include "AlreadyRunning.h"
 #include "DisplayText.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "draw/TextMeasurer.h"
@@ -29,6 +30,7 @@
 #include "graph/settings/SettingsStorage.h"
 #include "HelpService.h"
 #include "IniSettingsStore.h"
+#include "RecentFiles.h"
 #include "MessageBoxPrompt.h"
 #include "Outcome.h"
 #include "plots/PlotHost.h"
@@ -58,16 +60,6 @@ QStringList readRecentFiles(const platform::SettingsStore& store) {
 void writeRecentFiles(const QStringList& files, platform::SettingsStore& store) {
   for (int i = 1; i <= MainWindow::kRecentFiles; ++i)
     store.setValue("File" + std::to_string(i), i <= files.size() ? platform::pathOf(files[i - 1]) : std::string());
-}
-
-// The recent files of this run ahead of those another instance stored meanwhile.
-QStringList mergedRecentFiles(const QStringList& read, const QStringList& now, const QStringList& stored) {
-  QStringList merged;
-  for (const QString& path : now)
-    if (!read.contains(path) || now.indexOf(path) < read.indexOf(path)) merged << path;
-  for (const QString& path : stored + now)
-    if (!merged.contains(path) && merged.size() < MainWindow::kRecentFiles) merged << path;
-  return merged;
 }
 
 const char* const kUnreadableSettings =
@@ -123,12 +115,11 @@ int runGradPlot(const QStringList& arguments) {
   const platform::SingleInstance::Start start = instance.start(code, problem.empty() ? handed : QString());
   if (start == platform::SingleInstance::Start::HandedOver) {
     if (!problem.empty()) {
-      std::fprintf(stderr, "gradplot: already running on this display; cannot hand %s over: %s\n",
-                   QFile::encodeName(handed).constData(), problem.c_str());
+      platform::tellAlreadyRunning("gradplot", "cannot hand " + QFile::encodeName(handed).toStdString() + " over: " + problem);
       return 2;
     }
-    std::fprintf(stderr, "gradplot: already running on this display; %s\n",
-                 handed.isEmpty() ? "brought it forward" : ("handed " + QFile::encodeName(handed) + " over to it").constData());
+    platform::tellAlreadyRunning("gradplot", handed.isEmpty() ? std::string("brought it forward")
+                                                              : "handed " + QFile::encodeName(handed).toStdString() + " over to it");
     return 0;
   }
   if (start == platform::SingleInstance::Start::LockFailed) {
@@ -238,7 +229,8 @@ int runGradPlot(const QStringList& arguments) {
     if (recent != recentRead) {
       // Takes in what another instance stored meanwhile; a failure shows with the writing below.
       static_cast<void>(recentStore.sync());
-      writeRecentFiles(mergedRecentFiles(recentRead, recent, readRecentFiles(recentStore)), recentStore);
+      writeRecentFiles(platform::mergedRecentFiles(recentRead, recent, readRecentFiles(recentStore), MainWindow::kRecentFiles),
+                       recentStore);
     }
     writeMainWindowPlacement(placementOf(window), placementStore);
     // The stores share one file: its first failure is said once.

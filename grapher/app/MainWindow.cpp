@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -53,6 +52,7 @@
 #include "graph/settings/DiagramSettingsFile.h"
 #include "MessageBox.h"
 #include "plots/PlotClasses.h"
+#include "PrintTarget.h"
 #include "project/CommandIds.h"
 #include "project/document/ProjectDoc.h"
 #include "project/summaries/ProjectSampleSummary.h"
@@ -799,8 +799,8 @@ void MainWindow::saveDiagramSettings() {
 }
 
 void MainWindow::printSetup() {
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    shell_->Show("No printer is installed: printing writes PDF files.", grapher::UserMessages::Icon::Information, 0);
+  if (!platform::printersInstalled()) {
+    shell_->Show(platform::kNoPrinterInstalled, grapher::UserMessages::Icon::Information, 0);
     return;
   }
   QPrinter printer;

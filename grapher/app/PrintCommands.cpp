@@ -2,9 +2,7 @@
 // zoom, starting from the graph's own page; the page the printer ends with becomes the graph's.
 #include <QFileDialog>
 #include <QMenu>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include "app/GraphWindow.h"
 #include "app/MainWindow.h"
@@ -12,32 +10,19 @@
 #include "app/SaveAsDialog.h"
 #include "app/views/DocumentViews.h"
 #include "app/views/GraphPrinting.h"
-#include "app/views/PrintFileCheck.h"
 #include "project/CommandIds.h"
+#include "PrinterOutput.h"
+#include "PrintTarget.h"
 
 namespace gradplot {
 namespace cmd = grapher::cmd;
 
 namespace {
 
-// Without a printer the page goes to a PDF file; with one, Qt's print dialog offers the printers
-// and a PDF file. Either file's name is checked as every save's.
+// Without a printer the page goes to a PDF file; with one, the print dialog offers the printers
+// and a PDF file (one page: no page numbers to choose).
 bool ChoosePrinterOrPdfFile(QPrinter& printer, QWidget* parent) {
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    const QString path = ChosenSavePath(*MakePrintToPdfDialog(parent));
-    if (path.isEmpty()) return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    return true;
-  }
-  // One page: neither page numbers nor a selection to choose.
-  QPrintDialog dialog(&printer, parent);
-  dialog.setMinMax(1, 1);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  CheckPrintFileAsEverySave(dialog);
-  return dialog.exec() == QDialog::Accepted;
+  return platform::choosePrinterOrPdfFile(printer, parent, platform::printersInstalled(), MakePrintToPdfDialog);
 }
 
 }  // namespace
@@ -69,7 +54,7 @@ bool MainWindow::printActiveGraph(QPrinter& printer) {
   TakePageFromPrinter(doc, printer);
   UpdateAllViews(doc);
   if (printed) return true;
-  shell_->Show(PrintFailureText(printer, printed), grapher::UserMessages::Icon::Exclamation, 0);
+  shell_->Show(platform::printFailureText(printer, printed), grapher::UserMessages::Icon::Exclamation, 0);
   return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "FileDialogs.h"
 #include "forms/TopicSaveDialog.h"
+#include "PrintTarget.h"
 
 namespace gradplot {
 
@@ -17,8 +18,9 @@ QString AskSaveAs(const QString& initialPath, std::string_view filter, const QSt
 }
 
 std::unique_ptr<QFileDialog> MakePrintToPdfDialog(QWidget* parent) {
-  return MakeTopicSaveDialog(
-      {QString(), "PDF Files (*.pdf)|*.pdf||", QStringLiteral("pdf"), QStringLiteral("Print to PDF File")}, 249, parent);
+  std::unique_ptr<QFileDialog> dialog = platform::makePrintToPdfDialog(parent);
+  SetDialogTopic(*dialog, 249);
+  return dialog;
 }
 
 std::unique_ptr<QFileDialog> MakeSaveDiagramSettingsDialog(QWidget* parent) {

@@ -3,8 +3,10 @@
 
 #include "app/GradPlotApplication.h"
 #include "CNumericLocale.h"
+#include "OversizedWrites.h"
 
 int main(int argc, char** argv) {
+  platform::reportOversizedWrites();
   QApplication app(argc, argv);
   platform::useCNumericLocale();
   QApplication::setApplicationName(QStringLiteral("gradplot"));

@@ -38,7 +38,7 @@ std::string PText(double p) {
 
 std::string AicText(double aic) {
   if (!(aic > 0)) return "Failed";
-  return grapher::Format(aic <= 10000 ? "%.3f" : "%.3g", aic);
+  return aic <= 10000 ? SignificantText(aic, 3, 3) : grapher::Format("%.3g", aic);
 }
 
 std::string DistributionName(int family) { return family >= 0 && family <= 4 ? kNames[family][0] : ""; }

@@ -23,7 +23,7 @@ std::string DevianceText(double value);
 std::string FText(double f);
 // "Failed" from 1 up; "%.6f" down to 1e-6; "< 1.0e-6" below.
 std::string PText(double p);
-// "Failed" unless positive; "%.3f" up to 10000, "%.3g" beyond.
+// "Failed" unless positive; 3 decimals (SignificantText, 3 digits) up to 10000, "%.3g" beyond.
 std::string AicText(double aic);
 // The distribution and link of a family code 0..4; empty texts for another code.
 std::string DistributionName(int family);

@@ -89,6 +89,13 @@ void AppendIfFilled(CDiagrComposite& parent, CDiagrComposite* child) {
     delete child;
 }
 
+bool LeftOutAsCollinear(std::size_t at, const std::vector<float>& x, const std::vector<float>& y) {
+  if (x[at] != 0.0f || y[at] != 0.0f) return false;
+  for (std::size_t i = 0; i < x.size(); ++i)
+    if (x[i] != 0.0f || y[i] != 0.0f) return true;
+  return false;
+}
+
 CirclesResult CreateVanDobbenCircles(const OrdinationFrame& frame, const std::vector<int>& items,
                                      const std::vector<float>& x, const std::vector<float>& y,
                                      const std::vector<int>& classes, CDiagrComposite& into) {
@@ -100,6 +107,10 @@ CirclesResult CreateVanDobbenCircles(const OrdinationFrame& frame, const std::ve
   if (at == items.size()) {
     c.Host().ShowMessage("Cannot plot the Van Dobben circles:\r\nSelected variable is not present in diagram!");
     return CirclesResult::kNotPlotted;
+  }
+  if (LeftOutAsCollinear(at, x, y)) {
+    c.Host().ShowMessage("Cannot plot the Van Dobben circles:\r\nSelected variable is collinear with other variables!");
+    return CirclesResult::kCollinear;
   }
   const Position centre(x[at] / 2, y[at] / 2);
   const float radius = std::hypot(centre.x, centre.y);

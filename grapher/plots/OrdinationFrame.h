@@ -2,8 +2,10 @@
 // What the ordination components share while they build their objects: the plot rectangle, the
 // scales of their score sets, the page point of a world point, the attribute records of their
 // item kind, the legend switch and the registration of items in the graph's id map.
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "graph/geometry/Position.h"
 #include "graph/geometry/WorldRect.h"
@@ -61,9 +63,14 @@ std::optional<PieValues> SetupOrdinationPies(PlotComponentOrd& component, const 
 // Adds the composite's named parts in order when they hold any, then the composite to the root.
 void AppendIfFilled(CDiagrComposite& parent, CDiagrComposite* child);
 
+// Whether item `at` of a t-value set is a variable the fit left out as collinear: the engine
+// gives such a variable no t-values, so its point is exactly the origin while another
+// variable's is not (on axes that hold no t-values every variable lies at the origin).
+bool LeftOutAsCollinear(std::size_t at, const std::vector<float>& x, const std::vector<float>& y);
+
 // The Van Dobben circles of the component's circle variable: a positive and a negative response
 // area around half its scores. Messages name what prevents them.
-enum class CirclesResult { kNone, kNotPlotted, kNegligible, kDrawn };
+enum class CirclesResult { kNone, kNotPlotted, kCollinear, kNegligible, kDrawn };
 CirclesResult CreateVanDobbenCircles(const OrdinationFrame& frame, const std::vector<int>& items,
                                      const std::vector<float>& x, const std::vector<float>& y,
                                      const std::vector<int>& classes, CDiagrComposite& into);

@@ -1,6 +1,7 @@
 #include "plots/PieValues.h"
 
 #include "project/document/ProjectDoc.h"
+#include "project/numeric/ValueScale.h"
 
 namespace graph::plots {
 
@@ -41,9 +42,10 @@ std::vector<float> PieValues::Of(int item) const {
   }
   std::vector<float> values;
   values.reserve(slices_.size());
+  const double magnitude = grapher::LargestMagnitude(row);  // presence is judged on the item's own scale
   for (int at : slices_) {
     const float v = at < static_cast<int>(row.size()) ? row[at] : 0.0f;
-    values.push_back(presences_ ? (v >= 1e-6f ? 1.0f : 0.0f) : v);
+    values.push_back(presences_ ? (v > grapher::SameValueTolerance(magnitude) ? 1.0f : 0.0f) : v);
   }
   return values;
 }

@@ -33,7 +33,7 @@ const char* TypeSuffix(int type) {
   }
 }
 
-// A scale factor near 0 or 1 leaves the scores as they are.
+// A scale factor near 0 or 1 leaves the scores as they are (the factor has no units).
 void Scale(std::vector<float>& values, float factor) {
   if (std::fabs(factor) < 1e-6f || std::fabs(factor - 1) < 1e-6f) return;
   for (float& v : values) v *= factor;

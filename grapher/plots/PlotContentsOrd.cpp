@@ -1,6 +1,7 @@
 #include "plots/PlotContentsOrd.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "graph/document/Diagram.h"
 #include "graph/plotbase/AttributeMask.h"
@@ -13,6 +14,7 @@
 #include "project/document/ProjectDoc.h"
 #include "project/numeric/AxisRange.h"
 #include "project/numeric/FormatText.h"
+#include "project/numeric/ValueScale.h"
 #include "project/ProjectLog.h"
 #include "project/variables/VarFloat.h"
 
@@ -462,8 +464,12 @@ bool CPlotContentsOrd::SetupWorldTransform() {
     xmin = std::min(xmin, e.xmin), xmax = std::max(xmax, e.xmax);
     ymin = std::min(ymin, e.ymin), ymax = std::max(ymax, e.ymax);
   }
-  if (xmax - xmin < 1e-6f && ymax - ymin < 1e-6f) return false;
-  if (ymax - ymin < 1e-6f) {
+  // Spans are judged on the scores' own scale.
+  const auto flat = [](float low, float high) {
+    return high - low <= grapher::SameValueTolerance(std::fmax(std::fabs(low), std::fabs(high)));
+  };
+  if (flat(xmin, xmax) && flat(ymin, ymax)) return false;
+  if (flat(ymin, ymax)) {
     ymin = xmin;
     ymax = xmax;
   }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "CharacterBoundary.h"
 #include "Printed.h"
 #include "ReadBackText.h"
 
@@ -17,8 +18,17 @@ constexpr int kFullLineWidth = 74;      // values after the sample number's six 
 constexpr int kCondensedColumns = 80;  // the reader's limit for a condensed record
 constexpr int kLabelsPerLine = 10;
 
-std::string fieldValue(const ValueField& field, float value) {
-  return printed(" %*s", field.width - 1, readBackText(value, field.decimals).c_str());
+std::string valueText(double value, Precision precision, int decimals) {
+  return precision == Precision::Single ? readBackText(static_cast<float>(value), decimals)
+                                        : readBackText(value, decimals);
+}
+
+int decimalsOf(double value, Precision precision) {
+  return precision == Precision::Single ? decimalsToReadBack(static_cast<float>(value)) : decimalsToReadBack(value);
+}
+
+std::string fieldValue(const ValueField& field, Precision precision, double value) {
+  return printed(" %*s", field.width - 1, valueText(value, precision, field.decimals).c_str());
 }
 
 std::string tooWide(const ValueField& field) {
@@ -30,14 +40,14 @@ std::string tooWide(const ValueField& field) {
 
 // A record of values in lines of `perLine`, continuation lines starting with six blanks.
 void writeRecord(platform::SafeFileWriter& out, int number, int count, int perLine, const ValueField& field,
-                 const std::function<float(int)>& valueOf) {
+                 Precision precision, const std::function<double(int)>& valueOf) {
   std::string line = printed("%5i ", number);
   for (int v = 0; v < count; ++v) {
     if (v > 0 && v % perLine == 0) {
       out.write(line);
       line = "\n      ";
     }
-    line += fieldValue(field, valueOf(v));
+    line += fieldValue(field, precision, valueOf(v));
   }
   out.write(line);
 }
@@ -49,7 +59,8 @@ void writeLabels(platform::SafeFileWriter& out, const std::vector<std::string>& 
       out.write(line);
       line = "\n";
     }
-    line += printed("%-8.8s", labels[i].c_str());
+    // A label ends between characters, as the reader reads it.
+    line += printed("%-8s", labels[i].substr(0, fmtio::wholeCharacters(labels[i], 8)).c_str());
   }
   out.write(line);
 }
@@ -63,18 +74,18 @@ void writeAllLabels(platform::SafeFileWriter& out, const TableToWrite& table) {
 }  // namespace
 
 std::string valueFieldFor(const TableToWrite& table, ValueField& field) {
-  double largest = 1e-6;
+  double largest = 0;
   int decimals = kUsualDecimals;  // more when a value needs them to read back unchanged
   for (int i = 0; i < table.samples; ++i)
     for (int v = 0; v < table.variables; ++v) {
-      const float value = table.value(i, v);
+      const double value = table.value(i, v);
       if (!std::isfinite(value))
         return printed("Value of variable %i in sample %i is not a finite number!", v + 1, i + 1);
-      largest = std::max(largest, static_cast<double>(std::fabs(value)));
-      decimals = std::max(decimals, decimalsToReadBack(value));
+      largest = std::max(largest, std::fabs(value));
+      decimals = std::max(decimals, decimalsOf(value, table.precision));
     }
   int digits = 1;
-  if (largest > 1e-6) {
+  if (largest >= 1) {  // below 1 one digit stands before the point
     const auto whole = static_cast<long long>(std::log(largest));  // truncated toward zero
     digits = whole > 0 ? static_cast<int>(whole) + 1 : 1;
   }
@@ -96,10 +107,10 @@ std::string writeFullFormat(platform::SafeFileWriter& out, const std::string& ti
     out.write(printed("(I5,1X,%iF%i.%i)\n", m, field.width, field.decimals));
   out.write(printed("%i\n", m));
   for (int i = 0; i < table.samples; ++i) {
-    writeRecord(out, i + 1, m, perLine, field, [&](int v) { return table.value(i, v); });
+    writeRecord(out, i + 1, m, perLine, field, table.precision, [&](int v) { return table.value(i, v); });
     out.write("\n");
   }
-  writeRecord(out, 0, m, perLine, field, [](int) { return 0.0f; });
+  writeRecord(out, 0, m, perLine, field, table.precision, [](int) { return 0.0; });
   writeAllLabels(out, table);
   return {};
 }
@@ -117,19 +128,19 @@ std::string writeCondensedFormat(platform::SafeFileWriter& out, const std::strin
   // their records: an empty last variable or an empty sample gets a couplet of value 0.
   bool lastVariableWritten = false;
   for (int i = 0; i < table.samples; ++i) {
-    std::vector<std::pair<int, float>> couplets;
+    std::vector<std::pair<int, double>> couplets;
     for (int v = 0; v < table.variables; ++v)
-      if (const float value = table.value(i, v); value != 0.0f) couplets.emplace_back(v + 1, value);
+      if (const double value = table.value(i, v); value != 0.0) couplets.emplace_back(v + 1, value);
     if (!couplets.empty() && couplets.back().first == table.variables) lastVariableWritten = true;
-    if (!lastVariableWritten && (i + 1 == table.samples)) couplets.emplace_back(table.variables, 0.0f);
-    if (couplets.empty()) couplets.emplace_back(1, 0.0f);
+    if (!lastVariableWritten && (i + 1 == table.samples)) couplets.emplace_back(table.variables, 0.0);
+    if (couplets.empty()) couplets.emplace_back(1, 0.0);
     std::string line;
     for (std::size_t k = 0; k < couplets.size(); ++k) {
       if (k % static_cast<std::size_t>(perRecord) == 0) {
         if (k > 0) out.write(line + "\n");
         line = printed("%5i", i + 1);
       }
-      line += printed("%6i", couplets[k].first) + fieldValue(field, couplets[k].second);
+      line += printed("%6i", couplets[k].first) + fieldValue(field, table.precision, couplets[k].second);
     }
     out.write(line + "\n");
   }

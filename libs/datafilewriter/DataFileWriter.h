@@ -9,12 +9,17 @@
 
 namespace datafile {
 
+// The precision the values were read in, which their text keeps: single for values read from
+// a data file, double for values read from text.
+enum class Precision { Single, Double };
+
 struct TableToWrite {
   int samples = 0;
   int variables = 0;
   const std::vector<std::string>* variableNames = nullptr;
   const std::vector<std::string>* sampleNames = nullptr;
-  std::function<float(int sample, int variable)> value;
+  std::function<double(int sample, int variable)> value;
+  Precision precision = Precision::Single;
 };
 
 // The usual precision of the suite's data files.

@@ -10,7 +10,8 @@ namespace {
 // The shortest digits that identify the value, in fixed notation; built from the scientific
 // form, because the fixed form of a large value spells out its binary expansion
 // (100000002004087734272 for 1e20).
-std::string shortestFixed(float value) {
+template <class Value>
+std::string shortestFixed(Value value) {
   char buffer[64];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
   const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
@@ -37,15 +38,20 @@ int decimalsIn(const std::string& text) {
   return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
-}  // namespace
-
-int decimalsToReadBack(float value) { return decimalsIn(shortestFixed(value)); }
-
-std::string readBackText(float value, int decimals) {
-  std::string text = shortestFixed(value == 0.0f ? 0.0f : value);  // no "-0"
+template <class Value>
+std::string paddedText(Value value, int decimals) {
+  std::string text = shortestFixed(value == Value(0) ? Value(0) : value);  // no "-0"
   const int own = decimalsIn(text);
   if (decimals > own) text += (own == 0 ? "." : "") + std::string(static_cast<std::size_t>(decimals - own), '0');
   return text;
 }
+
+}  // namespace
+
+int decimalsToReadBack(float value) { return decimalsIn(shortestFixed(value)); }
+int decimalsToReadBack(double value) { return decimalsIn(shortestFixed(value)); }
+
+std::string readBackText(float value, int decimals) { return paddedText(value, decimals); }
+std::string readBackText(double value, int decimals) { return paddedText(value, decimals); }
 
 }  // namespace datafile

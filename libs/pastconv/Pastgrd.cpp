@@ -66,11 +66,15 @@ std::string titleLine(const char* title) {
 }
 
 Told writeDataFile(const pastconv::LabelledTable& table, const char* path, bool condensed, const char* title) {
-  const datafile::TableToWrite view{table.samples, table.variables, &table.variableNames, &table.sampleNames,
+  const datafile::TableToWrite view{table.samples,
+                                    table.variables,
+                                    &table.variableNames,
+                                    &table.sampleNames,
                                     [&table](int i, int k) {
                                       return table.values[static_cast<std::size_t>(i) * static_cast<std::size_t>(table.variables) +
                                                           static_cast<std::size_t>(k)];
-                                    }};
+                                    },
+                                    datafile::Precision::Double};
   datafile::ValueField field;
   if (!datafile::valueFieldFor(view, field).empty()) return told(Result::NotANumber);
   platform::SafeFileWriter out(path);

@@ -42,6 +42,16 @@ std::string notesText(const TableNotes& notes) {
                       " cells past the labels of row " + std::to_string(notes.labelRow) + ": they were given the labels " +
                       listed(notes.addedLabels, [](const std::string& label) { return label; }) +
                       ", 0 in the other rows.");
+  if (!notes.changedValues.empty())
+    addLine(text, std::to_string(notes.changedValues.size()) +
+                      (notes.changedValues.size() == 1 ? " value has" : " values have") +
+                      " more digits than a data file keeps and " +
+                      (notes.changedValues.size() == 1 ? "was" : "were") + " written as the nearest it holds: " +
+                      listed(notes.changedValues, [](const ChangedValue& value) {
+                        return value.copied + " (row " + std::to_string(value.row) + ", column " +
+                               std::to_string(value.column) + ") as " + value.written;
+                      }) +
+                      ".");
   return text;
 }
 

@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 
+#include "CellNumber.h"
 #include "NamesKeptApart.h"
 
 namespace pastconv {
@@ -125,18 +126,22 @@ void noteRaggedRows(const std::vector<std::vector<std::string_view>>& grid, bool
   }
 }
 
-Result parseValue(std::string_view cell, bool emptyIsZero, float& value) {
-  std::string_view text = trimmed(cell);
+// The cell's value; a number the data file cannot keep as copied is noted with what it becomes.
+Result parseValue(std::string_view cell, bool emptyIsZero, double& value, ChangedValue place, TableNotes& notes) {
+  const std::string_view text = trimmed(cell);
   if (text.empty()) {
-    value = 0.0f;
+    value = 0.0;
     return emptyIsZero ? Result::Converted : Result::EmptyCell;
   }
-  if (text.front() == '+') text.remove_prefix(1);
-  double parsed = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (error != std::errc() || end != text.data() + text.size()) return Result::NotANumber;
-  value = static_cast<float>(parsed);
-  return std::isfinite(value) ? Result::Converted : Result::NotANumber;
+  const std::optional<CellNumber> number = cellNumber(text);
+  if (!number) return Result::NotANumber;
+  value = number->value;
+  if (!number->kept) {
+    place.copied = std::string(text);
+    place.written = number->written;
+    notes.changedValues.push_back(std::move(place));
+  }
+  return Result::Converted;
 }
 
 // A NUL would end the label early and a CR would be taken for a line end when the file is
@@ -171,7 +176,7 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
     return Result::TooLarge;
   table.samples = static_cast<int>(samples);
   table.variables = static_cast<int>(variables);
-  table.values.assign(samples * variables, 0.0f);
+  table.values.assign(samples * variables, 0.0);
 
   const std::size_t rowsBefore = static_cast<std::size_t>(std::max(layout.skipLines, 0));
   auto cell = [&grid](std::size_t r, std::size_t c) {
@@ -181,10 +186,11 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
     for (std::size_t c = 0; c < bodyColumns; ++c) {
       const std::size_t sample = rowsAreSamples ? r : c, variable = rowsAreSamples ? c : r;
       const std::string_view value = cell(firstRow + r, firstColumn + c);
-      if (const Result result = parseValue(value, layout.emptyCellsAreZero, table.values[sample * variables + variable]);
+      const ChangedValue place{rowsBefore + firstRow + r + 1, firstColumn + c + 1, {}, {}};
+      if (const Result result = parseValue(value, layout.emptyCellsAreZero, table.values[sample * variables + variable],
+                                           place, table.notes);
           result != Result::Converted) {
-        if (stop)
-          *stop = {rowsBefore + firstRow + r + 1, firstColumn + c + 1, std::string(value)};
+        if (stop) *stop = {place.row, place.column, std::string(value)};
         return result;
       }
     }

@@ -29,6 +29,14 @@ struct TableLayout {
   bool samplesInColumns = false;
 };
 
+// A cell whose number the data file cannot keep as copied, and the value written for it.
+struct ChangedValue {
+  std::size_t row = 0;  // as copied, from 1
+  std::size_t column = 0;
+  std::string copied;
+  std::string written;
+};
+
 // What the conversion changed in the table as copied, for the user to be told.
 struct TableNotes {
   std::vector<std::pair<std::string, std::string>> renamed;  // (label as copied, label given)
@@ -36,12 +44,13 @@ struct TableNotes {
   std::size_t labelRow = 0;            // the row of labels as copied; 0 when there is none
   std::vector<std::size_t> longRows;   // rows with cells past the row of labels
   std::vector<std::string> addedLabels;  // the labels made up for those cells' columns
+  std::vector<ChangedValue> changedValues;
 };
 
 struct LabelledTable {
   int samples = 0;
   int variables = 0;
-  std::vector<float> values;  // variable k of sample i at i * variables + k
+  std::vector<double> values;  // variable k of sample i at i * variables + k, as copied
   std::vector<std::string> variableNames;
   std::vector<std::string> sampleNames;
   TableNotes notes;

@@ -8,7 +8,7 @@
  * `generateSampleLabels` say that the table has no such labels: they are made up as
  * "Var0001", "Samp0001", ... (a label cell left empty is made up the same way). Labels are cut
  * to the data file's 8 characters, and a label alike to one before it is numbered within them.
- * Values are numbers in the C locale; `emptyCellsAreZero`
+ * Values are numbers in the C locale, written as copied; `emptyCellsAreZero`
  * 1 reads an empty or missing cell as 0, 0 refuses it. `skipLines` leading lines of the text
  * are ignored. `condensed` 1 writes condensed format, 0 full format. `title` is the data
  * file's first line (null: a blank line; line ends in it become blanks).
@@ -37,8 +37,9 @@ typedef const char* (*PastgrdMessageEntry)(int);
  * that cannot be written the file and the system's reason. On success it says what the
  * conversion changed in the table as copied: labels numbered ("Achill#2") because a label
  * before them has the same first 8 characters, rows shorter than the table (their missing
- * cells are 0) and rows with cells past the row of labels (their columns get made-up labels);
- * empty when the table was taken as copied. Written into `reason`, at most `size` bytes with
+ * cells are 0), rows with cells past the row of labels (their columns get made-up labels) and
+ * values with more digits than the file keeps (with the value written); empty when the table
+ * was taken as copied. Written into `reason`, at most `size` bytes with
  * the ending NUL. */
 PASTCONV_EXPORT int pastgrd_convert(const char* textPath, const char* dataPath, int skipLines,
                                     int generateVariableLabels, int generateSampleLabels, int emptyCellsAreZero,

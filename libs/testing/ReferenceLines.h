@@ -39,6 +39,9 @@ inline std::vector<double> Numbers(const Line& line, std::size_t from) {
 
 inline std::vector<float> Floats(const std::vector<double>& v) { return {v.begin(), v.end()}; }
 
+// Relative to the expected value; values nearer 0 than 1 are held to `relative` itself, as R
+// prints exact zeros as rounding noise (1e-17) whose relative difference says nothing: values
+// far below 1 in size are to be scaled to near 1 before they are compared.
 inline void ExpectClose(double actual, double expected, double relative, const std::string& what) {
   EXPECT_NEAR(actual, expected, relative * std::fmax(1.0, std::fabs(expected))) << what;
 }

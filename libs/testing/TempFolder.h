@@ -110,6 +110,12 @@ inline std::string read(const std::filesystem::path& path) {
   return s.str();
 }
 
+// The link `link` made to lead to `to`, as another user of a shared folder may do at any moment.
+inline void repoint(const std::filesystem::path& link, const std::filesystem::path& to) {
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink(to, link);
+}
+
 }  // namespace testfolder
 
 #ifdef QT_CORE_LIB

@@ -2,18 +2,24 @@
 
 #include <string>
 
+#include "WritePlace.h"
 #include "WriteTarget.h"
 
 namespace platform {
 
 bool consentToWrite(UserPrompt& prompt, const std::string& path) {
+  // Where the write lands as the question is asked: a link re-pointed while it is open is not
+  // followed by the save (WritePlace.h).
+  const WritePlace place = writePlaceOf(path);
   const WriteTarget target = writeTargetOf(path);
   if (const std::string refusal = writeRefusal(target); !refusal.empty()) {
     prompt.tell(refusal + ".\nNothing is written.", MessageIcon::Warning);
     return false;
   }
   const std::string question = writeQuestion(target);
-  return question.empty() || prompt.askYesNoDefaultNo(question, MessageIcon::Warning);
+  if (!question.empty() && !prompt.askYesNoDefaultNo(question, MessageIcon::Warning)) return false;
+  rememberAgreedPlace(path, place);
+  return true;
 }
 
 }  // namespace platform

@@ -1,8 +1,6 @@
 #include "SafeFileWriter.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,8 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "LockedTemporary.h"
 #include "Outcome.h"
 #include "SaveTarget.h"
+#include "WritePlace.h"
 #include "WriteTarget.h"
 
 namespace platform {
@@ -21,59 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// New files get the permissions an ordinary create would give them.
-mode_t creationMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
-}
-
-// ".<target name>" + kTemporaryMark + what mkstemp puts in place of its X's: hidden, and a
-// name no user gives a file of their own.
+// ".<target name>" + kTemporaryMark + the unique letters: hidden, and a name no user gives a
+// file of their own.
 constexpr std::string_view kTemporaryMark = ".gradix-save-";
-constexpr std::size_t kUniqueLetters = 6;
 
 std::string temporaryPrefix(const std::string& targetName) { return "." + targetName + std::string(kTemporaryMark); }
-
-bool isTemporaryOf(std::string_view name, const std::string& targetName) {
-  const std::string prefix = temporaryPrefix(targetName);
-  if (name.size() != prefix.size() + kUniqueLetters || name.substr(0, prefix.size()) != prefix) return false;
-  for (char c : name.substr(prefix.size()))
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
-  return true;
-}
-
-// Whether the descriptor is still the file at the path (a cleaner may have removed it meanwhile).
-bool stillAt(int descriptor, const char* path) {
-  struct stat opened {}, named {};
-  return fstat(descriptor, &opened) == 0 && lstat(path, &named) == 0 && opened.st_dev == named.st_dev &&
-         opened.st_ino == named.st_ino;
-}
-
-// A temporary file goes when no save holds its lock: its writer was killed.
-bool removeIfStale(const std::string& path) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return false;
-  struct stat status {};
-  const bool stale = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-                     flock(descriptor, LOCK_EX | LOCK_NB) == 0 && stillAt(descriptor, path.c_str());
-  const bool removed = stale && unlink(path.c_str()) == 0;
-  close(descriptor);
-  return removed;
-}
-
-// The new file takes the replaced one's owner and group as far as the system allows (only the
-// superuser gives a file away; a user may still keep its group), then its permissions.
-void takeOwnerAndMode(int descriptor, const struct stat& replaced) {
-  struct stat created {};
-  const bool sameOwner =
-      fstat(descriptor, &created) == 0 && created.st_uid == replaced.st_uid && created.st_gid == replaced.st_gid;
-  if (!sameOwner && fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0) {
-    const int groupKept = fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid);
-    (void)groupKept;  // when not, the file stays the writer's own
-  }
-  fchmod(descriptor, replaced.st_mode & 07777);
-}
 
 }  // namespace
 
@@ -83,12 +35,7 @@ int SafeFileWriter::removeStaleTemporaries(const std::string& targetPath) {
   const fs::path target(saved.path);
   const std::string name = target.filename().string();
   if (name.empty()) return 0;
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::error_code error;
-  int removed = 0;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    if (isTemporaryOf(it->path().filename().string(), name) && removeIfStale(it->path().string())) ++removed;
-  return removed;
+  return removeStaleTemporariesIn(target.parent_path().string(), temporaryPrefix(name));
 }
 
 SafeFileWriter::SafeFileWriter(const std::string& targetPath) {
@@ -98,6 +45,12 @@ SafeFileWriter::SafeFileWriter(const std::string& targetPath) {
     error_ = saved.refusal;
     failed_ = true;
     return;
+  }
+  // A name the user agreed to in a question is written only where it led then.
+  if (const auto agreed = agreedPlaceOf(targetPath)) {
+    error_ = placeChange(targetPath, *agreed);
+    failed_ = !error_.empty();
+    if (failed_) return;
   }
   struct stat status {};
   if (lstat(targetPath_.c_str(), &status) != 0) {
@@ -118,26 +71,10 @@ SafeFileWriter::SafeFileWriter(const std::string& targetPath) {
 void SafeFileWriter::createTemporary(const struct stat* replaced) {
   removeStaleTemporaries(targetPath_);
   const fs::path target(targetPath_);
-  // Another program's cleaner may take a new file in the instant before it is locked; another
-  // name is then tried.
-  for (int attempt = 0; attempt < 3 && lockDescriptor_ < 0; ++attempt) {
-    std::string pattern =
-        (target.parent_path() / temporaryPrefix(target.filename().string())).string() + std::string(kUniqueLetters, 'X');
-    const int descriptor = mkstemp(pattern.data());
-    if (descriptor < 0) {
-      fail("cannot create a temporary file beside it");
-      return;
-    }
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 && stillAt(descriptor, pattern.c_str())) {
-      lockDescriptor_ = descriptor;
-      temporaryPath_ = pattern;
-    } else {
-      close(descriptor);
-    }
-  }
+  lockDescriptor_ =
+      lockedTemporary((target.parent_path() / temporaryPrefix(target.filename().string())).string(), temporaryPath_);
   if (lockDescriptor_ < 0) {
-    errno = EAGAIN;
-    fail("cannot lock a temporary file beside it");
+    fail(errno == EAGAIN ? "cannot lock a temporary file beside it" : "cannot create a temporary file beside it");
     return;
   }
   if (replaced)

@@ -6,6 +6,8 @@
 // beside, where the system would follow it (SaveTarget.h; a refused link is an error), and only
 // to a file that exists (a link that leads to no file is refused, WriteTarget.h); anything that is
 // not a regular file (a device, a FIFO) is written to directly, since replacing it would destroy it.
+// A name the user agreed to in a question (WritePlace.h) is written only while it leads where
+// it led then.
 //
 // The temporary file is hidden and named ".<target name>.gradix-save-" and six letters or
 // digits, a name of the writer's own, and stays locked while it is written, so the temporaries

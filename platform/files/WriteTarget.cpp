@@ -14,12 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path absoluteNormal(const fs::path& name) {
-  std::error_code error;
-  const fs::path full = fs::absolute(name, error);
-  return (error ? name : full).lexically_normal();
-}
-
 fs::path withoutTrailingSeparator(const fs::path& path) { return path.has_filename() ? path : path.parent_path(); }
 
 bool hiddenBelow(const fs::path& name, const fs::path& folder) {
@@ -57,6 +51,12 @@ bool ledWithin(const fs::path& folder, const fs::path& led) {
 }
 
 }  // namespace
+
+fs::path absoluteNormal(const fs::path& name) {
+  std::error_code error;
+  const fs::path full = fs::absolute(name, error);
+  return (error ? name : full).lexically_normal();
+}
 
 fs::path leadsTo(const fs::path& file) {
   std::error_code error;

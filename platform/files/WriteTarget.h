@@ -33,6 +33,9 @@ struct WriteTarget {
   bool operator==(const WriteTarget&) const = default;
 };
 
+// The name in full: absolute (from the current folder) and without "." parts.
+std::filesystem::path absoluteNormal(const std::filesystem::path& name);
+
 // Where `file` leads: every link on its way followed, also one whose target does not exist
 // yet (the file would be made there), made absolute and normal; where the system does not let
 // the way be looked at (a folder that may not be searched, a name too long), as far as it could

@@ -31,6 +31,9 @@ class IniSettingsStore : public SettingsStore {
   void setValue(const std::string& name, const std::string& value) override;
   // Whether values were set since the last sync, for it to write.
   bool hasChanges() const { return !pending_.empty(); }
+  // Forgets the values set since the last sync, for a caller that sets them afresh from what
+  // the next sync reads (a list merged with the stored one).
+  void dropChanges() { pending_.clear(); }
   // Why writing the file failed: it could not be made or opened (its folder cannot be made or
   // written, or the file read), or writing it did not succeed (a full disk, a quota or a size
   // limit, whichever step met it).

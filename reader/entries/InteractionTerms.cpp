@@ -28,7 +28,7 @@ std::vector<datafile::Label> InteractionTerms::labels(const std::vector<datafile
   for (std::size_t k = 0; k < first_.size(); ++k) {
     const datafile::Label& a = variableLabels.at(static_cast<std::size_t>(first_[k]) - 1);
     const datafile::Label& b = variableLabels.at(static_cast<std::size_t>(second_[k]) - 1);
-    out.push_back(datafile::Label::fromText(std::string(a.text().substr(0, 3)) + "*" + std::string(b.half(0))));
+    out.push_back(datafile::productLabel(a, b));
   }
   return out;
 }

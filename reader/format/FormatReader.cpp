@@ -24,8 +24,8 @@ constexpr std::size_t kStepsPerItem = 64;
 
 class Reading {
  public:
-  Reading(LineSource& source, const InputList& items, std::size_t maxColumns)
-      : source_(source), items_(items), maxColumns_(maxColumns),
+  Reading(LineSource& source, const InputList& items, std::vector<UnreadText>* unread)
+      : source_(source), items_(items), unread_(unread),
         stepLimit_(source.spareFormatSteps + kStepsPerItem * items.size()) {}
 
   // The steps beyond those that the items pay for come out of the input's spare steps.
@@ -44,7 +44,10 @@ class Reading {
     for (;;) {
       Flow flow = walk(top, start);
       if (flow == Flow::Fail) return status_;
-      if (flow == Flow::Stop || next_ >= items_.size()) return ReadStatus::Ok;
+      if (flow == Flow::Stop || next_ >= items_.size()) {
+        noteUnreadText();
+        return ReadStatus::Ok;
+      }
       // Items remain at the end of the format: revert on a new line. A reversion part
       // without data descriptors could never fill them.
       start = format.reversionIndex();
@@ -73,6 +76,7 @@ class Reading {
         return walk(d.children, 0);
       case K::Skip:
         column_ += 1;
+        reach_ = std::max(reach_, column_);
         return Flow::Continue;
       case K::Tab:
         column_ = static_cast<std::size_t>(d.width) - 1;
@@ -133,6 +137,7 @@ class Reading {
   std::string_view field(std::size_t width) {
     const std::size_t start = column_;
     column_ += width;
+    reach_ = std::max(reach_, column_);
     if (column_ <= line_.size()) return std::string_view(line_).substr(start, width);
     padded_.assign(width, ' ');
     if (start < line_.size()) padded_.replace(0, line_.size() - start, line_, start);
@@ -140,13 +145,24 @@ class Reading {
   }
 
   bool nextLine() {
+    if (lines_ > 0) noteUnreadText();
     if (!source_.next(line_)) {
       status_ = ReadStatus::EndOfFile;
       return false;
     }
-    if (line_.size() > maxColumns_) line_.resize(maxColumns_);
+    ++lines_;
     column_ = 0;
+    reach_ = 0;
     return true;
+  }
+
+  // The text of the current line past the last column the format reached.
+  void noteUnreadText() {
+    if (!unread_ || reach_ >= line_.size()) return;
+    const std::size_t first = line_.find_first_not_of(" \t", reach_);
+    if (first == std::string::npos) return;
+    const std::size_t last = line_.find_last_not_of(" \t");
+    unread_->push_back({lines_ - 1, line_.substr(first, last - first + 1)});
   }
 
   Flow fail(ReadStatus status) {
@@ -156,21 +172,23 @@ class Reading {
 
   LineSource& source_;
   const InputList& items_;
-  std::size_t maxColumns_;
+  std::vector<UnreadText>* unread_;
   std::size_t stepLimit_;
   std::size_t steps_ = 0;
   std::size_t next_ = 0;
   std::string line_;
   std::string padded_;
   std::size_t column_ = 0;
+  std::size_t reach_ = 0;  // the furthest column the format reached on the line
+  std::size_t lines_ = 0;  // the lines of the group taken so far
   ReadStatus status_ = ReadStatus::Ok;
 };
 
 }  // namespace
 
 ReadStatus readFormatted(const Format& format, LineSource& source, const InputList& items,
-                         std::size_t maxColumns) {
-  return Reading(source, items, maxColumns).run(format);
+                         std::vector<UnreadText>* unread) {
+  return Reading(source, items, unread).run(format);
 }
 
 }  // namespace fmtio

@@ -33,8 +33,8 @@ class ListReading {
  public:
   ListReading(LineSource& source, const InputList& items) : source_(source), items_(items) {}
 
-  ReadStatus run(std::size_t* valuesLeft) {
-    if (valuesLeft) *valuesLeft = 0;
+  ReadStatus run(ListRest* rest) {
+    if (rest) *rest = ListRest{};
     if (items_.size() == 0) return source_.next(line_) ? ReadStatus::Ok : ReadStatus::EndOfFile;
     bool afterValue = false;  // a comma after a value (line ends included) only separates
     while (next_ < items_.size()) {
@@ -49,7 +49,10 @@ class ListReading {
         continue;
       }
       char c = line_[pos_];
-      if (c == '/') return ReadStatus::Ok;
+      if (c == '/') {
+        if (rest) rest->afterSlash = trimmed(pos_ + 1);
+        return ReadStatus::Ok;
+      }
       if (c == ',') {
         ++pos_;
         if (!afterValue) ++next_;  // an empty value: the item keeps what it held
@@ -62,12 +65,19 @@ class ListReading {
       pos_ = end;
       afterValue = true;
     }
-    if (valuesLeft && haveLine_) *valuesLeft = unusedRepeats_ + valuesAfter(pos_);
+    if (rest && haveLine_) rest->valuesPast = unusedRepeats_ + valuesAfter(pos_);
     return ReadStatus::Ok;
   }
 
  private:
-  // The values on the rest of the line from `from`, up to a "/".
+  std::string trimmed(std::size_t from) const {
+    const std::size_t first = line_.find_first_not_of(" \t", from);
+    if (first == std::string::npos) return {};
+    return line_.substr(first, line_.find_last_not_of(" \t") - first + 1);
+  }
+
+  // The values on the rest of the line from `from`, up to a "/": behind a complete read it
+  // begins a note.
   std::size_t valuesAfter(std::size_t from) const {
     std::size_t count = 0;
     std::size_t pos = from;
@@ -131,8 +141,8 @@ class ListReading {
 
 }  // namespace
 
-ReadStatus readList(LineSource& source, const InputList& items, std::size_t* valuesLeft) {
-  return ListReading(source, items).run(valuesLeft);
+ReadStatus readList(LineSource& source, const InputList& items, ListRest* rest) {
+  return ListReading(source, items).run(rest);
 }
 
 }  // namespace fmtio

@@ -13,23 +13,49 @@ struct Verdict {
   std::string text;
   std::string refusal;  // why the file is refused; empty when it is read
   std::string warning;  // what a read passes over
+  // A value beyond what single precision keeps, which the reader's callers hold: the engine,
+  // which keeps double precision, reads the file without a word.
+  bool singlePrecision = false;
 };
 
 inline std::vector<Verdict> verdicts() {
   const std::string full = "t\n(I5,2F5.0)\n2\n    1    1    2\n    2    2    3\n    3    3    4\n";
   return {
-      {"big.dta", full + "30000    3    3\n    0\n", "Largest sample number is 30000 but should not exceed 25000", ""},
+      {"big.dta", full + "30000    3    3\n    0\n", "Largest sample number is 30000 but should not exceed 25000", "",
+       false},
       {"twice.dta",
        "t\n(I5,2(I5,F5.1))\n2\n    1    1  1.0    2  2.0\n    2    2  1.0\n    3    1  1.0\n    3    2  1.0    2  2.0\n"
        "    0\n",
-       "Variable 2 is given more than once in sample 3", ""},
+       "Variable 2 is given more than once in sample 3", "", false},
       {"wide.dta", full + "    0\nAchillea millefolium\nS1      S2      S3\n", "",
-       "Labels are 8 characters, ten to a line: text past the last label of line 8 is not read"},
+       "Labels are 8 characters, ten to a line: text past the last label of line 8 is not read", false},
       {"shifted.dta", "t\nFREE\n2 3\n1 10 20\n2 30 40\n3 50 60\nAchilleaCarex\nS1      S2      S3\n", "",
        "Values after the last of a sample's 2 are not read (each sample begins on a new line): 1 on line 4, 1 on "
-       "line 5 and 1 on line 6"},
+       "line 5 and 1 on line 6", false},
       {"unlabelled.dta", full + "    0\nAchilleaCarex\n", "",
-       "The file ends before the labels of all 3 samples: every sample takes its default label"},
+       "The file ends before the labels of all 3 samples: every sample takes its default label", false},
+      // Each record is 93 columns: read to column 80 only, variable 2 would be lost and its
+      // label line named instead of the note behind sample 3.
+      {"widecondensed.dta",
+       "t\n(I5,2(I4,F40.2))\n2\n    1   1" + std::string(36, ' ') + "1.00   2" + std::string(36, ' ') + "2.00\n"
+       "    2   1" + std::string(36, ' ') + "2.00   2" + std::string(36, ' ') + "3.00\n"
+       "    3   1" + std::string(36, ' ') + "3.00   2" + std::string(36, ' ') + "4.00  9\n    0\n"
+       "AchilleaCarex\nS1      S2      S3\n",
+       "", "Text past the columns that the format reads is not read: \"9\" on line 6", false},
+      {"date.dta", "t\nFREE\n2 3\n1 2\n12/05 3\n3 4\nAchilleaCarex\nS1      S2      S3\n", "",
+       "A \"/\" ends a sample's values (the rest read as 0), and what follows it on its line is not read: \"05 3\" on "
+       "line 5", false},
+      {"fewer.dta", "t\nFREE\n2 3\n1 2\n2 3\n3 4\nAchilleaCarex\nS1      S2      S3\nS4\n", "",
+       "Lines after the sample labels are not read (do the file's counts match its table?): line 9", false},
+      {"cutlabel.dta", full + "    0\nAchilleaCarexxx\xc3\xa4\nS1      S2      S3\n", "",
+       "Labels are 8 bytes: a character that a label's end would cut is left out: \"\xc3\xa4\" on line 8", false},
+      {"tiny.dta",
+       "t\n(I5,2E10.2)\n2\n    1   1.0E+00   1.0E-50\n    2   2.0E+00   3.0E+00\n    3   3.0E+00   4.0E+00\n"
+       "    0\nAchilleaCarex\nS1      S2      S3\n", "",
+       "Values nearer 0 than 1.17549e-38, the smallest that single precision keeps whole, lose digits or read as 0: "
+       "1e-50 (variable 2 of sample 1)", true},
+      {"huge.dta", "t\n(I5,2E10.2)\n2\n    1   1.0E+00   1.0E+39\n    0\nAchilleaCarex\nS1\n",
+       "Value 1e+39 (variable 2 of sample 1) is beyond 3.40282e+38, the largest that single precision holds", "", true},
   };
 }
 

@@ -33,6 +33,17 @@ TEST(CovariableBlocks, ValuesAgreeOnlyWithinTheTolerance) {
   EXPECT_EQ(b.blockOfTuple, (std::vector<int>{1, 1, 2}));
 }
 
+// The blocks of a table are those of the same table in any units.
+TEST(CovariableBlocks, BlocksDoNotDependOnTheUnits) {
+  const std::vector<double> levels = {0, 1, 2, 1, 0, 2, 1.5, 0.1 + 1e-13, 0.1};
+  const std::vector<int> expected = {1, 2, 3, 2, 1, 3, 4, 5, 5};
+  for (double unit : {1e-12, 1e-6, 1.0, 1e6, 1e12}) {
+    std::vector<double> scaled;
+    for (double v : levels) scaled.push_back(v * unit);
+    EXPECT_EQ(findCovariableBlocks(scaled.size(), 1, scaled).blockOfTuple, expected) << unit;
+  }
+}
+
 TEST(CovariableBlocks, NoCovariableMakesOneBlock) {
   CovariableBlocks b = findCovariableBlocks(3, 0, {});
   ASSERT_TRUE(b.ok);

@@ -17,6 +17,8 @@ std::string pad(std::string s, std::size_t width) {
   return s;
 }
 
+std::string right(const std::string& s, std::size_t width) { return std::string(width - s.size(), ' ') + s; }
+
 // Reads the text as a file, in LF and in CR LF form, and checks that both agree.
 DataTable readText(const std::string& text, const ReadLimits& limits = {}) {
   DataTable lf = readDataTable(testfiles::write("lf.dta", text), limits);
@@ -162,6 +164,10 @@ TEST(DataFile, ValuesAfterAFreeFormatSamplesLastAreNamed) {
        "line 6"},
       {"a repeat beyond the sample", "1 5*2\n4 5 6\n7 8 9\n", {1, 2, 2, 4, 5, 6, 7, 8, 9},
        "Values after the last of a sample's 3 are not read (each sample begins on a new line): 3 on line 4"},
+      {"a date", "1 12/05 3\n4 5 6\n7 / 5 1 5 5\n", {1, 12, 0, 4, 5, 6, 7, 0, 0},
+       "A \"/\" ends a sample's values (the rest read as 0), and what follows it on its line is not read: \"05 3\" on "
+       "line 4 and \"5 1 5 5\" on line 6"},
+      {"a slash that only ends a sample", "1 2 /\n4 5 6\n7 8 9\n", {1, 2, 0, 4, 5, 6, 7, 8, 9}, ""},
   };
   for (const auto& c : cases) {
     DataTable t = readText("t\nFREE\n3 3\n" + c.data + labels);
@@ -175,6 +181,86 @@ TEST(DataFile, ValuesAfterAFreeFormatSamplesLastAreNamed) {
   EXPECT_EQ(readText("t\nFREE\n3 7\n" + many).info.warning,
             "Values after the last of a sample's 3 are not read (each sample begins on a new line): 1 on line 4, 1 on "
             "line 5, 1 on line 6, 1 on line 7, 1 on line 8 and 2 more lines");
+}
+
+// Records are read whole, however wide the format: a condensed or full record past column 80
+// keeps every value. What a record's lines hold past the columns its format reads is named.
+TEST(DataFile, RecordsAreReadWholeAndTextPastTheFormatIsNamed) {
+  std::string couplets;  // ten couplets on a line of 125 columns
+  for (int v = 1; v <= 10; ++v) couplets += right(std::to_string(v), 4) + right(std::to_string(v) + ".25", 8);
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<float> lastRow;
+    std::string warning;
+  } cases[] = {
+      {"ten couplets in 125 columns", "t\n(I5,10(I4,F8.2))\n10\n    1" + couplets + "\n    0\n",
+       {1.25f, 2.25f, 3.25f, 4.25f, 5.25f, 6.25f, 7.25f, 8.25f, 9.25f, 10.25f}, ""},
+      {"a value in columns 80-89",
+       "t\n(I5,6(I4,F10.2))\n6\n    1   1      1.00   2      2.00   3      3.00   4      4.00"
+       "   5      5.00   61234567.25\n    0\n", {1, 2, 3, 4, 5, 1234567.25f}, ""},
+      {"a wide field", "t\n(I5,3(I4,F25.2))\n3\n    1   1" + right("1.5", 25) + "   2" + right("2.5", 25) +
+       "   3" + right("3.5", 25) + "\n    0\n", {1.5f, 2.5f, 3.5f}, ""},
+      {"a full record past column 80", "t\n(I5,10F10.2)\n10\n    1" + std::string(90, ' ') + "      9.50\n    0\n",
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 9.5f}, ""},
+      {"a value past the full format", "t\n(I5,2F5.0)\n2\n    1    1    2    7\n    2    1    2\n    0\n",
+       {1, 2}, "Text past the columns that the format reads is not read: \"7\" on line 4"},
+      {"a couplet past the condensed format",
+       "t\n(I5,2(I4,F5.0))\n2\n    1   1   1.   2   2.   3  3.\n    0" + std::string(20, ' ') + "end of the data\n",
+       {1, 2},
+       "Text past the columns that the format reads is not read: \"3  3.\" on line 4 and \"end of the data\" on "
+       "line 5"},
+  };
+  for (const auto& c : cases) {
+    DataTable t = readText(c.text);
+    ASSERT_TRUE(t.info.ok) << c.what << t.info.message;
+    ASSERT_EQ(t.info.nVariables, static_cast<int>(c.lastRow.size())) << c.what;
+    const std::vector<float> lastRow(t.values.end() - t.info.nVariables, t.values.end());
+    EXPECT_EQ(lastRow, c.lastRow) << c.what;
+    EXPECT_EQ(t.info.warning, c.warning) << c.what;
+  }
+}
+
+// A free-format count of samples below the table's turns the last samples into labels: the
+// label lines left over are named, by the reader and the engine alike.
+TEST(DataFile, LinesAfterTheSampleLabelsAreNamed) {
+  const std::string labels = "AchilleaCarex\nS1      S2      S3\n";
+  DataTable fewer = readText("t\nFREE\n2 2\n1 2\n3 4\n5 6\n" + labels + "\n");
+  ASSERT_TRUE(fewer.info.ok) << fewer.info.message;
+  EXPECT_EQ(fewer.info.warning,
+            "A label line ends before its last labels, which are left blank: 1 on line 6\n"
+            "Lines after the sample labels are not read (do the file's counts match its table?): line 8");
+  DataTable blankAfter = readText("t\nFREE\n2 3\n1 2\n3 4\n5 6\n" + labels + "  \n\n");
+  EXPECT_EQ(blankAfter.info.warning, "");
+}
+
+// Labels are 8 bytes, as written; a character of several bytes that the 8th byte would cut
+// is left out of both labels and named, and labels that a short line leaves blank are named.
+TEST(DataFile, LabelsEndBetweenCharactersAndBlankLabelsAreNamed) {
+  const std::string head = "t\n(I5,3F2.0)\n3\n    1\n    0\n";  // labels from line 6
+  const struct {
+    const char* what;
+    std::string labels;
+    std::vector<std::string> variableLabels;
+    std::string warning;
+  } cases[] = {
+      {"letters of two bytes within the label", "K\xc3\xa4se   B       C\nS1\n",
+       {"K\xc3\xa4se   ", "B       ", "C       "}, ""},
+      {"a letter cut at the 8th byte", "R\xc3\xb6telk\xc3\xa4ut     C\nS1\n",
+       {"R\xc3\xb6telk ", "ut      ", "C       "},
+       "Labels are 8 bytes: a character that a label's end would cut is left out: \"\xc3\xa4\" on line 6"},
+      {"a line cut short", "A       B\nS1\n", {"A       ", "B       ", "        "},
+       "A label line ends before its last labels, which are left blank: 1 on line 6"},
+  };
+  for (const auto& c : cases) {
+    DataTable t = readText(head + c.labels);
+    ASSERT_TRUE(t.info.ok) << c.what << t.info.message;
+    EXPECT_EQ(labelTexts(t.info.variableLabels), c.variableLabels) << c.what;
+    EXPECT_EQ(t.info.warning, c.warning) << c.what;
+  }
+  // A product's label, made by the reader and the engine alike, ends between characters too.
+  EXPECT_EQ(productLabel(Label::fromText("pH"), Label::fromText("Moisture")).text(), "pH *Mois");
+  EXPECT_EQ(productLabel(Label::fromText("AA\xc3\xa4x"), Label::fromText("Bbb\xc3\xb6x")).text(), "AA*Bbb  ");
 }
 
 // A file without label lines takes the default labels by design; a label block that stops
@@ -256,7 +342,9 @@ TEST(DataFile, TextPastTheLastLabelOfALineIsNamed) {
 }
 
 TEST(DataFile, ALongListOfLinesIsCut) {
-  EXPECT_EQ(textPastLabelsWarning({3, 4, 5, 6, 7, 8, 9}),
+  LabelNotes notes;
+  notes.linesPastLabels = {3, 4, 5, 6, 7, 8, 9};
+  EXPECT_EQ(notes.warning(),
             "Labels are 8 characters, ten to a line: text past the last label of lines 3, 4, 5, 6, 7 and 2 more is not "
             "read");
 }

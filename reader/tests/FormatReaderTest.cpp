@@ -10,12 +10,12 @@ namespace fmtio {
 namespace {
 
 ReadStatus readReals(const char* format, const char* text, std::vector<float>& values, int* sample = nullptr,
-                     std::size_t maxColumns = kAllColumns) {
+                     std::vector<UnreadText>* unread = nullptr) {
   TextLineSource source(text);
   InputList items;
   if (sample) items.integers(sample);
   items.reals(values.data(), values.size());
-  return readFormatted(Format::compile(format), source, items, maxColumns);
+  return readFormatted(Format::compile(format), source, items, unread);
 }
 
 TEST(FormatReader, NumericFields) {
@@ -139,18 +139,40 @@ TEST(FormatReader, TextsAndLabelHalves) {
   EXPECT_EQ(std::string(t.data(), 8), "cdefXY  ");
 }
 
-TEST(FormatReader, EndOfFileAndColumnLimit) {
+TEST(FormatReader, EndOfFile) {
   std::vector<float> v(3);
   int sample = 0;
   EXPECT_EQ(readReals("(I5,3F5.1)", "", v, &sample), ReadStatus::EndOfFile);
   EXPECT_EQ(readReals("(I5/3F5.1)", "    1", v, &sample), ReadStatus::EndOfFile);
-  // Columns past the limit are not seen.
-  std::string line = std::string(75, ' ') + "  9.0";
-  std::vector<float> w(1, -1.0f);
-  ASSERT_EQ(readReals("(75X,F5.1)", line.c_str(), w, nullptr, 80), ReadStatus::Ok);
-  EXPECT_FLOAT_EQ(w[0], 9.0f);
-  ASSERT_EQ(readReals("(75X,F5.1)", line.c_str(), w, nullptr, 77), ReadStatus::Ok);
-  EXPECT_FLOAT_EQ(w[0], 0.0f);
+}
+
+// Every column of a line is read, past column 80 too; what lies past the last column the
+// format reaches on a line of the group is handed back, line by line, for the user.
+TEST(FormatReader, TextPastTheFormatsReachIsHandedBack) {
+  struct Case {
+    const char* format;
+    std::string text;
+    std::vector<float> values;
+    std::vector<std::pair<std::size_t, std::string>> unread;
+  };
+  const Case cases[] = {
+      {"(115X,F10.2)", std::string(115, ' ') + "1234567.25", {1234567.25f}, {}},
+      {"(2F5.0)", "    1    2   ", {1, 2}, {}},
+      {"(2F5.0)", "    1    2    3  \t", {1, 2}, {{0, "3"}}},
+      {"(2F5.0,10X)", "    1    2       x  9", {1, 2}, {{0, "9"}}},
+      {"(F5.0)", "    1 4 5\n    2", {1, 2}, {{0, "4 5"}}},  // reversion: a value on each line
+      {"(F5.0/F5.0)", "    1\n    2  12/05", {1, 2}, {{1, "12/05"}}},
+      {"(T6,F5.0)", "junk     1", {1}, {}},  // text the format passes over is not past its reach
+  };
+  for (const Case& c : cases) {
+    std::vector<float> values(c.values.size());
+    std::vector<UnreadText> unread;
+    ASSERT_EQ(readReals(c.format, c.text.c_str(), values, nullptr, &unread), ReadStatus::Ok) << c.format;
+    EXPECT_EQ(values, c.values) << c.format;
+    std::vector<std::pair<std::size_t, std::string>> got;
+    for (const UnreadText& u : unread) got.emplace_back(u.line, u.text);
+    EXPECT_EQ(got, c.unread) << c.format;
+  }
 }
 
 TEST(FormatReader, FormatsThatCannotFillTheItemsFail) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "ReaderVerdicts.h"
@@ -60,6 +61,33 @@ TEST(Gradread, ASampleNumberAboveTheLimitFailsNamingIt) {
   const Outcome o = gradread(file + " 5");
   EXPECT_EQ(o.status, 1) << o.output;
   EXPECT_NE(o.output.find("Largest sample number is 30000 but should not exceed 25000"), std::string::npos) << o.output;
+}
+
+// Values show with the digits they need: a table in any units shows what it shows in units 1,
+// scaled, to single precision, and each value read back from the listing is the value read.
+TEST(Gradread, ValuesShowTheSameDigitsInAnyUnits) {
+  const double base[] = {4.0, 0.00123, 1234.5, 0.5};
+  for (double unit : {1e-12, 1e-6, 1.0, 1e6, 1e12}) {
+    std::string text = "units\n(I5,4E16.8)\n4\n    1";
+    char field[32];
+    for (double v : base) {
+      std::snprintf(field, sizeof field, "%16.8E", v * unit);
+      text += field;
+    }
+    const Outcome o = gradread(testfiles::write("units.dta", text + "\n    0\n"));
+    ASSERT_EQ(o.status, 0) << unit << o.output;
+    const std::size_t row = o.output.find("      1 SAMP   1");
+    ASSERT_NE(row, std::string::npos) << o.output;
+    const char* at = o.output.c_str() + row + 16;
+    for (double v : base) {
+      char* end = nullptr;
+      const double shown = std::strtod(at, &end);
+      ASSERT_NE(end, at) << unit << o.output;
+      EXPECT_EQ(static_cast<float>(shown), static_cast<float>(v * unit)) << unit << o.output;
+      EXPECT_NEAR(shown / unit, v, 1e-6 * v) << unit << o.output;
+      at = end;
+    }
+  }
 }
 
 TEST(Gradread, TextPastTheLastLabelIsNamedAndTheFileRead) {

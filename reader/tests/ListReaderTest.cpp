@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace fmtio {
@@ -31,6 +32,30 @@ TEST(ListReader, SeparatorsRepeatsAndLines) {
     items.reals(v.data(), v.size());
     ASSERT_EQ(readList(source, items), ReadStatus::Ok) << c.text;
     for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(v[i], c.expected[i]) << c.text << " item " << i;
+  }
+}
+
+// What the last line holds past the read is handed back: values after the last item up to a
+// "/" (a note may follow it), and the text behind a "/" that ended the read before its items.
+TEST(ListReader, WhatTheLineHoldsPastTheReadIsHandedBack) {
+  struct Case {
+    const char* text;
+    std::size_t valuesPast;
+    std::string afterSlash;
+  };
+  const Case cases[] = {
+      {"1 2 3", 0, ""},       {"1 2 3 4 2*5", 3, ""}, {"1 2 3 4 / 4", 1, ""}, {"1 12/05 3", 0, "05 3"},
+      {"3 1 / 5 1 5 5", 0, "5 1 5 5"}, {"1 2 /  ", 0, ""}, {"1\n2 3 4", 1, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<float> v(3);
+    TextLineSource source(c.text);
+    InputList items;
+    items.reals(v.data(), v.size());
+    ListRest rest;
+    ASSERT_EQ(readList(source, items, &rest), ReadStatus::Ok) << c.text;
+    EXPECT_EQ(rest.valuesPast, c.valuesPast) << c.text;
+    EXPECT_EQ(rest.afterSlash, c.afterSlash) << c.text;
   }
 }
 

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "DataFile.h"
 #include "TerminalText.h"
+#include "OversizedWrites.h"
 
 namespace {
 
@@ -14,6 +16,16 @@ void printLabels(const char* heading, const std::vector<datafile::Label>& labels
   for (std::size_t i = 0; i < labels.size(); ++i)
     std::printf("%s%-8s%s", i % 10 == 0 ? "  " : " ", fmtio::terminalSafe(labels[i].text()).c_str(),
                 i % 10 == 9 || i + 1 == labels.size() ? "\n" : "");
+}
+
+// A value with the digits that tell it apart from its neighbours in single precision, so that
+// 4e-05 and 1234567.2 show as read, in columns of at least 9.
+std::string valueText(float value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  (void)error;  // 32 characters hold every float
+  std::string shown(text, end);
+  return shown.size() < 9 ? std::string(9 - shown.size(), ' ') + shown : shown;
 }
 
 // A count of rows: digits only.
@@ -26,6 +38,7 @@ bool parseRows(const char* text, std::size_t& rows) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::reportOversizedWrites();
   std::size_t maxRows = 10;
   if (argc < 2 || argc > 3 || (argc == 3 && !parseRows(argv[2], maxRows))) {
     std::fprintf(stderr, "usage: gradread DATAFILE [ROWS]\n");
@@ -50,7 +63,8 @@ int main(int argc, char** argv) {
     std::printf(
         "  %5d %-8s", table.sampleNumbers[r],
         fmtio::terminalSafe(info.sampleLabels[static_cast<std::size_t>(table.sampleNumbers[r]) - 1].text()).c_str());
-    for (int v = 0; v < info.nVariables && v < 12; ++v) std::printf(" %7.2f", table.value(r, static_cast<std::size_t>(v)));
+    for (int v = 0; v < info.nVariables && v < 12; ++v)
+      std::printf(" %s", valueText(table.value(r, static_cast<std::size_t>(v))).c_str());
     std::printf("%s\n", info.nVariables > 12 ? " ..." : "");
   }
   return 0;

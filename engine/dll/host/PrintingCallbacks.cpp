@@ -4,15 +4,21 @@
 #include <iostream>
 #include <string>
 
+#include "TerminalText.h"
+
 namespace gradhost {
 namespace {
 
+// The callbacks' texts come from the run's files (a data title, a label): a terminal shows them
+// escaped.
+std::string shown(const std::string& text) { return fmtio::terminalSafe(text); }
+
 std::string label(const EngineLabelHalf& first, const EngineLabelHalf& second) {
-  return std::string(first) + second;
+  return shown(std::string(first) + second);
 }
 
 int messageBox(const char* text, const char* caption) {
-  std::cerr << "[message] " << caption << ": " << text << std::endl;
+  std::cerr << "[message] " << shown(caption) << ": " << shown(text) << std::endl;
   return 1;
 }
 
@@ -46,7 +52,7 @@ int selectionStep(int nCandidates, int* answer, int testFlag, const int* ranking
 int reserved() { return 0; }
 
 int testReport(double pValue, const char* firstHalf, const char* secondHalf, double fRatio, int permutations) {
-  std::cerr << "[test report] " << firstHalf << secondHalf << ": ";
+  std::cerr << "[test report] " << shown(std::string(firstHalf) + secondHalf) << ": ";
   // A test that could not be done brings minus its reason in place of its permutations.
   if (permutations < 0)
     std::cerr << "the test cannot be done: " << engineUntestableReason(-permutations) << std::endl;
@@ -56,7 +62,7 @@ int testReport(double pValue, const char* firstHalf, const char* secondHalf, dou
 }
 
 int progress(const char* text) {
-  std::cerr << "[progress] " << text << std::endl;
+  std::cerr << "[progress] " << shown(text) << std::endl;
   return 1;
 }
 

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "EngineLibrary.h"
+#include "OversizedWrites.h"
 #include "PrintingCallbacks.h"
 #include "RunOutputs.h"
+#include "TerminalText.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ bool outputsRefused(const std::string& conFile) {
   const engine::RunOutputs outputs = engine::libraryRunOutputs(conFile);
   const auto concerns =
       engine::targetConcerns(outputs.files, ".", std::filesystem::absolute(conFile).parent_path());
-  for (const std::string& concern : concerns) std::cerr << "gradhost: " << concern << "\n";
+  for (const std::string& concern : concerns) std::cerr << "gradhost: " << fmtio::terminalSafe(concern) << "\n";
   if (concerns.empty()) return false;
   std::cerr << "gradhost: the run is not started" << std::endl;
   return true;
@@ -36,6 +38,7 @@ bool outputsRefused(const std::string& conFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::reportOversizedWrites();
   int permutations = -499;
   std::string conFile;
   for (int i = 1; i < argc; ++i) {
@@ -61,9 +64,9 @@ int main(int argc, char** argv) {
       std::cerr << "[gradix] status 0" << std::endl;
       return EXIT_SUCCESS;
     }
-    std::cerr << "[gradix] status " << result.status << ": " << result.text() << std::endl;
+    std::cerr << "[gradix] status " << result.status << ": " << fmtio::terminalSafe(result.text()) << std::endl;
   } catch (const std::runtime_error& error) {
-    std::cerr << error.what() << std::endl;
+    std::cerr << fmtio::terminalSafe(error.what()) << std::endl;
   }
   return EXIT_FAILURE;
 }

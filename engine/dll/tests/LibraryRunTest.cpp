@@ -180,6 +180,10 @@ TEST(HostProgram, RefusesOutputsThatAReceivedProjectMustNotWriteAndRerunsItsOwn)
   } cases[] = {
       {renamed("valley.sol", "../valley.sol"), "", outside + " lies outside the project folder " + folder.string()},
       {own, initext::iniNamingTable(".table"), (folder / ".table").string() + " is a hidden file"},
+      // A received name is shown escaped: its control characters would command the terminal.
+      {renamed("valley.sol", "../\x1b]0;owned\x07\x1b[2J.sol"), "",
+       folder.parent_path().string() + "/\\x1b]0;owned\\x07\\x1b[2J.sol lies outside the project folder " +
+           folder.string()},
   };
   for (const auto& c : cases) {
     testfolder::write(folder / "run.con", c.con);

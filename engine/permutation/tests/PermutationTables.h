@@ -53,6 +53,7 @@ inline TestData fitsData(const HarnessResult& h) {
   d.data = h.data.species.runs();
   d.sampleWeights = h.st.p;
   d.speciesWeights = h.st.t;
+  d.fittedSpecies = h.st.fitted;
   d.fitDivisor = h.st.grandTotal;
   d.basis = h.basis;
   d.basisLd = h.data.nall;

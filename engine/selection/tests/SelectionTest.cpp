@@ -27,7 +27,7 @@ struct Prepared {
 
   Prepared(const Rows& table, int ity, const Rows& env, const Rows& cov) : h(runOrdination(table, ity, 4, env, cov)) {
     const int n = h.data.species.nsamp;
-    species = {n, h.data.species.nspec, h.data.species.runs(), h.st.p, h.st.t, h.st.speciesWeightSum, h.st.grandTotal, ity};
+    species = {n, h.data.species.nspec, h.data.species.runs(), h.st.p, h.st.t, h.st.fitted, h.st.speciesWeightSum, h.st.grandTotal, ity};
     candidates.nvar = h.nExpl;
     candidates.values = h.z;
     for (int j = 0; j < h.nExpl; ++j) {

@@ -1,11 +1,16 @@
 // Renders gradwin's splash window, main window with an open project, the project view, its
-// message box, the options, tip and about dialogs (also as a special build) and a help topic
-// into the folder given as the only argument (scripts/screenshots.sh).
+// message box, File > Print where no printer is installed, the options, tip and about dialogs
+// (also as a special build) and a help topic into the folder given as the only argument
+// (scripts/screenshots.sh).
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <sstream>
 
 #include "AboutBox.h"
@@ -14,6 +19,7 @@
 #include "ProjectSource.h"
 #include "ProjectView.h"
 #include "ProjectWindows.h"
+#include "PrintTarget.h"
 #include "Screenshots.h"
 #include "SplashWindow.h"
 #include "TipDialog.h"
@@ -72,6 +78,22 @@ int main(int argc, char** argv) {
   platformtest::saveModal(
       [copy, &work] { copy->project().saveAs(work.filePath("valley-saved.con").toStdString()); }, folder,
       "gradwin_failed_save");
+
+  // File > Print where no printer is installed: its note, then the dialog that asks for the PDF file.
+  if (!platform::printersInstalled()) {
+    window.mdiArea()->setActiveSubWindow(project->projectWindow());
+    QStringList names{"gradwin_print_no_printer", "gradwin_print_to_pdf"};
+    QTimer grabber;
+    QObject::connect(&grabber, &QTimer::timeout, [&names, &folder] {
+      auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!modal || names.isEmpty()) return;
+      modal->grab().save(folder.filePath(names.takeFirst() + ".png"));
+      modal->reject();
+    });
+    grabber.start(300);
+    for (QAction* action : window.findChildren<QAction*>())
+      if (action->text().startsWith(QStringLiteral("&Print..."))) action->trigger();
+  }
 
   gradwin::OptionsDialog options(&window, settings, [](int) {});
   platformtest::saveWindow(options, folder, "gradwin_options");

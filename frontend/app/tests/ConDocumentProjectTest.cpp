@@ -278,7 +278,9 @@ TEST_F(AnalyzeInTheProgram, AProjectFileThatFailsToParseOpensNoWindow) {
   EXPECT_TRUE(window_->projects().empty());
   EXPECT_TRUE(window_->mdiArea()->subWindowList().isEmpty());
   ASSERT_EQ(boxes.size(), 1);
-  EXPECT_TRUE(boxes[0].contains("Error parsing project file:\nInvalid first line")) << boxes[0].toStdString();
+  EXPECT_TRUE(boxes[0].contains(QString::fromStdString("Error parsing project file\n\"" + (folder / "broken.con").string() +
+                                                         "\":\nInvalid first line")))
+      << boxes[0].toStdString();
   EXPECT_EQ(testfolder::read(folder / "broken.con"), text);
 }
 

@@ -227,6 +227,29 @@ TEST_F(MainWindowTest, ARecentFilesListReadLateKeepsItsFilesBehindThoseOfTheRun)
   EXPECT_EQ(QSettings(list, QSettings::IniFormat).value("Recent File List/File2").toString(), "/earlier/kept.con");
 }
 
+// A list that still cannot be read when the run opens a project, and can at the exit, is
+// merged there: the exit's write puts the run's files ahead of it, never in its place.
+TEST_F(MainWindowTest, ARecentFilesListReadOnlyAtTheExitKeepsItsFiles) {
+  const QString list = folder.filePath("Exit.ini");
+  ASSERT_TRUE(QDir().mkpath(list));  // a folder where the list would be
+  MainWindow late(settings, [this](const std::string& path) { return std::make_unique<WizardProject>(path, record); },
+                  list, GRADIX_SOURCE_DIR "/frontend/app/help");
+  ASSERT_TRUE(late.openProject(folder.filePath("valley.con")));
+  ASSERT_TRUE(late.recentFilesStore().hasChanges());  // its write failed
+  ASSERT_TRUE(QDir(list).removeRecursively());
+  {
+    QSettings stored(list, QSettings::IniFormat);
+    stored.setValue("Recent File List/File1", "/earlier/first.con");
+    stored.setValue("Recent File List/File2", "/earlier/second.con");
+  }
+  late.mergeRecentIntoStore();  // as the exit does before it writes
+  ASSERT_TRUE(late.recentFilesStore().sync());
+  const QSettings written(list, QSettings::IniFormat);
+  EXPECT_EQ(written.value("Recent File List/File1").toString(), folder.filePath("valley.con"));
+  EXPECT_EQ(written.value("Recent File List/File2").toString(), "/earlier/first.con");
+  EXPECT_EQ(written.value("Recent File List/File3").toString(), "/earlier/second.con");
+}
+
 TEST_F(MainWindowTest, TheLogWindowRefusesToCloseWhileItsProjectIsOpen) {
   ASSERT_TRUE(window.openProject(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con")));
   ProjectWindows* project = window.projects().front();

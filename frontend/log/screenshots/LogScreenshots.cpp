@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   for (bool two : {false, true}) {
     gradwin::LogPrintout printout("Print Preview", log.text(), 10, 1015842137);
     printout.measure(printer);
-    gradwin::LogPreviewWindow preview("Gradix for Windows - valley.con", std::move(printout), [] {});
+    gradwin::LogPreviewWindow preview("Gradix for Windows - valley.con", std::move(printout), [](QWidget&) {});
     preview.resize(two ? 1100 : 800, 900);
     if (two) {
       preview.nextPage();

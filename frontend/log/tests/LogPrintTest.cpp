@@ -88,7 +88,7 @@ TEST_F(LogPrintTest, PreviewButtonsFollowThePages) {
   LogPrintout printout("Print Preview", numberedLog(3 * L), 10, 0);
   printout.measure(printer);
   int printed = 0;
-  LogPreviewWindow preview("gradwin", std::move(printout), [&] { ++printed; });
+  LogPreviewWindow preview("gradwin", std::move(printout), [&](QWidget&) { ++printed; });
   preview.resize(800, 600);
   preview.show();
   QApplication::processEvents();
@@ -104,7 +104,7 @@ TEST_F(LogPrintTest, PreviewButtonsFollowThePages) {
   printer.setPageOrientation(QPageLayout::Landscape);
   LogPrintout wide("Print Preview", "x", 10, 0);
   wide.measure(printer);
-  LogPreviewWindow landscape("gradwin", std::move(wide), [] {});
+  LogPreviewWindow landscape("gradwin", std::move(wide), [](QWidget&) {});
   EXPECT_FALSE(landscape.pages().canShowTwo());
 }
 
@@ -114,7 +114,7 @@ TEST_F(LogPrintTest, PreviewHidesTheMainWindowUntilDone) {
   mainWindow.show();
   LogPrintout printout("Print Preview", numberedLog(5), 10, 0);
   printout.measure(printer);
-  LogPreviewWindow preview("gradwin", std::move(printout), [] {});
+  LogPreviewWindow preview("gradwin", std::move(printout), [](QWidget&) {});
   bool hiddenMeanwhile = false;
   QTimer::singleShot(50, [&] {
     hiddenMeanwhile = !mainWindow.isVisible() && preview.isVisible();
@@ -129,17 +129,35 @@ TEST_F(LogPrintTest, PreviewHidesTheMainWindowUntilDone) {
 }  // namespace
 }  // namespace gradwin
 
+#include <QAction>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <iterator>
 
+#include "ChooseFile.h"
+#include "FileSizeLimit.h"
 #include "LogPrintCommands.h"
+#include "MessageBox.h"
 #include "RecordingPrompts.h"
+#include "SaveDialogAnswers.h"
+#include "SaveTraps.h"
+#include "TempFolder.h"
 
 namespace gradwin {
 namespace {
 
 TEST(LogPrintCommandsTest, PageSetupRunsOnceAndNothingToPrintIsNumbered) {
   test::RecordingPrompts prompts;
-  LogPrintCommands commands(prompts, [] { return 9; });
+  LogPrintCommands commands(prompts, [] { return 9; }, {}, [] { return true; });
   int dialogsClosed = 0;
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -167,7 +185,7 @@ TEST(LogPrintCommandsTest, PageSetupRunsOnceAndNothingToPrintIsNumbered) {
 TEST(LogPrintCommandsTest, ChangedDefaultPrinterStartsAFreshPrinter) {
   test::RecordingPrompts prompts;
   QString systemDefault = QStringLiteral("office");
-  LogPrintCommands commands(prompts, [] { return 9; }, [&systemDefault] { return systemDefault; });
+  LogPrintCommands commands(prompts, [] { return 9; }, [&systemDefault] { return systemDefault; }, [] { return true; });
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [] {
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
@@ -185,6 +203,186 @@ TEST(LogPrintCommandsTest, ChangedDefaultPrinterStartsAFreshPrinter) {
   EXPECT_FALSE(commands.pageSetupDone());
   commands.print(&mainWindow, nullptr, QString());
   EXPECT_TRUE(commands.pageSetupDone());
+}
+
+namespace fs = std::filesystem;
+
+// Answers the dialogs of a print on a timer as a user would: the first file dialog with `path`
+// and later ones cancelled, the print dialog printing to the file `path`, a page set-up with
+// OK, and every message box with `answer` (Return where it has no such button), keeping its
+// text (`NoButton`: every box with Return, its default). A preview shown has its Print pressed once and is closed after the print. A press that
+// may open another box is queued, so that the timer goes on answering. Whatever is still open
+// after twenty seconds is cancelled, and the test fails.
+class PrintAnswers {
+ public:
+  PrintAnswers(const fs::path& path, QDialogButtonBox::StandardButton answer)
+      : path_(QString::fromStdString(path.string())), answer_(answer) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { answerOpen(); });
+    timer_.start(20);
+    QObject::connect(&deadline_, &QTimer::timeout, [this] { closeOpen(); });
+    deadline_.start(20000);
+  }
+
+  QStringList texts;
+  int fileDialogs = 0;
+  int printDialogs = 0;
+  int previewPrints = 0;
+
+ private:
+  static void press(QAbstractButton* button) {
+    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+  }
+
+  void answerOpen() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      if (++fileDialogs == 1) platformtest::chooseFile(*files, path_);
+      else files->reject();
+    } else if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
+      if (print == answeredPrint_) return;
+      answeredPrint_ = print;
+      auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+      auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+      if (!printers || !file || ++printDialogs > 1) return print->reject();
+      printers->setCurrentIndex(printers->count() - 1);  // the file, after any printer
+      file->setText(path_);
+      press(print->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    } else if (auto* setup = qobject_cast<QPageSetupDialog*>(modal)) {
+      setup->accept();
+    } else if (auto* box = qobject_cast<platform::MessageBox*>(modal)) {
+      if (box == answeredBox_) return;
+      answeredBox_ = box;
+      texts << box->text();
+      if (QPushButton* button = box->findChild<QDialogButtonBox*>()->button(answer_)) press(button);
+      else QTest::keyClick(box, Qt::Key_Return);
+    } else if (LogPreviewWindow* preview = modal ? nullptr : openPreview()) {
+      if (previewPrints++ > 0) return preview->done();
+      for (QAction* action : preview->findChildren<QAction*>())
+        if (action->text() == QStringLiteral("Print..."))
+          QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+    }
+  }
+
+  void closeOpen() {
+    deadline_.setInterval(100);
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      ADD_FAILURE() << "left open: " << dialog->windowTitle().toStdString();
+      dialog->reject();
+    } else if (LogPreviewWindow* preview = openPreview()) {
+      ADD_FAILURE() << "preview left open";
+      preview->done();
+    }
+  }
+
+  static LogPreviewWindow* openPreview() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* preview = qobject_cast<LogPreviewWindow*>(w); preview && preview->isVisible()) return preview;
+    return nullptr;
+  }
+
+  QString path_;
+  QDialogButtonBox::StandardButton answer_;
+  QPointer<QDialog> answeredPrint_;
+  QPointer<QDialog> answeredBox_;
+  QTimer timer_;
+  QTimer deadline_;
+};
+
+// A log of a project, as the commands print it.
+struct PrintedLog {
+  PrintedLog() { log.appendText("Gradix run of valley.con\r\nEigenvalues    0.4321    0.1234\r\n"); }
+  test::RecordingPrompts prompts;
+  LogDocument log{prompts, [] { return std::time_t{0}; }, LogOptions{}};
+  QWidget mainWindow;
+};
+
+// Without a printer, Page Setup says so and Print asks for a PDF file and writes the log to it,
+// from the menu and from the preview alike.
+TEST(LogPrintCommandsTest, WithoutAPrinterPrintWritesAPdfFileOfTheLog) {
+  PrintedLog f;
+  LogPrintCommands commands(f.prompts, [] { return 9; }, {}, [] { return false; });
+  const fs::path folder = testfolder::own();
+  {
+    PrintAnswers answers(folder / "valley.pdf", QDialogButtonBox::Yes);
+    commands.print(&f.mainWindow, &f.log, QStringLiteral("valley.con"));
+    EXPECT_EQ(answers.fileDialogs, 1);
+  }
+  ASSERT_EQ(f.prompts.boxes.size(), 1u);
+  EXPECT_EQ(f.prompts.boxes[0].text, "No printer is installed: printing writes PDF files.");
+  EXPECT_EQ(f.prompts.boxes[0].icon, LogIcon::Information);
+  const std::string text = pdfText(QString::fromStdString((folder / "valley.pdf").string()));
+  EXPECT_NE(text.find("valley.con : "), std::string::npos) << text;
+  EXPECT_NE(text.find("Eigenvalues    0.4321    0.1234"), std::string::npos) << text;
+  EXPECT_NE(text.find("Page 1 of 1"), std::string::npos) << text;
+
+  commands.pageSetup(&f.mainWindow);
+  ASSERT_EQ(f.prompts.boxes.size(), 2u);
+  EXPECT_EQ(f.prompts.boxes[1].text, f.prompts.boxes[0].text);
+
+  {
+    PrintAnswers answers(folder / "preview.pdf", QDialogButtonBox::Yes);
+    f.mainWindow.show();
+    commands.preview(f.mainWindow, &f.log, QStringLiteral("valley.con"));
+    EXPECT_EQ(answers.fileDialogs, 1);
+    EXPECT_EQ(answers.previewPrints, 2);
+  }
+  EXPECT_NE(pdfText(QString::fromStdString((folder / "preview.pdf").string())).find("Eigenvalues    0.4321"),
+            std::string::npos);
+  EXPECT_EQ(f.prompts.boxes.size(), 2u);
+}
+
+// A name a received folder may hold is refused or asked about naming where the print would
+// land; answered with Return, nothing is made or replaced.
+TEST(LogPrintCommandsTest, WithoutAPrinterAReceivedLinkIsRefusedNamingItsTarget) {
+  PrintedLog f;
+  LogPrintCommands commands(f.prompts, [] { return 9; }, {}, [] { return false; });
+  const fs::path received = testfolder::own() / "received", home = testfolder::own() / "home";
+  fs::create_directories(received);
+  fs::create_directories(home);
+  const auto traps = platformtest::saveTraps(received, home, "log.pdf");
+  platformtest::layTraps(traps);
+  const auto before = platformtest::filesBelow({received, home});
+  for (const platformtest::SaveTrap& trap : traps) {
+    SCOPED_TRACE(trap.what);
+    PrintAnswers answers(trap.chosen, QDialogButtonBox::NoButton);
+    commands.print(&f.mainWindow, &f.log, QStringLiteral("valley.con"));
+    EXPECT_TRUE(platformtest::refusedOrAskedNaming(trap, answers.texts));
+    EXPECT_GE(answers.fileDialogs, 1);
+  }
+  EXPECT_EQ(platformtest::filesBelow({received, home}), before);
+}
+
+// A print that fails (a full disk) over an earlier PDF leaves it whole and says why, with or
+// without a printer; one that works replaces it with the log.
+TEST(LogPrintCommandsTest, AFailedPrintLeavesTheEarlierFileWholeAndSaysWhy) {
+  for (const bool printers : {false, true}) {
+    SCOPED_TRACE(printers ? "printers installed" : "no printer");
+    PrintedLog f;
+    LogPrintCommands commands(f.prompts, [] { return 9; }, {}, [printers] { return printers; });
+    const fs::path folder = testfolder::fresh(), pdf = folder / "valley.pdf";
+    const std::string earlier = "%PDF-1.4 earlier\n" + std::string(6000, 'x') + "\n%%EOF\n";
+    testfolder::write(pdf, earlier);
+    {
+      PrintAnswers answers(pdf, QDialogButtonBox::Yes);
+      const platformtest::FileSizeLimit small(600);
+      commands.print(&f.mainWindow, &f.log, QStringLiteral("valley.con"));
+      EXPECT_EQ(answers.fileDialogs + answers.printDialogs, 1);
+    }
+    EXPECT_EQ(testfolder::read(pdf), earlier);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    ASSERT_FALSE(f.prompts.boxes.empty());
+    EXPECT_EQ(f.prompts.boxes.back().text, "'valley.con' not printed. Error encountered during print.\r\nCannot print to " +
+                                               pdf.string() + ": the file was not written whole");
+    EXPECT_EQ(f.prompts.boxes.back().icon, LogIcon::Exclamation);
+
+    const std::size_t told = f.prompts.boxes.size();
+    {
+      PrintAnswers answers(pdf, QDialogButtonBox::Yes);
+      commands.print(&f.mainWindow, &f.log, QStringLiteral("valley.con"));
+    }
+    EXPECT_EQ(f.prompts.boxes.size(), told);
+    EXPECT_NE(pdfText(QString::fromStdString(pdf.string())).find("Eigenvalues    0.4321"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -225,7 +225,9 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
     fakes::Services services;
     EXPECT_FALSE(open(services, dir / "p.con").ok);
     ASSERT_EQ(services.boxes.shown.size(), 1u);
-    EXPECT_EQ(services.boxes.shown[0].text, gradwin::numberedText("Error parsing project file:\r\n" + c.message, c.number));
+    EXPECT_EQ(services.boxes.shown[0].text,
+              gradwin::numberedText("Error parsing project file\r\n\"" + (dir / "p.con").string() + "\":\r\n" + c.message,
+                                    c.number));
     EXPECT_EQ(services.boxes.shown[0].help, c.help);
   }
 }

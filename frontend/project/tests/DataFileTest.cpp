@@ -288,7 +288,7 @@ TEST(DataFileLoading, MissingFilesAreNamed) {
     c.edit(doc.settings());
     const std::string details = doc.settings().speciesFile.empty()
                                     ? "\r\nNo file name was given"
-                                    : "\r\n" + (folder / "none.dta").string() + "\r\nNo such file or directory";
+                                    : "\r\n\"" + (folder / "none.dta").string() + "\"\r\nNo such file or directory";
     EXPECT_FALSE(gradwin::checkDataFiles(doc));
     ASSERT_FALSE(services.boxes.shown.empty());
     EXPECT_EQ(services.boxes.shown.back().text, gradwin::numberedText(c.text + details, c.number));

@@ -102,6 +102,15 @@ ProjectSettings valleyBase() {
   return s;
 }
 
+ProjectSettings valleyCca() {
+  ProjectSettings s = valleyBase();
+  s.analysisType = 5;
+  s.scalingCode = 6;
+  withEnv(s);
+  s.deleteChoices = gradwin::kChoiceEnv;
+  return s;
+}
+
 std::filesystem::path valleyFolder() {
   const std::filesystem::path dir = testfolder::fresh();
   for (const char* name : {"valley_species.dta", "valley_env.dta", "valley_cov.dta", "valley.con"})

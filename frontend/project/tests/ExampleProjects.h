@@ -24,4 +24,8 @@ std::filesystem::path valleyFolder();
 // The plainest project: a DCA of the species data.
 gradwin::ProjectSettings valleyBase();
 
+// A CCA with the environmental data, one of its four management dummies (which sum to 1)
+// deleted: its line of output codes has eight places.
+gradwin::ProjectSettings valleyCca();
+
 }  // namespace examples

@@ -19,13 +19,7 @@ namespace fs = std::filesystem;
 // A CCA with environmental data and one species weighted: its file holds every answer the
 // edits below change.
 gradwin::ProjectSettings weightedCca() {
-  gradwin::ProjectSettings s = examples::valleyBase();
-  s.analysisType = 5;
-  s.scalingCode = 6;
-  s.envFile = "valley_env.dta";
-  s.nEnv = 7;
-  s.delEnv = {6};
-  s.deleteChoices = gradwin::kChoiceEnv;
+  gradwin::ProjectSettings s = examples::valleyCca();
   s.speciesWeights = {{2, 0.5f}};
   s.weightChoices = gradwin::kChoiceSpecies;
   return s;
@@ -109,7 +103,8 @@ TEST(HandEditedProject, RefusedByTheFrontEndWhereTheEngineStops) {
     EXPECT_FALSE(opened);
     ASSERT_EQ(services.boxes.shown.size(), 1u);
     EXPECT_EQ(services.boxes.shown[0].text,
-              gradwin::numberedText(std::string("Error parsing project file:\r\n") + c.headline + "\r\nLine " +
+              gradwin::numberedText("Error parsing project file\r\n\"" + (dir / "edited.con").string() + "\":\r\n" +
+                                        c.headline + "\r\nLine " +
                                         std::to_string(file.line) + " (" + c.question + "): \"" + c.token +
                                         "\" where " + c.expected + " is expected",
                                     c.number));

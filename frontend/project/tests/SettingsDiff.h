@@ -25,7 +25,7 @@ inline std::string differences(const gradwin::ProjectSettings& a, const gradwin:
   GRADWIN_FIELD(detrending) GRADWIN_FIELD(nPermutations) GRADWIN_FIELD(reducedModel) GRADWIN_FIELD(mcTestType)
   GRADWIN_FIELD(permutationFile) GRADWIN_FIELD(seed1) GRADWIN_FIELD(seed2) GRADWIN_FIELD(leverageSeeds)
   GRADWIN_FIELD(blockCovar) GRADWIN_FIELD(nBlocks) GRADWIN_FIELD(blockSizes) GRADWIN_FIELD(permutationType)
-  GRADWIN_FIELD(restrictionType) GRADWIN_FIELD(sameBlocks) GRADWIN_FIELD(blockRestrictions)
+  GRADWIN_FIELD(restrictionType) GRADWIN_FIELD(sameBlocks) GRADWIN_FIELD(blockRestrictions) GRADWIN_FIELD(resultCodes)
 #undef GRADWIN_FIELD
   return out;
 }

@@ -40,7 +40,7 @@ TEST(Validation, TheExampleProjectsAreValid) {
 
 TEST(Validation, EveryErrorWithItsNumberTextAndHelp) {
   // A file that is not there is named, as the project's folder makes it, with the reason.
-  const std::string notThere = "\r\n" GRADIX_EXAMPLES_DIR "/missing.dta\r\nNo such file or directory";
+  const std::string notThere = "\r\n\"" GRADIX_EXAMPLES_DIR "/missing.dta\"\r\nNo such file or directory";
   const struct {
     int number;
     std::string text;
@@ -84,7 +84,7 @@ TEST(Validation, EveryErrorWithItsNumberTextAndHelp) {
       {5146, "Specified passive vars.file inaccessible" + notThere, [](auto& s) { s.supplFile = "missing.dta"; }},
       {5147, "File with permutations not specified",
        [](auto& s) { s.permutationTest = true; s.permutationType = 0; }},
-      {5148, "File with permutations inaccessible\r\n" GRADIX_EXAMPLES_DIR "/none.per\r\nNo such file or directory",
+      {5148, "File with permutations inaccessible\r\n\"" GRADIX_EXAMPLES_DIR "/none.per\"\r\nNo such file or directory",
        [](auto& s) { s.permutationTest = true; s.permutationType = 0; s.permutationFile = "none.per"; }},
       {5149, "Covariables conditioning permutations not selected properly",
        [](auto& s) { s.permutationTest = true; s.permutationType = 3; }},

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "ConWriter.h"
 #include "DataFileLoading.h"
@@ -17,6 +19,7 @@
 #include "FakeServices.h"
 #include "IniNamingTable.h"
 #include "TempFolder.h"
+#include "WriteTarget.h"
 
 namespace {
 
@@ -133,11 +136,36 @@ TEST(EngineRun, ASolutionWithResultsIsOverwrittenRenamedOrKeptAsTheUserAnswers) 
   EXPECT_TRUE(r.run());  // Yes
   EXPECT_EQ(r.loader.calls, 2);
   ASSERT_EQ(r.boxes.shown.size(), 4u);
-  for (const auto& box : r.boxes.shown) EXPECT_EQ(box.help, 3092);
+  // Return answers No: the file is not replaced unless the user says so.
+  for (const auto& box : r.boxes.shown) {
+    EXPECT_EQ(box.help, 3092);
+    EXPECT_EQ(box.style, gradwin::kBoxYesNoCancel | gradwin::kBoxQuestion | gradwin::kBoxDefaultNo);
+  }
   // The question names the file it would replace.
   EXPECT_EQ(r.boxes.shown[0].text, "Solution file used in this project\r\n" + sol.string() +
                                        "\r\n already exists - overwrite it?");
-  EXPECT_EQ(r.boxes.shown[3].text, overwriteQuestion((r.folder / "other.sol").string()));
+  EXPECT_EQ(r.boxes.shown[3].text, overwriteQuestion(platform::writeTargetOf((r.folder / "other.sol").string())));
+}
+
+// A SOL file that is a link is named with the file the run would replace; a project whose line
+// of output codes sends nothing to the SOL file asks nothing about it.
+TEST(EngineRun, TheSolutionQuestionNamesTheFileALinkLeadsTo) {
+  AnalyzeRun r;
+  fs::create_directory(r.folder / "runs");
+  testfolder::write(r.folder / "runs" / "first.sol", kEarlierScores);
+  fs::create_symlink("runs/first.sol", r.folder / "valley.sol");
+  r.boxes.answers = {gradwin::kButtonCancel};
+  EXPECT_EQ(runEngine(r.doc, r.host, r.loader), gradwin::RunEnd::Declined);
+  ASSERT_EQ(r.boxes.shown.size(), 1u);
+  EXPECT_EQ(r.boxes.shown[0].text, "Solution file used in this project\r\n" + (r.folder / "valley.sol").string() +
+                                       " (a link to " + (r.folder / "runs" / "first.sol").string() +
+                                       ")\r\n already exists - overwrite it?");
+
+  r.boxes.shown.clear();
+  r.doc.settings().resultCodes = {1, 1};  // the print file only
+  EXPECT_TRUE(r.run()) << testing::PrintToString(r.texts());
+  EXPECT_TRUE(r.boxes.shown.empty()) << testing::PrintToString(r.texts());
+  EXPECT_EQ(testfolder::read(r.folder / "runs" / "first.sol"), kEarlierScores);
 }
 
 // A name the rename dialog asked about, and the user agreed to, is not asked about again before
@@ -338,6 +366,41 @@ TEST(EngineRun, AReceivedProjectsOutputsNeedAnExplicitYes) {
         else EXPECT_FALSE(fs::exists(untouched)) << untouched;  // not even the SOL placeholder
       }
     }
+  }
+}
+
+// A link re-pointed while the box is open is not followed: the engine is not called, and a
+// box names where the name leads now.
+TEST(EngineRun, AnOutputRepointedWhileTheBoxIsOpenIsNotWritten) {
+  const fs::path home = testfolder::make(), thesis = home / "thesis.txt";
+  const struct {
+    const char* what;
+    std::string sol;
+    std::function<void(const fs::path& folder)> lay, change;
+  } cases[] = {
+      {"a link out of the folder, re-pointed", "valley.sol",
+       [&](const fs::path& folder) { fs::create_symlink(home / "valley.sol", folder / "valley.sol"); },
+       [&](const fs::path& folder) { testfolder::repoint(folder / "valley.sol", thesis); }},
+      {"a new name outside the folder, a link put there", "../elsewhere.sol", [](const fs::path&) {},
+       [&](const fs::path& folder) { fs::create_symlink(thesis, folder.parent_path() / "elsewhere.sol"); }},
+  };
+  for (const auto& c : cases) {
+    testfolder::write(thesis, "my thesis\n");
+    testfolder::write(home / "valley.sol", std::string(engine::kSolutionPlaceholderLine) + "\n");
+    AnalyzeRun r;
+    r.doc.settings().solFile = c.sol;
+    c.lay(r.folder);
+    r.boxes.answers = {gradwin::kButtonYes};
+    r.boxes.whileShown = [&] { c.change(r.folder); };
+    EXPECT_FALSE(r.run()) << c.what;
+    EXPECT_EQ(r.loader.calls, 0) << c.what;
+    ASSERT_EQ(r.boxes.shown.size(), 2u) << c.what;
+    EXPECT_NE(r.boxes.shown[1].text.find("its name was changed after it was checked and now leads to " +
+                                         fs::weakly_canonical(thesis).string() + ": it is not written"),
+              std::string::npos)
+        << c.what << r.boxes.shown[1].text;
+    EXPECT_EQ(testfolder::read(thesis), "my thesis\n") << c.what;
+    fs::remove(r.folder.parent_path() / "elsewhere.sol");
   }
 }
 

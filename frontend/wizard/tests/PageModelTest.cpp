@@ -236,15 +236,18 @@ TEST(DataFiles, EmptySpeciesNameGivesTwoBoxesInOrder) {
             gradwin::numberedText("Invalid path for primary data\r\nNo file name was given", 0x1807));
   EXPECT_EQ(p.services.boxes.shown[1].help, 3131);
 
-  // A name that is no file: the box names the path looked at, and why.
-  p.services.boxes.shown.clear();
-  page.setText(DataFilesPage::kSpecies, "varespec.dta");
-  EXPECT_EQ(page.wizNext(), kStay);
-  ASSERT_EQ(p.services.boxes.shown.size(), 1u);
-  EXPECT_EQ(p.services.boxes.shown[0].text,
-            gradwin::numberedText("Invalid path for primary data\r\n" + (p.doc.folder() / "varespec.dta").string() +
-                                      "\r\nNo such file or directory",
-                                  0x1807));
+  // A name that is no file: the box names the path looked at, quoted so that blanks typed
+  // around the name show, and why.
+  for (const std::string name : {"varespec.dta", " varespec.dta ", "varespec.dta\t"}) {
+    p.services.boxes.shown.clear();
+    page.setText(DataFilesPage::kSpecies, name);
+    EXPECT_EQ(page.wizNext(), kStay);
+    ASSERT_EQ(p.services.boxes.shown.size(), 1u);
+    EXPECT_EQ(p.services.boxes.shown[0].text,
+              gradwin::numberedText("Invalid path for primary data\r\n\"" + (p.doc.folder() / name).string() +
+                                        "\"\r\nNo such file or directory",
+                                    0x1807));
+  }
 }
 
 TEST(DataFiles, NextStoresThePathsAndReadsTheFiles) {
@@ -274,8 +277,8 @@ TEST(DataFiles, NextStoresThePathsAndReadsTheFiles) {
   EXPECT_EQ(page.wizNext(), kStay);
   ASSERT_EQ(p.services.boxes.shown.size(), 1u);
   EXPECT_EQ(p.services.boxes.shown[0].text,
-            gradwin::numberedText("Invalid path for explanatory data\r\n" + (dir / "missing.dta").string() +
-                                      "\r\nNo such file or directory",
+            gradwin::numberedText("Invalid path for explanatory data\r\n\"" + (dir / "missing.dta").string() +
+                                      "\"\r\nNo such file or directory",
                                   0x180B));
 }
 

@@ -6,12 +6,7 @@
 
 #include <QAction>
 #include <QMdiArea>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QString>
 #include <filesystem>
@@ -20,7 +15,6 @@
 
 #include "app/GraphWindow.h"
 #include "app/tests/WindowTestSupport.h"
-#include "app/views/PrintFileCheck.h"
 #include "project/CommandIds.h"
 #include "project/document/ProjectDoc.h"
 #include "SaveDialogAnswers.h"
@@ -78,44 +72,6 @@ TEST(GradPlotOutputs, EachOutputRefusesOrAsksAboutAReceivedLinkNamingItsTarget) 
   }
   EXPECT_EQ(platformtest::filesBelow({received, home}), before);
   EXPECT_EQ(project->GetPathName(), projectPath);
-}
-
-// Qt's print dialog printing to a file, as it is shown where printers are installed: its OK
-// checks the file by the same rule, and leaves the dialog open on a refusal or a No.
-TEST(GradPlotOutputs, ThePrintDialogsFileIsCheckedAsEverySave) {
-  WindowFixture f;
-  const fs::path received = f.folder.filePath("received").toStdString(), home = f.folder.filePath("home").toStdString();
-  fs::create_directories(received);
-  fs::create_directories(home);
-  const auto traps = platformtest::saveTraps(received, home, "print.pdf");
-  platformtest::layTraps(traps);
-  const auto before = platformtest::filesBelow({received, home});
-  QPrinter printer;
-  QPrintDialog dialog(&printer);
-  gradplot::CheckPrintFileAsEverySave(dialog);
-  dialog.show();
-  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-  ASSERT_NE(printers, nullptr);
-  printers->setCurrentIndex(printers->count() - 1);  // the file, after any printer
-  auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-  ASSERT_TRUE(file && file->isEnabled());
-  QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-  for (const platformtest::SaveTrap& trap : traps) {
-    SCOPED_TRACE(trap.what);
-    file->setText(QString::fromStdString(trap.chosen.string()));
-    platformtest::SaveDialogAnswers answers({});
-    ok->click();
-    EXPECT_TRUE(platformtest::refusedOrAskedNaming(trap, answers.texts));
-    EXPECT_TRUE(dialog.isVisible());
-  }
-  EXPECT_EQ(platformtest::filesBelow({received, home}), before);
-
-  const fs::path chosen = received / "new.pdf";
-  file->setText(QString::fromStdString(chosen.string()));
-  ok->click();
-  EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(printer.outputFileName().toStdString(), chosen.string());
-  EXPECT_FALSE(fs::exists(chosen)) << "nothing is written before the page is printed";
 }
 
 }  // namespace

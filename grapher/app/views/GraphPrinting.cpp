@@ -8,13 +8,11 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
-#include "app/views/PrintedFile.h"
-#include "project/CannotText.h"
-#include "DisplayText.h"
 #include "draw/qt/PageLayout.h"
 #include "draw/qt/PainterContext.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/drawing/DrawingToolCache.h"
+#include "PrinterOutput.h"
 
 namespace gradplot {
 
@@ -46,49 +44,24 @@ void TakePageFromPrinter(graph::GraphDoc& doc, const QPrinter& printer) {
   doc.page = draw::PageSetupFromLayout(printer.pageLayout());
 }
 
-namespace {
-
-// The page through the printer as it is set up (to its own output file, if any).
-platform::Outcome PrintPage(graph::GraphDoc& doc, QPrinter& printer) {
-  const bool toFile = !printer.outputFileName().isEmpty();
-  QPainter painter;
-  if (!painter.begin(&printer))
-    return platform::Outcome::failure(toFile ? PrintFileOpenReason(platform::pathOf(printer.outputFileName()))
-                                             : "the printer cannot be opened");
-  if (printer.colorMode() == QPrinter::GrayScale) {
-    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    QImage image(area.size(), QImage::Format_RGB32);
-    image.setDotsPerMeterX(static_cast<int>(printer.resolution() / 0.0254));
-    image.setDotsPerMeterY(static_cast<int>(printer.resolution() / 0.0254));
-    image.fill(Qt::white);
-    {
-      QPainter imagePainter(&image);
-      DrawPageAtTrueSize(doc, imagePainter, image);
-    }
-    painter.drawImage(0, 0, image.convertToFormat(QImage::Format_Grayscale8));
-  } else {
-    DrawPageAtTrueSize(doc, painter, printer);
-  }
-  if (!painter.end()) return platform::Outcome::failure("the page could not be finished");
-  return platform::Outcome::success();
-}
-
-}  // namespace
-
 platform::Outcome PrintGraph(graph::GraphDoc& doc, QPrinter& printer) {
-  const QString chosen = printer.outputFileName();
-  if (chosen.isEmpty() || printer.outputFormat() != QPrinter::PdfFormat) return PrintPage(doc, printer);
-  const platform::Outcome printed = PrintPdfFile(platform::pathOf(chosen), [&](const std::string& written) {
-    printer.setOutputFileName(platform::displayPath(written));
-    return PrintPage(doc, printer);
+  return platform::printPages(printer, [&](QPainter& painter) {
+    if (printer.colorMode() == QPrinter::GrayScale) {
+      const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+      QImage image(area.size(), QImage::Format_RGB32);
+      image.setDotsPerMeterX(static_cast<int>(printer.resolution() / 0.0254));
+      image.setDotsPerMeterY(static_cast<int>(printer.resolution() / 0.0254));
+      image.fill(Qt::white);
+      {
+        QPainter imagePainter(&image);
+        DrawPageAtTrueSize(doc, imagePainter, image);
+      }
+      painter.drawImage(0, 0, image.convertToFormat(QImage::Format_Grayscale8));
+    } else {
+      DrawPageAtTrueSize(doc, painter, printer);
+    }
+    return platform::Outcome::success();
   });
-  printer.setOutputFileName(chosen);
-  return printed;
-}
-
-std::string PrintFailureText(const QPrinter& printer, const platform::Outcome& result) {
-  const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-  return grapher::CannotText("print to", platform::pathOf(target), result.reason());
 }
 
 QAction* PreviewPrintAction(const QPrintPreviewDialog& preview) {
@@ -108,7 +81,7 @@ int PreviewGraph(graph::GraphDoc& doc, QWidget* parent, const PrintTargetChoice&
   preview.setMinimumSize(760, 600);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&doc, &report](QPrinter* p) {
     const platform::Outcome printed = PrintGraph(doc, *p);
-    if (!printed) report(PrintFailureText(*p, printed));
+    if (!printed) report(platform::printFailureText(*p, printed));
   });
   // The preview's own Print would open Qt's print dialog, whose print to a file writes through
   // links unasked; ours asks where the page goes, then prints and closes as the preview does.

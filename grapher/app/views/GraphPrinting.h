@@ -30,11 +30,9 @@ void PreparePrinter(graph::GraphDoc& doc, QPrinter& printer);
 // The printer's page becomes the document's (after the print dialog may have changed it).
 void TakePageFromPrinter(graph::GraphDoc& doc, const QPrinter& printer);
 // One page; a printer set to grey scale gets the page in grey, as a monochrome device shows it.
-// A failure names its reason; a PDF file goes to a temporary file beside the chosen one, which
-// replaces it only when whole.
+// A failure names its reason (platform::printFailureText tells it); a PDF file goes to a
+// temporary file beside the chosen one, which replaces it only when whole.
 platform::Outcome PrintGraph(graph::GraphDoc& doc, QPrinter& printer);
-// What a failed print is said to be: "Cannot print to <file or printer>: <reason>".
-std::string PrintFailureText(const QPrinter& printer, const platform::Outcome& result);
 // Where a print goes: the printer or file the user chooses in a dialog over `parent`, set into the
 // printer; false when the user cancels.
 using PrintTargetChoice = std::function<bool(QPrinter& printer, QWidget* parent)>;

@@ -24,7 +24,8 @@ TEST(SummaryFormsTest, NumericSummaryShowsItsValuesAndCopiesThem) {
   EXPECT_FALSE(dialog.Refresh());
   dialog.show();
   const auto labels = dialog.findChildren<QLabel*>();
-  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == " 3.4167"; }));
+  // The mean with the digits that read back as its single-precision value.
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == " 3.4166667"; }));
   QPushButton* copy = nullptr;
   for (QPushButton* b : dialog.findChildren<QPushButton*>())
     if (b->text() == "&Copy") copy = b;

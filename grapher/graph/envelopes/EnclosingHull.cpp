@@ -8,7 +8,25 @@ namespace graph {
 
 namespace {
 
+// Points are judged in their box scaled to the unit square (UnitBox), so that these bounds hold
+// in any units of either coordinate.
 constexpr double kSameTurn = 0.000001;
+
+// The lower corner of the points' box and its sides (1 for a side of no length).
+struct UnitBox {
+  UnitBox(const std::vector<float>& x, const std::vector<float>& y, std::size_t n) {
+    if (n == 0) return;
+    const auto [lowX, highX] = std::minmax_element(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n));
+    const auto [lowY, highY] = std::minmax_element(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(n));
+    originX = *lowX, originY = *lowY;
+    const double sideX = static_cast<double>(*highX) - *lowX, sideY = static_cast<double>(*highY) - *lowY;
+    scaleX = sideX > 0 ? sideX : 1;
+    scaleY = sideY > 0 ? sideY : 1;
+  }
+  double X(double x) const { return (x - originX) / scaleX; }
+  double Y(double y) const { return (y - originY) / scaleY; }
+  double originX = 0, originY = 0, scaleX = 1, scaleY = 1;
+};
 
 double PseudoAngle(double dx, double dy) {
   if (dx == 0 && dy == 0) return 0;
@@ -92,9 +110,12 @@ class PointGrid {
 
 }  // namespace
 
-bool CanBuildHull(const std::vector<float>& x, const std::vector<float>& y) {
-  const std::size_t n = std::min(x.size(), y.size());
+bool CanBuildHull(const std::vector<float>& fx, const std::vector<float>& fy) {
+  const std::size_t n = std::min(fx.size(), fy.size());
   if (n < 3) return false;
+  const UnitBox box(fx, fy, n);
+  std::vector<double> x(n), y(n);
+  for (std::size_t i = 0; i < n; ++i) x[i] = box.X(fx[i]), y[i] = box.Y(fy[i]);
   std::vector<std::size_t> distinct{0};
   for (std::size_t i = 1; i < n && distinct.size() < 3; ++i) {
     const bool differs = std::all_of(distinct.begin(), distinct.end(), [&](std::size_t j) {
@@ -122,12 +143,16 @@ EnclosingHull::EnclosingHull(const std::vector<float>& x, const std::vector<floa
 }
 
 void EnclosingHull::BuildOutline(std::vector<float> fx, std::vector<float> fy) {
+  const UnitBox box(fx, fy, fx.size());
+  originX_ = box.originX, originY_ = box.originY, scaleX_ = box.scaleX, scaleY_ = box.scaleY;
   std::vector<double> x, y;
+  std::vector<std::size_t> kept;  // the given point of each distinct one
   for (std::size_t i = 0; i < fx.size(); ++i) {
+    const double bx = box.X(fx[i]), by = box.Y(fy[i]);
     bool duplicate = false;
     for (std::size_t j = 0; j < x.size() && !duplicate; ++j)
-      duplicate = std::fabs(fx[i] - x[j]) < kSameTurn && std::fabs(fy[i] - y[j]) < kSameTurn;
-    if (!duplicate) x.push_back(fx[i]), y.push_back(fy[i]);
+      duplicate = std::fabs(bx - x[j]) < kSameTurn && std::fabs(by - y[j]) < kSameTurn;
+    if (!duplicate) x.push_back(bx), y.push_back(by), kept.push_back(i);
   }
   const int n = static_cast<int>(x.size());
   if (n < 3) throw HullError("fewer than 3 distinct points");
@@ -167,20 +192,24 @@ void EnclosingHull::BuildOutline(std::vector<float> fx, std::vector<float> fy) {
   const int start = extremes[0];
   int v = start;
   for (int guard = 0; guard <= n; ++guard) {
-    outlineX_.push_back(static_cast<float>(x[v] + minX));
-    outlineY_.push_back(static_cast<float>(y[v] + minY));
+    outlineX_.push_back(fx[kept[static_cast<std::size_t>(v)]]);
+    outlineY_.push_back(fy[kept[static_cast<std::size_t>(v)]]);
+    boxX_.push_back(x[v] + minX);
+    boxY_.push_back(y[v] + minY);
     v = next[static_cast<std::size_t>(v)];
     if (v < 0) throw HullError("the outline does not close");
     if (v == start) break;
   }
   outlineX_.push_back(outlineX_.front());
   outlineY_.push_back(outlineY_.front());
+  boxX_.push_back(boxX_.front());
+  boxY_.push_back(boxY_.front());
 }
 
 void EnclosingHull::BuildInsideTest() {
-  if (outlineX_.size() < 4) throw HullError("fewer than 3 outline vertices");
-  const std::size_t n = outlineX_.size() - 1;
-  for (std::size_t i = 0; i < n; ++i) centreX_ += outlineX_[i], centreY_ += outlineY_[i];
+  if (boxX_.size() < 4) throw HullError("fewer than 3 outline vertices");
+  const std::size_t n = boxX_.size() - 1;
+  for (std::size_t i = 0; i < n; ++i) centreX_ += boxX_[i], centreY_ += boxY_[i];
   centreX_ /= double(n);
   centreY_ /= double(n);
   tolerance_ = (std::fabs(centreX_) + std::fabs(centreY_)) * 0.0000001 * 0.5;
@@ -188,7 +217,7 @@ void EnclosingHull::BuildInsideTest() {
   std::vector<double> angles(n);
   for (std::size_t i = 0; i < n; ++i) {
     order[i] = i;
-    angles[i] = PseudoAngle(outlineX_[i] - centreX_, outlineY_[i] - centreY_);
+    angles[i] = PseudoAngle(boxX_[i] - centreX_, boxY_[i] - centreY_);
   }
   wrap_ = std::fabs(angles.front() - angles.back()) >= 2 ? -1 : std::min(angles.front(), angles.back());
   for (double& a : angles)
@@ -196,12 +225,13 @@ void EnclosingHull::BuildInsideTest() {
   if (angles.front() > angles.back()) std::reverse(order.begin(), order.end());
   for (std::size_t k = 0; k < n; ++k) {
     const std::size_t i = order[k], prev = order[(k + n - 1) % n];
-    vertices_.push_back({angles[i], double(outlineY_[i]) - outlineY_[prev], double(outlineX_[prev]) - outlineX_[i],
-                         double(outlineY_[prev]) * outlineX_[i] - double(outlineY_[i]) * outlineX_[prev]});
+    vertices_.push_back({angles[i], boxY_[i] - boxY_[prev], boxX_[prev] - boxX_[i],
+                         boxY_[prev] * boxX_[i] - boxY_[i] * boxX_[prev]});
   }
 }
 
-bool EnclosingHull::Contains(float x, float y) const {
+bool EnclosingHull::Contains(float fx, float fy) const {
+  const double x = (fx - originX_) / scaleX_, y = (fy - originY_) / scaleY_;
   double angle = PseudoAngle(x - centreX_, y - centreY_);
   if (angle < wrap_) angle += 4;
   // The edge that ends at the first vertex beyond the point's angle (the first vertex's edge

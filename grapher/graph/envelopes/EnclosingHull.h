@@ -1,6 +1,7 @@
 #pragma once
 // The convex outline of a point set, found through a grid of cells so that each edge's search
-// looks only at the cells beyond it, and a logarithmic test of whether a point lies inside.
+// looks only at the cells beyond it, and a logarithmic test of whether a point lies inside. The
+// points are judged in their box scaled to the unit square, so alike in any units.
 
 #include <stdexcept>
 #include <vector>
@@ -37,6 +38,9 @@ class EnclosingHull {
 
   std::vector<float> outlineX_;
   std::vector<float> outlineY_;
+  // The points are judged in their box scaled to the unit square: the outline there, closed.
+  double originX_ = 0, originY_ = 0, scaleX_ = 1, scaleY_ = 1;
+  std::vector<double> boxX_, boxY_;
   double centreX_ = 0;
   double centreY_ = 0;
   double tolerance_ = 0;

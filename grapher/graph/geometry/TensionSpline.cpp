@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "project/numeric/ValueScale.h"
+
 namespace graph {
 
 namespace {
@@ -59,9 +61,15 @@ double Evaluate(double t, const std::vector<double>& s, const std::vector<double
 std::vector<Position> TensionSpline(const std::vector<Position>& points, float tension,
                                      int pointsPerSegment) {
   std::vector<double> x, y;
+  // A point equal to the last one kept, up to rounding of the line's own magnitude, is left out.
+  double magnitudeX = 0, magnitudeY = 0;
   for (const Position& p : points) {
-    if (!x.empty() && std::fabs(p.x - x.back()) < 1e-6 && std::fabs(p.y - y.back()) < 1e-6)
-      continue;
+    magnitudeX = std::fmax(magnitudeX, std::fabs(p.x));
+    magnitudeY = std::fmax(magnitudeY, std::fabs(p.y));
+  }
+  const double sameX = grapher::SameValueTolerance(magnitudeX), sameY = grapher::SameValueTolerance(magnitudeY);
+  for (const Position& p : points) {
+    if (!x.empty() && std::fabs(p.x - x.back()) <= sameX && std::fabs(p.y - y.back()) <= sameY) continue;
     x.push_back(p.x);
     y.push_back(p.y);
   }

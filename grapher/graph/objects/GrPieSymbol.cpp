@@ -9,6 +9,7 @@
 #include "graph/objects/AiHatch.h"
 #include "graph/objects/GrSymbol.h"
 #include "graph/objects/ObjectDrawing.h"
+#include "project/numeric/ValueScale.h"
 
 namespace graph {
 
@@ -27,7 +28,8 @@ CGrPieSymbol::CGrPieSymbol(ObjectIdSource* ids, const Position& centre, const Ob
     if (levels[i] >= 0 && levels[i] < levelCount) sums[static_cast<std::size_t>(levels[i])] += values[i];
   }
   for (int k = 0; k < levelCount; ++k) {
-    if (sums[static_cast<std::size_t>(k)] <= 1e-6) continue;
+    // A slice that is rounding of the pie's own total shows nothing.
+    if (sums[static_cast<std::size_t>(k)] <= grapher::SameValueTolerance(total)) continue;
     PieSlice slice;
     slice.classIndex = k;
     slice.fraction = static_cast<float>(sums[static_cast<std::size_t>(k)] / total);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "graph/envelopes/EnclosingHull.h"
 #include "graph/envelopes/Envelopes.h"
@@ -33,6 +34,34 @@ TEST(HullTest, PointsOnEdgesBecomeVertices) {
   EXPECT_TRUE(hull.Contains(1.9f, 0.1f));
   EXPECT_FALSE(hull.Contains(2.1f, 1));
   EXPECT_FALSE(hull.Contains(1, -0.1f));
+}
+
+TEST(HullTest, OutlineAndInsideAreTheSameInAnyUnits) {
+  // The edge-point square of PointsOnEdgesBecomeVertices, each coordinate in its own units.
+  const std::vector<float> x{0, 2, 2, 0, 1, 1}, y{0, 0, 2, 2, 0, 1};
+  const auto scaled = [](const std::vector<float>& v, double u) {
+    std::vector<float> out;
+    for (float value : v) out.push_back(static_cast<float>(value * u));
+    return out;
+  };
+  for (const double ux : {1e-12, 1e-6, 1.0, 1e6, 1e12}) {
+    for (const double uy : {1e-12, 1.0, 1e12}) {
+      SCOPED_TRACE(std::to_string(ux) + " x " + std::to_string(uy));
+      ASSERT_TRUE(CanBuildHull(scaled(x, ux), scaled(y, uy)));
+      const EnclosingHull hull(scaled(x, ux), scaled(y, uy));
+      std::vector<float> ox, oy;
+      ASSERT_TRUE(hull.GetOutline(ox, oy));
+      EXPECT_EQ(ox.size(), 6u);
+      const auto at = [&](double px, double py) {
+        return hull.Contains(static_cast<float>(px * ux), static_cast<float>(py * uy));
+      };
+      EXPECT_TRUE(at(1, 1));
+      EXPECT_TRUE(at(1.9, 0.1));
+      EXPECT_FALSE(at(2.1, 1));
+      EXPECT_FALSE(at(1, -0.1));
+      EXPECT_FALSE(CanBuildHull(scaled({0, 1, 2, 3}, ux), scaled({1, 1, 1, 1}, uy)));
+    }
+  }
 }
 
 TEST(HullTest, DegenerateSetsFail) {

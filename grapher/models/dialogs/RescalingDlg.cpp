@@ -13,6 +13,7 @@ RescalingDlg::RescalingDlg(grapher::ScoresBag& species, grapher::ScoresBag& samp
 
 std::array<std::string, 4> RescalingDlg::RangeTexts(Set set) const {
   const float factor = factors_[set];
+  // The factor multiplies the scores; it has no units.
   if (!HasRanges(set) || !(factor > 0.00001f)) return {};
   const grapher::ScoresExtent e = sets_[set]->GetJointExtent();
   return {grapher::FormatTrimmed(e.xmin / factor), grapher::FormatTrimmed(e.xmax / factor),

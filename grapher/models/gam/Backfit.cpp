@@ -30,6 +30,7 @@ void BackfitState::Reserve(int cases, int columns, const std::vector<int>& uniqu
 
 int bakfit(BackfitState& st, const double* y, const double* w) {
   const int n = st.n, p = st.p, q = st.q;
+  // A share of each column's own norm (dqrdc2), so the rank does not depend on units.
   const double qrTol = 1e-7;
   const int job = 101;
   const int maxit = q == 0 ? 1 : st.maxit;

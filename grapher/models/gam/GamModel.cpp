@@ -6,6 +6,7 @@
 #include "models/ModelShell.h"
 #include "models/numerics/Distributions.h"
 #include "project/numeric/FormatText.h"
+#include "project/numeric/ValueScale.h"
 #include "project/numeric/VectorStats.h"
 
 namespace models {
@@ -117,8 +118,10 @@ AdditiveInput CGamModel::PrepareInput(double df1, double df2, const std::vector<
 
   const bool binomial = options_.family == graph::kFamilyBinomial;
   in.y.assign(Response().begin(), Response().begin() + n);
-  if (binomial && options_.binomialTotalMode == graph::kBinarize)
-    for (double& v : in.y) v = std::fabs(v) <= 1e-6 ? 0 : 1;
+  if (binomial && options_.binomialTotalMode == graph::kBinarize) {
+    const double magnitude = grapher::LargestMagnitude(Response());
+    for (double& v : in.y) v = grapher::CountsAsZero(v, magnitude) ? 0 : 1;
+  }
   const auto appendMean = [&](std::vector<double>& v) {
     double sum = 0;
     for (double x : v) sum += x;
@@ -145,12 +148,21 @@ bool CGamModel::FitDirect(graph::ModelDiagnostics& notes) {
   }
   const auto refuse = [&](const std::string& text) {
     notes.AddMessageBoxAndLogLine(Severity::Error, text, 0, text);
+    residualDf = -1;  // no earlier fit stays drawn as this one's result
     return false;
   };
-  if (fit.deviance < -1e-7)
+  if (!fit.converged) return refuse("GAM estimation failed:\r\n " + formula + " did not converge!\r\n");
+  // Rounding may leave a deviance a little below zero, judged in its own unit.
+  const double negative = -1e-7 * fit.devianceUnit;
+  if (fit.deviance < negative)
     return refuse("GAM estimation failed:\r\n " + formula + " results in negative deviance estimate!\r\n");
-  if (fit.nullDeviance < -1e-7)
+  if (fit.nullDeviance < negative)
     return refuse("GAM estimation failed:\r\n " + formula + "\r\n has a negative null deviance estimate!\r\n");
+  // A model cannot fit worse than its own intercept.
+  if (fit.deviance > fit.nullDeviance + grapher::SameValueTolerance(fit.nullDeviance))
+    return refuse("GAM estimation failed:\r\n " + formula +
+                  grapher::Format("\r\n has a deviance (%g) above the null deviance (%g)!\r\n", fit.deviance,
+                                  fit.nullDeviance));
 
   termNames = {"(Intercept)", grapher::Format("s(%s, %.1f)", FirstName().c_str(), options_.df1)};
   if (Second()) termNames.push_back(grapher::Format("s(%s, %.1f)", SecondName().c_str(), options_.df2));

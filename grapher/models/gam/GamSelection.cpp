@@ -1,6 +1,7 @@
 // AIC selection of the degrees of freedom of an additive model's smooth terms, with the report
 // the user may copy.
 #include <cmath>
+#include <limits>
 
 #include "models/gam/GamModel.h"
 #include "models/ModelShell.h"
@@ -13,8 +14,8 @@ namespace {
 
 using Severity = graph::ModelDiagnostic::Severity;
 
-constexpr double kNoCandidate = 1e14;
-constexpr double kNoNullModel = 1e16;
+// The AIC of a candidate that failed, and of a null model not yet known: no AIC at all.
+constexpr double kNoAic = std::numeric_limits<double>::infinity();
 
 std::string DfText(double df) {
   std::string text = grapher::Format("%.1f", df);
@@ -39,13 +40,13 @@ bool CGamModel::SelectAIC(graph::ModelDiagnostics& notes) {
   const std::vector<double> firstList = CandidateDf(options_.df1);
   const std::vector<double> secondList = two ? CandidateDf(options_.df2) : std::vector<double>{2};
   struct Candidate {
-    double df1, df2, aic = kNoCandidate;
+    double df1, df2, aic = kNoAic;
   };
   std::vector<Candidate> candidates;
   for (double d1 : firstList)
     for (double d2 : secondList) candidates.push_back({d1, d2});
 
-  double nullAic = kNoNullModel;
+  double nullAic = kNoAic;
   bool any = false;
   for (Candidate& c : candidates) {
     const std::string formula = FormatFormula(c.df1, c.df2);
@@ -54,21 +55,26 @@ bool CGamModel::SelectAIC(graph::ModelDiagnostics& notes) {
       notes.AddLogLine(Severity::Error, "GAM selection: estimation failed for: " + formula + "\r\n");
       continue;
     }
-    if (fit.deviance < -1e-7) {
+    if (!fit.converged) {
+      notes.AddLogLine(Severity::Error, "GAM selection: no convergence for: " + formula + "\r\n");
+      continue;
+    }
+    // Rounding may leave a deviance a little below zero, judged in its own unit.
+    if (fit.deviance < -1e-7 * fit.devianceUnit) {
       notes.AddLogLine(Severity::Error, "GAM selection: negative deviance estimate for: " + formula + "\r\n");
       continue;
     }
     any = true;
     const double k = two ? std::trunc(std::trunc(1 + c.df1) + c.df2) : std::trunc(1 + c.df1);
     c.aic = fit.deviance + 2 * k * fit.dispersion;
-    if (nullAic == kNoNullModel && fit.nullDeviance >= 0) nullAic = fit.nullDeviance + 2 * fit.dispersion;
+    if (nullAic == kNoAic && fit.nullDeviance >= 0) nullAic = fit.nullDeviance + 2 * fit.dispersion;
   }
   if (!any) {
     notes.AddMessageBox(Severity::Error,
                grapher::Format("%s: No additive model was successfully fitted!", ResponseName().c_str()), 0);
     return false;
   }
-  if (nullAic > 1e15) {
+  if (!std::isfinite(nullAic)) {
     notes.AddMessageBox(Severity::Error,
                grapher::Format("%s: Cannot estimate reliably the null model deviance!", ResponseName().c_str()), 0);
     return false;
@@ -90,7 +96,7 @@ bool CGamModel::SelectAIC(graph::ModelDiagnostics& notes) {
       nullAic);
   for (std::size_t j = 0; j < candidates.size(); ++j) {
     const Candidate& c = candidates[j];
-    if (!(c.aic < 1e13)) continue;
+    if (!std::isfinite(c.aic)) continue;
     report += j == best ? "* " : "  ";
     report += two ? grapher::Format("s(X1,%s)+s(X2,%s) %6.2f\r\n", DfText(c.df1).c_str(), DfText(c.df2).c_str(), c.aic)
                   : grapher::Format("  s(X,%s)        %6.2f\r\n", DfText(c.df1).c_str(), c.aic);

@@ -6,19 +6,22 @@
 #include "models/gam/Backfit.h"
 #include "models/glm/FitConstants.h"
 #include "models/numerics/QrDecomposition.h"
+#include "project/numeric/ValueScale.h"
 
 namespace models {
 
 void BuildMatch(const double* column, int rows, std::vector<double>& unique, std::vector<int>& match) {
   unique.assign(column, column + rows);
   std::sort(unique.begin(), unique.end());
-  // Values within 1e-6 of the previous kept one join it, so every distinct value gets rows.
-  unique.erase(std::unique(unique.begin(), unique.end(), [](double kept, double v) { return v - kept <= 1e-6; }),
+  const double same =
+      unique.empty() ? 0 : grapher::SameValueTolerance(std::fmax(std::fabs(unique.front()), std::fabs(unique.back())));
+  // Values equal to the previous kept one join it, so every distinct value gets rows.
+  unique.erase(std::unique(unique.begin(), unique.end(), [same](double kept, double v) { return v - kept <= same; }),
                unique.end());
   match.resize(static_cast<std::size_t>(rows));
   for (int i = 0; i < rows; ++i) {
-    // The first distinct value within 1e-6 lies at or after the first one not below v - 1e-6.
-    const auto first = std::lower_bound(unique.begin(), unique.end(), column[i] - 1e-6);
+    // The first distinct value equal to v lies at or after the first one not below v - same.
+    const auto first = std::lower_bound(unique.begin(), unique.end(), column[i] - same);
     match[static_cast<std::size_t>(i)] = static_cast<int>(first - unique.begin()) + 1;
   }
 }
@@ -84,6 +87,8 @@ bool FitAdditive(const AdditiveInput& in, AdditiveResult& out, graph::ModelDiagn
   mu.resize(static_cast<std::size_t>(n));
   if (!family.start(y, a, m, mu, notes)) return false;
   out.nullDeviance = NullDeviance(family, y, a);
+  out.devianceUnit = DevianceUnit(family, y, a);
+  const double offset = kDevianceChangeOffset * out.devianceUnit;
 
   std::vector<double>&eta = work.eta, &deriv = work.deriv, &z = work.z, &w = work.w;
   for (std::vector<double>* v : {&eta, &deriv, &z, &w}) v->resize(mu.size());
@@ -101,6 +106,7 @@ bool FitAdditive(const AdditiveInput& in, AdditiveResult& out, graph::ModelDiagn
   }
   prepare();
 
+  out.converged = true;
   spline::BackfitState& st = work.st;
   work.counts.clear();
   st.match.clear();
@@ -141,8 +147,11 @@ bool FitAdditive(const AdditiveInput& in, AdditiveResult& out, graph::ModelDiagn
       mu[i] = family.inverseLink(eta[i], notes);
       dev += family.deviance(y[i], mu[i], a[i]);
     }
-    if (DevianceSettled(old, dev)) break;
-    if (iteration >= kMaxPasses && family.code != 0) break;
+    if (DevianceSettled(old, dev, offset)) break;
+    if (iteration >= kMaxPasses && family.code != 0) {
+      out.converged = false;
+      break;
+    }
     prepare();
     for (int i = 0; i < n; ++i) w[i] = family.workingWeight(a[i], mu[i]);
     st.qrank = 0;

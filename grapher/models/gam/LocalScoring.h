@@ -25,6 +25,8 @@ struct AdditiveResult {
   double nullDeviance = -1;
   double dispersion = -1;
   // Rows less the rows of prior weight 0 less the smooths' traces and the intercept.
+  bool converged = true;  // false when the scoring passes ran out before the deviance settled
+  double devianceUnit = 1;  // DevianceUnit of the family and data
   double residualDf = -1;
   double achievedDf[2] = {0, 0};
   double nonlinear[2] = {0, 0};
@@ -32,8 +34,9 @@ struct AdditiveResult {
   std::vector<double> residuals;  // per row, deviance residuals
 };
 
-// Sorted distinct values of one column (a value within 1e-6 of the last one kept joins it) and
-// each row's 1-based position: the first distinct value within 1e-6 of the row's value.
+// Sorted distinct values of one column (a value equal to the last one kept, within
+// grapher::SameValueTolerance of the column's largest magnitude, joins it) and each row's
+// 1-based position: the first distinct value equal to the row's value.
 void BuildMatch(const double* column, int rows, std::vector<double>& unique, std::vector<int>& match);
 
 // The deviance of the weighted mean response; -1 without rows or weight.

@@ -85,6 +85,7 @@ void stxwx(const double* x, const double* z, const double* w, int k, const doubl
     int mflag = 0;
     int ileft = interv(xknot, n + 1, x[i], &mflag);
     if (mflag == 1) {
+      // The smoother works on x scaled to [0, 1] (splsm), so this bound has no units.
       if (x[i] > xknot[ileft - 1] + 1e-10) return;
       --ileft;
     }
@@ -139,6 +140,7 @@ void PrepareLeverageBasis(const double* x, int n, SplineWork& s, int nk) {
     double xv = x[i];
     int mflag = 0;
     int ileft = interv(knot, nk + 1, xv, &mflag);
+    // Knots lie in [0, 1] (x scaled by splsm): these offsets have no units.
     if (mflag == -1) {
       ileft = 4;
       xv = knot[3] + 1e-11;

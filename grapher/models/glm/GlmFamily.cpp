@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graph/settings/ModelOptions.h"
 #include "models/glm/FitConstants.h"
 #include "project/numeric/FormatText.h"
 
@@ -98,12 +99,21 @@ double DevianceBinomial(double y, double mu, double a) {
   return 2 * a * (XLogX(y, y) + XLogX(1 - y, 1 - y) - XLogX(y, p) - XLogX(1 - y, q));
 }
 
-// A negative response: message (and for gamma a log line), the fit fails.
-bool RefuseNegative(const std::vector<double>& y, int helpId, bool log, Notes& notes) {
+// The first response the family cannot take (a negative count; a gamma response that is not
+// positive, as its deviance takes ln y): a message, for gamma a log line too, and the fit fails.
+bool RefuseResponse(const std::vector<double>& y, bool gamma, Notes& notes) {
   for (std::size_t i = 0; i < y.size(); ++i) {
-    if (y[i] >= 0) continue;
-    const std::string text = grapher::Format("Estimating GLM:\r\ncase %i has response value %f", static_cast<int>(i) + 1, y[i]);
-    notes.AddMessageBoxAndLogLine(Severity::Error, text, helpId, log ? text + "!\r\n" : std::string());
+    if (gamma ? y[i] > 0 : y[i] >= 0) continue;
+    const int number = static_cast<int>(i) + 1;
+    if (!gamma) {
+      const std::string text = grapher::Format("Estimating GLM:\r\ncase %i has response value %f", number, y[i]);
+      notes.AddMessageBoxAndLogLine(Severity::Error, text, 566, std::string());
+      return true;
+    }
+    const std::string text = grapher::Format(
+        "Estimating GLM:\r\ncase %i has response value %g, but the Gamma family takes only positive values", number,
+        y[i]);
+    notes.AddMessageBoxAndLogLine(Severity::Error, text, 567, text + "!\r\n");
     return true;
   }
   return false;
@@ -117,7 +127,7 @@ double InversePoisson(double eta, Notes& notes) {
 }
 bool StartPoisson(std::vector<double>& y, std::vector<double>&, std::vector<double>&, std::vector<double>& mu,
                   Notes& notes) {
-  if (RefuseNegative(y, 566, false, notes)) return false;
+  if (RefuseResponse(y, false, notes)) return false;
   mu.resize(y.size());
   for (std::size_t i = 0; i < y.size(); ++i) mu[i] = y[i] == 0 ? 0.167 : y[i];
   return true;
@@ -126,16 +136,17 @@ double WeightPoisson(double a, double mu) { return a * mu; }
 double DerivativeLog(double mu) { return 1 / mu; }
 double DeviancePoisson(double y, double mu, double a) { return 2 * a * ((mu - y) + (y == 0 ? 0 : y * std::log(y / mu))); }
 
-// Gamma, inverse and log links.
+// Gamma, inverse and log links. Means and linear predictors are in the response's units (or
+// their inverse), so only those that are not positive are replaced.
 double LinkGammaInverse(double mu, Notes& notes) {
-  if (mu < kSmallestPositive) {
+  if (!(mu > 0)) {
     notes.Replaced("gGamma(X): argument value X=%f, replaced with 1.0e-15\r\n", mu);
     mu = kSmallestPositive;
   }
   return 1 / mu;
 }
 double InverseGammaInverse(double eta, Notes& notes) {
-  if (eta < kSmallestPositive) {
+  if (!(eta > 0)) {
     notes.Replaced("gInvGamma(X): argument value X=%f, replaced with 1.0e-15\r\n", eta);
     eta = kSmallestPositive;
   }
@@ -143,18 +154,17 @@ double InverseGammaInverse(double eta, Notes& notes) {
 }
 bool StartGamma(std::vector<double>& y, std::vector<double>&, std::vector<double>&, std::vector<double>& mu,
                 Notes& notes) {
-  if (RefuseNegative(y, 567, true, notes)) return false;
-  mu.resize(y.size());
-  for (std::size_t i = 0; i < y.size(); ++i) mu[i] = y[i] < kSmallestPositive ? y[i] + 0.167 : y[i];
+  if (RefuseResponse(y, true, notes)) return false;
+  mu = y;
   return true;
 }
 double WeightGammaInverse(double a, double mu) { return a * mu * mu; }
 double DerivativeGammaInverse(double mu) { return -1 / (mu * mu); }
 double DevianceGamma(double y, double mu, double a) {
-  return 2 * a * ((y - mu) / mu - (y > 0 ? std::log(y / mu) : -std::log(mu)));
+  return 2 * a * ((y - mu) / mu - std::log(y / mu));
 }
 double LinkGammaLog(double mu, Notes& notes) {
-  if (mu < kSmallestPositive) {
+  if (!(mu > 0)) {
     notes.Replaced("gGammaLL(p): argument value p=%f, replaced with 1.0e-15\r\n", mu);
     mu = kSmallestPositive;
   }
@@ -202,6 +212,17 @@ const GlmFamily kFamilies[] = {
 }  // namespace
 
 const GlmFamily* FindGlmFamily(int code) { return code >= 0 && code <= 4 ? &kFamilies[code] : nullptr; }
+
+double DevianceUnit(const GlmFamily& family, const std::vector<double>& y, const std::vector<double>& a) {
+  if (family.code != graph::kFamilyGaussian) return 1;
+  double weighted = 0, total = 0;
+  for (std::size_t i = 0; i < y.size() && i < a.size(); ++i) {
+    weighted += a[i] * y[i] * y[i];
+    total += a[i];
+  }
+  const double unit = total > 0 ? weighted / total : 0;
+  return unit > 0 && std::isfinite(unit) ? unit : 1;
+}
 
 double DevianceResidual(const GlmFamily& family, double y, double mu, double a) {
   const double r = std::sqrt(std::fabs(family.deviance(y, mu, a)));

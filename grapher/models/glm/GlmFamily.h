@@ -35,6 +35,11 @@ struct GlmFamily {
 
 // Null for a code outside 0-4.
 const GlmFamily* FindGlmFamily(int code);
+// The unit the family's deviance is measured in, against which a deviance or dispersion counts
+// as zero or negative: 1 for the binomial, Poisson and gamma families, whose deviances have no
+// units; the response's mean square under the prior weights a for the normal family, whose
+// deviance is in the response's units squared (1 when that is not positive).
+double DevianceUnit(const GlmFamily& family, const std::vector<double>& y, const std::vector<double>& a);
 // sign(y - mu) sqrt(|d|) with the case's deviance contribution d; the sign of 0 counts as +.
 double DevianceResidual(const GlmFamily& family, double y, double mu, double a);
 

@@ -6,6 +6,7 @@
 #include "models/ModelShell.h"
 #include "models/numerics/Distributions.h"
 #include "project/numeric/FormatText.h"
+#include "project/numeric/ValueScale.h"
 
 namespace models {
 
@@ -64,8 +65,10 @@ void CGlmModel::PrepareInput(bool skipErrors, IrlsInput& in) const {
   in.skipErrors = skipErrors;
   in.y.assign(Response().begin(), Response().end());
   const bool binomial = options_.family == graph::kFamilyBinomial;
-  if (binomial && options_.binomialTotalMode == graph::kBinarize)
-    for (double& v : in.y) v = std::fabs(v) <= 1e-6 ? 0 : 1;
+  if (binomial && options_.binomialTotalMode == graph::kBinarize) {
+    const double magnitude = grapher::LargestMagnitude(Response());
+    for (double& v : in.y) v = grapher::CountsAsZero(v, magnitude) ? 0 : 1;
+  }
   if (Weights())
     in.a.assign(Weights()->begin(), Weights()->end());
   else
@@ -126,11 +129,15 @@ bool CGlmModel::FitDirect(const IrlsResult* made, const std::vector<std::string>
     notes.AddMessageBoxAndLogLine(Severity::Error, text, 0, text);
     return false;
   }
-  if (fit.deviance < -1e-7) {
-    const std::string text = grapher::Format("GLM estimation failed: %s\r\n", formula.c_str()) + "Estimated model deviance is negative!";
+  const auto refuse = [&](const std::string& why) {
+    const std::string text = grapher::Format("GLM estimation failed: %s\r\n", formula.c_str()) + why;
     notes.AddMessageBoxAndLogLine(Severity::Error, text, 0, text);
+    residualDf = -1;  // no earlier fit stays drawn as this one's result
     return false;
-  }
+  };
+  if (!fit.converged) return refuse("The fit did not converge!");
+  // Rounding may leave a deviance a little below zero, judged in its own unit.
+  if (fit.deviance < -1e-7 * fit.devianceUnit) return refuse("Estimated model deviance is negative!");
   termNames = names;
   deviance = fit.deviance;
   dispersion = fit.dispersion;
@@ -138,7 +145,7 @@ bool CGlmModel::FitDirect(const IrlsResult* made, const std::vector<std::string>
   residualDf = static_cast<float>(fit.residualDf);
   for (int i = 0; i < kCoefficientSlots; ++i) {
     coefficients[i] = i < columns ? fit.coefficients[i] : 0;
-    variances[i] = i < columns ? static_cast<float>(fit.variances[i]) : 0;
+    variances[i] = i < columns ? fit.variances[i] : 0;
   }
   covariance23 = !Second() && options_.degree == 2 && fit.rank == 3 ? fit.covariances[1 + 2 * columns] : 0;
   fitted.assign(fit.mu.begin(), fit.mu.end());
@@ -150,6 +157,11 @@ bool CGlmModel::FitDirect(const IrlsResult* made, const std::vector<std::string>
     NoteIrls(FitNames(), 1, null, false, notes);
   }
   const bool nullFitted = madeNull || Estimate(0, false, true, null, nullptr, notes);
+  // A model cannot fit worse than its own intercept: a deviance above the null deviance is a
+  // failed fit, whatever the passes said.
+  if (nullFitted && fit.deviance > null.deviance + grapher::SameValueTolerance(null.deviance))
+    return refuse(grapher::Format("The model's deviance (%g) exceeds the null deviance (%g)!", fit.deviance,
+                                  null.deviance));
   nullDeviance = nullFitted ? null.deviance : -1;
   SetStatistics(nullFitted);
   return true;

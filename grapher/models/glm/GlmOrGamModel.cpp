@@ -22,7 +22,11 @@ void CGlmOrGamModel::Serialize(graph::Archive& ar) {
   ar.Io(modelDf);
   for (int i = 0; i < kCoefficientSlots; ++i) {
     ar.Io(coefficients[i]);
-    ar.Io(variances[i]);
+    // The file's 4-byte word, as graph files have always held it, so that old files read and
+    // files written here read in older programs.
+    float stored = static_cast<float>(variances[i]);
+    ar.Io(stored);
+    if (ar.IsLoading()) variances[i] = stored;
   }
   bool hasTotals = totals_ != nullptr;
   ar.Io(hasTotals);

@@ -72,7 +72,9 @@ class CGlmOrGamModel : public graph::CModel {
   float f = 0;
   float fProbability = 1;
   double coefficients[kCoefficientSlots] = {};
-  float variances[kCoefficientSlots] = {};
+  // Double in memory, as every estimate is: a coefficient of a predictor in large units has a
+  // variance far below single precision's range. Graph files keep it in 4 bytes (Serialize).
+  double variances[kCoefficientSlots] = {};
   double covariance23 = 0;  // of the linear and quadratic coefficients of a quadratic curve
 
  protected:

@@ -1,6 +1,7 @@
 // Stepwise selection of a generalised linear model among nested polynomial candidates, by
 // nested-model F tests or by AIC, with the report the user may copy.
 #include <cmath>
+#include <limits>
 
 #include "models/glm/GlmModel.h"
 #include "models/ModelShell.h"
@@ -57,7 +58,10 @@ bool CGlmModel::SelectStepwise(graph::ModelDiagnostics& notes) {
     const bool built = columns > 0 && Family();
     const bool fitted = built && FitDesign(design.degree, design.interaction, false, fit, &c.terms, notes);
     if (fitted) NoteIrls(FitNames(), columns, fit, false, notes);
-    c.ok = fitted && fit.dispersion >= 1e-15 && fit.deviance >= -1e-7;
+    // A fit that did not converge is no candidate; deviance and dispersion are judged in the
+    // deviance's own unit.
+    c.ok = fitted && fit.converged && fit.dispersion >= 1e-15 * fit.devianceUnit &&
+           fit.deviance >= -1e-7 * fit.devianceUnit;
     if (c.ok) {
       c.rank = fit.rank;
       c.deviance = fit.deviance;
@@ -106,7 +110,10 @@ bool CGlmModel::SelectStepwise(graph::ModelDiagnostics& notes) {
       report += ModelLabel(c.design, two, false) + grapher::Format("%8.2f %5.1f  %8.6f\r\n", c.deviance, f, p);
     }
   } else {
-    const auto aicOf = [](const Candidate& c) { return c.ok ? c.deviance + 2 * c.rank * c.dispersion : 1e15; };
+    // A failed candidate has no AIC, so none is worse.
+    const auto aicOf = [](const Candidate& c) {
+      return c.ok ? c.deviance + 2 * c.rank * c.dispersion : std::numeric_limits<double>::infinity();
+    };
     for (std::size_t j = 1; j < candidates.size(); ++j)
       if (aicOf(candidates[j]) < aicOf(candidates[selected])) selected = j;
     report = grapher::Format("AIC-BASED MODEL SELECTION\r\nResponse: %s\r\n%s\r\nSelected model is marked by asterisk\r\n"

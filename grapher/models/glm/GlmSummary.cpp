@@ -59,6 +59,7 @@ void UnimodalCurve(const CGlmModel& model, GlmSummaryTexts& t) {
   t.tolerance = Location(o.tolerance);
   t.optimumSe = StandardError(o.optimumVariance);
   t.toleranceSe = StandardError(o.toleranceVariance);
+  // The limits' mark for "not available" (100, -100): real limits never have lower above upper.
   const bool undetermined = std::fabs(o.lower - 100) < 0.00001 && std::fabs(o.upper + 100) < 0.00001;
   t.optimumInterval = undetermined ? "Cannot estimate" : " (" + SignificantText(o.lower, 3, kSignificantDigits) + ", " + SignificantText(o.upper, 3, kSignificantDigits) + ")";
   graph::ModelDiagnostics notes;
@@ -98,7 +99,7 @@ GlmSummaryTexts MakeGlmSummary(const CGlmModel& model) {
   // Every design column, those left out for collinearity too (with coefficient 0).
   for (std::size_t j = 0; j < model.termNames.size() && j < static_cast<std::size_t>(kCoefficientSlots); ++j) {
     const double b = model.coefficients[j];
-    const double se = model.variances[j] > 0 ? std::sqrt(static_cast<double>(model.variances[j])) : 0.0;
+    const double se = model.variances[j] > 0 ? std::sqrt(model.variances[j]) : 0.0;
     t.rows.push_back({model.termNames[j], grapher::Format("%5g", b), grapher::Format("%5g", se), se == 0 ? "??" : grapher::Format("%5g", b / se)});
   }
   return t;

@@ -94,6 +94,7 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
   m = in.m;
   if (m.size() != y.size()) m.assign(y.size(), 1.0);
   if (!family.start(y, a, m, mu, notes)) return false;
+  out.devianceUnit = DevianceUnit(family, y, a);
   if (in.interceptOnly) StartAtWeightedMean(y, a, mu);
 
   double dev = 0;
@@ -140,7 +141,7 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
     dev = family.meansAndDeviance(y.data(), a.data(), eta.data(), mu.data(), n, notes);
     // The normal family's identity link and constant variance make its first weighted least
     // squares the fit: another pass would only solve the same system again.
-    if (family.code == graph::kFamilyGaussian || DevianceSettled(devOld, dev)) break;
+    if (family.code == graph::kFamilyGaussian || DevianceSettled(devOld, dev, kDevianceChangeOffset * out.devianceUnit)) break;
     if (iteration >= kMaxPasses) {
       out.converged = false;
       break;

@@ -40,6 +40,7 @@ struct IrlsResult {
   std::vector<double> mu;           // fitted means, except without standard errors
   std::vector<double> residuals;    // deviance residuals, likewise
   bool converged = true;
+  double devianceUnit = 1;    // DevianceUnit of the family and data
   bool errorsFailed = false;  // the standard errors could not be estimated
   int passes = 0;             // least-squares passes made
 };

@@ -16,6 +16,8 @@ bool GetOptimumAndLimits(double b1, double b2, double s11, double s22, double s1
   s11 *= s * s;
   s12 *= s * s * s;
   s22 *= s * s * s * s;
+  // On z the coefficients of the unimodal families' log and logit links have no units, so
+  // these bounds, and those of the limits below, hold in any units of predictor and response.
   if (b2 > -1e-6 || !(s22 >= 1e-7)) return false;
   const double u = -b1 / (2 * b2);
   out.optimum = u * s;

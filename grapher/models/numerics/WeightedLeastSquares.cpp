@@ -27,6 +27,8 @@ MODELS_VECTOR_KERNEL int wqrls(const double* x, const int* n, const int* p, doub
       for (int i = 0; i < rows; ++i) qr[i + static_cast<long>(j) * rows] = x[i + static_cast<long>(j) * rows] * root[i];
     for (int i = 0; i < rows; ++i) y[i] *= root[i];
     for (int j = 0; j < cols; ++j) jpvt[j] = j + 1;
+    // Relative: a column is collinear when its norm falls below this share of its own starting
+    // norm, so the rank does not depend on the columns' units.
     const double tol = 1e-7;
     dqrdc2(qr, n, n, p, qraux, jpvt, work3, rank, &tol);
   }

@@ -148,17 +148,17 @@ TEST_F(Glm, BinomialCountsBecomeProportionsWeightedByTotals) {
   EXPECT_NEAR(model.nullDeviance, nullDeviance, 1e-6 * nullDeviance);
 }
 
-TEST_F(Glm, SeparatedBinomialStopsAtTheCapAndLogsIt) {
+TEST_F(Glm, SeparatedBinomialStopsAtTheCapAndIsRefused) {
   CGlmModel model(shell);
   model.Options().family = graph::kFamilyBinomial;
   model.Options().binomialTotalMode = graph::kBinarize;
   ASSERT_TRUE(Load(model, {0, 0, 0, 0, 5, 5, 5, 5}, Range(8, -3.5f, 1)));
-  ASSERT_TRUE(model.Fit());
+  // A fit that did not converge is no result to draw: refused, saying why.
+  EXPECT_FALSE(model.Fit());
+  EXPECT_FALSE(model.IsFitted());
   EXPECT_NE(Log().find("Convergence not obtained in GLM estimation: y ~ x!\r\n"), std::string::npos);
-  for (float v : model.fitted) EXPECT_TRUE(std::isfinite(v));
-  // Fitted probabilities of 0 and 1 leave their cases in the fit, as in R's glm.
-  EXPECT_EQ(model.residualDf, 6);
-  EXPECT_NEAR(model.fProbability, FTestProbability(model.f, 1, 6), 1e-6);
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_NE(messages.shown.back().text.find("The fit did not converge!"), std::string::npos);
   // Every pass clamps the linear predictor at the extreme cases: one line says how often.
   for (const char* clamp : {"gInvBinom(p): too small p=", "gInvBinom(p): too big p="}) {
     const std::string log = Log();
@@ -254,6 +254,40 @@ TEST_F(Glm, TwoPredictorSurfaceWithInteraction) {
   for (int j = 0; j < 6; ++j) sum += model.coefficients[j];  // every column is 1 at (1, 1)
   EXPECT_NEAR(at[0], sum, 1e-5);
   EXPECT_EQ(model.GetDescription(), "GLM surface for y");
+}
+
+
+// The gamma families' deviance takes ln y: a response that is not positive is refused, naming the
+// case, by the linear and the additive model alike, in any units; nothing is left fitted.
+TEST_F(Glm, GammaFamiliesRefuseResponsesThatAreNotPositive) {
+  const std::vector<float> x = Range(12, 1, 1);
+  for (const int family : {graph::kFamilyGammaInverse, graph::kFamilyGammaLog}) {
+    for (const bool additive : {false, true}) {
+      for (const float bad : {0.0f, -3e-13f}) {
+        for (const double units : {1.0, 1e-12, 1e12}) {
+          messages.shown.clear();
+          std::vector<float> y;
+          for (int i = 0; i < 12; ++i) y.push_back(static_cast<float>((2 + std::sin(i * 1.7)) * units));
+          y[4] = static_cast<float>(bad * units);
+          CGlmModel glm(shell);
+          CGamModel gam(shell);
+          CGlmOrGamModel& model = additive ? static_cast<CGlmOrGamModel&>(gam) : glm;
+          model.CommonOptions().family = family;
+          glm.Options().degree = 2;
+          const std::string name = std::to_string(family) + (additive ? " GAM " : " GLM ") + std::to_string(bad) +
+                                   " in units " + std::to_string(units);
+          ASSERT_TRUE(Load(model, y, x)) << name;
+          EXPECT_FALSE(model.Fit()) << name;
+          EXPECT_FALSE(model.IsFitted()) << name;
+          ASSERT_FALSE(messages.shown.empty()) << name;
+          EXPECT_EQ(messages.shown[0].helpId, 567) << name;
+          EXPECT_EQ(messages.shown[0].text.find("Estimating GLM:\r\ncase 5 has response value "), 0u) << name;
+          EXPECT_NE(messages.shown[0].text.find("the Gamma family takes only positive values"), std::string::npos)
+              << name;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

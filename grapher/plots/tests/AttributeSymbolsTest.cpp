@@ -18,8 +18,8 @@ TEST(AttributeSymbolsTest, SizesFollowTheAreaOrTheDiameter) {
       {{1, 4, 9}, false, {0.005f, 0.0175f, 0.03f}},
       {{1, 4, 9}, true, {0.005f, 0.014375f, 0.03f}},
       {{2, 2, 2}, false, {0.0175f, 0.0175f, 0.0175f}},
-      // The smallest value counts as 1e-7, so a zero falls a little below the smallest size.
-      {{0, 1, 4}, false, {0.0049960f, 0.0174980f, 0.03f}},
+      // A zero gets the smallest size: the area follows the value from 0 up.
+      {{0, 1, 4}, false, {0.005f, 0.0175f, 0.03f}},
       // A negative value makes the scale linear.
       {{-1, 0, 3}, false, {0.005f, 0.01125f, 0.03f}},
   };

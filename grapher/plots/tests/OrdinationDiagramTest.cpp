@@ -25,6 +25,7 @@
 #include "plots/PlotCompSymbols.h"
 #include "plots/PlotCompVectors.h"
 #include "plots/PlotContentsOrd.h"
+#include "plots/OrdinationFrame.h"
 #include "plots/PlotDialogs.h"
 #include "plots/render/XYRequests.h"
 #include "plots/testing/StubPlotHost.h"
@@ -426,6 +427,9 @@ TEST_F(OrdinationDiagramTest, TValueBiplotWithVanDobbenCircles) {
       EXPECT_TRUE(m.starts_with("Cannot plot the Van Dobben circle of the ") &&
                   m.ends_with(" response area:\r\nIt does not fit into the diagram!"))
           << m;
+    // Variable 7 (Reserve) completes the land-use dummies: the fit leaves it out as collinear.
+    else if (variable == 7)
+      EXPECT_EQ(m, "Cannot plot the Van Dobben circles:\r\nSelected variable is collinear with other variables!");
     else
       EXPECT_TRUE(m == "Cannot plot the Van Dobben circles:\r\nThey do not fit into the diagram!" ||
                   m == "Cannot plot the Van Dobben circles:\r\nSelected variable is not present in diagram!" ||
@@ -441,6 +445,23 @@ TEST_F(OrdinationDiagramTest, TValueBiplotWithVanDobbenCircles) {
   ASSERT_NE(Plot(kEtBi), nullptr);
   ASSERT_EQ(StubShell().messages.size(), 1u);
   EXPECT_EQ(StubShell().messages[0], "Cannot plot the Van Dobben circles:\r\nSelected variable is not present in diagram!");
+}
+
+// A variable at the origin is one left out as collinear only when another variable is not: on
+// axes without t-values every variable lies there.
+TEST(VanDobbenCircles, AVariableAtTheOriginAmongOthersWasLeftOutAsCollinear) {
+  struct Case {
+    std::vector<float> x, y;
+    std::size_t at;
+    bool collinear;
+  };
+  const Case cases[] = {
+      {{0.8f, 0.0f, -0.1f}, {-0.5f, 0.0f, 0.2f}, 1, true},   // exactly the origin among others
+      {{0.0f, 0.0f, 0.0f}, {0.0f, -0.0f, 0.0f}, 1, false},   // every variable there
+      {{0.8f, 1e-6f, -0.1f}, {-0.5f, 0.0f, 0.2f}, 1, false}, // a small effect is an effect
+      {{0.8f, 0.0f}, {-0.5f, 0.0f}, 0, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LeftOutAsCollinear(c.at, c.x, c.y), c.collinear) << c.at << " " << c.x[c.at];
 }
 
 TEST_F(OrdinationDiagramTest, TheRenderSheetsTValueBiplotDrawsItsCircles) {

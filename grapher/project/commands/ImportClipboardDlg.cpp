@@ -121,6 +121,7 @@ bool ImportClipboardDlg::ParseText(int columns, int lines, const std::string& te
     firstColumnLooksLikeItems_ = true;
     const std::vector<float>& first = columns_[0];
     for (int r = 0; r < rows_ && firstColumnLooksLikeItems_; ++r) {
+      // Item numbers are whole numbers, without units.
       if (std::fabs(first[r] - std::round(first[r])) > 0.00001f) firstColumnLooksLikeItems_ = false;
       if (r > 0 && first[r] <= first[r - 1])
         for (int e = 0; e < r; ++e)

@@ -100,7 +100,7 @@ bool ImportPRCDlg::OnOK(const std::vector<int>& selectedRows, const std::string&
       const double deviation = ParseLeadingReal(fields[3]).value_or(0);
       const auto at = std::find(selected.begin(), selected.end(), number);
       if (at != selected.end()) {
-        if (deviation < 0.00001)
+        if (!(deviation > 0))  // any deviation the log shows scales the scores, in any units
           return Stop("Variable [" + std::to_string(number) + "] \"" + TrimSpaces(fields[1]) +
                           "\" has SD = 0\r\nCannot calculate its PRC scores!",
                       607);

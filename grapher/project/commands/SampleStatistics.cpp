@@ -104,7 +104,7 @@ bool ComputeSampleStatistic(const ProjectDoc& project, int code, std::vector<flo
       if (base == kStatisticGroupShare) {
         for (int s = 0; s < n; ++s) {
           const double total = table.GetSampleTotal(s);
-          if (total <= 1e-6) {
+          if (!(total > 0)) {  // a share of any positive total, in any units
             values[s] = 0;
             ++degenerate;
           } else {

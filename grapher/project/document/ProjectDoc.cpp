@@ -14,6 +14,7 @@
 #include "project/CannotText.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/TextFields.h"
+#include "project/numeric/ValueScale.h"
 #include "project/variables/VarFloat.h"
 #include "DiskRecord.h"
 #include "Outcome.h"
@@ -377,12 +378,14 @@ bool ProjectDoc::GetItemFits(int itemKind, int axisA, int axisB, std::vector<flo
   fitA.assign(n, 0.0f);
   fitB.assign(n, 0.0f);
   fitBoth.assign(n, 0.0f);
+  // A sample whose squared length is rounding of the largest has nothing to fit.
+  const double largestTotal = LargestMagnitude(total);
   for (std::size_t r = 0; r < n; ++r) {
     fitA[r] = axisA == 0 ? fa[r] : total[r] + fa[r] - faPrevious[r];
     fitB[r] = total[r] + fb[r] - fbPrevious[r];
     fitBoth[r] = fitB[r] + fitA[r] - total[r];
     if (speciesSide) continue;
-    if (total[r] < 1e-5f) {
+    if (NegligibleSpread(total[r], largestTotal)) {
       fitA[r] = fitB[r] = fitBoth[r] = 0;
       continue;
     }

@@ -435,6 +435,7 @@ bool ConInfo::GetScalingFactors(bool speciesSide, int axisA, int axisB, const st
   if (!speciesSide && favoured == 0) return false;
   const int n = static_cast<int>(eigenvalues.size());
   if (axisA < 0 || axisB < 0 || axisA >= n || axisB >= n) return false;
+  // The engine's eigenvalues are shares of the total variance or inertia, without units.
   if (eigenvalues[axisA] < 0.0001f || eigenvalues[axisB] < 0.0001f) return false;
   const double power = favoured == 2 ? 0.25 : 0.5;
   factorA = static_cast<float>(std::pow(eigenvalues[axisA], power));

@@ -8,10 +8,8 @@
 namespace grapher {
 namespace {
 
-// The single-precision 1e-6 widened to double, as the engine's data are judged.
-const double kZero = static_cast<double>(1e-6f);
-
-bool IsNonZero(float value) { return std::fabs(static_cast<double>(value)) > kZero; }
+// A species is present in a sample where its value is not 0, however small the data's units.
+bool IsNonZero(float value) { return value != 0.0f; }
 
 }  // namespace
 

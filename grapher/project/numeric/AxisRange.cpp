@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "project/numeric/Rounding.h"
+#include "project/numeric/ValueScale.h"
 
 namespace grapher {
 
@@ -51,7 +52,9 @@ void GetNiceLimits(double lo, double hi, double step, double& low, double& high,
 
 bool GetNiceAxisRange(double lo, double hi, std::vector<float>& ticks, int intervals, double margin) {
   const double r = std::fabs(hi - lo);
-  if (r < 5e-6) return false;
+  // A range that is rounding of the values' own magnitude is none, in any units.
+  const double same = SameValueTolerance(std::fmax(std::fabs(lo), std::fabs(hi)));
+  if (!(r > same)) return false;
   double a = lo - r * margin;
   double b = hi + r * margin;
   double step = 0;
@@ -61,7 +64,7 @@ bool GetNiceAxisRange(double lo, double hi, std::vector<float>& ticks, int inter
   GetNiceStep(a, b, intervals, step);
   GetNiceLimits(a, b, step, low, high, count);
   step = RoundSignificant(step, 1);
-  if (std::fabs(b - a) < 5e-6) {
+  if (!(std::fabs(b - a) > same)) {
     low -= step;
     high += step;
     a = low;

@@ -26,8 +26,9 @@ std::string GetTickLabelFormat(const std::vector<float>& values, const std::vect
     }
   };
   if (values.size() < 2) {
+    // A whole number, but for rounding of its own size, is labelled with one decimal.
     gap = std::fabs(std::fmod(static_cast<double>(values[0]), 1.0));
-    if (gap < 1e-5) gap = 0.1;
+    if (gap <= 1e-5 * std::fabs(static_cast<double>(values[0]))) gap = 0.1;
   } else {
     follow(values);
   }
@@ -54,6 +55,8 @@ std::string GetValueFormat(const std::vector<float>& values) {
     // A fraction is judged by its size, so -0.5 needs a decimal as much as 0.5 does.
     double largestFraction = 0;
     for (float v : values) largestFraction = std::max(largestFraction, std::fabs(std::fmod(static_cast<double>(v), 1.0)));
+    // The values' largest lies between 0.3 and 10,000 here, so this bound is on numbers of a
+    // known size, not on the data's units.
     if (largestFraction < 1e-5) d = 0;
   }
   return d > 0 ? FixedFormat(d) : "%.0f";

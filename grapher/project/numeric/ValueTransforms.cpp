@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "project/numeric/MinimalStandardRandom.h"
+#include "project/numeric/ValueScale.h"
 #include "project/numeric/VectorStats.h"
 
 namespace grapher {
@@ -34,7 +35,9 @@ bool JitterValues(std::vector<float>& values, double amount) {
   float maximum = 0;
   GetMinMax(values, minimum, maximum);
   double range = static_cast<double>(maximum) - minimum;
-  if (range < 1e-6) range = 1;
+  // Equal values are jittered on their own scale (by 1 when they are all 0).
+  const double magnitude = std::fmax(std::fabs(minimum), std::fabs(maximum));
+  if (range <= SameValueTolerance(magnitude)) range = magnitude > 0 ? magnitude : 1;
   const double b = amount * range;
   MinimalStandardRandom random(MinimalStandardRandom::SeedFromClock());
   for (float& v : values) v = static_cast<float>(v + random.Uniform(-b, b));

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "project/numeric/Rounding.h"
+#include "project/numeric/ValueScale.h"
 
 namespace grapher {
 
@@ -29,10 +30,11 @@ bool CountDistinctValues(const std::vector<float>& values, int& count, float& mi
   minimum = sorted.front();
   maximum = sorted.back();
   constexpr int kMostGroups = 63;
+  const double same = SameValueTolerance(std::fmax(std::fabs(minimum), std::fabs(maximum)));
   double groupStart = sorted.front();
   count = 1;
   for (float v : sorted) {
-    if (v > groupStart + 1e-6) {
+    if (v - groupStart > same) {
       if (count == kMostGroups) return false;
       ++count;
       groupStart = v;
@@ -50,6 +52,7 @@ float GetQuantile(const std::vector<float>& values, double q) {
   int f = static_cast<int>(p);
   const double g = p - f;
   int j = -1;
+  // g is a share of one step between ranks, whatever the values' units.
   if (g > 0.00001)
     j = f + 1;
   else if (g < -0.00001)
@@ -75,12 +78,16 @@ float GetCorrelation(const std::vector<float>& x, const std::vector<float>& y) {
   double sxx = 0;
   double syy = 0;
   double sxy = 0;
+  double xx = 0;
+  double yy = 0;
   for (std::size_t i = 0; i < n; ++i) {
     sxx += (x[i] - mx) * (x[i] - mx);
     syy += (y[i] - my) * (y[i] - my);
     sxy += (x[i] - mx) * (y[i] - my);
+    xx += static_cast<double>(x[i]) * x[i];
+    yy += static_cast<double>(y[i]) * y[i];
   }
-  if (sxx < 1e-6 || syy < 1e-6) return 0;
+  if (NegligibleSpread(sxx, xx) || NegligibleSpread(syy, yy)) return 0;
   return static_cast<float>(sxy / std::sqrt(sxx * syy));
 }
 
@@ -119,7 +126,10 @@ bool GetBankingAspectRatio(const std::vector<float>& x, const std::vector<float>
   if (n < 2) return false;
   const auto [xLow, xHigh] = std::minmax_element(x.begin(), x.begin() + n);
   const auto [yLow, yHigh] = std::minmax_element(y.begin(), y.begin() + n);
-  if (*xHigh - *xLow < 1e-7 || *yHigh - *yLow < 1e-7) return false;
+  // Steps and spreads are judged against each coordinate's own scale.
+  const double sameX = SameValueTolerance(std::fmax(std::fabs(*xLow), std::fabs(*xHigh)));
+  const double sameY = SameValueTolerance(std::fmax(std::fabs(*yLow), std::fabs(*yHigh)));
+  if (*xHigh - *xLow <= sameX || *yHigh - *yLow <= sameY) return false;
   std::vector<int> order;
   IndexSort(x, order, n);
   std::vector<double> dxs;
@@ -128,14 +138,14 @@ bool GetBankingAspectRatio(const std::vector<float>& x, const std::vector<float>
   double dySum = 0;
   for (int i = 1; i < n; ++i) {
     const double dx = std::fabs(static_cast<double>(x[order[i]]) - x[order[i - 1]]);
-    if (dx <= 1e-7) continue;
+    if (dx <= sameX) continue;
     const double dy = std::fabs(static_cast<double>(y[order[i]]) - y[order[i - 1]]);
     dxs.push_back(dx);
     dys.push_back(dy);
     slopes.push_back(static_cast<float>(dy / dx));
     dySum += dy;
   }
-  if (dxs.empty() || dySum < 1e-7) return false;
+  if (dxs.empty() || dySum <= sameY) return false;
   double a = GetQuantile(slopes, 0.5);
   if (a <= 0) a = 1;
   constexpr double kDegreesPerRadian = 57.29577951308232;

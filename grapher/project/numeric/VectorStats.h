@@ -9,11 +9,12 @@ namespace grapher {
 void GetMinMax(const std::vector<float>& values, float& minimum, float& maximum);
 // index receives the positions 0..n-1 of the first n values in ascending order of value.
 void IndexSort(const std::vector<float>& values, std::vector<int>& index, int n);
-// Counts groups of values closer than 1e-6 to their group's first; false, with count 63, when
-// there are 64 groups or more.
+// Counts groups of values that equal their group's first (SameValueTolerance of the values'
+// largest magnitude); false, with count 63, when there are 64 groups or more.
 bool CountDistinctValues(const std::vector<float>& values, int& count, float& minimum, float& maximum);
 float GetQuantile(const std::vector<float>& values, double q);
-// The Pearson correlation of the first x.size() pairs (y is at least as long).
+// The Pearson correlation of the first x.size() pairs (y is at least as long); 0 when either
+// has a negligible spread.
 float GetCorrelation(const std::vector<float>& x, const std::vector<float>& y);
 // Limits between about `wanted` classes of the values (at most `most`); returns the class count.
 int ComputeClassLimits(const std::vector<float>& values, int wanted, int most, std::vector<float>& limits);

@@ -4,6 +4,7 @@
 
 #include "FieldValidation.h"
 #include "project/numeric/NumberFormat.h"
+#include "project/numeric/ValueScale.h"
 
 namespace grapher {
 namespace {
@@ -19,7 +20,11 @@ EditFloatDlg::EditFloatDlg(const float* value, const float* minimum, const float
       maximumText_(LimitText(maximum)),
       prompt_(prompt.empty() ? "Specify the value:" : std::move(prompt)),
       title_(std::move(title)),
-      tolerance_(minimum && maximum ? (static_cast<double>(*maximum) - *minimum) * 1e-6 : 1e-6) {
+      // A share of the limits' range, or of the one limit's own magnitude.
+      tolerance_(minimum && maximum ? (static_cast<double>(*maximum) - *minimum) * 1e-6
+                 : minimum        ? SameValueTolerance(*minimum)
+                 : maximum        ? SameValueTolerance(*maximum)
+                                  : 0) {
   if (minimum) minimum_ = *minimum;
   if (maximum) maximum_ = *maximum;
 }

@@ -1,3 +1,4 @@
+#include "project/numeric/ValueScale.h"
 #include "project/rules/RelativeRangeRule.h"
 
 #include <algorithm>
@@ -33,7 +34,8 @@ bool CIRInRelativeRange::PrepareTransform() {
   }
   const auto [low, high] = std::minmax_element(values_->begin(), values_->end());
   tolerance_ = (to_ - from_) * 0.00001f;
-  if (*high - *low >= 0.00001f) {
+  // Values whose spread is rounding of their magnitude are constant, in any units.
+  if (*high - *low > SameValueTolerance(std::fmax(std::fabs(*low), std::fabs(*high)))) {
     scale_ = 100 / (*high - *low);
     offset_ = -*low * scale_;
     constant_ = false;

@@ -3,21 +3,23 @@
 #include <algorithm>
 
 #include "project/numeric/NumberFormat.h"
+#include "project/numeric/ValueScale.h"
 #include "project/numeric/VectorStats.h"
 #include "project/ProjectLog.h"
 
 namespace grapher {
 namespace {
 
-constexpr double kSame = 0.000001;  // values closer than this to a distinct value are that value
+// Dummy variables hold 0 or 1, without units: a value above this is a 1.
+constexpr double kDummyZero = 0.000001;
 constexpr int kMostValueClasses = 63;
 constexpr int kMostDummies = 62;
 
-// The class of a value: the first limit it does not exceed (values within kSame above a limit
-// belong to it), or the number of limits when it lies above all of them.
-int ClassOf(double value, const std::vector<float>& limits) {
+// The class of a value: the first limit it does not exceed (values equal to a limit, within
+// `same`, belong to it), or the number of limits when it lies above all of them.
+int ClassOf(double value, const std::vector<float>& limits, double same) {
   for (std::size_t k = 0; k < limits.size(); ++k)
-    if (value <= limits[k] + kSame) return static_cast<int>(k);
+    if (value <= limits[k] + same) return static_cast<int>(k);
   return static_cast<int>(limits.size());
 }
 
@@ -27,6 +29,7 @@ int Assign(CClassInfo& classes, const std::vector<int>& items, const ClassSource
            const std::vector<float>& limits, int valueClasses, std::vector<std::string>& names) {
   classes.SetItemCount(static_cast<int>(items.size()));
   bool missing = false;
+  const double same = SameValueTolerance(LargestMagnitude(source.values));
   for (std::size_t i = 0; i < items.size(); ++i) {
     const auto at = std::find(source.dataItems.begin(), source.dataItems.end(), items[i]);
     const std::size_t position = static_cast<std::size_t>(at - source.dataItems.begin());
@@ -34,7 +37,7 @@ int Assign(CClassInfo& classes, const std::vector<int>& items, const ClassSource
       classes.Classes()[i] = static_cast<std::uint8_t>(valueClasses);
       missing = true;
     } else {
-      classes.Classes()[i] = static_cast<std::uint8_t>(std::min(ClassOf(source.values[position], limits), valueClasses - 1));
+      classes.Classes()[i] = static_cast<std::uint8_t>(std::min(ClassOf(source.values[position], limits, same), valueClasses - 1));
     }
   }
   if (missing) names.push_back("Missing values");
@@ -55,16 +58,15 @@ bool BuildFromDistinctValues(CClassInfo& classes, const std::vector<int>& items,
   std::sort(sorted.begin(), sorted.end());
   std::vector<float> distinct;
   bool overflow = false;
-  double last = sorted.empty() ? 0 : sorted.front() - 1.0;
+  const double same = SameValueTolerance(LargestMagnitude(sorted));
   for (float v : sorted) {
-    if (v <= last + kSame) continue;
+    if (!distinct.empty() && v <= static_cast<double>(distinct.back()) + same) continue;
     if (static_cast<int>(distinct.size()) == kMostValueClasses) {
       overflow = true;
       distinct.resize(kMostValueClasses - 1);
       break;
     }
     distinct.push_back(v);
-    last = v;
   }
   std::vector<std::string> names;
   for (float d : distinct) names.push_back(source.name + " = " + FormatTrimmed(d));
@@ -142,7 +144,7 @@ bool BuildFromDummies(CClassInfo& classes, const std::vector<int>& items, const 
         anyMissing = true;
         continue;
       }
-      if (dummy.values[position] <= kSame) continue;
+      if (dummy.values[position] <= kDummyZero) continue;
       if (entry == other) {
         entry = static_cast<std::uint8_t>(d);
       } else if (entry != missing) {

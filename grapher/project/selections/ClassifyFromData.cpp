@@ -16,6 +16,7 @@
 namespace grapher {
 namespace {
 
+// Dummy variables hold 0 or 1, without units.
 bool NearZeroOrOne(float v) { return std::fabs(v) <= 0.00001f || std::fabs(v - 1.0f) <= 0.00001f; }
 
 void AddFloatVariables(const CVarCollection* collection, const std::vector<int>& dataItems, const std::string& heading,

@@ -1,3 +1,4 @@
+#include "project/numeric/ValueScale.h"
 #include "project/selections/GroupRuleChoice.h"
 
 #include <cmath>
@@ -88,7 +89,7 @@ void GroupRuleChoice::SelectRule(int rule) {
   rule_ = rule;
   variables_.clear();
   if (!UsesVariable(rule)) {
-    Compute(-1, 0.000001);
+    Compute(-1);
     return;
   }
   if (const CVarCollection* data = project_.GetDataCollection(DataKind(rule))) {
@@ -105,10 +106,10 @@ void GroupRuleChoice::SelectRule(int rule) {
 
 void GroupRuleChoice::SelectVariable(int variableId) {
   variable_ = variableId;
-  Compute(variableId, 0.0000001);
+  Compute(variableId);
 }
 
-void GroupRuleChoice::Compute(int variableId, double tolerance) {
+void GroupRuleChoice::Compute(int variableId) {
   float min = 0, max = 0;
   values_.clear();
   if (!group_.ComputeRuleValues(rule_, project_, values_, min, max, variableId)) {
@@ -117,7 +118,8 @@ void GroupRuleChoice::Compute(int variableId, double tolerance) {
   } else {
     const std::string low = FormatTrimmed(min);
     const std::string high = FormatTrimmed(max);
-    rangeText_ = std::fabs(max - min) > tolerance ? low + " to " + high : low + ": no range";
+    const double same = SameValueTolerance(std::fmax(std::fabs(min), std::fabs(max)));
+    rangeText_ = std::fabs(max - min) > same ? low + " to " + high : low + ": no range";
     if (!firstTime_) {
       fromText_ = low;
       toText_ = high;

@@ -49,7 +49,7 @@ class GroupRuleChoice {
   bool Store(std::string& message);
 
  private:
-  void Compute(int variableId, double tolerance);
+  void Compute(int variableId);
 
   ObjectsGroup& group_;
   const SelectionProject& project_;

@@ -1,3 +1,4 @@
+#include "project/numeric/ValueScale.h"
 #include "project/settings/InclusionRules2Page.h"
 
 #include <algorithm>
@@ -30,7 +31,9 @@ void StoreInterval(const InclusionRules2Page::Interval& shown, float& from, floa
 
 bool Passes(float value, const InclusionRules2Page::Interval& interval) {
   if (!(interval[1] > interval[0])) return true;
-  return value <= interval[0] - 0.00001f || value >= interval[1] + 0.00001f;
+  // The limits belong to the interval up to rounding of their own magnitude.
+  const double slack = SameValueTolerance(std::fmax(std::fabs(interval[0]), std::fabs(interval[1])));
+  return value <= interval[0] - slack || value >= interval[1] + slack;
 }
 
 }  // namespace

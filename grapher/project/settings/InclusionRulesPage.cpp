@@ -98,6 +98,7 @@ std::string InclusionRulesPage::CountText(const Ranges& r, const RuleValues& axi
                                            bool samples, std::size_t items) {
   if (!axisFit && !fit && !weights && items == 0) return "??";
   const std::size_t n = JudgedCount(axisFit, fit, weights, items);
+  // Fits and weights are shares (the limits are percentages), without units.
   constexpr double kSlack = 0.00001;
   auto inside = [](double v, int from, int to) { return from * 0.01 - kSlack < v && v < to * 0.01 + kSlack; };
   int passing = 0;

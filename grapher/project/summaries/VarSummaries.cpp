@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "ReadBackText.h"
+
 #include "project/numeric/FormatText.h"
-#include "project/numeric/NumberFormat.h"
 #include "project/numeric/Rounding.h"
 #include "project/variables/VarFloat.h"
 
@@ -68,7 +69,7 @@ bool FloatVSummary::Recompute() {
   if (!values.empty() && temporary.GetStatistics(mn, lo, hi, sd, q1, q3, md)) {
     for (auto [text, value] : {std::pair{&mean, mn}, {&minimum, lo}, {&maximum, hi}, {&deviation, sd},
                                {&lowerQuartile, q1}, {&upperQuartile, q3}, {&median, md}})
-      *text = Format(" %.4f", static_cast<double>(value));
+      *text = " " + datafile::readBackText(value, 4);
   } else {
     for (std::string* text : {&mean, &minimum, &maximum, &deviation, &lowerQuartile, &upperQuartile, &median})
       *text = "??";
@@ -81,9 +82,7 @@ bool FloatVSummary::Recompute() {
 std::string FloatVSummary::CopyText() const {
   std::string text = "Indices\t" + name + "\n";
   for (std::size_t i = 0; i < values.size() && i < items.size(); ++i) {
-    std::string value = Format("%.4f", static_cast<double>(values[i]));
-    TrimTrailingZeros(value);
-    text += Format("%i\t", items[i]) + value + "\n";
+    text += Format("%i\t", items[i]) + datafile::readBackText(values[i], 0) + "\n";
   }
   return text;
 }

@@ -28,7 +28,8 @@ class FloatVSummary {
   void RestrictToItems(const std::vector<int>& allowed);
   // The statistics and histogram of new values; false when nothing needed recomputing.
   bool Recompute();
-  // "Indices\t<name>\n" then "<item>\t<value>\n" per value.
+  // "Indices\t<name>\n" then "<item>\t<value>\n" per value. Values here and in the statistics
+  // are the shortest decimals that read back as the same value, in any units.
   std::string CopyText() const;
 
   std::string name, size, kind;

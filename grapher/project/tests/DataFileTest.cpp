@@ -188,6 +188,20 @@ TEST(DataFile, ColumnsOfALongTableHoldEveryRowInOrder) {
   fs::remove_all(folder);
 }
 
+// A species counts as present wherever its value is not 0, in any units of the data.
+TEST(DataFile, SpeciesCountsAndGroupCountsDoNotDependOnTheUnits) {
+  for (const float unit : {1.0f, 1e-12f, 1e-6f, 1e6f, 1e12f}) {
+    DataFileProject project;
+    project.collection.AddFloatVariable({1 * unit, 0, 3 * unit}, "a");
+    project.collection.AddFloatVariable({2 * unit, 5 * unit, 0}, "b");
+    project.mask = {1, 1, 1};
+    const DataTable table(project, 2);
+    EXPECT_EQ(table.GetSampleSpeciesCount(0), 2) << unit;
+    EXPECT_EQ(table.GetSampleSpeciesCount(1), 1) << unit;
+    EXPECT_EQ(table.GetSampleSpeciesCount(2), 1) << unit;
+  }
+}
+
 TEST(DataFile, TableLabelsFallBackOnTheSolutionOrNumbers) {
   DataFileProject project;
   project.collection.AddFloatVariable({1, 2}, "x");

@@ -8,6 +8,7 @@
 #include "project/numeric/NumberFormat.h"
 #include "project/numeric/Rounding.h"
 #include "project/numeric/TextFields.h"
+#include "project/numeric/ValueScale.h"
 #include "project/numeric/ValueTransforms.h"
 #include "project/numeric/VectorStats.h"
 
@@ -49,7 +50,7 @@ TEST(NumberFormat, TickAndValueFormats) {
     std::vector<float> ticks;
     const char* format;
   } ticks[] = {{{0, 0.25f, 0.5f}, "%#.1f"}, {{0, 0.05f, 0.1f}, "%#.2f"}, {{0, 1, 2}, "%.0f"}, {{0, 20, 40}, "%G"},
-               {{0.25f}, "%#.1f"}, {{3}, "%#.1f"}};
+               {{0.25f}, "%#.1f"}, {{3}, "%#.1f"}, {{3e-6f}, "%G"}, {{3e6f}, "%G"}};
   for (const auto& c : ticks) EXPECT_EQ(GetTickLabelFormat(c.ticks), c.format) << c.ticks.size();
 
   const struct {
@@ -129,6 +130,51 @@ TEST(VectorStats, BankingToFortyFiveDegrees) {
   ASSERT_TRUE(GetBankingAspectRatio({0, 1, 2, 3}, {0, 2, 4, 6}, aspect, 100, 0.001));
   EXPECT_NEAR(aspect, 0.5, 1e-4);
   EXPECT_FALSE(GetBankingAspectRatio({1, 1}, {0, 2}, aspect, 10, 0.01));
+}
+
+// Values that differ by rounding of their own magnitude count as equal, and a spread at rounding
+// level as none, in any units: the same answers at every scale.
+TEST(ValueScale, RulesAndTheStatisticsOnThemHoldInAnyUnits) {
+  const auto scaled = [](std::vector<float> v, double u) {
+    for (float& x : v) x = static_cast<float>(x * u);
+    return v;
+  };
+  EXPECT_TRUE(CountsAsZero(0, 0));
+  EXPECT_TRUE(NegligibleSpread(0, 0));
+  for (const double u : {1e-12, 1e-6, 1.0, 1e6, 1e12}) {
+    SCOPED_TRACE(u);
+    EXPECT_EQ(LargestMagnitude(scaled({-3, 2}, u)), static_cast<double>(static_cast<float>(3 * u)));
+    EXPECT_TRUE(CountsAsZero(1e-7 * u, 1 * u));
+    EXPECT_FALSE(CountsAsZero(1e-5 * u, 1 * u));
+    EXPECT_TRUE(NegligibleSpread(1e-14 * u * u, 1 * u * u));
+    EXPECT_FALSE(NegligibleSpread(1e-10 * u * u, 1 * u * u));
+
+    int count = 0;
+    float lo = 0, hi = 0;
+    EXPECT_TRUE(CountDistinctValues(scaled({2, 1, 1.0000005f, 3, 0}, u), count, lo, hi));
+    EXPECT_EQ(count, 4);
+    EXPECT_TRUE(CountDistinctValues(scaled({5, 5, 5}, u), count, lo, hi));
+    EXPECT_EQ(count, 1);
+
+    EXPECT_NEAR(GetCorrelation(scaled({1, 2, 3, 4}, u), scaled({2, 4, 7, 7.5f}, u)),
+                GetCorrelation({1, 2, 3, 4}, {2, 4, 7, 7.5f}), 1e-6);
+    EXPECT_EQ(GetCorrelation(scaled({1, 2, 3}, u), scaled({4, 4, 4}, u)), 0);
+
+    std::vector<float> ticks, unitTicks;
+    ASSERT_TRUE(GetNiceAxisRange(0.23 * u, 0.91 * u, ticks, 5, 0.01));
+    ASSERT_TRUE(GetNiceAxisRange(0.23, 0.91, unitTicks, 5, 0.01));
+    ASSERT_EQ(ticks.size(), unitTicks.size());
+    for (std::size_t k = 0; k < ticks.size(); ++k) EXPECT_NEAR(ticks[k] / u, unitTicks[k], 1e-5);
+    EXPECT_FALSE(GetNiceAxisRange(0.5 * u, 0.5 * u * (1 + 1e-7), ticks, 5, 0.01));
+
+    std::vector<float> equal = scaled({3, 3, 3}, u);
+    ASSERT_TRUE(JitterValues(equal, 0.02));
+    for (float v : equal) EXPECT_NEAR(v, 3 * u, 0.0601 * u);
+
+    double aspect = 0;
+    ASSERT_TRUE(GetBankingAspectRatio(scaled({0, 1, 2, 3}, u), scaled({0, 2, 4, 6}, u), aspect, 100, 0.001));
+    EXPECT_NEAR(aspect, 0.5, 1e-4);
+  }
 }
 
 TEST(ValueTransforms, KindsAndTheirDomains) {

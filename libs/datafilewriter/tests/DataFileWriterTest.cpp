@@ -112,6 +112,18 @@ TEST(DataFileWriter, RefusesValuesItCannotWrite) {
             "Values of 47 digits before and 31 after the decimal point need a field wider than a line!");
 }
 
+// A name longer than a label is cut between characters: the file reads back without a word.
+TEST(DataFileWriter, LabelsEndBetweenCharacters) {
+  Table table(1, 2, {1, 2});
+  table.variableNames = {"R\xc3\xb6telk\xc3\xa4ut", "K\xc3\xa4se"};
+  written(table, false, "letters.dta");
+  const datafile::DataTable read = datafile::readDataTable(path("letters.dta"));
+  ASSERT_TRUE(read.info.ok) << read.info.message;
+  EXPECT_EQ(read.info.warning, "");
+  EXPECT_EQ(read.info.variableLabels[0].text(), "R\xc3\xb6telk ");
+  EXPECT_EQ(read.info.variableLabels[1].text(), "K\xc3\xa4se   ");
+}
+
 TEST(DataFileWriter, BothFormsReadBackToTheSameTable) {
   // An empty sample and an empty last variable must survive the condensed form too.
   const Table table(4, 12, {1,   0, 0, 2.5f, 0, 0, 0, 0, 0, 0, 0, 0,   0,   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -176,4 +188,28 @@ TEST(DataFileWriter, ATableTakesTheDecimalsItsValuesNeed) {
   EXPECT_EQ(wide[3], "    1     139.9000000      1.2345678");
   const std::vector<std::string> usual = lines(written(Table(2, 2, {139.9f, 519.4f, 0.5f, 2.0f}), true));
   EXPECT_EQ(usual[3], "    1     1      139.90000     2      519.40000");
+}
+
+// Values read from text are doubles and keep their own digits: through single precision,
+// 20230415 and 20230417 would both be 20230416 and 625753.967 would be 625753.94.
+TEST(DataFileWriter, DoublePrecisionValuesKeepTheirDigits) {
+  EXPECT_EQ(datafile::readBackText(20230415.0, 0), "20230415");
+  EXPECT_EQ(datafile::readBackText(625753.967, 5), "625753.96700");
+  EXPECT_EQ(datafile::readBackText(0.1, 5), "0.10000");
+  EXPECT_EQ(datafile::readBackText(-0.0, 2), "0.00");
+  const std::vector<double> values{20230415.0, 1234.5678, 20230417.0, 625753.967};
+  const std::vector<std::string> names{"A", "B"}, samples{"S1", "S2"};
+  const datafile::TableToWrite table{2, 2, &names, &samples,
+                                     [&values](int i, int k) { return values[static_cast<std::size_t>(i * 2 + k)]; },
+                                     datafile::Precision::Double};
+  datafile::ValueField field;
+  ASSERT_EQ(datafile::valueFieldFor(table, field), "");
+  EXPECT_EQ(field.decimals, 5);
+  platform::SafeFileWriter out(path("double.dta"));
+  ASSERT_EQ(datafile::writeFullFormat(out, "t", table, field), "");
+  ASSERT_TRUE(out.commit());
+  std::ifstream in(path("double.dta"));
+  const std::vector<std::string> written = lines(std::string(std::istreambuf_iterator<char>(in), {}));
+  EXPECT_EQ(written[3], "    1            20230415.00000               1234.56780");
+  EXPECT_EQ(written[4], "    2            20230417.00000             625753.96700");
 }

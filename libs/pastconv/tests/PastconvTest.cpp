@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "DataFile.h"
 #include "SharedLibrary.h"
@@ -124,6 +125,56 @@ TEST(Pastconv, SmallValuesKeepANonZeroDigit) {
     EXPECT_FLOAT_EQ(table.values[0], 0.000004f) << condensed;
     EXPECT_FLOAT_EQ(table.values[3], 0.0000001f) << condensed;
   }
+}
+
+namespace {
+
+// The whitespace-parted words of the data file, where its values stand as written.
+std::set<std::string> wordsOf(const fs::path& file) {
+  std::ifstream in(file);
+  std::set<std::string> words;
+  for (std::string word; in >> word;) words.insert(word);
+  return words;
+}
+
+}  // namespace
+
+// Dates, a value with four decimals and a UTM coordinate are written as copied, with the
+// table's decimals: none passes through single precision on its way to the file.
+TEST(Pastconv, ValuesAreWrittenAsCopied) {
+  const std::string text = "\tDate\tMass\tEasting\nS1\t20230415\t1234.5678\t625753.967\nS2\t20230417\t0.1\t-625753.968\n";
+  for (const bool condensed : {false, true}) {
+    Options options;
+    options.condensed = condensed;
+    const fs::path source = folder() / "clipboard.txt";
+    std::ofstream(source, std::ios::binary) << text;
+    char notes[256];
+    ASSERT_EQ(pastconv().convertSaying(source.c_str(), (folder() / "table.dta").c_str(), 0, 0, 0, 1, condensed, 0, "t",
+                                       notes, sizeof notes),
+              0);
+    EXPECT_STREQ(notes, "");
+    const std::set<std::string> words = wordsOf(folder() / "table.dta");
+    for (const char* value : {"20230415.00000", "20230417.00000", "1234.56780", "625753.96700", "0.10000", "-625753.96800"})
+      EXPECT_TRUE(words.count(value)) << value << (condensed ? " condensed" : " full");
+  }
+}
+
+// A cell with more digits than a double holds is written as the nearest value the file can
+// hold, and the user is told which cells and what they became.
+TEST(Pastconv, AValueThatCannotBeKeptIsTold) {
+  const fs::path source = folder() / "clipboard.txt";
+  std::ofstream(source, std::ios::binary)
+      << "\tA\tB\nS1\t3.14159265358979323846\t1.50\nS2\t1e-400\t-0\nS3\t2.5E3\t0.30000000000000004\n";
+  char notes[512];
+  ASSERT_EQ(pastconv().convertSaying(source.c_str(), (folder() / "table.dta").c_str(), 0, 0, 0, 1, 0, 0, "t", notes,
+                                     sizeof notes),
+            0);
+  EXPECT_STREQ(notes,
+               "2 values have more digits than a data file keeps and were written as the nearest it holds: "
+               "3.14159265358979323846 (row 2, column 2) as 3.141592653589793 and 1e-400 (row 3, column 2) as 0.");
+  const std::set<std::string> words = wordsOf(folder() / "table.dta");
+  for (const char* value : {"3.14159265358979300", "2500.00000000000000000", "0.30000000000000004", "0.00000000000000000"})
+    EXPECT_TRUE(words.count(value)) << value;
 }
 
 // Spreadsheets copy a cell that holds a line break, a TAB or a quote in quotes: such a cell is

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "AboutBox.h"
-#include "Calculation.h"
+#include "CalculationBesideWindow.h"
 #include "DisplayText.h"
 #include "GradixVersion.h"
 #include "HelpService.h"
@@ -200,7 +200,8 @@ void PcoaDialog::browseOutput() {
 
 void PcoaDialog::calculate() {
   if (!takeControls()) return;
-  const std::optional<std::string> report = distord::calculate(model_.options(), reader_, prompt_, model_.outputConsent());
+  const std::optional<std::string> report =
+      calculateBesideWindow(this, model_.options(), reader_, prompt_, model_.outputConsent());
   if (report && showReport(*report))
     QApplication::clipboard()->setText(platform::displayText(clipboardText(*report)));
 }

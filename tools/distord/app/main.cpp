@@ -6,8 +6,10 @@
 #include "MessageBoxPrompt.h"
 #include "PcoaDialog.h"
 #include "ReaderLibrary.h"
+#include "OversizedWrites.h"
 
 int main(int argc, char** argv) {
+  platform::reportOversizedWrites();
   QApplication app(argc, argv);
   platform::useCNumericLocale();
   platform::MessageBoxPrompt prompt(nullptr, "Distord");

@@ -34,8 +34,9 @@ std::string analysisReport(const DistordOptions& options, const ReportFacts& fac
   text += "Eigenvalues are listed, downwards from the largest \r\npositive, on the following lines:";
   for (std::size_t i = 0; i < coordinates.eigenvalues.size(); ++i) {
     if (i % kEigenvaluesPerLine == 0) text += "\r\n";
+    // Six significant digits in any units; the rounding noise shows as 0.
     const double value = coordinates.eigenvalues[i];
-    text += formatting::printed(" %11.6f", std::fabs(value) > 1e-6 ? value : 0.0);
+    text += formatting::printed(" %11.6g", std::fabs(value) > coordinates.noise ? value : 0.0);
   }
   text += formatting::printed("\r\nFirst %i are considered positive and sample\r\ncoordinates on these axes are stored in:\r\n",
                   coordinates.axes);

@@ -1,5 +1,6 @@
 #include "Calculation.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 
@@ -11,7 +12,9 @@
 #include "PcoaOutputFile.h"
 #include "Printed.h"
 #include "SourceData.h"
+#include "WorkEstimate.h"
 #include "WriteConsent.h"
+#include "WritePlace.h"
 #include "WriteTarget.h"
 
 namespace distord {
@@ -39,8 +42,14 @@ bool pathsAccepted(const DistordOptions& options, platform::UserPrompt& prompt,
   // A plain file of that name gets the program's own question; anything else (a link, a folder,
   // a hidden name) the question every program asks, naming where the write would land.
   const platform::WriteTarget target = platform::writeTargetOf(options.outputPath);
-  if (target.reach == platform::WriteReach::File && !target.throughLink && !target.hidden)
-    return prompt.askYesNoDefaultNo("Specified output file already\r\n exists! Overwrite it?", MessageIcon::Question);
+  if (target.reach == platform::WriteReach::File && !target.throughLink && !target.hidden) {
+    // Where the write lands as the question is asked: the save writes only there (WritePlace.h).
+    const platform::WritePlace place = platform::writePlaceOf(options.outputPath);
+    if (!prompt.askYesNoDefaultNo("Specified output file already\r\n exists! Overwrite it?", MessageIcon::Question))
+      return false;
+    platform::rememberAgreedPlace(options.outputPath, place);
+    return true;
+  }
   return platform::consentToWrite(prompt, options.outputPath);
 }
 
@@ -50,8 +59,14 @@ DistanceMatrix matrixFromFile(const std::string& path) {
   return readDistanceMatrix(lines);
 }
 
+// Asks before a calculation that would take beyond reasonable time; No stops it without a box.
+void confirmLongCalculation(int samples, int species, platform::UserPrompt& prompt) {
+  if (const std::optional<std::string> question = longCalculationQuestion(samples, species))
+    if (!prompt.askYesNoDefaultNo(*question, MessageIcon::Question)) throw CalculationStop("");
+}
+
 DistanceMatrix matrixFromData(const DistordOptions& options, GradDatCEntry reader, platform::UserPrompt& prompt,
-                              ReportFacts& facts) {
+                              ReportFacts& facts, Progress& progress) {
   SampleTable table = readSourceData(options.inputPath, reader, prompt);
   facts.species = table.species;
   transformData(table, options.transformation);
@@ -62,25 +77,34 @@ DistanceMatrix matrixFromData(const DistordOptions& options, GradDatCEntry reade
       throw CalculationStop(formatting::printed("%i species were omitted!", omitted) + "\r\nNo species were left!");
     if (omitted > 0) prompt.tell(formatting::printed("%i species were omitted!", omitted), MessageIcon::Information);
   }
-  return computeDistances(table, options.distanceType, kept);
+  confirmLongCalculation(table.samples, static_cast<int>(std::count(kept.begin(), kept.end(), 1)), prompt);
+  return computeDistances(table, options.distanceType, kept, progress);
 }
 
 }  // namespace
 
 std::optional<std::string> calculate(const DistordOptions& options, GradDatCEntry reader,
-                                     platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent) {
+                                     platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent,
+                                     Progress& progress) {
   if (!pathsAccepted(options, prompt, outputConsent)) return std::nullopt;
   try {
     ReportFacts facts;
-    const DistanceMatrix matrix =
-        options.matrixInput ? matrixFromFile(options.inputPath) : matrixFromData(options, reader, prompt, facts);
+    DistanceMatrix matrix;
+    if (options.matrixInput) {
+      matrix = matrixFromFile(options.inputPath);
+      confirmLongCalculation(matrix.samples, 0, prompt);
+    } else {
+      matrix = matrixFromData(options, reader, prompt, facts, progress);
+    }
     facts.samples = matrix.samples;
-    const PrincipalCoordinates coordinates = principalCoordinates(matrix, options.lingoesCorrection, prompt);
-    const std::string output =
-        pcoaOutputText({options.inputPath, distanceName(options.distanceType)}, coordinates, matrix.names);
+    const std::vector<std::string> names = matrix.names;
+    const PrincipalCoordinates coordinates =
+        principalCoordinates(std::move(matrix), options.lingoesCorrection, prompt, progress);
     // A full disk, a read-only folder and a lock each need something else of the user.
-    if (const platform::Outcome written = writePcoaOutput(options.outputPath, output); !written)
-      throw CalculationStop("Cannot create the specified output file!\r\n" + written.reason());
+    if (const std::string failure = writePcoaOutput(options.outputPath, {options.inputPath, distanceName(options.distanceType)},
+                                                    coordinates, names, progress);
+        !failure.empty())
+      throw CalculationStop("Cannot create the specified output file!\r\n" + failure);
     return analysisReport(options, facts, coordinates);
   } catch (const CalculationStop& stop) {
     if (*stop.what() != '\0') prompt.tell(stop.what(), stop.icon());

@@ -8,15 +8,24 @@
 
 #include "DistordOptions.h"
 #include "GivenConsent.h"
+#include "Progress.h"
 #include "UserPrompt.h"
 #include "graddat_api.h"
 
 namespace distord {
 
-// The report text after success; nothing after a failure or when the user declined. An output
+// The report text after success; nothing after a failure, when the user declined or when the
+// progress was cancelled (told by `progress.cancelled()`; no file is written then). An output
 // name the user has just agreed to in the save dialog is not asked about again while it stands
-// as it did.
+// as it did. The progress is told every stage, from the thread the calculation runs on.
 std::optional<std::string> calculate(const DistordOptions& options, GradDatCEntry reader,
-                                     platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent = {});
+                                     platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent,
+                                     Progress& progress);
+
+inline std::optional<std::string> calculate(const DistordOptions& options, GradDatCEntry reader,
+                                            platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent = {}) {
+  Progress none;
+  return calculate(options, reader, prompt, outputConsent, none);
+}
 
 }  // namespace distord

@@ -8,6 +8,8 @@ void transformData(SampleTable& table, Transformation transformation) {
   switch (transformation) {
     case Transformation::None: return;
     case Transformation::Log:
+      // ln(y + 1) depends on the units of y by its nature, so this bound need not follow them:
+      // a value just below 0 keeps its ln(y + 1), a lower one becomes 0.
       for (float& y : table.values) y = y > -1e-8f ? static_cast<float>(std::log1p(static_cast<double>(y))) : 0.0f;
       return;
     case Transformation::SquareRoot:
@@ -21,7 +23,7 @@ int omitRareSpecies(const SampleTable& table, int minOccurrences, std::vector<ch
   for (int k = 0; k < table.species; ++k) {
     int occurrences = 0;
     for (int i = 0; i < table.samples; ++i)
-      if (table.at(i, k) > 1e-7f) ++occurrences;
+      if (isPresent(table.at(i, k))) ++occurrences;
     const bool keep = occurrences >= minOccurrences;
     kept[static_cast<std::size_t>(k)] = keep ? 1 : 0;
     if (!keep) ++omitted;

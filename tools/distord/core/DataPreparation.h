@@ -8,10 +8,14 @@
 
 namespace distord {
 
+// A species is present in a sample where its value is above 0: a rule that holds in any units
+// (the presence and absence measures and the rare-species filter judge by it).
+inline bool isPresent(double value) { return value > 0.0; }
+
 // Applied to every value, species left out by the filter included.
 void transformData(SampleTable& table, Transformation transformation);
 
-// Marks the species that occur (value above 1e-7) in fewer than `minOccurrences` samples as
+// Marks the species that are present in fewer than `minOccurrences` samples as
 // not kept; returns how many were left out.
 int omitRareSpecies(const SampleTable& table, int minOccurrences, std::vector<char>& kept);
 

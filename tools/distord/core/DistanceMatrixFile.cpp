@@ -57,17 +57,14 @@ bool nextField(std::string_view row, std::size_t& position, std::string_view& fi
 
 // A field reads as the number that begins it, in the C locale. A field that does not begin
 // with a number (a label read as a distance) and a number no distance can hold (infinite,
-// not a number, or beyond single precision) are refused.
-bool parseDistance(std::string_view field, float& value) {
+// not a number) are refused.
+bool parseDistance(std::string_view field, double& value) {
   std::size_t start = field.find_first_not_of(" \f\v");
   if (start == std::string_view::npos) return false;
   if (field[start] == '+') ++start;
-  double parsed = 0.0;
-  const auto [end, error] = std::from_chars(field.data() + start, field.data() + field.size(), parsed);
-  if (error != std::errc()) return false;
+  const auto [end, error] = std::from_chars(field.data() + start, field.data() + field.size(), value);
   (void)end;
-  value = static_cast<float>(parsed);
-  return std::isfinite(value);
+  return error == std::errc() && std::isfinite(value);
 }
 
 int fieldCount(std::string_view row) {
@@ -80,12 +77,12 @@ int fieldCount(std::string_view row) {
 
 // A distance of a sample to itself that is not 0 means the columns were not read as written
 // (a row label read as a distance, or a header with a name too many); rounding in the program
-// that wrote the matrix is allowed for.
+// that wrote the matrix is allowed for, relative to the matrix's largest distance.
 void requireZeroDiagonal(const DistanceMatrix& matrix) {
-  float largest = 0.0f;
-  for (float d : matrix.distances) largest = std::max(largest, std::fabs(d));
+  double largest = 0.0;
+  for (const double d : matrix.distances) largest = std::max(largest, std::fabs(d));
   for (int i = 0; i < matrix.samples; ++i)
-    if (std::fabs(matrix.at(i, i)) > 1e-6f * largest)
+    if (std::fabs(matrix.at(i, i)) > 1e-6 * largest)
       throw CalculationStop(formatting::printed(
           "Error reading distance matrix:\r\nThe distance of sample %i to itself (row %i) is %g, not 0:\r\n"
           "the rows do not match the sample names!",
@@ -118,7 +115,7 @@ DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines) {
     if (labelledRows) nextField(row, position, field);
     try {
       for (int j = 0; j < matrix.samples; ++j) {
-        float value = 0.0f;
+        double value = 0.0;
         if (!nextField(row, position, field) || !parseDistance(field, value))
           throw CalculationStop(
               formatting::printed("Error reading distance matrix:\r\nCannot parse column %i on row %i!", j + 1, lineNumber));

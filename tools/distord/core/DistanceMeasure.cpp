@@ -1,17 +1,17 @@
 #include "DistanceMeasure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "Allocation.h"
 #include "CalculationStop.h"
+#include "DataPreparation.h"
+#include "Parallel.h"
 #include "Printed.h"
 
 namespace distord {
 namespace {
-
-constexpr double kPresent = 1e-6;     // a species is present in a sample above this value
-constexpr double kEmptySample = 1e-8;  // a sample whose values sum below this is empty
 
 enum Type { Euclidean, ChiSquare, BrayCurtis, SqrtBrayCurtis, Hellinger, Chord, SqrtJaccard, SqrtSoerensen };
 
@@ -52,7 +52,8 @@ void checkSamples(const SampleTable& table, const std::vector<char>& kept) {
         if (!(y >= 0.0f)) throw CalculationStop("Negative data values not allowed for this distance type!");
         sum += y;
       }
-      if (sum < kEmptySample) throw CalculationStop(formatting::printed("One or more empty sample(s) in data\r\nFirst is sample %i!", i + 1));
+      // The values are not negative here: the sum is 0 only when every value is.
+      if (!(sum > 0.0)) throw CalculationStop(formatting::printed("One or more empty sample(s) in data\r\nFirst is sample %i!", i + 1));
     }
 }
 
@@ -95,7 +96,7 @@ double pairDistance(const SampleTable& table, const std::vector<char>& kept, con
       }
       case Chord: sum += yi * yj; break;
       default: {  // presence and absence
-        const bool inI = yi > kPresent, inJ = yj > kPresent;
+        const bool inI = isPresent(yi), inJ = isPresent(yj);
         if (inI && inJ) ++both;
         else if (inI || inJ) ++onlyOne;
       }
@@ -126,7 +127,7 @@ std::string distanceName(int type) {
   return type >= 0 && type < kDistanceTypes ? kNames[type] : "ERROR";
 }
 
-DistanceMatrix computeDistances(const SampleTable& table, int type, const std::vector<char>& kept) {
+DistanceMatrix computeDistances(const SampleTable& table, int type, const std::vector<char>& kept, Progress& progress) {
   if (type < 0 || type >= kDistanceTypes) throw CalculationStop("Incorrect distance type requested!");
   if (type != Euclidean) checkSamples(table, kept);
   const Totals totals = totalsOf(table, kept);
@@ -135,15 +136,33 @@ DistanceMatrix computeDistances(const SampleTable& table, int type, const std::v
   matrix.samples = table.samples;
   matrix.names = table.names;
   const auto n = static_cast<std::size_t>(table.samples);
-  matrix.distances = zeroedArray<float>(n, n, "Out of memory allocating distance matrix!");
-  for (int i = 0; i < table.samples; ++i)
-    for (int j = i + 1; j < table.samples; ++j) {
-      const float d = static_cast<float>(pairDistance(table, kept, totals, type, i, j));
-      if (!std::isfinite(d))
-        throw CalculationStop(formatting::printed("Distance between samples %i and %i is not a finite number!", i + 1, j + 1));
-      matrix.at(i, j) = d;
-      matrix.at(j, i) = d;
-    }
+  matrix.distances = zeroedArray<double>(n, n, "Out of memory allocating distance matrix!");
+  const double pairs = 0.5 * static_cast<double>(n) * static_cast<double>(n);
+  // Rows a batch at a time, each row one task; a failure is told for the first pair in order.
+  constexpr int kRowsPerBatch = 64;
+  std::vector<std::string> failures(kRowsPerBatch);
+  for (int first = 0; first < table.samples; first += kRowsPerBatch) {
+    // Rows shorten as they go down: the share done is that of the pairs computed.
+    const double remaining = static_cast<double>(n - static_cast<std::size_t>(first));
+    progress.report(kDistanceStage, 1.0 - 0.5 * remaining * remaining / pairs);
+    const int rows = std::min(kRowsPerBatch, table.samples - first);
+    runTasks(rows, [&](int task) {
+      const int i = first + task;
+      try {
+        for (int j = i + 1; j < table.samples; ++j) {
+          const double d = pairDistance(table, kept, totals, type, i, j);
+          if (!std::isfinite(d))
+            throw CalculationStop(formatting::printed("Distance between samples %i and %i is not a finite number!", i + 1, j + 1));
+          matrix.at(i, j) = d;
+          matrix.at(j, i) = d;
+        }
+      } catch (const CalculationStop& stop) {
+        failures[static_cast<std::size_t>(task)] = stop.what();
+      }
+    });
+    for (int task = 0; task < rows; ++task)
+      if (!failures[static_cast<std::size_t>(task)].empty()) throw CalculationStop(failures[static_cast<std::size_t>(task)]);
+  }
   return matrix;
 }
 

@@ -2,39 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
+#include <limits>
+#include <memory>
 
-#include "Allocation.h"
 #include "CalculationStop.h"
-
-extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a, const int* lda, double* w,
-                       double* work, const int* lwork, int* info);
+#include "TridiagonalEigen.h"
 
 namespace distord {
 namespace {
 
-constexpr double kPositiveEigenvalue = 1e-6;
-constexpr double kNoCorrectionNeeded = -1e-7;
-constexpr double kNegativeComponent = -1e-6;
+constexpr double kNoiseMargin = 100.0;
 
-struct Decomposition {
-  std::vector<double> values;   // ascending, as the driver returns them
-  std::vector<double> vectors;  // eigenvector m in column m (column-major, order n)
-};
+std::size_t at(std::size_t row, std::size_t column, std::size_t n) { return row + column * n; }
 
-// Gower's centring of A = -(d² + c)/2, the constant c added to the off-diagonal squares only.
-// The result is stored with (row i, column j) at j + i n: the driver, reading the upper
-// triangle of a column-major matrix, takes the values of row i, column j <= i.
-std::vector<double> centredMatrix(const DistanceMatrix& matrix, double addedSquare) {
+// Gower's centring of A = -d²/2, in place in the distances' array, then made symmetric from
+// the values of (row i, column j <= i), the ones the decomposition reads: a matrix file that is
+// not symmetric is decomposed as before, and the strictly lower triangle keeps a copy of the
+// centred matrix that the reduction leaves alone.
+std::vector<double> centredMatrix(DistanceMatrix& matrix) {
   const auto n = static_cast<std::size_t>(matrix.samples);
-  std::vector<double> a = zeroedArray<double>(n, n, "Out of memory allocating A matrix!");
+  std::vector<double> a = std::move(matrix.distances);
   std::vector<double> rowMean(n, 0.0), columnMean(n, 0.0);
   double grandMean = 0.0;
+  // (row i, column j) stays at j + i n, read by the decomposition as column-major (j, i).
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < n; ++j) {
-      const double d = matrix.at(static_cast<int>(i), static_cast<int>(j));
-      const double value = -0.5 * (d * d + (i == j ? 0.0 : addedSquare));
-      a[j + i * n] = value;
+      double& value = a[j + i * n];
+      value *= -0.5 * value;
       rowMean[i] += value;
       columnMean[j] += value;
       grandMean += value;
@@ -47,41 +41,41 @@ std::vector<double> centredMatrix(const DistanceMatrix& matrix, double addedSqua
   grandMean /= count * count;
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < n; ++j) a[j + i * n] -= rowMean[i] + columnMean[j] - grandMean;
+  for (std::size_t column = 0; column < n; ++column)
+    for (std::size_t row = column + 1; row < n; ++row) a[at(row, column, n)] = a[at(column, row, n)];
   return a;
 }
 
-Decomposition decompose(std::vector<double> a, int n, const char* failure) {
-  Decomposition result;
-  int info = 0;
-  const int lwork = 3 * n - 1;
-  try {
-    result.values.assign(static_cast<std::size_t>(n), 0.0);
-    std::vector<double> work(static_cast<std::size_t>(lwork));
-    dsyev_("V", "U", &n, a.data(), &n, result.values.data(), work.data(), &lwork, &info);
-  } catch (const std::bad_alloc&) {
-    throw CalculationStop("Out of memory allocating A matrix!");
+// The upper triangle and diagonal again from the kept copy, plus c/2 times the centring
+// matrix I - 11'/n: Gower's centring of -(d² + c)/2, c added to the off-diagonal squares only.
+void correctedAgain(std::vector<double>& a, const std::vector<double>& diagonal, std::size_t n, double addedSquare) {
+  const double half = 0.5 * addedSquare, share = half / static_cast<double>(n);
+  for (std::size_t column = 0; column < n; ++column) {
+    for (std::size_t row = 0; row < column; ++row) a[at(row, column, n)] = a[at(column, row, n)] - share;
+    a[at(column, column, n)] = diagonal[column] + half - share;
   }
-  if (info != 0) throw CalculationStop(failure);
-  result.vectors = std::move(a);
-  return result;
 }
 
-PrincipalCoordinates coordinatesOf(const Decomposition& decomposition, int n) {
+PrincipalCoordinates coordinatesOf(const TridiagonalEigen& decomposition, std::vector<double> ascending, int n,
+                                   Progress& progress) {
   PrincipalCoordinates result;
-  result.eigenvalues.assign(decomposition.values.rbegin(), decomposition.values.rend());
-  result.axes = static_cast<int>(
-      std::count_if(result.eigenvalues.begin(), result.eigenvalues.end(), [](double v) { return v > kPositiveEigenvalue; }));
+  result.eigenvalues.assign(ascending.rbegin(), ascending.rend());
+  result.noise = noiseBound(result.eigenvalues);
+  result.axes = static_cast<int>(std::count_if(result.eigenvalues.begin(), result.eigenvalues.end(),
+                                               [&](double v) { return v > result.noise; }));
   if (result.axes == 0) throw CalculationStop("There are no real axes in PCoA solution!");
+  const std::vector<double> vectors = decomposition.largestEigenvectors(result.axes, progress, kAxesStage);
   const auto samples = static_cast<std::size_t>(n);
   const auto axes = static_cast<std::size_t>(result.axes);
   result.scores.assign(samples * axes, 0.0);
   for (std::size_t axis = 0; axis < axes; ++axis) {
-    const std::size_t column = samples - 1 - axis;  // the largest eigenvalue's vector is the last
-    const double scale = std::sqrt(decomposition.values[column]);
+    const double scale = std::sqrt(result.eigenvalues[axis]);
+    double largest = 0.0;
+    for (std::size_t i = 0; i < samples; ++i) largest = std::max(largest, std::fabs(vectors[at(i, axis, samples)]));
+    const double noise = noiseBeside(largest, samples);
     for (std::size_t i = 0; i < samples; ++i) {
-      const double v = decomposition.vectors[i + column * samples];
-      const double score = std::fabs(v) * scale;
-      result.scores[i * axes + axis] = v < kNegativeComponent ? -score : score;
+      const double v = vectors[at(i, axis, samples)];
+      result.scores[i * axes + axis] = std::fabs(v) > noise ? v * scale : 0.0;
     }
   }
   return result;
@@ -89,22 +83,39 @@ PrincipalCoordinates coordinatesOf(const Decomposition& decomposition, int n) {
 
 }  // namespace
 
-PrincipalCoordinates principalCoordinates(const DistanceMatrix& matrix, bool lingoesCorrection,
-                                          platform::UserPrompt& prompt) {
+double noiseBeside(double largest, std::size_t order) {
+  return kNoiseMargin * static_cast<double>(order) * std::numeric_limits<double>::epsilon() * largest;
+}
+
+double noiseBound(const std::vector<double>& eigenvalues) {
+  double largest = 0.0;
+  for (const double value : eigenvalues) largest = std::max(largest, std::fabs(value));
+  return noiseBeside(largest, eigenvalues.size());
+}
+
+PrincipalCoordinates principalCoordinates(DistanceMatrix matrix, bool lingoesCorrection, platform::UserPrompt& prompt,
+                                          Progress& progress) {
   const int n = matrix.samples;
-  Decomposition decomposition = decompose(centredMatrix(matrix, 0.0), n, "Error in SVD routine!");
+  const auto size = static_cast<std::size_t>(n);
+  std::vector<double> a = centredMatrix(matrix);
+  std::vector<double> diagonal(size);
+  for (std::size_t i = 0; i < size; ++i) diagonal[i] = a[at(i, i, size)];
+
+  auto decomposition = std::make_unique<TridiagonalEigen>(a, n, progress, kReductionStage);
+  std::vector<double> ascending = decomposition->eigenvalues();
   if (lingoesCorrection) {
-    const double smallest = std::min(0.0, *std::min_element(decomposition.values.begin(), decomposition.values.end()));
-    if (smallest >= kNoCorrectionNeeded) {
+    const double smallest = std::min(0.0, ascending.front());
+    // A negative eigenvalue within the rounding noise needs no correction.
+    if (smallest >= -noiseBound(ascending)) {
       prompt.tell("All eigenvalues positive:\r\n no correction was needed!", platform::MessageIcon::Warning);
     } else {
-      // The added square is used in double precision, not stored back in the single-precision
-      // matrix, so the corrected eigenvalues are non-negative to the driver's accuracy.
-      decomposition =
-          decompose(centredMatrix(matrix, 2.0 * std::fabs(smallest)), n, "Error in second run of SVD routine!");
+      correctedAgain(a, diagonal, size, 2.0 * std::fabs(smallest));
+      decomposition.reset();
+      decomposition = std::make_unique<TridiagonalEigen>(a, n, progress, kReductionStage);
+      ascending = decomposition->eigenvalues();
     }
   }
-  return coordinatesOf(decomposition, n);
+  return coordinatesOf(*decomposition, std::move(ascending), n, progress);
 }
 
 }  // namespace distord

@@ -29,12 +29,12 @@ struct SampleTable {
 struct DistanceMatrix {
   int samples = 0;
   std::vector<std::string> names;
-  std::vector<float> distances;  // (i, j) at i * samples + j
+  std::vector<double> distances;  // (i, j) at i * samples + j
 
-  float at(int i, int j) const {
+  double at(int i, int j) const {
     return distances[static_cast<std::size_t>(i) * static_cast<std::size_t>(samples) + static_cast<std::size_t>(j)];
   }
-  float& at(int i, int j) {
+  double& at(int i, int j) {
     return distances[static_cast<std::size_t>(i) * static_cast<std::size_t>(samples) + static_cast<std::size_t>(j)];
   }
 };

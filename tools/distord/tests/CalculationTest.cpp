@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <thread>
 
 #include "Calculation.h"
+#include "DistanceMeasure.h"
+#include "PcoaOutputFile.h"
+#include "PrincipalCoordinates.h"
 #include "RecordingPrompt.h"
 #include "SaveTraps.h"
+#include "TempFolder.h"
 #include "TestReader.h"
 #include "TestTables.h"
+#include "WorkEstimate.h"
 
 namespace fs = std::filesystem;
 
@@ -88,13 +95,13 @@ TEST(Calculation, MatrixInputReportAndOutput) {
   EXPECT_EQ(report.substr(0, head.size()), head);
   // Five eigenvalues on one line, the last two zero after the correction.
   const std::string values = report.substr(head.size(), 60);
-  EXPECT_EQ(values.substr(36), "    0.000000    0.000000");
+  EXPECT_EQ(values.substr(36), "           0           0");
   const std::string tail = "\r\nFirst 3 are considered positive and sample\r\ncoordinates on these axes are stored in:\r\n" +
                            options.outputPath;
   EXPECT_EQ(report.substr(head.size() + 60), tail);
   const std::string output = distordtest::fileText(options.outputPath);
   EXPECT_EQ(output.substr(0, 15), "PCoA from file ");
-  EXPECT_NE(output.find(", Euclidean distances\n(I5,1X,6F12.5)\n3\n"), std::string::npos);
+  EXPECT_NE(output.find(", Euclidean distances\n(I5,1X,3F13.8)\n3\n"), std::string::npos) << output;
   EXPECT_NE(output.find("\nA       B       C       D       E       \n"), std::string::npos);
 }
 
@@ -176,4 +183,108 @@ TEST(Calculation, TheOutputRefusesOrAsksAboutAReceivedLinkNamingItsTarget) {
   }
   EXPECT_EQ(platformtest::filesBelow({root}), before);
   fs::remove_all(root);
+}
+
+// A cancel at any stage ends the calculation with no box and no file; the next report of the
+// progress after the cancel is where it stops (for the writing stage: before the written file
+// replaces the target, which leaves no temporary file either).
+TEST(Calculation, ACancelAtAnyStageLeavesNoFile) {
+  for (const char* stage : {distord::kDistanceStage, distord::kReductionStage, distord::kAxesStage, distord::kWritingStage}) {
+    distord::DistordOptions options;
+    options.inputPath = distordtest::example("valley_species.dta");
+    options.outputPath = distordtest::testFile("pcoa.dta", "");
+    fs::remove(options.outputPath);
+    std::vector<std::string> stages;
+    distord::Progress* self = nullptr;
+    distord::Progress progress([&](const std::string& now, int) {
+      if (stages.empty() || stages.back() != now) stages.push_back(now);
+      if (now == stage) self->cancel();
+    });
+    self = &progress;
+    platformtest::RecordingPrompt prompt;
+    EXPECT_FALSE(distord::calculate(options, toolstest::reader(), prompt, {}, progress)) << stage;
+    EXPECT_TRUE(progress.cancelled());
+    EXPECT_TRUE(prompt.shown.empty()) << stage;
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(options.outputPath).parent_path()), fs::directory_iterator()), 0)
+        << stage;
+    EXPECT_EQ(stages.back(), stage);
+  }
+}
+
+// The calculation on a thread of its own writes the same bytes as on the caller's.
+TEST(Calculation, OnAWorkerThreadTheResultIsTheSame) {
+  for (const bool lingoes : {false, true}) {
+    distord::DistordOptions options;
+    options.inputPath = distordtest::example("valley_species.dta");
+    options.lingoesCorrection = lingoes;
+    options.outputPath = distordtest::testFile("direct.dta", "");
+    fs::remove(options.outputPath);
+    platformtest::RecordingPrompt prompt;
+    const std::optional<std::string> direct = distord::calculate(options, toolstest::reader(), prompt);
+    ASSERT_TRUE(direct);
+    const std::string directPath = options.outputPath;
+    options.outputPath = distordtest::testFile("threaded.dta", "");
+    fs::remove(options.outputPath);
+    std::optional<std::string> threaded;
+    std::thread worker([&] {
+      platformtest::RecordingPrompt workerPrompt;
+      threaded = distord::calculate(options, toolstest::reader(), workerPrompt);
+    });
+    worker.join();
+    ASSERT_TRUE(threaded);
+    EXPECT_EQ(distordtest::fileText(options.outputPath), distordtest::fileText(directPath));
+    EXPECT_EQ(threaded->substr(0, threaded->rfind("\r\n")), direct->substr(0, direct->rfind("\r\n")));
+  }
+}
+
+TEST(WorkEstimate, OnlyACalculationBeyondTenMinutesIsAskedAbout) {
+  struct Case {
+    int samples, species;
+    const char* question;  // its start, or nothing
+  };
+  const Case cases[] = {
+      {5000, 200, nullptr},
+      {9000, 0, nullptr},
+      {12000, 0, "Principal coordinates of 12000 samples will take about 19 minutes\r\n"},
+      {25000, 5000, "Principal coordinates of 25000 samples will take about "},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> question = distord::longCalculationQuestion(c.samples, c.species);
+    if (!c.question) {
+      EXPECT_FALSE(question) << c.samples;
+      continue;
+    }
+    ASSERT_TRUE(question) << c.samples;
+    EXPECT_EQ(question->substr(0, std::string(c.question).size()), c.question);
+    EXPECT_NE(question->find("Start it?"), std::string::npos);
+  }
+  EXPECT_NE(distord::longCalculationQuestion(25000, 0)->find("5.0 GB of memory"), std::string::npos);
+}
+
+// The program's own question about a plain file: a link put in its place while the question is
+// open is not followed, and the failure names where it leads.
+TEST(Calculation, AnOutputReplacedByALinkWhileTheQuestionIsOpenIsNotWritten) {
+  class LinkMeanwhile : public platformtest::RecordingPrompt {
+   public:
+    LinkMeanwhile(fs::path output, fs::path thesis) : output_(std::move(output)), thesis_(std::move(thesis)) {}
+    bool askYesNoDefaultNo(const std::string& text, platform::MessageIcon icon) override {
+      shown.push_back({text, icon, true, {}, true});
+      testfolder::repoint(output_, thesis_);
+      return true;
+    }
+
+   private:
+    fs::path output_, thesis_;
+  };
+  const distord::DistordOptions options = matrixOptions();
+  const fs::path thesis = fs::path(options.inputPath).replace_filename("thesis.txt");
+  testfolder::write(thesis, "my thesis\n");
+  testfolder::write(options.outputPath, "earlier\n");
+  LinkMeanwhile prompt(options.outputPath, thesis);
+  EXPECT_FALSE(distord::calculate(options, toolstest::reader(), prompt));
+  ASSERT_EQ(prompt.shown.size(), 2u);
+  EXPECT_EQ(prompt.shown[1].text, "Cannot create the specified output file!\r\nits name was changed after it was checked and "
+                                  "now leads to " + fs::weakly_canonical(thesis).string() + ": it is not written");
+  EXPECT_EQ(testfolder::read(thesis), "my thesis\n");
+  fs::remove(options.outputPath);
 }

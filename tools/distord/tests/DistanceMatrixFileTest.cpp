@@ -84,7 +84,6 @@ TEST(DistanceMatrixFile, ErrorsNameTheRowByLineNumberAndTheColumn) {
       {"a\tb\tc\td\n0\t1\t1\t1\n\n", "Error reading distance matrix:\r\nCannot parse column 1 on row 3!"},
       {"a\tb\tc\td\n0\tinf\t1\t1\n", "Error reading distance matrix:\r\nCannot parse column 2 on row 2!"},
       {"a\tb\tc\td\n0\t1\tnan\t1\n", "Error reading distance matrix:\r\nCannot parse column 3 on row 2!"},
-      {"a\tb\tc\td\n0\t1\t1\t1e39\n", "Error reading distance matrix:\r\nCannot parse column 4 on row 2!"},
       {"a\tb\tc\td\n0\t1\t1\t1e999\n", "Error reading distance matrix:\r\nCannot parse column 4 on row 2!"},
       // A label in place of a distance.
       {"a\tb\tc\td\nra\t0\t1\t1\n", "Error reading distance matrix:\r\nCannot parse column 1 on row 2!"},

@@ -70,16 +70,13 @@ TEST(DistanceMeasure, RefusesDataThatDoNotSuitTheMeasure) {
   const distord::SampleTable emptyAfterFilter = table(3, 2, {1, 2, 0, 4, 2, 2});
   EXPECT_EQ(stopMessage(emptyAfterFilter, 4, {1, 0}), "One or more empty sample(s) in data\r\nFirst is sample 2!");
 
-  // Values too small to count as present leave the presence measures without a denominator.
-  const distord::SampleTable traces = table(3, 2, {1, 2, 1e-7f, 1e-7f, 2, 2});
-  EXPECT_EQ(stopMessage(traces, 2, allKept(2)), "");
-  EXPECT_EQ(stopMessage(traces, 6, allKept(2)), "");  // sample 2 holds no species present, sample 1 does
-  const distord::SampleTable twoTraces = table(3, 2, {1e-7f, 1e-7f, 1e-7f, 1e-7f, 2, 2});
-  EXPECT_EQ(stopMessage(twoTraces, 7, allKept(2)),
-            "Distance between samples 1 and 2 is undefined:\r\nits denominator is zero!");
+  // Any value above 0 is present, in any units: traces are species as any other.
+  const distord::SampleTable traces = table(3, 2, {1, 2, 1e-30f, 1e-30f, 2, 0});
+  for (const int type : {6, 7}) EXPECT_EQ(distord::computeDistances(traces, type, allKept(2)).at(0, 1), 0.0) << type;
 
+  // Distances are kept in double precision: the largest single-precision values are apart.
   const distord::SampleTable huge = table(3, 1, {3e38f, -3e38f, 0});
-  EXPECT_EQ(stopMessage(huge, 0, allKept(1)), "Distance between samples 1 and 2 is not a finite number!");
+  EXPECT_NEAR(distord::computeDistances(huge, 0, allKept(1)).at(0, 1), 6e38, 1e32);
 }
 
 TEST(DistanceMeasure, EqualProfilesAreAtDistanceZero) {

@@ -12,13 +12,19 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 
+#include "Calculation.h"
+#include "MessageBox.h"
+#include "MessageBoxPrompt.h"
 #include "NumberEdit.h"
 #include "PcoaDialog.h"
 #include "PcoaReportDialog.h"
 #include "QtTestApp.h"
 #include "RecordingPrompt.h"
 #include "TempFolder.h"
+#include "TestReader.h"
 #include "WriteConsent.h"
 
 namespace {
@@ -26,7 +32,7 @@ namespace {
 // The dialog with its file dialogs and report answered by the test.
 class TestDialog : public distord::PcoaDialog {
  public:
-  explicit TestDialog(platform::UserPrompt& prompt) : PcoaDialog(nullptr, prompt, nullptr) {}
+  explicit TestDialog(platform::UserPrompt& prompt, GradDatCEntry reader = nullptr) : PcoaDialog(reader, prompt, nullptr) {}
   QString chosenPath;  // empty: Cancel
   std::vector<bool> asked;  // forSaving of each file dialog
   int reports = 0;
@@ -60,6 +66,11 @@ std::filesystem::path matrixFolder() {
   const std::filesystem::path folder = testfolder::make();
   std::ofstream(folder / "matrix.txt") << "A\tB\tC\tD\n0\t1\t2\t3\n1\t0\t1\t2\n2\t1\t0\t1\n3\t2\t1\t0\n";
   return folder;
+}
+
+std::string distordFileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -216,4 +227,60 @@ TEST(PcoaReportDialog, NoIsTheDefaultAndTheTextIsShownWithPlainLineEnds) {
 
 TEST(PcoaDialogModel, ClipboardTextHasTheSystemLineEnds) {
   EXPECT_EQ(distord::clipboardText("a\r\nb\r\n\rc"), "a\nb\n\rc");
+}
+
+// Calculate runs beside the window with real message boxes, each answered by a timer (a test
+// that meets no box within a minute fails and closes what is open). The box that the
+// calculation shows from its thread is answered after Cancel was pressed in the progress
+// dialog: the calculation stops with no file; without Cancel it writes the same file as the
+// calculation on the test's own thread.
+TEST(PcoaDialog, CancelDuringTheCalculationLeavesNoFile) {
+  platformtest::qtApp();
+  const std::filesystem::path folder = testfolder::make();
+  const std::string output = (folder / "out.dta").string();
+  for (const bool cancel : {true, false}) {
+    platform::MessageBoxPrompt prompt(nullptr, "Distord");
+    TestDialog dialog(prompt, toolstest::reader());
+    prompt.setParentWindow(&dialog);
+    dialog.inputEdit()->setText(QString::fromStdString(std::string(GRADIX_EXAMPLES_DIR) + "/valley_species.dta"));
+    dialog.outputEdit()->setText(QString::fromStdString(output));
+    dialog.occurrenceEdit()->setText("5");  // leaves species out, which a box tells
+    std::vector<std::string> boxes;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (clock.elapsed() > 60000) {
+        ADD_FAILURE() << "no end within a minute";
+        for (auto* progress : dialog.findChildren<QProgressDialog*>()) emit progress->canceled();
+        if (modal) QTimer::singleShot(0, modal, [modal] { static_cast<QDialog*>(modal)->reject(); });
+        return;
+      }
+      auto* box = qobject_cast<platform::MessageBox*>(modal);
+      if (!box) return;
+      boxes.push_back(box->text().toStdString());
+      if (cancel)  // the progress dialog's own button
+        for (auto* progress : dialog.findChildren<QProgressDialog*>())
+          for (auto* button : progress->findChildren<QPushButton*>()) button->click();
+      QTimer::singleShot(0, box, [box] { box->accept(); });
+    });
+    answerer.start(20);
+    dialog.calculateButton()->click();
+    answerer.stop();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("species were omitted!"), std::string::npos) << boxes[0];
+    EXPECT_EQ(dialog.reports, cancel ? 0 : 1);
+    EXPECT_EQ(std::filesystem::exists(output), !cancel);
+    EXPECT_TRUE(dialog.findChildren<QProgressDialog*>().empty());
+  }
+  // The same file as on this thread.
+  distord::DistordOptions options;
+  options.inputPath = std::string(GRADIX_EXAMPLES_DIR) + "/valley_species.dta";
+  options.minOccurrences = 5;
+  options.outputPath = (folder / "direct.dta").string();
+  platformtest::RecordingPrompt recording;
+  ASSERT_TRUE(distord::calculate(options, toolstest::reader(), recording));
+  EXPECT_EQ(distordFileText(output), distordFileText(options.outputPath));
+  std::filesystem::remove_all(folder);
 }

@@ -53,7 +53,7 @@ Components centredComponents(const distord::SampleTable& t) {
   return c;
 }
 
-distord::DistanceMatrix matrixOf(int n, std::vector<float> values) {
+distord::DistanceMatrix matrixOf(int n, std::vector<double> values) {
   distord::DistanceMatrix m;
   m.samples = n;
   for (int i = 1; i <= n; ++i) m.names.push_back("S" + std::to_string(i));
@@ -122,9 +122,51 @@ TEST(PrincipalCoordinates, UsesTheDiagonalAsWrittenAndStopsWithoutRealAxes) {
             distord::principalCoordinates(nonEuclidean(), false, prompt).eigenvalues);
 
   try {
-    distord::principalCoordinates(matrixOf(4, std::vector<float>(16, 0.0f)), false, prompt);
+    distord::principalCoordinates(matrixOf(4, std::vector<double>(16, 0.0)), false, prompt);
     FAIL();
   } catch (const distord::CalculationStop& stop) {
     EXPECT_STREQ(stop.what(), "There are no real axes in PCoA solution!");
+  }
+}
+
+// A table large enough for the reduction in blocks and for eigenvectors turned back in several
+// slices on several threads: every eigenvalue and every kept axis equal the full decomposition's.
+TEST(PrincipalCoordinates, LargeTablesEqualTheFullDecomposition) {
+  const int n = 420, p = 300;
+  std::vector<float> values;
+  unsigned state = 12345;
+  for (int i = 0; i < n * p; ++i) {
+    state = state * 1103515245u + 12345u;
+    values.push_back(static_cast<float>((state >> 16) % 1000) / 100.0f);
+  }
+  const distord::DistanceMatrix distances = distord::computeDistances(distordtest::table(n, p, values), 2, distordtest::allKept(p));
+  // The centred matrix and its full decomposition, directly.
+  std::vector<double> b(static_cast<std::size_t>(n) * n), rowMean(n, 0.0);
+  double grand = 0.0;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      const double a = -0.5 * distances.at(i, j) * distances.at(i, j);
+      rowMean[i] += a / n;
+      grand += a / (static_cast<double>(n) * n);
+    }
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) b[i + j * n] = -0.5 * distances.at(i, j) * distances.at(i, j) - rowMean[i] - rowMean[j] + grand;
+  std::vector<double> w(n), work(static_cast<std::size_t>(10 * n));
+  int info = 0, lwork = 10 * n;
+  dsyev_("V", "U", &n, b.data(), &n, w.data(), work.data(), &lwork, &info);
+  ASSERT_EQ(info, 0);
+
+  platformtest::RecordingPrompt prompt;
+  const distord::PrincipalCoordinates pcoa = distord::principalCoordinates(distances, false, prompt);
+  ASSERT_GT(pcoa.axes, 130);  // more than two slices of eigenvectors
+  for (int m = 0; m < n; ++m) EXPECT_NEAR(pcoa.eigenvalues[m], w[n - 1 - m], 1e-10 * w[n - 1]) << m;
+  for (int a = 0; a < pcoa.axes; ++a) {
+    const int column = n - 1 - a;
+    if (w[column] - w[column - 1] < 1e-6 * w[n - 1] || (a > 0 && w[column + 1] - w[column] < 1e-6 * w[n - 1])) continue;
+    const double scale = std::sqrt(w[column]);
+    double dot = 0.0;
+    for (int i = 0; i < n; ++i) dot += pcoa.score(i, a) * b[i + column * n];
+    const double sign = dot < 0 ? -1.0 : 1.0;
+    for (int i = 0; i < n; ++i) EXPECT_NEAR(pcoa.score(i, a), sign * b[i + column * n] * scale, 1e-6 * scale) << a << " " << i;
   }
 }

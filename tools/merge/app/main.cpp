@@ -6,8 +6,10 @@
 #include "MergeDialog.h"
 #include "MessageBoxPrompt.h"
 #include "ReaderLibrary.h"
+#include "OversizedWrites.h"
 
 int main(int argc, char** argv) {
+  platform::reportOversizedWrites();
   QApplication app(argc, argv);
   platform::useCNumericLocale();
   platform::MessageBoxPrompt prompt(nullptr, "GradMerge");

@@ -8,8 +8,10 @@
 #include "MessageBoxPrompt.h"
 #include "PastgradWindow.h"
 #include "ProfileFile.h"
+#include "OversizedWrites.h"
 
 int main(int argc, char** argv) {
+  platform::reportOversizedWrites();
   QApplication app(argc, argv);
   platform::useCNumericLocale();
   platform::MessageBoxPrompt prompt(nullptr, "Pastgrad");

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "ClipboardSave.h"
@@ -199,5 +200,30 @@ TEST(ClipboardSave, TheBoxNamesWhatTheTableBecame) {
                                 "2 labels were numbered, as a label before it has the same first 8 characters: "
                                 "Achillea ptarmica to Achill#2 and plot one B to plot o#2.\r\n"
                                 "Row 3 is shorter than the table: the missing cells were taken as 0."});
+  fs::remove_all(base);
+}
+
+// The dates and coordinates of a copied table are saved as copied; a value with more digits
+// than a data file keeps is named in the box with what was written for it.
+TEST(ClipboardSave, ValuesAreSavedAsCopied) {
+  const fs::path base = folder();
+  ScriptedDialogs dialogs;
+  dialogs.target = (base / "table.dta").string();
+  dialogs.title = "t";
+  platformtest::RecordingPrompt prompt;
+  const pastgrad::ClipboardContent copied{
+      true, std::string("\tDate\tMass\tEasting\r\nS1\t20230415\t1234.5678\t625753.967\r\n"
+                        "S2\t20230417\t2.718281828459045235\t625753.968\r\n")};
+  ASSERT_TRUE(pastgrad::saveClipboardTable(copied, {}, dialogs, prompt, conversion()));
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{
+                                "Created requested data file\r\n"
+                                "1 value has more digits than a data file keeps and was written as the nearest it "
+                                "holds: 2.718281828459045235 (row 3, column 3) as 2.718281828459045."});
+  std::ifstream in(*dialogs.target);
+  std::set<std::string> words;
+  for (std::string word; in >> word;) words.insert(word);
+  for (const char* value : {"20230415.000000000000000", "20230417.000000000000000", "1234.567800000000000",
+                            "625753.967000000000000", "625753.968000000000000", "2.718281828459045"})
+    EXPECT_TRUE(words.count(value)) << value;
   fs::remove_all(base);
 }

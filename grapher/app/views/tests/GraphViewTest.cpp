@@ -23,6 +23,7 @@
 #include "FileSizeLimit.h"
 #include "app/views/tests/EditorFixture.h"
 #include "graph/drawing/DrawingToolCache.h"
+#include "PrinterOutput.h"
 #include "project/CommandIds.h"
 #include "project/tests/RecordingMessages.h"
 #include "TempFolder.h"
@@ -197,14 +198,14 @@ TEST_F(GraphViewTest, AFailedPrintToPdfNamesTheFileAndTheReason) {
   printer.setOutputFileName(nowhere);
   const platform::Outcome unopened = PrintGraph(doc, printer);
   ASSERT_FALSE(unopened);
-  EXPECT_EQ(PrintFailureText(printer, unopened),
+  EXPECT_EQ(platform::printFailureText(printer, unopened),
             "Cannot print to " + nowhere.toStdString() + ": cannot create a temporary file beside it: No such file or directory");
 
   const QString cut = folder.filePath("cut.pdf");
   printer.setOutputFileName(cut);
   const platform::Outcome cutShort = PrintOnAFullDevice(doc, printer);
   ASSERT_FALSE(cutShort);
-  EXPECT_EQ(PrintFailureText(printer, cutShort), "Cannot print to " + cut.toStdString() + ": the file was not written whole");
+  EXPECT_EQ(platform::printFailureText(printer, cutShort), "Cannot print to " + cut.toStdString() + ": the file was not written whole");
   EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 

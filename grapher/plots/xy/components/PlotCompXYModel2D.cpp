@@ -14,6 +14,7 @@
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "project/document/ProjectDoc.h"
 #include "project/numeric/VectorStats.h"
+#include "project/numeric/ValueScale.h"
 
 namespace graph::plots {
 
@@ -50,7 +51,7 @@ bool CPlotCompXYModel2D::Setup(CPlotContentsXY& contents, const std::string& kin
   GatherData(data, false);
   if (data.x.size() < 2) return false;
   const auto [xmin, xmax] = std::minmax_element(data.x.begin(), data.x.end());
-  if (std::fabs(*xmax - *xmin) < 1e-6f * std::fabs(*xmin)) {
+  if (std::fabs(*xmax - *xmin) <= grapher::SameValueTolerance(std::fmax(std::fabs(*xmin), std::fabs(*xmax)))) {
     Host().ShowMessage(kHorizontalAllEqual);
     return false;
   }

@@ -4,24 +4,25 @@
 #include <cmath>
 
 #include "project/numeric/Rounding.h"
+#include "project/numeric/ValueScale.h"
 
 namespace graph::plots {
 
 std::optional<XYExtent> WidenFlatExtent(XYExtent e) {
-  const bool flatX = e.xmax - e.xmin < 1e-6f;
-  const bool flatY = e.ymax - e.ymin < 1e-6f;
+  const auto flat = [](float low, float high) {
+    return high - low <= grapher::SameValueTolerance(std::fmax(std::fabs(low), std::fabs(high)));
+  };
+  const bool flatX = flat(e.xmin, e.xmax);
+  const bool flatY = flat(e.ymin, e.ymax);
   if (flatX && flatY) return std::nullopt;
   if (flatY) {
     e.ymin = e.xmin;
     e.ymax = e.xmax;
   } else if (flatX) {
-    if (std::fabs(e.xmin - 1) < 1e-6f) {
-      e.xmin = 0.5f;
-      e.xmax = 1.5f;
-    } else {
-      e.xmin -= 1;
-      e.xmax += 1;
-    }
+    // Half the value's magnitude on either side ([0.5, 1.5] for 1), in any units; 1 about 0.
+    const float half = e.xmin != 0 ? std::fabs(e.xmin) / 2 : 1.0f;
+    e.xmin -= half;
+    e.xmax += half;
   }
   return e;
 }

@@ -10,8 +10,9 @@ struct XYExtent {
   float xmin, xmax, ymin, ymax;
 };
 
-// A flat extent is widened so that ticks can be found: no height takes the horizontal extent,
-// no width a unit around the value (0.5 to 1.5 around 1). None when both are flat.
+// A flat extent (a span within grapher::SameValueTolerance of its magnitude) is widened so that
+// ticks can be found: no height takes the horizontal extent, no width half the value's magnitude
+// on either side (0.5 to 1.5 around 1; -1 to 1 around 0). None when both are flat.
 std::optional<XYExtent> WidenFlatExtent(XYExtent extent);
 
 // The ratio offered to the user: the mean banking factor times the data's height over width,

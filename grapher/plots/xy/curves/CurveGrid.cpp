@@ -1,6 +1,9 @@
 #include "plots/xy/curves/CurveGrid.h"
 
+#include <cmath>
+
 #include "project/numeric/AxisRange.h"
+#include "project/numeric/ValueScale.h"
 
 namespace graph::plots {
 
@@ -16,7 +19,9 @@ bool CurveGrid(float xmin, float xmax, int resolution, std::vector<float>& grid)
 FittedBand LimitedBand(float ymin, float ymax) {
   const float r = ymax - ymin;
   const float h = r / 2;
-  if (ymin > -1e-6f && ymin - h < -1e-6f) return {ymin, ymax + r};
+  // Data that are not negative (up to rounding of their magnitude) keep the band above zero.
+  const double same = grapher::SameValueTolerance(std::fmax(std::fabs(ymin), std::fabs(ymax)));
+  if (ymin >= -same && ymin - h < -same) return {ymin, ymax + r};
   return {ymin - h, ymax + h};
 }
 

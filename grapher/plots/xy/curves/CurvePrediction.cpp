@@ -6,6 +6,7 @@
 #include "graph/archive/GraphObject.h"
 #include "graph/plotbase/Model.h"
 #include "plots/xy/curves/CurveGrid.h"
+#include "project/numeric/ValueScale.h"
 
 namespace graph::plots {
 
@@ -35,7 +36,7 @@ bool PredictResponseCurve(const CModel& model, const std::vector<float>& x, cons
     curve.SetData(gx, gy, settings.plotExtrapolated, *xmin, *xmax, {}, {});
   }
   const auto [pmin, pmax] = std::minmax_element(gy.begin(), gy.end());
-  if (*pmax - *pmin < 1e-6f && gy.size() >= 2) {
+  if (*pmax - *pmin <= grapher::SameValueTolerance(std::fmax(std::fabs(*pmin), std::fabs(*pmax))) && gy.size() >= 2) {
     // A constant prediction would collapse the vertical axis: it spans the data instead (the
     // whole scale of proportions for binomial models).
     std::vector<float> totals;

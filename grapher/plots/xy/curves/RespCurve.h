@@ -2,12 +2,14 @@
 // One predicted response curve of an XY diagram: the predictor grid and the predictions, cut
 // to a band when the fitted range is limited, drawn as one polyline per visible run.
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "graph/archive/GraphObject.h"
 #include "plots/xy/XYDrawing.h"
+#include "project/numeric/ValueScale.h"
 
 namespace graph {
 class CDiagrComposite;
@@ -41,7 +43,11 @@ class RespCurve {
   bool Clipped() const { return clip_; }
 
  private:
-  bool InBand(float y) const { return !clip_ || (y - low_ > -1e-6f && y - high_ < 1e-6f); }
+  // Within the band up to rounding of the band's own magnitude.
+  bool InBand(float y) const {
+    const double same = grapher::SameValueTolerance(std::fmax(std::fabs(low_), std::fabs(high_)));
+    return !clip_ || (y - low_ >= -same && y - high_ <= same);
+  }
   void DrawnPoints(std::vector<float>& x, std::vector<float>& y) const;
 
   std::vector<float> x_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "project/numeric/ValueScale.h"
+
 namespace graph::plots {
 
 std::vector<float> AttributeSymbolSizes(const std::vector<float>& values, float s0, float s1, bool valueIsDiameter) {
@@ -11,9 +13,11 @@ std::vector<float> AttributeSymbolSizes(const std::vector<float>& values, float 
   const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
   double vmin = *lo;
   const double vmax = *hi;
-  if (std::fabs(s1 - s0) < 1e-6f || std::fabs(vmax - vmin) < 1e-6) return sizes;
-  if (!valueIsDiameter && vmin >= -1e-6) {
-    vmin = std::max(vmin, 1e-7);
+  // Symbol sizes are page fractions; the values are judged on their own scale.
+  const double same = grapher::SameValueTolerance(std::fmax(std::fabs(vmin), std::fabs(vmax)));
+  if (std::fabs(s1 - s0) < 1e-6f || std::fabs(vmax - vmin) <= same) return sizes;
+  if (!valueIsDiameter && vmin >= -same) {
+    vmin = std::max(vmin, 0.0);
     const double scale = (s1 - s0) / (std::sqrt(vmax) - std::sqrt(vmin));
     const double offset = s0 - std::sqrt(vmin) * scale;
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -28,8 +32,9 @@ std::vector<float> AttributeSymbolSizes(const std::vector<float>& values, float 
 
 std::vector<bool> ZeroSymbolItems(const std::vector<float>& values, int mode) {
   std::vector<bool> zero(values.size(), false);
-  if (mode == 0 || std::any_of(values.begin(), values.end(), [](float v) { return v <= -1e-6f; })) return zero;
-  for (std::size_t i = 0; i < values.size(); ++i) zero[i] = values[i] < 1e-6f;
+  const double same = grapher::SameValueTolerance(grapher::LargestMagnitude(values));
+  if (mode == 0 || std::any_of(values.begin(), values.end(), [same](float v) { return v < -same; })) return zero;
+  for (std::size_t i = 0; i < values.size(); ++i) zero[i] = values[i] <= same;
   return zero;
 }
 

@@ -5,6 +5,7 @@
 
 #include "project/numeric/AxisRange.h"
 #include "project/numeric/VectorStats.h"
+#include "project/numeric/ValueScale.h"
 
 namespace graph::plots {
 
@@ -20,7 +21,8 @@ std::optional<LevelProposal> ProposeContourLevels(const std::vector<float>& pred
     hi = std::min(hi, admissible->high);
   }
   LevelProposal proposal;
-  if (std::fabs(hi - lo) < 1e-6f || !grapher::GetNiceAxisRange(lo, hi, proposal.levels, 10, 0.01))
+  if (std::fabs(hi - lo) <= grapher::SameValueTolerance(std::fmax(std::fabs(lo), std::fabs(hi))) ||
+      !grapher::GetNiceAxisRange(lo, hi, proposal.levels, 10, 0.01))
     return std::nullopt;
   proposal.low = std::min(lo, proposal.levels.front());
   proposal.high = std::max(hi, proposal.levels.back());

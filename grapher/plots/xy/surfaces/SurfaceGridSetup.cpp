@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "project/numeric/AxisRange.h"
+#include "project/numeric/ValueScale.h"
 
 namespace graph::plots {
 
@@ -37,10 +38,13 @@ bool SurfaceNodes(AxisSpan first, AxisSpan second, int n, SurfaceGrid& grid, std
 
 bool SeparatePredictors(std::vector<float>& first, const std::vector<float>& second) {
   if (first.empty() || first.size() != second.size()) return true;
+  const double magnitude = std::fmax(grapher::LargestMagnitude(first), grapher::LargestMagnitude(second));
   for (std::size_t i = 0; i < first.size(); ++i)
-    if (std::fabs(first[i] - second[i]) > 1e-6f) return true;
+    if (std::fabs(first[i] - second[i]) > grapher::SameValueTolerance(magnitude)) return true;
+  // A thousandth of the values' magnitude for a smallest value at zero (0.001 when all are 0).
   float& smallest = *std::min_element(first.begin(), first.end());
-  smallest -= std::fabs(smallest) < 1e-6f ? 0.001f : 0.01f * std::fabs(smallest);
+  const double nearZero = magnitude > 0 ? 0.001 * magnitude : 0.001;
+  smallest -= static_cast<float>(grapher::CountsAsZero(smallest, magnitude) ? nearZero : 0.01 * std::fabs(smallest));
   return true;
 }
 

@@ -94,8 +94,8 @@ TEST_F(PlotContentsXYTest, AFlatHorizontalExtentIsWidenedAroundItsValue) {
     xy.AddComponent(std::make_unique<TestComponent>(plotHost.Host(), PlotComponentXY::Role::Symbols,
                                                     std::vector<float>{value, value}, std::vector<float>{2, 5}));
     ASSERT_TRUE(xy.SetupWorldTransform());
-    EXPECT_FLOAT_EQ(xy.worldXMin, value == 1 ? 0.5f : 6);
-    EXPECT_FLOAT_EQ(xy.worldXMax, value == 1 ? 1.5f : 8);
+    EXPECT_FLOAT_EQ(xy.worldXMin, value / 2);  // half the value on either side
+    EXPECT_FLOAT_EQ(xy.worldXMax, value * 1.5f);
   }
   Add(PlotComponentXY::Role::Symbols, {3, 3}, {4, 4});
   EXPECT_FALSE(contents.SetupWorldTransform());

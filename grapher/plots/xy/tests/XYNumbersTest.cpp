@@ -19,9 +19,15 @@ TEST(XYExtentTest, FlatExtentsAreWidenedBeforeTicksAreFound) {
   };
   const Case cases[] = {
       {{1, 1, 2, 3}, XYExtent{0.5f, 1.5f, 2, 3}},
-      {{7, 7, 2, 3}, XYExtent{6, 8, 2, 3}},
+      {{7, 7, 2, 3}, XYExtent{3.5f, 10.5f, 2, 3}},
+      {{0, 0, 2, 3}, XYExtent{-1, 1, 2, 3}},
       {{2, 5, 4, 4}, XYExtent{2, 5, 2, 5}},
       {{3, 3, 4, 4}, std::nullopt},
+      // Flatness and widening follow the values' own scale.
+      {{7e-12f, 7e-12f, 2e-12f, 3e-12f}, XYExtent{3.5e-12f, 10.5e-12f, 2e-12f, 3e-12f}},
+      {{2e-12f, 5e-12f, 4e-12f, 4.0000001e-12f}, XYExtent{2e-12f, 5e-12f, 2e-12f, 5e-12f}},
+      {{2e12f, 5e12f, 4e12f, 4.0000001e12f}, XYExtent{2e12f, 5e12f, 2e12f, 5e12f}},
+      {{3e-9f, 3e-9f, 4e-9f, 4e-9f}, std::nullopt},
   };
   for (const Case& c : cases) {
     const auto got = WidenFlatExtent(c.given);
@@ -125,11 +131,16 @@ TEST(ContourLevelsTest, LevelsComeFromTheInnerQuantilesWithinTheAdmissibleRange)
 
 TEST(AttributeSymbolSizesTest, AreasOrDiametersFollowTheValues) {
   const float s0 = 0.005f, s1 = 0.03f;
-  const auto area = AttributeSymbolSizes({0, 1, 4}, s0, s1, false);
-  const double scale = (s1 - s0) / (2 - std::sqrt(1e-7));
-  EXPECT_NEAR(area[2], s1, 1e-7);
-  EXPECT_NEAR(area[0], s0 - std::sqrt(1e-7) * scale, 1e-7);
-  EXPECT_LT(area[0], s0);
+  // The area follows the value from 0 up: a zero gets the smallest size, in any units.
+  for (const double u : {1e-12, 1.0, 1e12}) {
+    const auto area = AttributeSymbolSizes({0, static_cast<float>(1 * u), static_cast<float>(4 * u)}, s0, s1, false);
+    EXPECT_NEAR(area[0], s0, 1e-7) << u;
+    EXPECT_NEAR(area[1], s0 + (s1 - s0) / 2, 1e-7) << u;
+    EXPECT_NEAR(area[2], s1, 1e-7) << u;
+    EXPECT_EQ(AttributeSymbolSizes({static_cast<float>(3 * u), static_cast<float>(3 * u)}, s0, s1, false),
+              (std::vector<float>{0.0175f, 0.0175f}))
+        << u;
+  }
   const auto diameter = AttributeSymbolSizes({0, 1, 4}, s0, s1, true);
   EXPECT_FLOAT_EQ(diameter[1], s0 + (s1 - s0) / 4);
   const auto negative = AttributeSymbolSizes({-2, 2}, s0, s1, false);  // negative values: by diameter

@@ -1,4 +1,4 @@
-#include "app/views/PrintedFile.h"
+#include "PrintedFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,11 +13,11 @@
 #include <functional>
 #include <string>
 
-#include "files/SafeFileWriter.h"
+#include "SafeFileWriter.h"
 
-namespace gradplot {
+namespace platform {
 
-std::string PrintFileOpenReason(const std::string& path) {
+std::string printFileOpenReason(const std::string& path) {
   struct stat before {};
   const bool existed = ::stat(path.c_str(), &before) == 0;
   const int descriptor = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
@@ -31,9 +31,9 @@ namespace {
 
 // A PDF file ends with its trailer "%%EOF", followed by at most a line end; a file cut short
 // does not. Its reason is the full disk where the folder has no space left.
-platform::Outcome CheckPrintedPdf(const std::string& path) {
+Outcome checkPrintedPdf(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return platform::Outcome::success();
+  if (!std::filesystem::is_regular_file(path, error)) return Outcome::success();
   std::ifstream file(path, std::ios::binary | std::ios::ate);
   const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
   constexpr std::streamoff kTail = 8;
@@ -42,22 +42,22 @@ platform::Outcome CheckPrintedPdf(const std::string& path) {
     file.seekg(size - static_cast<std::streamoff>(tail.size()));
     file.read(tail.data(), static_cast<std::streamsize>(tail.size()));
   }
-  if (file && tail.find("%%EOF") != std::string::npos) return platform::Outcome::success();
+  if (file && tail.find("%%EOF") != std::string::npos) return Outcome::success();
   const std::string folder = std::filesystem::path(path).parent_path().string();
   struct statvfs space {};
   const bool full = ::statvfs(folder.empty() ? "." : folder.c_str(), &space) == 0 && space.f_bavail == 0;
-  return platform::Outcome::failure(full ? std::strerror(ENOSPC) : "the file was not written whole");
+  return Outcome::failure(full ? std::strerror(ENOSPC) : "the file was not written whole");
 }
 
 }  // namespace
 
-platform::Outcome PrintPdfFile(const std::string& path, const std::function<platform::Outcome(const std::string&)>& print) {
-  platform::SafeFileWriter file(path);
-  if (!file.isOpen()) return platform::Outcome::failure(file.error());
+Outcome printPdfFile(const std::string& path, const std::function<Outcome(const std::string&)>& print) {
+  SafeFileWriter file(path);
+  if (!file.isOpen()) return Outcome::failure(file.error());
   const std::string written = file.pathToWrite();
-  if (const platform::Outcome printed = print(written); !printed) return printed;
-  if (const platform::Outcome whole = CheckPrintedPdf(written); !whole) return whole;
+  if (const Outcome printed = print(written); !printed) return printed;
+  if (const Outcome whole = checkPrintedPdf(written); !whole) return whole;
   return file.commit();
 }
 
-}  // namespace gradplot
+}  // namespace platform

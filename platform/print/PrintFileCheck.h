@@ -4,11 +4,11 @@
 // link, and its question to replace a file names the link, not the file replaced.
 class QPrintDialog;
 
-namespace gradplot {
+namespace platform {
 
 // Gives the dialog's OK the check every save makes of the file named in the dialog (refused or
 // asked about by the shared rule, No the default), in place of the dialog's own. Where the
 // dialog is not built as expected, it offers the printers alone.
-void CheckPrintFileAsEverySave(QPrintDialog& dialog);
+void checkPrintFileAsEverySave(QPrintDialog& dialog);
 
-}  // namespace gradplot
+}  // namespace platform

@@ -9,17 +9,17 @@
 
 #include "FileDialogs.h"
 
-namespace gradplot {
+namespace platform {
 namespace {
 
 // The file the dialog prints to for the name in its field: a relative name lies in the home folder.
-QString PrintFileOfField(const QString& field) {
+QString printFileOfField(const QString& field) {
   return QDir::isRelativePath(field) ? QDir::homePath() + QDir::separator() + field : field;
 }
 
 }  // namespace
 
-void CheckPrintFileAsEverySave(QPrintDialog& dialog) {
+void checkPrintFileAsEverySave(QPrintDialog& dialog) {
   auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
   auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
   const bool ownCheck = dialog.metaObject()->indexOfSlot("_q_checkFields()") >= 0;
@@ -33,8 +33,8 @@ void CheckPrintFileAsEverySave(QPrintDialog& dialog) {
       QMetaObject::invokeMethod(&dialog, "_q_checkFields");
       return;
     }
-    if (platform::consentToSave(&dialog, dialog.windowTitle(), PrintFileOfField(file->text()))) dialog.accept();
+    if (consentToSave(&dialog, dialog.windowTitle(), printFileOfField(file->text()))) dialog.accept();
   });
 }
 
-}  // namespace gradplot
+}  // namespace platform

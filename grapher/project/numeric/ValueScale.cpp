@@ -1,0 +1,27 @@
+#include "project/numeric/ValueScale.h"
+
+#include <cmath>
+
+namespace grapher {
+
+namespace {
+
+constexpr double kSameShare = 1e-6;
+
+}  // namespace
+
+double LargestMagnitude(const std::vector<float>& values) {
+  double largest = 0;
+  for (float v : values) largest = std::fmax(largest, std::fabs(static_cast<double>(v)));
+  return largest;
+}
+
+double SameValueTolerance(double magnitude) { return kSameShare * std::fabs(magnitude); }
+
+bool CountsAsZero(double value, double magnitude) { return std::fabs(value) <= SameValueTolerance(magnitude); }
+
+bool NegligibleSpread(double squaredDeviations, double sumOfSquares) {
+  return !(squaredDeviations > kSameShare * kSameShare * sumOfSquares);
+}
+
+}  // namespace grapher

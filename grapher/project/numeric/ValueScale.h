@@ -1,0 +1,20 @@
+#pragma once
+// Judging data values against the data's own scale: values that differ by rounding count as
+// equal, a spread at rounding level as none, in whatever units the values are given.
+#include <vector>
+
+namespace grapher {
+
+// The largest magnitude among the values; 0 for none.
+double LargestMagnitude(const std::vector<float>& values);
+// Two values of data whose largest magnitude is `magnitude` count as equal when they differ by
+// no more than this: a 1e-6 share of it, some ten units in the last place of single precision,
+// the precision the values are kept in.
+double SameValueTolerance(double magnitude);
+// A value of such data that counts as zero.
+bool CountsAsZero(double value, double magnitude);
+// A sum of squared deviations from the mean that is rounding noise of values whose sum of
+// squares (about zero) is `sumOfSquares`: the values are all equal.
+bool NegligibleSpread(double squaredDeviations, double sumOfSquares);
+
+}  // namespace grapher

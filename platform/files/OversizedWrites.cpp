@@ -1,0 +1,9 @@
+#include "OversizedWrites.h"
+
+#include <csignal>
+
+namespace platform {
+
+void reportOversizedWrites() { std::signal(SIGXFSZ, SIG_IGN); }
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#include "AlreadyRunning.h"
+
+#include <cstdio>
+#include <string>
+
+#include "TerminalText.h"
+
+namespace platform {
+
+std::string alreadyRunningLine(const std::string& program, const std::string& what) {
+  return program + ": already running on this display; " + fmtio::terminalSafe(what) + "\n";
+}
+
+void tellAlreadyRunning(const std::string& program, const std::string& what) {
+  std::fputs(alreadyRunningLine(program, what).c_str(), stderr);
+}
+
+}  // namespace platform

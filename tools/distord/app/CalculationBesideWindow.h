@@ -1,0 +1,21 @@
+#pragma once
+// One calculation run on a worker thread beside the window, which keeps painting: a progress
+// dialog shows its stage and share done and cancels it (Cancel, Escape or closing it; no file is
+// written then); the calculation's messages and questions are shown by the window's thread.
+#include <optional>
+#include <string>
+
+#include "DistordOptions.h"
+#include "GivenConsent.h"
+#include "UserPrompt.h"
+#include "graddat_api.h"
+
+class QWidget;
+
+namespace distord {
+
+// The report after success, as `calculate` gives it.
+std::optional<std::string> calculateBesideWindow(QWidget* window, const DistordOptions& options, GradDatCEntry reader,
+                                                 platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent);
+
+}  // namespace distord
