@@ -9,6 +9,9 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+
+#include "TempFolder.h"
 
 namespace testprocess {
 namespace {
@@ -92,12 +95,12 @@ Outcome runWith(const std::string& program, const std::vector<std::string>& argu
 Outcome run(const std::string& program, const std::vector<std::string>& arguments, const std::string& input,
             const std::string& folder, const std::vector<std::string>& environment) {
   // Typed answers go through a file, so that a program that stops early never blocks us.
-  char inputPath[] = "/tmp/gradix_input_XXXXXX";
-  const int inputFd = ::mkstemp(inputPath);
+  std::string inputPath = (testfolder::parent() / "gradix_input_XXXXXX").string();
+  const int inputFd = ::mkstemp(inputPath.data());
   if (inputFd < 0 || ::write(inputFd, input.data(), input.size()) != static_cast<ssize_t>(input.size()))
     throw std::runtime_error("cannot write the input file");
   ::lseek(inputFd, 0, SEEK_SET);
-  ::unlink(inputPath);
+  ::unlink(inputPath.c_str());
   return runWith(program, arguments, Input{inputFd, false, -1, {}}, folder, environment);
 }
 

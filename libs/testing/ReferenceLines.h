@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
+
 namespace models::testing {
 
 using Line = std::vector<std::string>;
@@ -46,8 +48,7 @@ inline void ExpectClose(double actual, double expected, double relative, const s
 
 // Runs reference/<script>.R and compares its output with the kept <script>.txt.
 inline void ExpectRerunMatches(const std::string& script) {
-  const char* tmp = std::getenv("TEST_TMPDIR");
-  const std::string out = std::string(tmp ? tmp : "/tmp/") + script + "_rerun.txt";
+  const std::string out = (testfolder::make() / (script + "_rerun.txt")).string();
   const std::string command = "cd '" MODELS_REFERENCE_DIR "' && Rscript " + script + ".R > '" + out + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << script;
   std::ifstream kept(std::string(MODELS_REFERENCE_DIR "/") + script + ".txt"), rerun(out);

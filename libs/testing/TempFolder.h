@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace testfolder {
@@ -20,26 +22,55 @@ class MadeFolders {
   ~MadeFolders() {
     if (::getpid() != owner_) return;
     std::error_code ignored;
-    for (const auto& folder : folders_) std::filesystem::remove_all(folder, ignored);
+    for (const auto& folder : folders_) {
+      openForRemoval(folder);
+      std::filesystem::remove_all(folder, ignored);
+    }
   }
   void add(const std::filesystem::path& folder) { folders_.push_back(folder); }
 
  private:
+  // A test that closed a folder of its own and failed before it opened it again leaves it closed:
+  // its owner opens it, and every folder in it, before removing them.
+  static void openForRemoval(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+      if (entry.is_directory(ignored) && !entry.is_symlink(ignored)) openForRemoval(entry.path());
+  }
+
   pid_t owner_ = ::getpid();
   std::vector<std::filesystem::path> folders_;
 };
 
-// A folder of the current test's own: named for the test to be found while it runs, made unique
-// by mkdtemp so that no other run of it meets its files.
-inline std::filesystem::path make() {
+// Where the folders go: the build's own folder for test files, which ctest names in TEST_TMPDIR,
+// else the system's temporary folder.
+inline std::filesystem::path parent() {
+  const char* base = std::getenv("TEST_TMPDIR");
+  return base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
+}
+
+// A new folder named for what it is for, made unique by mkdtemp so that no other run meets its
+// files, and removed with them when this process ends. Programs other than tests use it too.
+inline std::filesystem::path madeFor(const std::string& label) {
   static MadeFolders made;
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string pattern = (std::filesystem::path(::testing::TempDir()) /
-                         (std::string("gradix_") + info->test_suite_name() + "_" + info->name() + "_XXXXXX"))
-                            .string();
+  // Short, so that the path of a socket in the folder stays within the system's 107 bytes.
+  std::string name = "gradix_" + label.substr(0, 24) + "_XXXXXX";
+  std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests are named "Cases/0"
+  std::string pattern = (parent() / name).string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder " + pattern);
   made.add(pattern);
   return pattern;
+}
+
+// A folder of the current test's own, named for the test to be found while it runs (for its
+// suite while the suite is set up, for the program outside the tests).
+inline std::filesystem::path make() {
+  const auto& tests = *::testing::UnitTest::GetInstance();
+  if (const auto* info = tests.current_test_info())
+    return madeFor(std::string(info->test_suite_name()) + "_" + info->name());
+  if (const auto* suite = tests.current_test_suite()) return madeFor(suite->name());
+  return madeFor("program");
 }
 
 // The current test's folder: made on the test's first call, the same folder on its later ones.
@@ -47,8 +78,8 @@ inline std::filesystem::path own() {
   static std::string test;
   static std::filesystem::path folder;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string name = std::string(info->test_suite_name()) + "." + info->name();
-  if (name != test) {
+  const std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "";
+  if (folder.empty() || name != test) {
     test = name;
     folder = make();
   }
@@ -86,3 +117,15 @@ inline void repoint(const std::filesystem::path& link, const std::filesystem::pa
 }
 
 }  // namespace testfolder
+
+#ifdef QT_CORE_LIB
+// The same fresh folder of the test's own as Qt code takes a folder, for tests of Qt code.
+#include <QDir>
+#include <QString>
+
+namespace testfolder {
+
+inline QDir makeQDir() { return QDir(QString::fromStdString(make().string())); }
+
+}  // namespace testfolder
+#endif

@@ -5,13 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <utility>
 
 namespace platformtest {
 
-inline bool useHomeOfOwn(const QTemporaryDir& home, const char* display) {
+inline bool useHomeOfOwn(const QDir& home, const char* display) {
   if (!QDir(home.path()).mkpath(QStringLiteral("runtime"))) return false;
   QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -12,6 +12,7 @@
 #include "CommandLine.h"
 #include "GrapherLocation.h"
 #include "SameFile.h"
+#include "TempFolder.h"
 #include "TipFile.h"
 #include "WindowCaptions.h"
 
@@ -105,9 +106,7 @@ TEST(WindowCaptionsTest, CaptionsAndTheSaveAsQuestion) {
 // Paths spelt differently, relative to the current folder, or through a link name one file.
 TEST(SameFileTest, SpellingsAndLinksOfOneFile) {
   namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "gradwin-same-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path folder = pattern;
+  const fs::path folder = testfolder::make();
   std::ofstream(folder / "a.con") << "project\n";
   fs::create_symlink(folder / "a.con", folder / "link.con");
   const fs::path previous = fs::current_path();
@@ -126,7 +125,6 @@ TEST(SameFileTest, SpellingsAndLinksOfOneFile) {
   // Neither file exists yet: the spelling decides.
   EXPECT_TRUE(namesSameFile((folder / "new.con").string(), (folder / "sub" / ".." / "new.con").string()));
   fs::current_path(previous);
-  fs::remove_all(folder);
 }
 
 TEST(TipFileTest, TipsEndAtAtLinesAndWrapRound) {

@@ -13,7 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
+#include <QDir>
 #include <QTimer>
 
 #include <filesystem>
@@ -44,7 +44,7 @@ void clickRadio(wizardui::WizardDialog& dialog, const QString& text) {
 }
 
 TEST(ConDocumentProjectTest, TheExampleOpensAndTheWizardChangesItsSummary) {
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   AppSettings settings;
   MainWindow* shown = nullptr;
   const auto projects = makeProjectSource([&shown](const LogBox& box) { return shown->prompts().show(box); }, {});
@@ -112,7 +112,7 @@ TEST(ConDocumentProjectTest, TheGrapherNeedsACompleteProjectWithItsFilesOnDisk) 
   };
   ReaderLibrary reader;
   for (const Case& c : cases) {
-    QTemporaryDir folder;
+    QDir folder = testfolder::makeQDir();
     const fs::path dir = folder.path().toStdString();
     for (const char* name : {"valley.con", "valley_species.dta", "valley_env.dta", "valley_cov.dta"})
       fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, dir / name);
@@ -173,7 +173,7 @@ class AnalyzeInTheProgram : public ::testing::Test {
   bool pressReturn = false;  // every box is answered with Return in place of closing it
 
  protected:
-  QTemporaryDir ini_;
+  QDir ini_ = testfolder::makeQDir();
   AppSettings settings_;
   std::unique_ptr<ProjectSource> projects_;
   std::unique_ptr<MainWindow> window_;

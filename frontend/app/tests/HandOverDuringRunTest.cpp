@@ -9,7 +9,6 @@
 #include <QMdiArea>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -55,7 +54,7 @@ SecondStart startSecond(const QProcessEnvironment& environment, const QString& p
 }
 
 // This process and the starts it makes meet in a runtime folder of their own.
-void meetInRuntimeFolder(const QTemporaryDir& home) {
+void meetInRuntimeFolder(const QDir& home) {
   ASSERT_TRUE(QDir(home.path()).mkpath("runtime"));
   QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   qputenv("XDG_RUNTIME_DIR", home.filePath("runtime").toLocal8Bit());
@@ -64,7 +63,7 @@ void meetInRuntimeFolder(const QTemporaryDir& home) {
 }
 
 TEST(HandOverDuringRun, EachProjectKeepsItsFilesInItsOwnFolder) {
-  QTemporaryDir home;
+  QDir home = testfolder::makeQDir();
   meetInRuntimeFolder(home);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("HOME", home.path());
@@ -85,7 +84,7 @@ TEST(HandOverDuringRun, EachProjectKeepsItsFilesInItsOwnFolder) {
   const std::string solB = "B's own results\n";
   testfolder::write(folderB / "valley.sol", solB);
 
-  QTemporaryDir ini;
+  QDir ini = testfolder::makeQDir();
   AppSettings settings;
   settings.showTipOnStart = false;
   MainWindow* shown = nullptr;
@@ -148,7 +147,7 @@ TEST(HandOverDuringRun, EachProjectKeepsItsFilesInItsOwnFolder) {
 // A second start whose project cannot be opened goes away (Ctrl+C, its own time limit) while
 // the running program says why: the program lives on and answers the next start.
 TEST(HandOverDuringRun, AStartThatGoesAwayDuringTheMessageLeavesTheProgramRunning) {
-  QTemporaryDir home;
+  QDir home = testfolder::makeQDir();
   meetInRuntimeFolder(home);
   const fs::path folder = examples::valleyFolder();
   ProjectSettings broken = runtest::partialCca();
@@ -157,7 +156,7 @@ TEST(HandOverDuringRun, AStartThatGoesAwayDuringTheMessageLeavesTheProgramRunnin
   testfolder::write(folder / "broken.con", conFileText(broken));
   testfolder::write(folder / "good.con", conFileText(good));
 
-  QTemporaryDir ini;
+  QDir ini = testfolder::makeQDir();
   AppSettings settings;
   settings.showTipOnStart = false;
   MainWindow* shown = nullptr;

@@ -19,7 +19,6 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTextBlock>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWhatsThis>
 #include <QTimer>
@@ -39,6 +38,7 @@
 #include "ProjectWindows.h"
 #include "SaveDialogAnswers.h"
 #include "SaveTraps.h"
+#include "TempFolder.h"
 
 namespace gradwin {
 namespace {
@@ -133,7 +133,7 @@ class MainWindowTest : public ::testing::Test {
     connect_->start(10);
   }
 
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   ProjectRecord record;
   AppSettings settings;
   MainWindow window;

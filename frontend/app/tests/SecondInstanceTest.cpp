@@ -11,8 +11,9 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QThread>
+
+#include "TempFolder.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
   char name[] = "test";
   char* argv[] = {name, nullptr};
   QCoreApplication app(argc, argv);
-  QTemporaryDir home;
+  QDir home = testfolder::makeQDir();
   QDir(home.path()).mkpath("config/gradix");
   QDir(home.path()).mkpath("runtime");
   QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

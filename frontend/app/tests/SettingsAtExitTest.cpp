@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +19,7 @@
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "ScopedEnvironment.h"
+#include "TempFolder.h"
 
 namespace gradwin {
 namespace {
@@ -61,7 +61,7 @@ std::vector<ShownBox> boxesOfARun(const QStringList& arguments) {
 }
 
 TEST(GradWinSettingsAtExit, AFileThatCannotBeWrittenIsSaidWithItsHelpTopic) {
-  QTemporaryDir home;
+  QDir home = testfolder::makeQDir();
   ASSERT_TRUE(platformtest::useHomeOfOwn(home, ":50"));
   QFile inTheWay(home.filePath("config"));  // a file where the settings folder would be
   ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
@@ -78,7 +78,7 @@ TEST(GradWinSettingsAtExit, AFileThatCannotBeWrittenIsSaidWithItsHelpTopic) {
 // The recent-files list is kept in a checked store of its own file: a project opened makes
 // it change, and its file that cannot be written is said too.
 TEST(GradWinSettingsAtExit, ARecentFilesListThatCannotBeWrittenIsSaid) {
-  QTemporaryDir home;
+  QDir home = testfolder::makeQDir();
   ASSERT_TRUE(platformtest::useHomeOfOwn(home, ":52"));
   ASSERT_TRUE(QDir(home.path()).mkpath("config/gradix/GradWin.ini"));  // a folder where the file would be
   ASSERT_TRUE(QDir(home.path()).mkpath("work"));
@@ -98,7 +98,7 @@ TEST(GradWinSettingsAtExit, ARecentFilesListThatCannotBeWrittenIsSaid) {
 // Settings that cannot be read are said at the start, once, with the file and the reason; the
 // run changes nothing, so its end writes nothing over them.
 TEST(GradWinSettingsAtExit, SettingsThatCannotBeReadAreSaidAtTheStartAndLeftAlone) {
-  QTemporaryDir home;
+  QDir home = testfolder::makeQDir();
   ASSERT_TRUE(platformtest::useHomeOfOwn(home, ":53"));
   const QString file = home.filePath("config/gradix/gradwin.ini");
   ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file would be
@@ -113,7 +113,7 @@ TEST(GradWinSettingsAtExit, SettingsThatCannotBeReadAreSaidAtTheStartAndLeftAlon
 // The settings and the recent-files list are read without the temporary folder: with TMPDIR
 // naming a file, both are read and said nothing of, and the project opened joins the list.
 TEST(GradWinSettingsAtExit, StoredSettingsAreReadWithoutTheTemporaryFolder) {
-  QTemporaryDir home;
+  QDir home = testfolder::makeQDir();
   ASSERT_TRUE(platformtest::useHomeOfOwn(home, ":54"));
   ASSERT_TRUE(QDir(home.path()).mkpath("config/gradix"));
   std::ofstream(home.filePath("config/gradix/gradwin.ini").toStdString())
@@ -140,7 +140,7 @@ TEST(GradWinSettingsAtExit, StoredSettingsAreReadWithoutTheTemporaryFolder) {
 // A full device stands for a full disk: the file is there, but writing it fails. The box says
 // why, and the device stays what it was.
 TEST(GradWinSettingsAtExit, AWriteThatFailsIsSaidWithTheReason) {
-  QTemporaryDir home;
+  QDir home = testfolder::makeQDir();
   ASSERT_TRUE(platformtest::useHomeOfOwn(home, ":50"));
   const QString file = home.filePath("config/gradix/gradwin.ini");
   ASSERT_TRUE(QDir().mkpath(home.filePath("config/gradix")));

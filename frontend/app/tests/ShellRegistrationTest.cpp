@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "AsNobody.h"
 #include "ShellRegistration.h"
 #include "StandardOutputCapture.h"
+#include "TempFolder.h"
 
 namespace gradwin {
 namespace {
@@ -15,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ShellRegistrationTest, RegistersQuotedAndRemovesOnlyItsOwnFiles) {
-  const fs::path data = fs::temp_directory_path() / ("gradwin_shell_" + std::to_string(getpid()));
+  const fs::path data = testfolder::make();
   const ShellFiles files = shellFiles(data);
   ASSERT_EQ(registerShell(files, "/opt/my \"tools\"/gradwin"), std::nullopt);
   std::ifstream entry(files.desktopEntry);
@@ -30,15 +32,13 @@ TEST(ShellRegistrationTest, RegistersQuotedAndRemovesOnlyItsOwnFiles) {
   std::ofstream(files.desktopEntry) << "[Desktop Entry]\nName=someone else's\n";
   unregisterShell(files);
   EXPECT_TRUE(fs::exists(files.desktopEntry));
-  fs::remove_all(data);
 }
 
 // A registration that cannot be written names the file and the reason; one already in place
 // is not written again, so a folder the user may not write does not fail it.
 TEST(ShellRegistrationTest, AFileThatCannotBeWrittenIsNamedWithItsReason) {
-  const fs::path data = fs::temp_directory_path() / ("gradwin_unwritable_" + std::to_string(getpid()));
+  const fs::path data = testfolder::make();
   const ShellFiles files = shellFiles(data);
-  fs::create_directories(data);
   std::ofstream(data / "applications") << "a file where the folder would be\n";
   const auto failed = registerShell(files, "/opt/gradix/gradwin");
   ASSERT_NE(failed, std::nullopt);
@@ -48,21 +48,21 @@ TEST(ShellRegistrationTest, AFileThatCannotBeWrittenIsNamedWithItsReason) {
 
   fs::remove(data / "applications");
   ASSERT_EQ(registerShell(files, "/opt/gradix/gradwin"), std::nullopt);
-  fs::permissions(files.desktopEntry.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(registerShell(files, "/opt/gradix/gradwin"), std::nullopt);
-  if (::geteuid() != 0) {  // root writes any folder
+  fs::permissions(files.desktopEntry.parent_path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                        fs::perms::others_read | fs::perms::others_exec);
+  asnobody::run(data, [&] {  // root writes any folder
+    EXPECT_EQ(registerShell(files, "/opt/gradix/gradwin"), std::nullopt);
     const auto moved = registerShell(files, "/opt/elsewhere/gradwin");
     ASSERT_NE(moved, std::nullopt);
     EXPECT_EQ(moved->file, files.desktopEntry);
-  }
+  });
   fs::permissions(files.desktopEntry.parent_path(), fs::perms::owner_all);
-  fs::remove_all(data);
 }
 
 // The MIME type as the desktop's own database tool reads it: the ".con" glob reaches the
 // database under our type.
 TEST(ShellRegistrationTest, TheMimeDatabaseLearnsTheProjectType) {
-  const fs::path data = fs::temp_directory_path() / ("gradwin_mime_" + std::to_string(getpid()));
+  const fs::path data = testfolder::make();
   const ShellFiles files = shellFiles(data);
   ASSERT_EQ(registerShell(files, "/opt/gradix/gradwin"), std::nullopt);
   const std::vector<DatabaseRefresh> refreshes = databaseRefreshes(files);
@@ -70,19 +70,15 @@ TEST(ShellRegistrationTest, TheMimeDatabaseLearnsTheProjectType) {
   EXPECT_EQ(refreshes[0].folder, data / "mime");
   EXPECT_EQ(refreshes[1].folder, data / "applications");
   const std::string tool = "/usr/bin/" + refreshes[0].program;
-  if (access(tool.c_str(), X_OK) != 0) {
-    fs::remove_all(data);
-    GTEST_SKIP() << refreshes[0].program << " is not installed";
-  }
+  if (access(tool.c_str(), X_OK) != 0) GTEST_SKIP() << refreshes[0].program << " is not installed";
   ASSERT_EQ(std::system((tool + " '" + refreshes[0].folder.string() + "'").c_str()), 0);
   std::ifstream globs(data / "mime" / "globs2");
   std::string text((std::istreambuf_iterator<char>(globs)), {});
   EXPECT_NE(text.find("application/x-gradwin-project:*.con"), std::string::npos) << text;
-  fs::remove_all(data);
 }
 
 TEST(StandardOutputCaptureTest, CapturesIntoAFileRemovedAtTheEnd) {
-  const std::string path = (fs::temp_directory_path() / ("gradwin_stdout_" + std::to_string(getpid()))).string();
+  const std::string path = (testfolder::make() / "stdout").string();
   {
     StandardOutputCapture capture(path);
     ASSERT_TRUE(capture.active());

@@ -7,6 +7,7 @@
 #include "LimitedLog.h"
 #include "LogDocument.h"
 #include "RecordingPrompts.h"
+#include "TempFolder.h"
 
 namespace gradwin {
 namespace {
@@ -61,7 +62,7 @@ TEST(LimitedLogTest, NoticesOfTheOldCutDependOnTheSizes) {
 
 TEST(LimitedLogTest, ALongReportKeepsItsHeadAndTailAndOffersTheFullText) {
   namespace fs = std::filesystem;
-  const fs::path full = fs::temp_directory_path() / ("gradwin_full_" + std::to_string(getpid()) + ".txt");
+  const fs::path full = testfolder::make() / "gradwin_full.txt";
   test::RecordingPrompts prompts;
   LogDocument log(prompts, [] { return std::time_t{0}; }, LogOptions{false, true});
   log.appendText("old line\r\n");
@@ -90,7 +91,6 @@ TEST(LimitedLogTest, ALongReportKeepsItsHeadAndTailAndOffersTheFullText) {
   std::stringstream written;
   written << in.rdbuf();
   EXPECT_EQ(written.str().size(), report.size() - report.size() / 70);  // every "\r\n" written as "\n"
-  fs::remove(full);
 }
 
 TEST(LimitedLogTest, TheOldLogIsOfferedForSavingBeforeALargeCut) {

@@ -11,6 +11,7 @@
 #include "LogLines.h"
 #include "LogTime.h"
 #include "RecordingPrompts.h"
+#include "TempFolder.h"
 
 namespace gradwin {
 namespace {
@@ -25,10 +26,8 @@ class LogDocumentTest : public ::testing::Test {
   void SetUp() override {
     setenv("TZ", "UTC", 1);
     tzset();
-    folder = fs::temp_directory_path() / ("gradwin_log_" + std::to_string(getpid()));
-    fs::create_directories(folder);
+    folder = testfolder::make();
   }
-  void TearDown() override { fs::remove_all(folder); }
 
   static std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
 #include "LogPreviewWindow.h"
 #include "LogPrintout.h"
+#include "TempFolder.h"
 
 namespace gradwin {
 namespace {
@@ -48,7 +49,7 @@ class LogPrintTest : public ::testing::Test {
     return probe.layout().linesPerPage;
   }
 
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   QPrinter printer{QPrinter::HighResolution};
 };
 

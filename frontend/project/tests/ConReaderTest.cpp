@@ -2,11 +2,10 @@
 // written from, files recorded by the engine from typed runs, and the worked cases.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 
+#include "AsNobody.h"
 #include "ConWriter.h"
 #include "ExampleProjects.h"
 #include "InputFile.h"
@@ -253,12 +252,13 @@ TEST(ConReader, AProjectFileThatIsGoneIsNamedWithItsReason) {
 }
 
 TEST(ConReader, AProjectFileThatCannotBeReadIsNamedWithItsReason) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
   const fs::path file = testfolder::make() / "closed.con";
   ProjectSettings project = examples::valleyBase();
   testfolder::write(file, gradwin::conFileText(project));
   fs::permissions(file, fs::perms::none);
-  expectRefusedFile(file, "Cannot open the project file", "Permission denied", 5154, 3045);
+  asnobody::run(file.parent_path(), [&] {
+    expectRefusedFile(file, "Cannot open the project file", "Permission denied", 5154, 3045);
+  });
 }
 
 // A run typed at the engine's terminal, recorded by the engine in GRADIX.CON.

@@ -121,7 +121,7 @@ class CensusSession {
 
   gradplot::MainWindow& window() { return f.window; }
   graph::plots::testing::StubPlotHost& plots() { return f.plots; }
-  QTemporaryDir& folder() { return f.folder; }
+  QDir& folder() { return f.folder; }
   gradplot::GraphWindow* graphWindow() { return f.window.activeGraphWindow(); }
   graph::GraphDoc* graph() { return graphWindow() ? &graphWindow()->document() : nullptr; }
   // The active project's log window brought forward; null without a project.

@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QString>
-#include <QTemporaryDir>
+#include <QDir>
 #include <QThread>
 #include <QTimer>
 #include <cstddef>
@@ -28,6 +28,7 @@
 #include "project/selections/SeriesCollection.h"
 #include "MessageBox.h"
 #include "SingleInstance.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST(GradPlotExit, TheProjectIsAskedAboutAfterItsGraphsNamingWhatNoDiscards) {
 // handing a file over and the program's timers all pass: the question is still there, the
 // start that handed its file over runs as the instance itself, and only the answer ends it.
 TEST(GradPlotExit, TheQuestionWaitsForItsAnswerAndAClosingInstanceTakesNoFile) {
-  QTemporaryDir home;
+  QDir home = testfolder::makeQDir();
   ASSERT_TRUE(platformtest::useHomeOfOwn(home, ":48"));
   const std::string projectFile = WindowFixture::makeProjectFile();
   ASSERT_FALSE(projectFile.empty());

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <QDir>
 #include <fstream>
 
 #include "app/FilePreview.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class GradPlotFilePreview : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
-  QTemporaryDir folder_;
+  QDir folder_ = testfolder::makeQDir();
 };
 
 TEST_F(GradPlotFilePreview, DescribesCraftedHeaders) {

@@ -9,7 +9,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPoint>
-#include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 #include <QWhatsThis>
 #include <filesystem>
@@ -48,6 +48,7 @@
 #include "project/tests/RecordingMessages.h"
 #include "project/tests/SolutionProject.h"
 #include "SettingsWriteMessage.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -242,8 +243,8 @@ TEST(GradPlotHelpTopics, F1OnASheetsTabsOrInsideAPageShowsThatPagesTopic) {
 
 TEST(GradPlotHelpTopics, F1AndWhatsThisInTheExportAndOpenFileDialogsShowTheirTopics) {
   HelpFixture f;
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
+  QDir folder = testfolder::makeQDir();
+  ASSERT_TRUE(folder.exists());
   graph::BitmapExportOptions bitmap(100, 50, 96, false), png(100, 50, 96, true);
   gradplot::SaveAsMetafileDialog metafile(folder.filePath("g.emf"), false);
   gradplot::SaveAsBitmapDialog bitmapDialog(folder.filePath("g.bmp"), bitmap, false);

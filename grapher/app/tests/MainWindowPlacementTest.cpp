@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <QDir>
 #include <optional>
 #include <string>
 
 #include "app/MainWindowPlacement.h"
 #include "IniSettingsStore.h"
 #include "SettingsSnapshot.h"
+#include "TempFolder.h"
 
 namespace {
 
 using gradplot::MainWindowPlacement;
 
 TEST(GradPlotMainWindowPlacement, StoredInTheIniFileAndReadBack) {
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   const QString file = folder.filePath("gradplot.ini");
   const MainWindowPlacement placement{-8, 30, 1280, 900, true};
   {

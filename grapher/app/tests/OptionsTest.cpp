@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <QDir>
 
 #include "app/ActiveProject.h"
 #include "app/AppOptions.h"
@@ -8,11 +8,12 @@
 #include "project/document/ProjectDoc.h"
 #include "project/ProjectLog.h"
 #include "project/testing/ScriptedProjectShell.h"
+#include "TempFolder.h"
 
 namespace {
 
 TEST(GradPlotOptions, DefaultsAndStoredNamesOfTheTwelveValues) {
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   const QString file = folder.filePath("gradplot.ini");
   {
     platform::IniSettingsStore store(file, "Options");
@@ -36,7 +37,7 @@ TEST(GradPlotOptions, DefaultsAndStoredNamesOfTheTwelveValues) {
 }
 
 TEST(GradPlotOptions, ChangedValuesComeBackAndNonZeroIsTrue) {
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   platform::IniSettingsStore store(folder.filePath("gradplot.ini"), "Options");
   gradplot::AppOptions options;
   options.showProjectStatOnOpen = true;

@@ -29,6 +29,7 @@
 #include "ProjectView.h"
 #include "ProjectWindows.h"
 #include "SingleInstance.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void runOnTheDisplay() {
   QLocale::setDefault(QLocale::c());
   ASSERT_EQ(QGuiApplication::platformName(), "xcb");
 
-  QTemporaryDir home;
+  QDir home = testfolder::makeQDir();
   ASSERT_TRUE(QDir(home.path()).mkpath("runtime"));
   QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   setenv("XDG_RUNTIME_DIR", home.filePath("runtime").toLocal8Bit().constData(), 1);

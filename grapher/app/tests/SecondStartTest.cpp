@@ -18,12 +18,13 @@
 #include "MessageBox.h"
 #include "project/testing/EngineRuns.h"
 #include "SingleInstance.h"
+#include "TempFolder.h"
 #include "testing/HandOverSender.h"
 
 namespace {
 
 // This process and the second start meet in a runtime folder and on a display of their own.
-void MeetInFolderOfOwn(const QTemporaryDir& home) {
+void MeetInFolderOfOwn(const QDir& home) {
   QDir(home.path()).mkpath("runtime");
   QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   setenv("XDG_RUNTIME_DIR", home.filePath("runtime").toLocal8Bit().constData(), 1);
@@ -34,7 +35,7 @@ void MeetInFolderOfOwn(const QTemporaryDir& home) {
 
 TEST(GradPlotSecondStart, HandsTheConFileToTheRunningInstance) {
   gradplottest::waitFor([] { return true; }, 0);
-  QTemporaryDir home;
+  QDir home = testfolder::makeQDir();
   MeetInFolderOfOwn(home);
 
   const auto run = testfiles::CopyOfExampleRun(gradplottest::kExampleRun);
@@ -57,7 +58,7 @@ TEST(GradPlotSecondStart, HandsTheConFileToTheRunningInstance) {
 
 // A file the running instance could not open is not handed over: the start says why and fails.
 TEST(GradPlotSecondStart, RefusesAPathThatIsNoFileItOpens) {
-  QTemporaryDir home;
+  QDir home = testfolder::makeQDir();
   MeetInFolderOfOwn(home);
   gradplottest::WindowFixture f;
   platform::SingleInstance instance(QStringLiteral("gradplot"), gradplot::kHandOverOpenFile);
@@ -79,7 +80,7 @@ TEST(GradPlotSecondStart, RefusesAPathThatIsNoFileItOpens) {
 // (Ctrl+C, its own time limit) while the instance says so: the instance lives on and answers
 // the next start.
 TEST(GradPlotSecondStart, AStartThatGoesAwayDuringTheMessageLeavesTheInstanceRunning) {
-  QTemporaryDir home;
+  QDir home = testfolder::makeQDir();
   MeetInFolderOfOwn(home);
   gradplottest::WindowFixture f;
   platform::SingleInstance instance(QStringLiteral("gradplot"), gradplot::kHandOverOpenFile);

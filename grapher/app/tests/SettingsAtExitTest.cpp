@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +23,7 @@
 #include "IniSettingsStore.h"
 #include "MessageBox.h"
 #include "ScopedEnvironment.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ class SettingsAtExit : public testing::Test {
     gradplot::runGradPlot({});
   }
 
-  QTemporaryDir home_;
+  QDir home_ = testfolder::makeQDir();
   QStringList boxes;
   QList<bool> withHelp;
   QList<bool> noByDefault;

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <QDir>
 
 #include "app/TipBook.h"
 #include "IniSettingsStore.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST(GradPlotTips, LongLinesAreReadInPieces) {
 }
 
 TEST(GradPlotTips, EscKeepsTheStartUpChoiceButNotThePosition) {
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   platform::IniSettingsStore store(folder.filePath("gradplot.ini"), "Tip");
   EXPECT_TRUE(gradplot::readTipState(store).showAtStartup);  // no value: show
   TipBook book(kTips, kTime, gradplot::readTipState(store));

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <functional>
 
 #include "app/AppOptions.h"
@@ -14,6 +13,7 @@
 #include "graph/settings/SettingsStorage.h"
 #include "IniSettingsStore.h"
 #include "SettingsSnapshot.h"
+#include "TempFolder.h"
 
 namespace gradplot {
 namespace {
@@ -55,7 +55,7 @@ TEST(UnreadSettings, EveryReaderGivesItsInitialValuesAndWritesNothingBack) {
          return stored != graph::StoredSettings::kLoaded;
        }},
   };
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   const QString file = folder.filePath("gradplot.ini");
   ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file would be
   for (const Reader& reader : readers) {

@@ -36,6 +36,7 @@
 #include "MessageBox.h"
 #include "project/CommandIds.h"
 #include "project/testing/EngineRuns.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -267,7 +268,7 @@ void secondSession(gradplot::MainWindow& window, StandingAnswers& answers, const
 }
 
 TEST(GradPlotUserSession, EditsSurviveSaveExitAndANewStart) {
-  QTemporaryDir home;
+  QDir home = testfolder::makeQDir();
   ASSERT_TRUE(QDir(home.path()).mkpath("runtime"));
   QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   setenv("XDG_RUNTIME_DIR", home.filePath("runtime").toLocal8Bit().constData(), 1);

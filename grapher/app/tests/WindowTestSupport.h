@@ -15,7 +15,6 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -33,6 +32,7 @@
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ExampleProjects.h"
 #include "project/testing/ExampleRun.h"
+#include "TempFolder.h"
 
 namespace gradplottest {
 
@@ -226,7 +226,7 @@ struct WindowFixture {
     return testfiles::ProjectFileOfRun(run);
   }
 
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   gradplot::AppOptions options;
   graph::DiagramSettings settings;
   platform::IniSettingsStore tips;
@@ -240,7 +240,7 @@ struct WindowFixture {
 // A samples diagram of the open project, made for the window's shell and saved as a graph file
 // in the folder.
 inline std::string saveSamplesGraph(gradplot::MainWindow& window, grapher::ProjectDoc& project,
-                                    const QTemporaryDir& folder) {
+                                    const QDir& folder) {
   graph::PlotRequest request;
   request.sourceProject = &project;
   request.diagramType = 0;

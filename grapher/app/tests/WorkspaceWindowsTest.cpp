@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QList>
 #include <QMdiArea>
@@ -28,6 +27,7 @@
 #include "IniSettingsStore.h"
 #include "app/tests/WindowTestSupport.h"
 #include "project/CommandIds.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST(GradPlotWorkspaceWindows, TheMainWindowComesBackWhereItWasUnlessThatIsOffEv
 }
 
 TEST(GradPlotWorkspaceWindows, TheProgramStartsWhereItLastEndedAndStoresWhereItEnds) {
-  QTemporaryDir home;
+  QDir home = testfolder::makeQDir();
   ASSERT_TRUE(QDir(home.path()).mkpath("runtime"));
   QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   setenv("XDG_RUNTIME_DIR", home.filePath("runtime").toLocal8Bit().constData(), 1);

@@ -4,10 +4,11 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <QDir>
 #include <QTimer>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "testing/ChooseFile.h"
 #include "DisplayText.h"
 #include "forms/LinkForms.h"
@@ -63,7 +64,7 @@ struct RecordingFinder : QtLinkFinder {
 };
 
 TEST(QtLinkFinder, AMovedProjectIsFoundThroughTheFileDialogWithTheLinksTitleAndFilter) {
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   const std::string moved = platform::pathOf(folder.filePath(QStringLiteral("valley.gpw")));
   std::ofstream(moved) << "x";
   QString title;

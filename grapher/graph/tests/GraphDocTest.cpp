@@ -9,12 +9,13 @@
 
 #include "draw/RecordingContext.h"
 #include "graph/commands/GraphCommands.h"
-#include "graph/document/StoredValue.h"
 #include "graph/document/Diagram.h"
+#include "graph/document/StoredValue.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/plotbase/PlotComponent.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
+#include "TempFolder.h"
 
 namespace graph {
 namespace {
@@ -32,12 +33,8 @@ class GraphDocTest : public ::testing::Test {
     StubShell().log.clear();
     StubShell().messages.clear();
     StubShell().projects.clear();
-    folder = std::filesystem::temp_directory_path() /
-             ("graphdoc-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
+    folder = testfolder::make();
   }
-  ~GraphDocTest() override { std::filesystem::remove_all(folder); }
 
   // One ordination diagram with a species and a samples component.
   void DescribedDiagram(GraphDoc& doc) {

@@ -1,36 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "graph/document/GraphDoc.h"
 #include "graph/services/ShellServices.h"
 #include "plots/testing/StubPlotHost.h"
+#include "TempFolder.h"
 
 namespace graph {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of its own for the files one test saves, removed when it ends.
+// A folder of its own for the files one test saves (testfolder::make).
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    const char* base = std::getenv("TEST_TMPDIR");
-    const fs::path parent = base && *base ? fs::path(base) : fs::temp_directory_path();
-    std::string pattern = (parent / "damaged-graphs-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no scratch folder");
-    path_ = pattern;
-  }
-  ~ScratchFolder() { fs::remove_all(path_); }
   const fs::path& Path() const { return path_; }
 
  private:
-  fs::path path_;
+  fs::path path_ = testfolder::make();
 };
 
 // Graph files damaged by fuzzing saved graphs, kept with the fuzzer's seeds: a file named

@@ -1,49 +1,13 @@
 #include "project/testing/TempFiles.h"
 
-#include <atomic>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
-#include <unistd.h>
+#include "TempFolder.h"
 
 namespace testfiles {
 
-namespace {
-
-// One folder of the process's own, made unique by mkdtemp (a later process with the same pid
-// never meets it) and removed with everything in it when the process ends.
-class ProcessFolder {
- public:
-  ProcessFolder() {
-    std::string pattern = (fs::temp_directory_path() / "gradplot-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder in " + pattern);
-    path_ = pattern;
-  }
-  ~ProcessFolder() {
-    if (::getpid() != owner_) return;  // a forked child leaves it to its parent
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  ProcessFolder(const ProcessFolder&) = delete;
-  ProcessFolder& operator=(const ProcessFolder&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  pid_t owner_ = ::getpid();
-  fs::path path_;
-};
-
-}  // namespace
-
-fs::path FreshFolder() {
-  static ProcessFolder root;
-  static std::atomic<int> counter = 0;
-  const fs::path folder = root.path() / std::to_string(++counter);
-  fs::create_directories(folder);
-  return folder;
-}
+fs::path FreshFolder() { return testfolder::madeFor("gradplot"); }
 
 fs::path Write(const fs::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);

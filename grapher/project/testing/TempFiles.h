@@ -1,5 +1,5 @@
 #pragma once
-// Folders of their own under the system's temporary folder, and whole files written and read,
+// Folders of their own for temporary files, and whole files written and read,
 // for tests and the example programs.
 #include <filesystem>
 #include <string>
@@ -8,7 +8,7 @@ namespace testfiles {
 
 namespace fs = std::filesystem;
 
-// An empty folder no other process or call uses, removed when the process ends.
+// An empty folder no other process or call uses (testfolder::madeFor), removed when the process ends.
 fs::path FreshFolder();
 
 fs::path Write(const fs::path& path, const std::string& text);

@@ -14,6 +14,7 @@
 #include "RecordingPrompt.h"
 #include "SaveDialogAnswers.h"
 #include "SaveTraps.h"
+#include "TempFolder.h"
 #include "WriteConsent.h"
 
 namespace {
@@ -23,11 +24,10 @@ namespace fs = std::filesystem;
 class WriteConsent : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("write-consent-" + std::to_string(::getpid()));
+    root = testfolder::make();
     fs::create_directories(folder());
     fs::create_directories(outside());
   }
-  void TearDown() override { fs::remove_all(root); }
   fs::path folder() const { return root / "project"; }
   fs::path outside() const { return root / "home"; }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
 
+#include "AsNobody.h"
 #include "FileTestSupport.h"
 #include "RegularFile.h"
 
@@ -39,16 +39,17 @@ TEST(RegularFileTest, NamesWhyAPathIsNoFileToOpen) {
 // A file in a folder that may not be searched may well be there: the system's reason is told,
 // not "there is no such file".
 TEST(RegularFileTest, TellsTheSystemsReasonWhenThePathCannotBeLookedAt) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root looks into any folder";
   const filestest::ScratchFolder scratch;
   const fs::path closed = scratch.path() / "closed";
   fs::create_directory(closed);
   std::ofstream(closed / "a.con") << "x";
   fs::permissions(closed, fs::perms::none);
-  const Outcome checked = regularFile((closed / "a.con").string());
+  asnobody::run(scratch.path(), [&] {
+    const Outcome checked = regularFile((closed / "a.con").string());
+    EXPECT_FALSE(checked);
+    EXPECT_EQ(checked.reason(), std::make_error_code(std::errc::permission_denied).message());
+  });
   fs::permissions(closed, fs::perms::owner_all);  // so that the folder can be removed
-  EXPECT_FALSE(checked);
-  EXPECT_EQ(checked.reason(), std::make_error_code(std::errc::permission_denied).message());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
-#include <QTemporaryDir>
+#include <QDir>
 #include <QThread>
 #include <cstdlib>
 #include <memory>
@@ -16,6 +16,7 @@
 #include "HomeOfOwn.h"
 #include "QtTestApp.h"
 #include "SingleInstance.h"
+#include "TempFolder.h"
 
 namespace platform {
 namespace {
@@ -44,7 +45,7 @@ class SingleInstanceTest : public testing::Test {
     return start;
   }
 
-  QTemporaryDir home_;
+  QDir home_ = testfolder::makeQDir();
 };
 
 TEST_F(SingleInstanceTest, TheRunningInstanceTakesAFileAtOnceUnlessItIsClosing) {

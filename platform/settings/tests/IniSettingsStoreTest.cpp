@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -17,12 +16,13 @@
 #include "SettingsReadMessage.h"
 #include "SettingsSnapshot.h"
 #include "SettingsWriteMessage.h"
+#include "TempFolder.h"
 
 namespace platform {
 namespace {
 
 TEST(IniSettingsStoreTest, ValuesSurviveInTheirGroupAndMissingOnesAreAbsent) {
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   const QString file = folder.filePath("gradwin.ini");
   {
     IniSettingsStore store(file, "Gradix/1.0");
@@ -42,7 +42,7 @@ TEST(IniSettingsStoreTest, ValuesSurviveInTheirGroupAndMissingOnesAreAbsent) {
 // Two instances read the same settings; each changes one value and writes back what it changed,
 // one after the other: both changes stay, and an instance that changed nothing writes nothing.
 TEST(IniSettingsStoreTest, InstancesWritingTheirChangesKeepEachOthers) {
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   const QString file = folder.filePath("gradplot.ini");
   {
     IniSettingsStore store(file, "Options");
@@ -80,7 +80,7 @@ TEST(IniSettingsStoreTest, InstancesWritingTheirChangesKeepEachOthers) {
 
 // A file that cannot be written says so, and why, instead of losing the values unnoticed.
 TEST(IniSettingsStoreTest, AFileThatCannotBeWrittenSaysWhy) {
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   QFile plain(folder.filePath("config"));
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));  // a file where the folder should be
   plain.close();
@@ -105,7 +105,7 @@ TEST(IniSettingsStoreTest, AFileThatCannotBeWrittenSaysWhy) {
 // reason, the value stays to be written, and the device stays a device (a save that replaced
 // the file would put a regular file in its place).
 TEST(IniSettingsStoreTest, AWriteThatFailsSaysWhyAndLeavesADeviceInItsPlace) {
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   const QString file = folder.filePath("gradwin.ini");
   ASSERT_TRUE(QFile::link("/dev/full", file));
   IniSettingsStore store(file, "Gradix/1.0");
@@ -140,7 +140,7 @@ TEST(IniSettingsStoreTest, AFileThatCannotBeReadSaysWhyAndIsLeftAlone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    QTemporaryDir folder;
+    QDir folder = testfolder::makeQDir();
     const QString file = folder.filePath("gradwin.ini");
     c.make(file.toStdString());
     const auto type = std::filesystem::status(file.toStdString()).type();
@@ -163,7 +163,7 @@ TEST(IniSettingsStoreTest, AFileThatCannotBeReadSaysWhyAndIsLeftAlone) {
 // The settings are read and merged in memory: a temporary folder that cannot be used (TMPDIR
 // naming a file) takes nothing from them.
 TEST(IniSettingsStoreTest, ValuesAreReadAndWrittenWithoutTheTemporaryFolder) {
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   const QString file = folder.filePath("Pastgrad.ini");
   std::ofstream(file.toStdString()) << "[Options]\nSwap=1\n";
   const QString notAFolder = folder.filePath("tmp");
@@ -184,7 +184,7 @@ TEST(IniSettingsStoreTest, ValuesAreReadAndWrittenWithoutTheTemporaryFolder) {
 // A store whose file could not be read at the start writes the values set since into the file
 // as it is when it writes: the values stored there meanwhile stay.
 TEST(IniSettingsStoreTest, ValuesSetAfterAnUnreadableStartJoinTheFileAsItIsThen) {
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   const QString file = folder.filePath("gradplot.ini");
   ASSERT_TRUE(QDir().mkpath(file));
   IniSettingsStore store(file, "Options");
@@ -201,7 +201,7 @@ TEST(IniSettingsStoreTest, ValuesSetAfterAnUnreadableStartJoinTheFileAsItIsThen)
 // A lock file that cannot be written, as on a full disk (here a file-size limit, which binds the
 // superuser too), says the system's reason and is told as a write that failed.
 TEST(IniSettingsStoreTest, ALockFileThatCannotBeMadeSaysTheSystemsReason) {
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   const QString file = folder.filePath("gradwin.ini");
   IniSettingsStore store(file, "Gradix/1.0");
   store.setValue("ScreenFontSize", "16");

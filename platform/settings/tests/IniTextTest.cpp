@@ -2,9 +2,10 @@
 
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
+#include <QDir>
 
 #include "IniText.h"
+#include "TempFolder.h"
 
 namespace platform {
 namespace {
@@ -29,7 +30,7 @@ TEST(IniText, QSettingsReadsBackEveryValueAsWritten) {
       {"Listed", QStringList{"one", "two"}},
       {"Bytes", QByteArray("\x00\x01z", 3)},
   };
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   const QString file = folder.filePath("written.ini");
   {
     QFile out(file);
@@ -49,7 +50,7 @@ TEST(IniText, QSettingsReadsBackEveryValueAsWritten) {
 // A file QSettings wrote is read as QSettings reads it, from memory, again and again: a text of
 // the same size read a moment later is not taken for the one before.
 TEST(IniText, ReadsWhatQSettingsWroteAndNeverAnEarlierText) {
-  QTemporaryDir folder;
+  QDir folder = testfolder::makeQDir();
   const QString file = folder.filePath("qt.ini");
   {
     QSettings settings(file, QSettings::IniFormat);

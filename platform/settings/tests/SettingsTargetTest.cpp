@@ -2,19 +2,20 @@
 // through it, and the failure names where it leads.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <QDir>
 #include <filesystem>
 #include <string>
 
 #include "IniSettingsStore.h"
 #include "Outcome.h"
 #include "SaveTraps.h"
+#include "TempFolder.h"
 
 namespace platform {
 namespace {
 
 TEST(SettingsTarget, ALinkToNoFileOrAFolderIsNotWrittenThroughAndIsNamed) {
-  QTemporaryDir root;
+  QDir root = testfolder::makeQDir();
   const std::filesystem::path config = root.filePath("config").toStdString(), home = root.filePath("home").toStdString();
   std::filesystem::create_directories(config);
   std::filesystem::create_directories(home);

@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <QDir>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +13,7 @@
 #include "RecordingPrompt.h"
 #include "SaveDialogAnswers.h"
 #include "SaveTraps.h"
+#include "TempFolder.h"
 #include "TestReader.h"
 
 namespace {
@@ -91,7 +92,7 @@ class SavingDialog : public merge::MergeDialog {
 // asked about naming the file the save would reach, and with Return nothing is made or replaced.
 TEST(MergeDialog, TheMergedTableRefusesOrAsksAboutAReceivedLinkNamingItsTarget) {
   platformtest::qtApp();
-  QTemporaryDir root;
+  QDir root = testfolder::makeQDir();
   const std::filesystem::path received = root.filePath("received").toStdString(), home = root.filePath("home").toStdString();
   std::filesystem::create_directories(received);
   std::filesystem::create_directories(home);

@@ -2,7 +2,7 @@
 // What the dialog samples show and point to: a CCA run of the bundled example made into a
 // project with the selections a person sets on it and a graph of its samples, the program's settings records, and the
 // models each window is built over, kept until the samples go.
-#include <QTemporaryDir>
+#include <QDir>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -14,6 +14,7 @@
 #include "graph/document/GraphDoc.h"
 #include "graph/settings/GlobalSettings.h"
 #include "IniSettingsStore.h"
+#include "TempFolder.h"
 #include "plots/testing/StubPlotHost.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ScriptedProjectShell.h"
@@ -53,7 +54,7 @@ class SampleProject {
   QtProjectDialogs dialogs{nullptr, messages, {}};
   AppOptions options;
   graph::DiagramSettings settings;
-  QTemporaryDir home;  // the settings file the tips' state is read from
+  QDir home = testfolder::makeQDir();  // the settings file the tips' state is read from
   platform::IniSettingsStore tips{home.filePath(QStringLiteral("gradplot.ini")), QStringLiteral("Tip")};
 
  private:

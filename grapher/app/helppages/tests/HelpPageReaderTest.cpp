@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
+#include <QDir>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +29,7 @@
 #include "app/helppages/HelpPageReader.h"
 #include "app/helppages/HelpPagesGenerator.h"
 #include "forms/DialogTopic.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -143,8 +144,8 @@ TEST(GradPlotHelpPagesGenerator, WritesEachSamplesPageAndListsTheNewOnes) {
       gradplot::helppages::GeneratePages(samples, {{900, {"", "Shows a fixture."}}, {902, {"Colour Page", "Colours."}}});
   ASSERT_EQ(pages.size(), 2u);
 
-  QTemporaryDir temporary;
-  ASSERT_TRUE(temporary.isValid());
+  QDir temporary = testfolder::makeQDir();
+  ASSERT_TRUE(temporary.exists());
   const std::filesystem::path folder = temporary.path().toStdString();
   std::ofstream(folder / "topics.map") << "502 502.html\n0x20384 dialog-900.html\n";
   std::ofstream(folder / "index.html") << "<h3>Dialogs</h3><ul></ul>";

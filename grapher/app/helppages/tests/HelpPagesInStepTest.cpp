@@ -4,7 +4,7 @@
 // its generated page.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <QDir>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -16,6 +16,7 @@
 #include "app/helppages/Purposes.h"
 #include "app/helppages/SourceTopics.h"
 #include "app/helppages/samples/DialogSamples.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ TEST(GradPlotHelpPages, EveryCheckedInDialogPageIsWhatItsDialogGives) {
   ASSERT_FALSE(samples.all().empty());
   std::ifstream purposesFile(kSource / "grapher/app/helppages/purposes.txt");
   const auto pages = gradplot::helppages::GeneratePages(samples.all(), gradplot::helppages::ReadPurposes(purposesFile));
-  QTemporaryDir temporary;
-  ASSERT_TRUE(temporary.isValid());
+  QDir temporary = testfolder::makeQDir();
+  ASSERT_TRUE(temporary.exists());
   const fs::path folder = temporary.path().toStdString();
   gradplot::helppages::WriteHelpFolder(folder, pages);
   for (const auto& page : pages) {

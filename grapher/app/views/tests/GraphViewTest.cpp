@@ -15,7 +15,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/views/GraphPrinting.h"
@@ -27,6 +26,7 @@
 #include "PrinterOutput.h"
 #include "project/CommandIds.h"
 #include "project/tests/RecordingMessages.h"
+#include "TempFolder.h"
 #include "testing/QtTestApp.h"
 
 namespace gradplot {
@@ -165,12 +165,12 @@ TEST_F(GraphViewTest, ThePropertiesSheetShowsTheSelectionAndForgetsAClosingView)
 
 // The graph printed to a PDF file of 1200 dots to the inch, read back whole; empty on failure.
 QByteArray PrintedPdf(graph::GraphDoc& doc) {
-  const QTemporaryDir folder;
+  const QDir folder = testfolder::makeQDir();
   const QString path = folder.filePath("graph_view_print.pdf");
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  if (!folder.isValid() || printer.resolution() != 1200 || !PrintGraph(doc, printer)) return {};
+  if (!folder.exists() || printer.resolution() != 1200 || !PrintGraph(doc, printer)) return {};
   QFile pdf(path);
   return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
 }
@@ -190,8 +190,8 @@ platform::Outcome PrintOnAFullDevice(graph::GraphDoc& doc, QPrinter& printer) {
 
 // A print that fails says why, naming the file; a PDF cut short is not left behind.
 TEST_F(GraphViewTest, AFailedPrintToPdfNamesTheFileAndTheReason) {
-  const QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
+  const QDir folder = testfolder::makeQDir();
+  ASSERT_TRUE(folder.exists());
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   const QString nowhere = folder.filePath("missing/graph.pdf");
@@ -217,8 +217,8 @@ QByteArray ContentsOf(const QString& path) {
 // A print over an earlier PDF that fails leaves it whole, and the file a link to it names; one
 // that works replaces the file, which keeps its permissions, and the link stays.
 TEST_F(GraphViewTest, APrintOverAnEarlierPdfReplacesItOnlyWhenWhole) {
-  const QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
+  const QDir folder = testfolder::makeQDir();
+  ASSERT_TRUE(folder.exists());
   const QString paper = folder.filePath("paper2.pdf"), thesis = folder.filePath("thesis.pdf"), link = folder.filePath("lnk.pdf");
   const QByteArray earlier = "%PDF-1.4 earlier\n" + QByteArray(6000, 'x') + "\n%%EOF\n";
   for (const QString& path : {paper, thesis}) {
@@ -254,13 +254,13 @@ TEST_F(GraphViewTest, APrintOverAnEarlierPdfReplacesItOnlyWhenWhole) {
 // dots to a screen pixel) by the PDF reader the install script brings (pdftoppm); null when
 // either fails.
 QImage PrintedPageAt288Dpi(graph::GraphDoc& doc) {
-  const QTemporaryDir folder;
+  const QDir folder = testfolder::makeQDir();
   const QString pdf = folder.filePath("hatch.pdf");
   QPrinter printer(QPrinter::HighResolution);
   PreparePrinter(doc, printer);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(pdf);
-  if (!folder.isValid() || !PrintGraph(doc, printer)) return {};
+  if (!folder.exists() || !PrintGraph(doc, printer)) return {};
   QProcess reader;
   reader.start("pdftoppm", {"-r", "288", "-png", "-singlefile", pdf, folder.filePath("page")});
   if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) return {};

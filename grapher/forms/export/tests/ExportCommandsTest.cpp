@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "ChooseFile.h"
 #include "forms/export/GraphDescriptionDialog.h"
 #include "forms/export/GraphExportCommands.h"
 #include "forms/export/SaveAsBitmapDialog.h"
@@ -21,9 +22,9 @@
 #include "graph/export/qt/ClipboardPicture.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
-#include "ChooseFile.h"
 #include "MessageBox.h"
 #include "QtTestApp.h"
+#include "TempFolder.h"
 
 namespace gradplot {
 namespace {
@@ -52,14 +53,12 @@ class ExportCommands : public ::testing::Test {
         }
     });
     boxAnswerer.start(20);
-    folder = std::filesystem::temp_directory_path() / ("export-commands-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    folder = testfolder::make();
     doc.page.pageWidth = 2100;
     doc.page.pageHeight = 2970;
     graph::StubShell().log.clear();
     doc.AppendDiagram(graph::testing::HandBuiltDiagram(doc, "Axis"));
   }
-  void TearDown() override { std::filesystem::remove_all(folder); }
   QString PathOf(const char* name) const { return QString::fromStdString((folder / name).string()); }
 
   graph::GraphDoc doc{graph::StubShell()};

@@ -11,6 +11,7 @@
 #include "graph/export/tests/ExampleDiagrams.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
+#include "TempFolder.h"
 
 namespace graph {
 namespace {
@@ -19,14 +20,11 @@ class IllustratorFileTest : public ::testing::Test {
  protected:
   IllustratorFileTest() {
     testing::RegisterFakeClasses();
-    folder = std::filesystem::temp_directory_path() /
-             ("aiexport-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(folder);
+    folder = testfolder::make();
     doc.page.pageWidth = 2100;
     doc.page.pageHeight = 2970;
     StubShell().log.clear();
   }
-  ~IllustratorFileTest() override { std::filesystem::remove_all(folder); }
 
   static std::string Read(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -14,11 +14,12 @@
 #include "graph/export/ImageExport.h"
 #include "graph/export/PngFile.h"
 #include "graph/export/tests/ReadLittleEndian.h"
-#include "graph/objects/GrPieSymbol.h"
 #include "graph/objects/GrLine.h"
+#include "graph/objects/GrPieSymbol.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
+#include "TempFolder.h"
 
 namespace graph {
 namespace {
@@ -149,14 +150,11 @@ TEST(BmpFile, EightBitPixelsTakeTheNearestPaletteColour) {
 class ImageExportTest : public ::testing::Test {
  protected:
   ImageExportTest() {
-    folder = std::filesystem::temp_directory_path() /
-             ("imgexport-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(folder);
+    folder = testfolder::make();
     doc.page.pageWidth = 2100;
     doc.page.pageHeight = 2970;
     StubShell().log.clear();
   }
-  ~ImageExportTest() override { std::filesystem::remove_all(folder); }
   GraphDoc doc{graph::StubShell()};
   std::filesystem::path folder;
 };

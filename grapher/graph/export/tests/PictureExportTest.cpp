@@ -21,10 +21,10 @@
 #include "graph/export/IllustratorFile.h"
 #include "graph/export/ImageExport.h"
 #include "graph/export/Metafiles.h"
-#include "graph/export/tests/ReadLittleEndian.h"
 #include "graph/export/qt/ClipboardPicture.h"
 #include "graph/export/qt/PictureExport.h"
 #include "graph/export/tests/ExampleDiagrams.h"
+#include "graph/export/tests/ReadLittleEndian.h"
 #include "graph/objects/GrLabel.h"
 #include "graph/objects/GrLine.h"
 #include "graph/objects/GrPlanar.h"
@@ -33,6 +33,7 @@
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 #include "QtTestApp.h"
+#include "TempFolder.h"
 
 namespace graph {
 namespace {
@@ -41,13 +42,11 @@ class PictureExport : public ::testing::Test {
  protected:
   void SetUp() override {
     platformtest::qtApp();
-    folder = std::filesystem::temp_directory_path() / ("picture-export-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    folder = testfolder::make();
     doc.page.pageWidth = 2100;
     doc.page.pageHeight = 2970;
     StubShell().log.clear();
   }
-  void TearDown() override { std::filesystem::remove_all(folder); }
   std::string PathOf(const char* name) const { return (folder / name).string(); }
 
   draw::QtTextMeasurer measurer;

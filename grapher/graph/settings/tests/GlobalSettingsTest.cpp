@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdlib>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +10,7 @@
 #include "graph/settings/DiagramSettingsFile.h"
 #include "graph/settings/SettingsStorage.h"
 #include "project/tests/RecordingMessages.h"
+#include "TempFolder.h"
 
 namespace graph {
 namespace {
@@ -46,12 +45,7 @@ std::string Hex(const Bytes& bytes) {
 }
 
 // The folder of this test's files, made afresh.
-std::filesystem::path TestFolder() {
-  const char* base = std::getenv("TEST_TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp/") + "gpoXXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("no test folder");
-  return pattern;
-}
+std::filesystem::path TestFolder() { return testfolder::make(); }
 
 Bytes ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
