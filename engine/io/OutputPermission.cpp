@@ -62,8 +62,7 @@ std::string announcement(const std::string& shown, const OutputRequest& request)
 // the folder it names (the project's when it lies there) is asked about. Empty when it does not.
 std::string typedLinkConcern(const std::string& full, const std::string& shown, const fs::path& projectFolder) {
   const fs::path project = fs::path(fullName(".", projectFolder)).parent_path();
-  const fs::path relative = fs::path(full).lexically_relative(project);
-  const bool inProject = !relative.empty() && *relative.begin() != "..";
+  const bool inProject = platform::namedWithin(project, full);
   const fs::path folder = inProject ? project : fs::path(full).parent_path();
   if (platform::liesWithin(folder, full)) return {};
   if (inProject) return placementText(shown, Placement{true, false}, folder);
