@@ -1,4 +1,6 @@
-// The entry of libgrx10_64.so and its callback word; nothing else is exported.
+// The entries of libgrx10_64.so and its callback word; nothing else is exported.
+#include <sys/types.h>
+
 #include <iostream>
 #include <type_traits>
 
@@ -6,11 +8,13 @@
 #include "CallerMessage.h"
 #include "CallerText.h"
 #include "LibraryRun.h"
+#include "WritePlace.h"
 #include "gradix_api.h"
 #include "gxbridge.h"
 
 // Callers look the entry up through the pointer type; it must match the prototype.
 static_assert(std::is_same_v<decltype(&gradix), GradixEntry>);
+static_assert(std::is_same_v<decltype(&gradix_agree_output), GradixAgreeOutput>);
 
 extern "C" {
 
@@ -28,6 +32,17 @@ int gradix(char* message, const char* conPath, const int* permutations, int mess
     // Not even an allocation failure may unwind into a C caller.
     engine::putCallerMessage(message, messageLength, "Unexpected error in GRADIX");
     return engine::kNoCodeStatus;
+  }
+}
+
+int gradix_agree_output(const char* name, const char* target, unsigned long long folderDevice,
+                        unsigned long long folderInode) {
+  if (!name || !target) return -1;
+  try {
+    platform::rememberAgreedPlace(name, {target, static_cast<dev_t>(folderDevice), static_cast<ino_t>(folderInode)});
+    return 0;
+  } catch (...) {
+    return -1;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "EngineStop.h"
 #include "OpeningDialogue.h"
+#include "WritePlace.h"
 
 namespace engine {
 namespace {
@@ -44,6 +45,8 @@ LibraryOutcome runLibrary(const std::string& conFile, CallerBridge& caller, std:
   if (outcome.status == 0 && !unwritten.empty())
     outcome = {kNoCodeStatus, unwritten.substr(1, unwritten.find('\n') - 1)};
   screen.flush();
+  // The caller's agreed places hold for this run only.
+  platform::forgetAgreedPlaces();
   return outcome;
 }
 

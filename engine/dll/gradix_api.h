@@ -26,7 +26,14 @@
  * finds them without writing anything, and engine::targetConcerns (engine/io/OutputTarget.h)
  * says which existing file is not an output of the same kind of this suite and which name
  * lies outside the CON file's folder or is hidden. gradwin asks its user and needs an
- * explicit Yes; gradhost refuses such a run. */
+ * explicit Yes; gradhost refuses such a run.
+ *
+ * gradix_agree_output(name, target, folderDevice, folderInode): before a call of gradix, where
+ * an output file's name led when the caller's user agreed to the run: the file its links end
+ * at (as the system follows them) and the identity (st_dev, st_ino) of the folder that holds
+ * it. The next call opens that output only while its name still leads there; otherwise it
+ * writes nothing of it and fails, its message naming where the name now leads. The places hold
+ * for the next call only. Result: 0, or -1 when a name or target is missing. */
 #ifndef GRADIX_API_H
 #define GRADIX_API_H
 
@@ -41,6 +48,10 @@ extern "C" {
 GRADIX_EXPORT int gradix(char* message, const char* conPath, const int* permutations, int messageLength,
                          int pathLength);
 typedef int (*GradixEntry)(char*, const char*, const int*, int, int);
+
+GRADIX_EXPORT int gradix_agree_output(const char* name, const char* target, unsigned long long folderDevice,
+                                      unsigned long long folderInode);
+typedef int (*GradixAgreeOutput)(const char*, const char*, unsigned long long, unsigned long long);
 
 GRADIX_EXPORT extern const EngineCallbacks* _func_ptr;
 

@@ -62,8 +62,7 @@ std::string announcement(const std::string& shown, const OutputRequest& request)
 // the folder it names (the project's when it lies there) is asked about. Empty when it does not.
 std::string typedLinkConcern(const std::string& full, const std::string& shown, const fs::path& projectFolder) {
   const fs::path project = fs::path(fullName(".", projectFolder)).parent_path();
-  const fs::path relative = fs::path(full).lexically_relative(project);
-  const bool inProject = !relative.empty() && *relative.begin() != "..";
+  const bool inProject = platform::namedWithin(project, full);
   const fs::path folder = inProject ? project : fs::path(full).parent_path();
   if (platform::liesWithin(folder, full)) return {};
   if (inProject) return placementText(shown, Placement{true, false}, folder);
@@ -78,8 +77,11 @@ std::string outputAnnouncement(const std::string& name, const OutputRequest& req
 
 std::optional<platform::WritePlace> permitOutput(Console& console, const std::string& name, const OutputRequest& request) {
   const std::string full = fullName(name, ".");
-  // Where the write lands as the question is asked: the file is made only there.
-  const platform::WritePlace place = platform::writePlaceOf(full);
+  // Where the write lands as the question is asked: the file is made only there. The library
+  // asks nothing: where its caller's user agreed to it (gradix_agree_output), else where it
+  // leads now.
+  const platform::WritePlace place =
+      console.library() ? platform::agreedPlaceOf(full).value_or(platform::writePlaceOf(full)) : platform::writePlaceOf(full);
   const platform::WriteTarget seen = platform::writeTargetOf(full, projectFolderOf(console));
   // A link is named with the file it leads to, which is the one the run would write.
   const std::string shown = platform::nameWithLink(seen);

@@ -6,7 +6,8 @@
 // name outside the project's folder, or hidden, and a typed name whose link leads out of the
 // folder it names, are written only after the user types yes at the terminal, and never when
 // no terminal is there to ask. A link is named with the file it leads to. The library build
-// leaves the checks to its caller, which can ask its user before the call.
+// leaves the checks to its caller, which can ask its user before the call and hand over where
+// each output led then: the file is made only there.
 #include <optional>
 #include <string>
 

@@ -67,31 +67,19 @@ bool isOutputOfKind(const fs::path& file, OutputKind kind) {
   return false;
 }
 
-fs::path resolved(const std::string& name, const fs::path& base) {
-  std::error_code error;
-  const fs::path absoluteBase = base.empty() ? fs::current_path(error) : fs::absolute(base, error);
-  return (absoluteBase / name).lexically_normal();
-}
+fs::path resolved(const std::string& name, const fs::path& base) { return platform::absoluteNormal(base / name); }
 
 fs::path normalFolder(const fs::path& folder) {
   fs::path normal = resolved(".", folder);
   return normal.has_filename() ? normal : normal.parent_path();
 }
 
-// Where `name`, in full `full`, lies in the project's folder (absolute and normal), given
-// whether its links lead out of it.
+// Where `name`, in full `full`, lies from the project's folder (absolute and normal), given
+// whether its links lead out of it; a name that climbs out ("..") counts as outside.
 Placement placementAlong(const std::string& name, const fs::path& full, const fs::path& projectFolder, bool ledOutside) {
-  Placement placement;
   const fs::path given(name);
-  placement.outside = std::find(given.begin(), given.end(), "..") != given.end() || ledOutside;
-  // A project may itself lie in a hidden folder: only the parts below it count then.
-  fs::path below = given;
-  if (given.is_absolute() && !placement.outside) below = full.lexically_relative(projectFolder);
-  for (const fs::path& part : below) {
-    const std::string text = part.string();
-    if (text != "." && text != ".." && !text.empty() && text[0] == '.') placement.hidden = true;
-  }
-  return placement;
+  const bool climbs = std::find(given.begin(), given.end(), "..") != given.end();
+  return {climbs || ledOutside, platform::hiddenName(given, full, projectFolder)};
 }
 
 }  // namespace

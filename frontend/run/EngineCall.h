@@ -6,6 +6,7 @@
 #include <string>
 
 #include "EngineCallbacks.h"
+#include "WritePlace.h"
 
 namespace gradwin::run {
 
@@ -20,6 +21,12 @@ class EngineBinding {
   virtual ~EngineBinding() = default;
   virtual void setCallbacks(const EngineCallbacks* table) = 0;
   virtual int call(char* message, const char* conPath, const int* permutations, int messageLength, int pathLength) = 0;
+  // Where an output's name led when the user agreed to the run: the next call writes it only
+  // there. A stand-in engine that writes no files has no use for it.
+  virtual void agreeOutput(const std::string& name, const platform::WritePlace& place) {
+    static_cast<void>(name);
+    static_cast<void>(place);
+  }
 };
 
 struct EngineOutcome {

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "CallbackDispatch.h"
 #include "ConWriter.h"
@@ -73,8 +74,11 @@ std::optional<RunEnd> prepareProject(ProjectDocument& doc, RunHost& host, Messag
   }
 }
 
-EngineOutcome callLoaded(ProjectDocument& doc, const fs::path& folder, RunHost& host, EngineBinding& engine) {
+EngineOutcome callLoaded(ProjectDocument& doc, const fs::path& folder, RunHost& host, EngineBinding& engine,
+                         const std::vector<AgreedOutput>& agreed) {
   engine.setCallbacks(&engineCallbacks());
+  // The engine opens each output only where it led when the user agreed to the run.
+  for (const AgreedOutput& output : agreed) engine.agreeOutput(output.name, output.place);
   const int permutations = signedPermutations(doc.settings());
   const std::string conPath = doc.path().string();
   // The engine writes its print file in the current folder: the project's.
@@ -174,7 +178,7 @@ RunEnd runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader) {
   const fs::path folder = doc.path().parent_path();
   const fs::path printFile = folder / kPrintFileName;
   const PrintFileStamp before = stampOf(printFile);
-  const EngineOutcome outcome = callLoaded(doc, folder, host, *load.engine);
+  const EngineOutcome outcome = callLoaded(doc, folder, host, *load.engine, *agreed);
   load.engine.reset();
   const PrintFileStamp after = stampOf(printFile);
   const bool written = after.exists && !(after == before);

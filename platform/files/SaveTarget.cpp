@@ -13,8 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-SaveTarget refusedAt(const fs::path& link, const std::string& reason) {
-  return {link.string(), "cannot follow the link " + link.string() + ": " + reason};
+void noteRefusal(LinkChain& chain, const fs::path& link, const std::string& reason) {
+  if (!chain.refusal.empty()) return;
+  chain.refusedAt = link.string();
+  chain.refusal = "cannot follow the link " + link.string() + ": " + reason;
 }
 
 }  // namespace
@@ -24,22 +26,38 @@ bool systemFollowsLink(uid_t linkOwner, mode_t folderMode, uid_t folderOwner, ui
   return !shared || linkOwner == follower || linkOwner == folderOwner;
 }
 
-SaveTarget saveTargetOf(const std::string& name) {
+LinkChain linkChainOf(const std::string& name) {
+  LinkChain chain;
   fs::path current(name);
   for (int hop = 0;; ++hop) {
+    chain.end = current.string();
     struct stat link {};
-    if (::lstat(current.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return {current.string(), {}};
-    if (hop == kMostLinksFollowed) return refusedAt(current, std::strerror(ELOOP));
+    if (::lstat(current.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return chain;
+    if (hop == kMostLinksFollowed) {
+      chain.loop = true;
+      noteRefusal(chain, current, std::strerror(ELOOP));
+      return chain;
+    }
     const fs::path folder = current.has_parent_path() ? current.parent_path() : fs::path(".");
     struct stat shared {};
-    if (::stat(folder.c_str(), &shared) != 0) return refusedAt(current, std::strerror(errno));
-    if (!systemFollowsLink(link.st_uid, shared.st_mode, shared.st_uid, ::geteuid()))
-      return refusedAt(current, "it is another user's link in a shared folder");
+    if (::stat(folder.c_str(), &shared) != 0)
+      noteRefusal(chain, current, std::strerror(errno));
+    else if (!systemFollowsLink(link.st_uid, shared.st_mode, shared.st_uid, ::geteuid()))
+      noteRefusal(chain, current, "it is another user's link in a shared folder");
     std::error_code error;
     const fs::path target = fs::read_symlink(current, error);
-    if (error) return refusedAt(current, error.message());
+    if (error) {
+      noteRefusal(chain, current, error.message());
+      return chain;
+    }
     current = target.is_absolute() ? target : current.parent_path() / target;
   }
+}
+
+SaveTarget saveTargetOf(const std::string& name) {
+  const LinkChain chain = linkChainOf(name);
+  if (!chain.refusal.empty()) return {chain.refusedAt, chain.refusal};
+  return {chain.end, {}};
 }
 
 }  // namespace platform

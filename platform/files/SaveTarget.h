@@ -24,8 +24,20 @@ struct SaveTarget {
   bool refused() const { return !refusal.empty(); }
 };
 
-// Follows the links of the name's last part as this process may (systemFollowsLink, at each
-// link of a chain); the folders on the way are left to the system.
+// The links at a name followed one by one, the only place that reads links.
+struct LinkChain {
+  std::string end;         // where the chain ends: a name that is not a link (it need not exist)
+  bool loop = false;       // more links than the system follows, as a loop has
+  std::string refusedAt;   // the first link the system would not follow, or why the chain broke
+  std::string refusal;     // its refusal ("cannot follow the link ...: reason"); empty when none
+};
+
+// Follows the links of the name's last part to the end of their chain, noting the first one
+// this process may not follow (systemFollowsLink, at each link of a chain); the folders on the
+// way are left to the system.
+LinkChain linkChainOf(const std::string& name);
+
+// Where a save of the name goes: the end of its link chain, or the refused link.
 SaveTarget saveTargetOf(const std::string& name);
 
 }  // namespace platform

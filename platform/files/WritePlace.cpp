@@ -60,4 +60,10 @@ std::optional<WritePlace> agreedPlaceOf(const std::string& name) {
   return found->second;
 }
 
+void forgetAgreedPlaces() {
+  AgreedPlaces& places = agreedPlaces();
+  const std::lock_guard lock(places.guard);
+  places.byName.clear();
+}
+
 }  // namespace platform

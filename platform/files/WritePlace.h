@@ -29,5 +29,7 @@ std::string placeChange(const std::string& name, const WritePlace& agreed);
 // (SafeFileWriter) writes only while the name leads there.
 void rememberAgreedPlace(const std::string& name, const WritePlace& place);
 std::optional<WritePlace> agreedPlaceOf(const std::string& name);
+// Forgets every agreed place, for a process whose agreements hold for one task (a library run).
+void forgetAgreedPlaces();
 
 }  // namespace platform

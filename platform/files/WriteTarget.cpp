@@ -16,16 +16,6 @@ namespace fs = std::filesystem;
 
 fs::path withoutTrailingSeparator(const fs::path& path) { return path.has_filename() ? path : path.parent_path(); }
 
-bool hiddenBelow(const fs::path& name, const fs::path& folder) {
-  const fs::path below = name.lexically_relative(folder);
-  const bool inFolder = !below.empty() && *below.begin() != "..";
-  for (const fs::path& part : inFolder ? below : fs::path(name.filename())) {
-    const std::string text = part.string();
-    if (text != "." && text != ".." && !text.empty() && text[0] == '.') return true;
-  }
-  return false;
-}
-
 WriteReach reachOfFile(const fs::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return WriteReach::New;
@@ -63,13 +53,16 @@ fs::path leadsTo(const fs::path& file) {
   fs::path path = fs::absolute(file, error);
   if (error) path = file;
   for (int links = 0; links <= kMostLinksFollowed; ++links) {
+    const LinkChain chain = linkChainOf(path.string());
+    if (chain.loop) return {};
+    path = chain.end;
     fs::path canonical = fs::weakly_canonical(path, error);
     if (error == std::errc::too_many_symbolic_link_levels) return {};
     // A folder on the way that may not be searched, or a name too long, is not looked into
     // (the write itself will say why); the links before it are still followed.
     if (error) canonical = path.lexically_normal();
-    // weakly_canonical stops at the first part that does not exist, which may be a link whose
-    // target does not exist yet: it is followed too.
+    // weakly_canonical stops at the first part that does not exist, which may be a folder's
+    // link whose target does not exist yet: its chain is followed too.
     fs::path existing;
     auto part = canonical.begin();
     for (; part != canonical.end(); ++part) {
@@ -80,14 +73,31 @@ fs::path leadsTo(const fs::path& file) {
     if (part == canonical.end()) return canonical;
     const fs::path link = existing / *part;
     if (!fs::is_symlink(fs::symlink_status(link, error))) return canonical;
-    path = existing / fs::read_symlink(link, error);
-    if (error) return canonical;
+    const LinkChain folderChain = linkChainOf(link.string());
+    if (folderChain.loop) return {};
+    path = folderChain.end;
     for (++part; part != canonical.end(); ++part) path /= *part;
   }
   return {};
 }
 
 bool liesWithin(const fs::path& folder, const fs::path& file) { return ledWithin(folder, leadsTo(file)); }
+
+bool namedWithin(const fs::path& folder, const fs::path& full) {
+  const fs::path below = full.lexically_relative(folder);
+  return !below.empty() && *below.begin() != "..";
+}
+
+bool hiddenName(const fs::path& given, const fs::path& full, const fs::path& folder) {
+  const fs::path shown = namedWithin(folder, full) ? full.lexically_relative(folder)
+                         : given.is_absolute()     ? given.filename()
+                                                   : given;
+  for (const fs::path& part : shown) {
+    const std::string text = part.string();
+    if (text != "." && text != ".." && !text.empty() && text[0] == '.') return true;
+  }
+  return false;
+}
 
 WriteTarget writeTargetOf(const std::string& name, const fs::path& chosenFolder) {
   const fs::path folder = chosenFolder.empty() ? fs::path(".") : chosenFolder;
@@ -99,7 +109,7 @@ WriteTarget writeTargetOf(const std::string& name, const fs::path& chosenFolder)
   target.reached = led.empty() ? target.name : led.string();
   struct stat link {};
   target.throughLink = ::lstat(full.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
-  target.hidden = hiddenBelow(full, target.folder);
+  target.hidden = hiddenName(name, full, target.folder);
   target.outside = !ledWithin(folder, led);
   if (led.empty()) {
     target.reach = WriteReach::LinkLoop;

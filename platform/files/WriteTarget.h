@@ -45,6 +45,16 @@ std::filesystem::path leadsTo(const std::filesystem::path& file);
 // Whether `file`, its links followed, lies below `folder`; a loop never does.
 bool liesWithin(const std::filesystem::path& folder, const std::filesystem::path& file);
 
+// Whether `full`, an absolute and normal name, is named below `folder` (absolute and normal),
+// its links not followed.
+bool namedWithin(const std::filesystem::path& folder, const std::filesystem::path& full);
+
+// Whether a name is hidden: a part of it below `folder` starts with '.', or, for a name not
+// below the folder, a part of the name as given (`given`; `full` in full), of an absolute
+// one its last part.
+bool hiddenName(const std::filesystem::path& given, const std::filesystem::path& full,
+                const std::filesystem::path& folder);
+
 // What writing `name` (relative names are taken from the current folder) would reach, seen from
 // `folder`: the one the user chose it in, or the project's (empty: the current one).
 WriteTarget writeTargetOf(const std::string& name, const std::filesystem::path& folder);

@@ -3,57 +3,13 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QIODevice>
-#include <QSettings>
 #include <QStringList>
 
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
-#include <cstring>
-#include <ctime>
-#include <string_view>
+#include <map>
+#include <string>
 
 namespace platform {
 namespace {
-
-std::string systemReason(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
-class Descriptor {
- public:
-  explicit Descriptor(int number) : number_(number) {}
-  ~Descriptor() {
-    if (number_ >= 0) ::close(number_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int number() const { return number_; }
-
- private:
-  int number_;
-};
-
-bool writeAll(int descriptor, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t count = ::write(descriptor, text.data(), text.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(count));
-  }
-  return true;
-}
-
-// QSettings keeps what it read of a path and reads it again only when its size or modification
-// time changed. The memory file's path, /proc/self/fd/<number>, comes back with the number, so
-// each text gets a modification time that no earlier one in this process had.
-bool giveTimeOfItsOwn(int descriptor) {
-  static std::atomic<std::time_t> lastTime{0};
-  const std::time_t time = ++lastTime;
-  const timespec times[2] = {{time, 0}, {time, 0}};
-  return ::futimens(descriptor, times) == 0;
-}
 
 // The escapes of QSettings' INI form, so that QSettings reads back exactly what was written.
 
@@ -163,18 +119,6 @@ void appendValue(const QVariant& value, std::string& out) {
 }
 
 }  // namespace
-
-Outcome readIniText(const std::string& text, IniValues& values) {
-  const Descriptor memory(::memfd_create("gradix-settings", MFD_CLOEXEC));
-  if (memory.number() < 0) return Outcome::failure(systemReason("cannot hold the file in memory"));
-  if (!writeAll(memory.number(), text) || !giveTimeOfItsOwn(memory.number()))
-    return Outcome::failure(systemReason("cannot hold the file in memory"));
-  const QSettings settings(QStringLiteral("/proc/self/fd/%1").arg(memory.number()), QSettings::IniFormat);
-  if (settings.status() == QSettings::FormatError) return Outcome::failure("the file is not in INI form");
-  if (settings.status() != QSettings::NoError) return Outcome::failure("cannot read the file's copy in memory");
-  for (const QString& key : settings.allKeys()) values[key] = settings.value(key);
-  return Outcome::success();
-}
 
 std::string iniText(const IniValues& values) {
   std::map<QString, std::map<QString, QVariant>> sections;  // "" holds the top level

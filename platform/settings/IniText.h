@@ -1,8 +1,8 @@
 #pragma once
 // The INI form of a settings file, as QSettings reads and writes it, handled in memory: reading
-// and merging the settings need no working copy in a folder, so a full or missing temporary
-// folder, or a settings folder that cannot be written, never keeps the stored values from being
-// read.
+// parses the bytes read and writes nothing anywhere, so a full or missing temporary folder, a
+// settings folder that cannot be written or a limit on the size of files never keeps the stored
+// values from being read.
 #include <QString>
 #include <QVariant>
 #include <map>

@@ -30,10 +30,16 @@ std::string EngineResult::text() const {
 EngineLibrary::EngineLibrary(const std::string& path) : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
   if (!handle_) throw std::runtime_error(std::string("Error loading ") + kLibraryName + ": " + dlerror());
   entry_ = reinterpret_cast<GradixEntry>(symbol(handle_, "gradix"));
+  agree_ = reinterpret_cast<GradixAgreeOutput>(symbol(handle_, "gradix_agree_output"));
   word_ = static_cast<const EngineCallbacks**>(symbol(handle_, "_func_ptr"));
 }
 
 EngineLibrary::~EngineLibrary() { dlclose(handle_); }
+
+void EngineLibrary::agreeOutput(const std::string& name, const std::string& target, unsigned long long folderDevice,
+                                unsigned long long folderInode) const {
+  agree_(name.c_str(), target.c_str(), folderDevice, folderInode);
+}
 
 EngineResult EngineLibrary::run(const std::string& conPath, int permutations, const EngineCallbacks& callbacks) {
   *word_ = &callbacks;

@@ -27,12 +27,17 @@ class EngineLibrary {
   // One engine run on the CON file, with the callbacks installed for its duration.
   EngineResult run(const std::string& conPath, int permutations, const EngineCallbacks& callbacks);
 
+  // Where an output's name led when the run was agreed to: the next run writes it only there.
+  void agreeOutput(const std::string& name, const std::string& target, unsigned long long folderDevice,
+                   unsigned long long folderInode) const;
+
   GradixEntry entry() const { return entry_; }
   const EngineCallbacks** callbackWord() const { return word_; }
 
  private:
   void* handle_;
   GradixEntry entry_;
+  GradixAgreeOutput agree_;
   const EngineCallbacks** word_;
 };
 

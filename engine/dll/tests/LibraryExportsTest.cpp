@@ -24,7 +24,7 @@ std::set<std::string> exportedNames(const std::string& library) {
 }
 
 TEST(LibraryExports, OnlyTheEntriesAreExported) {
-  EXPECT_EQ(exportedNames(GRADIX_LIBRARY), (std::set<std::string>{"_func_ptr", "gradix"}));
+  EXPECT_EQ(exportedNames(GRADIX_LIBRARY), (std::set<std::string>{"_func_ptr", "gradix", "gradix_agree_output"}));
   EXPECT_EQ(exportedNames(GXBRIDGE_LIBRARY),
             (std::set<std::string>{"GX_FSSTEP", "GX_INIT", "GX_MESSAGE", "GX_PROGRESS", "GX_TESTREPORT"}));
 }

@@ -8,6 +8,7 @@
 #include "IniNamingTable.h"
 #include "LibraryFixture.h"
 #include "ProcessRun.h"
+#include "WritePlace.h"
 
 namespace librarytest {
 namespace {
@@ -94,6 +95,38 @@ TEST(LibraryRun, AConFileGivesTheConsoleProgramsFiles) {
       for (const std::string& name : kOutputFiles)
         EXPECT_EQ(run.file(name), testfolder::read(console / name)) << what << ", " << name;
     }
+}
+
+// The caller hands over where the SOL file's link led when its user agreed to the run: the run
+// writes through it while it leads there, and writes nothing when it was re-pointed since,
+// naming where it leads now.
+TEST(LibraryRun, AnOutputIsWrittenOnlyWhereItLedWhenTheRunWasAgreedTo) {
+  gradhost::EngineLibrary library(GRADIX_LIBRARY);
+  for (const bool repointed : {false, true}) {
+    const fs::path folder = dataFolder(), other = fs::canonical(testfolder::fresh());
+    testfolder::write(folder / "run.con", valleyCon());
+    testfolder::write(other / "valley.sol", "an earlier run's\n");
+    testfolder::write(other / "thesis.txt", "my thesis\n");
+    const fs::path sol = folder / "valley.sol";
+    fs::create_symlink(other / "valley.sol", sol);
+    const platform::WritePlace agreed = platform::writePlaceOf(sol.string());
+    library.agreeOutput(sol.string(), agreed.target, agreed.folderDevice, agreed.folderInode);
+    if (repointed) {
+      fs::remove(sol);
+      fs::create_symlink(other / "thesis.txt", sol);
+    }
+    const LibraryRun run = runIn(library, folder, (folder / "run.con").string());
+    EXPECT_EQ(testfolder::read(other / "thesis.txt"), "my thesis\n") << repointed;
+    if (repointed) {
+      EXPECT_NE(run.result.status, 0);
+      EXPECT_NE(run.result.text().find("now leads to " + (other / "thesis.txt").string()), std::string::npos)
+          << run.result.text();
+      EXPECT_EQ(testfolder::read(other / "valley.sol"), "an earlier run's\n");
+    } else {
+      EXPECT_EQ(run.result.status, 0) << run.result.text();
+      EXPECT_NE(testfolder::read(other / "valley.sol").find(" Spec: "), std::string::npos);
+    }
+  }
 }
 
 TEST(LibraryRun, CallsInOneProcessAreIndependent) {

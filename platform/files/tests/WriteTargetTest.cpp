@@ -7,6 +7,7 @@
 #include <string>
 
 #include "FileTestSupport.h"
+#include "SaveTarget.h"
 #include "WriteTarget.h"
 
 namespace {
@@ -81,10 +82,52 @@ TEST(WriteTarget, ALinkLeadsWhereItsChainEndsEvenWhereNothingIsYet) {
   fs::create_symlink("../home/nologin", root / "project" / "gone.sol");
   fs::create_symlink("gone.sol", root / "project" / "chained.sol");
   fs::create_symlink("loop.sol", root / "project" / "loop.sol");
+  fs::create_symlink("../nowhere", root / "project" / "dangling");
   EXPECT_EQ(platform::leadsTo(root / "project" / "chained.sol"), root / "home" / "nologin");
   EXPECT_EQ(platform::leadsTo(root / "project" / "loop.sol"), fs::path());
+  // A folder's link that leads to no folder yet is followed where it leads.
+  EXPECT_EQ(platform::leadsTo(root / "project" / "dangling" / "run.sol"), root / "nowhere" / "run.sol");
   EXPECT_FALSE(platform::liesWithin(root / "project", root / "project" / "chained.sol"));
   EXPECT_TRUE(platform::liesWithin(root / "project", root / "project" / "new.sol"));
+  // The one reader of links: where a chain ends, unnormalized, and a loop, which is refused.
+  const struct {
+    std::string name, end;
+    bool loop;
+  } chains[] = {
+      {"new.sol", "new.sol", false},
+      {"gone.sol", "../home/nologin", false},
+      {"chained.sol", "../home/nologin", false},
+      {"loop.sol", "loop.sol", true},
+  };
+  for (const auto& c : chains) {
+    const platform::LinkChain chain = platform::linkChainOf((root / "project" / c.name).string());
+    EXPECT_EQ(chain.end, (root / "project" / c.end).string()) << c.name;
+    EXPECT_EQ(chain.loop, c.loop) << c.name;
+    EXPECT_EQ(chain.refusal.empty(), !c.loop) << c.name;
+  }
+}
+
+// The one rule for a hidden name, for the save dialogs and the engine's outputs alike.
+TEST(WriteTarget, ANameIsHiddenWhereAPartTheUserSeesStartsWithADot) {
+  const struct {
+    fs::path given, full, folder;
+    bool hidden;
+  } cases[] = {
+      {"run.sol", "/p/project/run.sol", "/p/project", false},
+      {".run.sol", "/p/project/.run.sol", "/p/project", true},
+      {"results/.x/run.sol", "/p/project/results/.x/run.sol", "/p/project", true},
+      {"/p/project/.x/run.sol", "/p/project/.x/run.sol", "/p/project", true},
+      {"./run.sol", "/p/project/run.sol", "/p/project", false},
+      // A project in a hidden folder: only the parts below it count.
+      {"/h/.projects/run.sol", "/h/.projects/run.sol", "/h/.projects", false},
+      // Outside the folder: the parts as given, of an absolute name its last part.
+      {"../home/.bashrc", "/p/home/.bashrc", "/p/project", true},
+      {"../.cache/run.sol", "/p/.cache/run.sol", "/p/project", true},
+      {"../home/run.sol", "/p/home/run.sol", "/p/project", false},
+      {"/p/.cache/run.sol", "/p/.cache/run.sol", "/p/project", false},
+      {"/home/u/.profile", "/home/u/.profile", "/p/project", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::hiddenName(c.given, c.full, c.folder), c.hidden) << c.given;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -214,6 +216,30 @@ TEST(IniSettingsStoreTest, ALockFileThatCannotBeMadeSaysTheSystemsReason) {
   EXPECT_EQ(settingsWriteMessage(store, synced).helpId, kHelpSettingsFileNotWritten);
   EXPECT_FALSE(QFileInfo::exists(file + ".lock"));
   EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// Reading the settings writes nothing: under a limit on the size of files smaller than the
+// settings file (which binds the superuser too) the stored values are read, in a process of
+// their own as a program would start under `ulimit -f`.
+TEST(IniSettingsStoreTest, ValuesAreReadUnderAFileSizeLimitSmallerThanTheFile) {
+  const std::filesystem::path file = testfolder::fresh() / "gradplot.ini";
+  std::string text = "[Options]\nShowTips=0\n[Recent File List]\nFile1=/data/valley.gph\n[Padding]\n";
+  for (int line = 0; line < 2000; ++line) text += "Key" + std::to_string(line) + "=" + std::string(60, 'x') + "\n";
+  testfolder::write(file, text);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const platformtest::FileSizeLimit limit(4096);
+    const IniSettingsStore store(QString::fromStdString(file.string()), QString());
+    const bool read = store.available() && store.value("Options/ShowTips") == "0" &&
+                      store.value("Recent File List/File1") == "/data/valley.gph" &&
+                      store.value("Padding/Key1999") == std::string(60, 'x');
+    ::_exit(read ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(testfolder::read(file), text);
 }
 
 }  // namespace

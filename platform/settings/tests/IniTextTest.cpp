@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QDir>
 
+#include <string>
+
 #include "IniText.h"
 #include "TempFolder.h"
 
@@ -68,6 +70,40 @@ TEST(IniText, ReadsWhatQSettingsWroteAndNeverAnEarlierText) {
     IniValues again;
     ASSERT_TRUE(readIniText(std::string("[Options]\nShow=") + flag + "\n", again));
     EXPECT_EQ(again.at("Options/Show"), QString::fromLatin1(flag));
+  }
+}
+
+// The text is parsed as QSettings reads a file, whatever a hand or another version wrote into it:
+// each text gives exactly the values QSettings reads from the same bytes, or fails where
+// QSettings finds the form broken.
+TEST(IniText, ReadsEveryTextAsQSettingsReadsTheSameFile) {
+  const std::string texts[] = {
+      "[Options]\nSwap=1\nNoVarNames = 0 \n",
+      "TopLevel=Y\n[General]\nKey=g\n[%General]\nKey=h\n",
+      "\xef\xbb\xbf[Options]\r\nSwap=1\r\n",
+      "; a comment\n[Recent File List]\nFile1=/a b/c.con ; after it\nFile2=\"quoted ; = , \" \n",
+      "[A]\nList=one, two ,\" three \"\nEscapes=tab\\there\\x41\\101z\\q\\\nEnd=a\\x\n",
+      "[A]\nLong=first \\\nsecond\nQuoted=\"across\nlines\"\nTrail=ends in blank\\ \n",
+      "[Main%20Window]\nSub\\Deep%25Key=x\nWide%U6C34=w\nBad%ZZ=b\n",
+      "[A]\nB=@ByteArray(\\0\\x1z)\nI=@Invalid()\nS=@@at\nR=@Rect(1 2 3 4)\nZ=@Size(5 6)\nP=@Point(7 8)\nT=@String(s)\n",
+      "[A]\nV=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\a)\nL=@@one, @Invalid()\n",
+      "[A]\nX=1\n[B]\nY=2\n[A]\nX=3\nZ=4\n",
+      "[A]\nUtf8=Gew\xc3\xa4sser\n",
+      "[Unclosed\nKey=1\n",
+      "[A]\nno equals sign\nKey=1\n",
+      "",
+  };
+  const std::filesystem::path folder = testfolder::fresh();
+  int count = 0;
+  for (const std::string& text : texts) {
+    const std::filesystem::path file = folder / (std::to_string(++count) + ".ini");
+    testfolder::write(file, text);
+    const QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
+    IniValues read;
+    EXPECT_EQ(static_cast<bool>(readIniText(text, read)), settings.status() == QSettings::NoError) << text;
+    IniValues expected;
+    for (const QString& key : settings.allKeys()) expected[key] = settings.value(key);
+    EXPECT_EQ(read, expected) << text;
   }
 }
 
