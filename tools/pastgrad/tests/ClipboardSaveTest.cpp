@@ -39,8 +39,10 @@ struct ScriptedDialogs : pastgrad::SaveDialogs {
   }
 };
 
-// A folder of the test's own, also the temporary folder, so leftovers show.
+// A folder of the test's own, also the temporary folder, so leftovers show. The folder is made
+// where the system's temporary folder is, not in an earlier test's.
 fs::path folder() {
+  unsetenv("TMPDIR");
   const fs::path path = testfolder::make();
   fs::create_directories(path / "tmp");
   setenv("TMPDIR", (path / "tmp").c_str(), 1);
@@ -150,7 +152,6 @@ TEST(ClipboardSave, FailuresLeaveNoTargetAndNoTemporaryFile) {
   EXPECT_FALSE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
   EXPECT_TRUE(prompt.shown.empty());
   unsetenv("TMPDIR");
-  fs::remove_all(base);
 }
 
 // A FIFO target is written once, to the program reading it: the check that the target can be
@@ -181,7 +182,6 @@ TEST(ClipboardSave, AFifoTargetGetsTheFileOnce) {
   const datafile::DataTable table = datafile::readDataTable(received.string());
   ASSERT_TRUE(table.info.ok) << table.info.message;
   EXPECT_EQ(table.info.title, "Pastgrad produced data file");
-  fs::remove_all(base);
 }
 
 // Labels that the 8 characters of a label would make alike, and a row shorter than the table,
@@ -200,7 +200,6 @@ TEST(ClipboardSave, TheBoxNamesWhatTheTableBecame) {
                                 "2 labels were numbered, as a label before it has the same first 8 characters: "
                                 "Achillea ptarmica to Achill#2 and plot one B to plot o#2.\r\n"
                                 "Row 3 is shorter than the table: the missing cells were taken as 0."});
-  fs::remove_all(base);
 }
 
 // The dates and coordinates of a copied table are saved as copied; a value with more digits
@@ -225,5 +224,4 @@ TEST(ClipboardSave, ValuesAreSavedAsCopied) {
   for (const char* value : {"20230415.000000000000000", "20230417.000000000000000", "1234.567800000000000",
                             "625753.967000000000000", "625753.968000000000000", "2.718281828459045"})
     EXPECT_TRUE(words.count(value)) << value;
-  fs::remove_all(base);
 }
