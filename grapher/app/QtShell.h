@@ -25,6 +25,9 @@ class QtShell final : public graph::ShellServices, public grapher::ProjectShell 
   // grapher::ProjectShell
   void Show(const std::string& text, Icon icon, int helpId) override { messages_.Show(text, icon, helpId); }
   bool AskYesNo(const std::string& text, int helpId) override { return messages_.AskYesNo(text, helpId); }
+  bool AskYesNoDefaultNo(const std::string& text, int helpId) override {
+    return messages_.AskYesNoDefaultNo(text, helpId);
+  }
   bool AskSavePath(const grapher::Document& document, std::string& path) override;
   int AskSaveChanges(const grapher::Document& document, const std::string& note) override;
   grapher::ShellOptions GetOptions() const override;

@@ -47,9 +47,20 @@ void QtUserMessages::Show(const std::string& text, Icon icon, int helpId) {
   boxWithHelp(parent_, text, iconOf(icon), platform::MessageBox::Buttons::Ok, helpId).answer();
 }
 
-bool QtUserMessages::AskYesNo(const std::string& text, int helpId) {
-  if (helpId == 0 || !connectedHelp()) return promptOver(parent_).askYesNo(text, platform::MessageIcon::Question);
-  return boxWithHelp(parent_, text, platform::MessageIcon::Question, platform::MessageBox::Buttons::YesNo, helpId).ask();
+bool QtUserMessages::AskYesNo(const std::string& text, int helpId) { return Ask(text, helpId, false); }
+
+bool QtUserMessages::AskYesNoDefaultNo(const std::string& text, int helpId) { return Ask(text, helpId, true); }
+
+bool QtUserMessages::Ask(const std::string& text, int helpId, bool noByDefault) {
+  if (helpId == 0 || !connectedHelp()) {
+    platform::MessageBoxPrompt prompt = promptOver(parent_);
+    return noByDefault ? prompt.askYesNoDefaultNo(text, platform::MessageIcon::Question)
+                       : prompt.askYesNo(text, platform::MessageIcon::Question);
+  }
+  platform::MessageBox box =
+      boxWithHelp(parent_, text, platform::MessageIcon::Question, platform::MessageBox::Buttons::YesNo, helpId);
+  if (noByDefault) box.setDefaultAnswer(platform::MessageBox::Answer::No);
+  return box.ask();
 }
 
 }  // namespace gradplot

@@ -14,11 +14,14 @@ class QtUserMessages : public grapher::UserMessages {
   explicit QtUserMessages(QWidget* parent) : parent_(parent) {}
   void Show(const std::string& text, Icon icon, int helpId) override;
   bool AskYesNo(const std::string& text, int helpId) override;
+  bool AskYesNoDefaultNo(const std::string& text, int helpId) override;
   // The program's help service, which a box with a help context offers through its Help
   // button; none takes the Help buttons away.
   static void ConnectHelp(std::function<void(int helpId)> help);
 
  private:
+  bool Ask(const std::string& text, int helpId, bool noByDefault);
+
   QWidget* parent_;
 };
 

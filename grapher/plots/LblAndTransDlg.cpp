@@ -7,6 +7,7 @@
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/NumberFormat.h"
+#include "project/numeric/ValueScale.h"
 #include "project/numeric/ValueTransforms.h"
 #include "project/numeric/VectorStats.h"
 
@@ -15,8 +16,12 @@ namespace graph::plots {
 namespace {
 
 constexpr float kExpLimit = 17;
-constexpr double kPositive = 1e-7;
 constexpr double kConstantLimit = 1e6;
+
+// Values within rounding of the variable's largest magnitude count as zero.
+double Rounding(float minimum, float maximum) {
+  return grapher::SameValueTolerance(std::fmax(std::fabs(minimum), std::fabs(maximum)));
+}
 
 double ConstantOf(const std::string& text) {
   double value = 0;
@@ -54,7 +59,8 @@ bool LblAndTransDlg::ExpAllowed(Which which) const {
 
 float LblAndTransDlg::DefaultLogConstant(float minimum) {
   const float d = 1 - minimum;
-  if (d < kPositive) return 0;
+  // Compared with the 1 the proposal makes the least value: a number of its own size.
+  if (d < 1e-7f) return 0;
   return d >= 1 ? d : 1;
 }
 
@@ -96,7 +102,7 @@ void LblAndTransDlg::ChooseTransform(Which which, int transform) {
       break;
     case kPower:
       v.constantCaption = "Exponent value:";
-      v.constantText = v.minimum > -kPositive ? "0.5" : "2";
+      v.constantText = v.minimum >= -Rounding(v.minimum, v.maximum) ? "0.5" : "2";
       break;
     default:
       v.constantCaption = " ";
@@ -129,18 +135,20 @@ std::optional<std::string> LblAndTransDlg::ReadConstant(Which which, double& val
                                v.constantText, value);
 }
 
-std::optional<std::string> LblAndTransDlg::CheckConstant(int transform, double c, float m, int* helpId) {
+std::optional<std::string> LblAndTransDlg::CheckConstant(int transform, double c, float m, float maximum,
+                                                         int* helpId) {
   auto fail = [helpId](std::string text, int id) {
     if (helpId) *helpId = id;
     return std::optional<std::string>(std::move(text));
   };
   auto within = [c](double lo, double hi) { return c >= lo && c <= hi; };
+  const double rounding = Rounding(m, maximum);
   if (transform == kLog) {
-    if (c + m < kPositive) return fail(grapher::Format("C must be > %f to make variable values positive", -m), 613);
+    if (!(c + m > rounding)) return fail(grapher::Format("C must be > %f to make variable values positive", -m), 613);
   } else if (transform == kPower) {
-    if (m > kPositive) {
+    if (m > rounding) {
       if (!within(-4, -0.25) && !within(0.25, 4)) return fail("C must be in range -4 to -0.25 or 0.25 to 4", 614);
-    } else if (m > -kPositive) {
+    } else if (m >= -rounding) {
       if (!within(0.25, 4)) return fail("C must be in range 0.25 to 4", 615);
     } else {
       // Negative values take whole powers only, by the rule the transform itself applies.
@@ -158,7 +166,7 @@ std::optional<LblAndTransDlg::Problem> LblAndTransDlg::Validate() const {
     int helpId = 0;
     double c = 0;
     if (auto message = ReadConstant(static_cast<Which>(i), c)) return Problem{*message, static_cast<Which>(i), 0};
-    if (auto message = CheckConstant(v.transform, c, v.minimum, &helpId))
+    if (auto message = CheckConstant(v.transform, c, v.minimum, v.maximum, &helpId))
       return Problem{*message, static_cast<Which>(i), helpId};
   }
   return std::nullopt;

@@ -52,7 +52,10 @@ class LblAndTransDlg {
 
   // The proposed constant of LOG(x+C) for values whose minimum is m: it makes the least value 1.
   static float DefaultLogConstant(float minimum);
-  static std::optional<std::string> CheckConstant(int transform, double c, float minimum, int* helpId = nullptr);
+  // The constant C of the transform for values from minimum to maximum; values count as positive,
+  // zero or negative on their own scale, in any units.
+  static std::optional<std::string> CheckConstant(int transform, double c, float minimum, float maximum,
+                                                  int* helpId = nullptr);
 
   std::string attributeName;
   int showX = 0;

@@ -114,6 +114,7 @@ CirclesResult CreateVanDobbenCircles(const OrdinationFrame& frame, const std::ve
   }
   const Position centre(x[at] / 2, y[at] / 2);
   const float radius = std::hypot(centre.x, centre.y);
+  // The t-value biplot's arrows are t-values, without units.
   if (radius < 0.0001f) {
     c.Host().ShowMessage("Cannot plot the Van Dobben circles:\r\nSelected variable has a negligible variance!");
     return CirclesResult::kNegligible;

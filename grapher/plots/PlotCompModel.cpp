@@ -74,7 +74,7 @@ void CPlotCompModel::Serialize(Archive& ar) {
   ar.Io(binomialTotalVariable);
   bool hasSurface = surface_ != nullptr;
   ar.Io(hasSurface);
-  if (!ar.IsStoring()) surface_ = hasSurface ? std::make_unique<ContourSurface>(1e-6f) : nullptr;
+  if (!ar.IsStoring()) surface_ = hasSurface ? std::make_unique<ContourSurface>() : nullptr;
   if (surface_) surface_->Serialize(ar);
 }
 

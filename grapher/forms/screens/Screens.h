@@ -12,6 +12,7 @@ class ProjectDoc;
 struct NoMessages : grapher::UserMessages {
   void Show(const std::string&, Icon, int) override {}
   bool AskYesNo(const std::string&, int) override { return false; }
+  bool AskYesNoDefaultNo(const std::string&, int) override { return false; }
 };
 
 bool SaveSettingsScreens(const QDir& folder);

@@ -20,6 +20,7 @@ namespace {
 struct QuietMessages : grapher::UserMessages {
   void Show(const std::string&, Icon, int) override {}
   bool AskYesNo(const std::string&, int) override { return false; }
+  bool AskYesNoDefaultNo(const std::string&, int) override { return false; }
 };
 
 struct NoClipboard : grapher::TextClipboard {

@@ -15,6 +15,7 @@ class SilentMessages final : public grapher::UserMessages {
  public:
   void Show(const std::string&, Icon, int) override {}
   bool AskYesNo(const std::string&, int) override { return false; }
+  bool AskYesNoDefaultNo(const std::string&, int) override { return false; }
 };
 
 bool AllFinite(const std::vector<float>& values) {

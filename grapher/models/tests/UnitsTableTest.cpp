@@ -1,10 +1,14 @@
-// The response models and the variable summary in units 1e-12, 1e-6, 1e6 and 1e12 against units
-// 1: every number and summary text, brought back to units 1, must be the same. Units 1 of the GLMs
+// The response models, the variable summary and the rules on data values (range rules, class
+// boundaries, scores fitted together) in units 1e-12, 1e-6, 1e6 and 1e12 against units 1: every
+// number and summary text, brought back to units 1, must be the same. Units 1 of the GLMs
 // are held against R's glm on the data of reference/units_reference.R, whose numbers are kept in
 // reference/units_reference.txt; the GAM's and loess's own references (GamReferenceTest,
 // AdditiveAndLoessSummaryTest) hold them in units 1.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -19,7 +23,12 @@
 #include "models/loess/LoessModel.h"
 #include "models/loess/LoessSummary.h"
 #include "models/tests/ModelFixture.h"
+#include "project/archive/Archive.h"
+#include "project/rules/AbsoluteRangeRule.h"
+#include "project/scores/ScoresBag.h"
+#include "project/selections/ClassLimits.h"
 #include "project/summaries/VarSummaries.h"
+#include "project/tests/RecordingLog.h"
 
 #include "ReferenceLines.h"
 
@@ -188,6 +197,65 @@ Measures Summary(double s) {
   return m;
 }
 
+// A range rule on the values themselves, over the middle half of their extent, and the
+// constant flag it stores in graph files.
+Measures AbsoluteRange(double s) {
+  const std::vector<double>& level = Data().responses.at("level");
+  const auto [low, high] = std::minmax_element(level.begin(), level.end());
+  const std::vector<float> values = Scaled(level, s);
+  grapher::CIRInAbsoluteRange rule("middle");
+  const double quarter = (*high - *low) / 4;
+  rule.SetValues(&values, 1, 2, 0);
+  rule.SetRange(static_cast<float>((*low + quarter) * s), static_cast<float>((*high - quarter) * s), false);
+  grapher::Archive stored;
+  rule.Serialize(stored);
+  const std::vector<std::uint8_t>& bytes = stored.Bytes();
+  std::int32_t constant = -1;  // the last word but one
+  if (bytes.size() >= 8) std::memcpy(&constant, bytes.data() + bytes.size() - 8, sizeof constant);
+  return {{"included", rule.CountIncluded()}, {"stored constant flag", constant}};
+}
+
+// "Confirm Class Boundaries": the values' figures, and limits typed as the values show them.
+Measures ClassValues(double s) {
+  const std::vector<float> values = Scaled(Data().responses.at("level"), s);
+  const grapher::ValuesSummary summary = grapher::SummarizeValues(values);
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  const std::string typed = summary.from + " " + grapher::LimitsText({static_cast<float>(3 * s)}) + " " + summary.to;
+  const grapher::LimitsParse limits = grapher::ParseClassLimits(typed, *low, *high);
+  const std::vector<float> counted = Scaled(Data().responses.at("count"), s);
+  return {{"zeros text", Shown(grapher::SummarizeValues(counted).zeros)},
+          {"distinct text", Shown(summary.distinct)},
+          {"median text", Shown(summary.median) / s},
+          {"minimum text", Shown(summary.from) / s},
+          {"maximum text", Shown(summary.to) / s},
+          {"average text", Shown(summary.average) / s},
+          {"limits taken", static_cast<double>(limits.limits.size())},
+          {"limit message", static_cast<double>(limits.helpId)}};
+}
+
+// Two sets of scores fitted together into the diagram's box: the common scale, brought back to
+// units 1, and the negligible ranges reported.
+Measures Scores(double s) {
+  const auto pair = [s](double x0, double x1, double y0, double y1) {
+    grapher::ScoresRangePair p;
+    p.horizontal.SetLimits(static_cast<float>(x0 * s), static_cast<float>(x1 * s));
+    p.vertical.SetLimits(static_cast<float>(y0 * s), static_cast<float>(y1 * s));
+    return p;
+  };
+  grapher::ScoresRangePair a = pair(-2, 1, -1, 1), b = pair(-1, 4, -0.5, 0.5), positive = pair(0.5, 3, 1, 2);
+  RecordingLog log;
+  grapher::ScoresBag bag;
+  bag.Add(a);
+  bag.Add(b);
+  bag.RescaleOptimally({-0.95f, 0.95f, -0.95f, 0.95f}, log);
+  grapher::ScoresBag oneSided;
+  oneSided.Add(positive);
+  oneSided.RescaleOptimally({-0.95f, 0.95f, -0.95f, 0.95f}, log);
+  return {{"scale", bag.GetScale() * s},
+          {"one-sided scale", oneSided.GetScale() * s},
+          {"negligible ranges logged", static_cast<double>(log.lines.size())}};
+}
+
 struct UnitsCase {
   const char* name;
   std::function<Measures(StubModelShell&, double)> measure;
@@ -211,6 +279,9 @@ TEST_F(UnitsTable, EveryModelAndSummaryIsTheSameInAnyUnits) {
       {"loess, predictor", [](StubModelShell& sh, double s) { return Loess(sh, s, 1); }},
       {"loess, response", [](StubModelShell& sh, double s) { return Loess(sh, 1, s); }},
       {"variable summary", [](StubModelShell&, double s) { return Summary(s); }},
+      {"absolute range rule", [](StubModelShell&, double s) { return AbsoluteRange(s); }},
+      {"class boundaries' values", [](StubModelShell&, double s) { return ClassValues(s); }},
+      {"scores fitted together", [](StubModelShell&, double s) { return Scores(s); }},
   };
   for (const UnitsCase& c : cases) {
     const Measures base = c.measure(shell, 1);

@@ -83,8 +83,20 @@ TEST(LblAndTransDlg, ConstantsProposedAndChecked) {
       {LblAndTransDlg::kExp, 100, -1, nullptr},
   };
   for (const Case& c : cases) {
-    const auto message = LblAndTransDlg::CheckConstant(c.transform, c.c, c.minimum);
+    const auto message = LblAndTransDlg::CheckConstant(c.transform, c.c, c.minimum, 10);
     EXPECT_EQ(message.value_or(""), c.message ? c.message : "") << c.c;
+  }
+  // Values in any units: a constant that makes them positive, or a least value above zero, on
+  // their own scale is taken as in units 1.
+  for (const double s : {1e-12, 1e-6, 1e6, 1e12}) {
+    const auto scaled = [s](double v) { return static_cast<float>(v * s); };
+    EXPECT_FALSE(LblAndTransDlg::CheckConstant(LblAndTransDlg::kLog, scaled(3.5), scaled(-3), scaled(10))) << s;
+    EXPECT_TRUE(LblAndTransDlg::CheckConstant(LblAndTransDlg::kLog, scaled(3), scaled(-3), scaled(10))) << s;
+    EXPECT_FALSE(LblAndTransDlg::CheckConstant(LblAndTransDlg::kPower, -0.5, scaled(1), scaled(10))) << s;
+    EXPECT_EQ(LblAndTransDlg::CheckConstant(LblAndTransDlg::kPower, 0.1, scaled(0.5), scaled(10)).value_or(""),
+              "C must be in range -4 to -0.25 or 0.25 to 4")
+        << s;
+    EXPECT_EQ(LblAndTransDlg::CheckConstant(LblAndTransDlg::kPower, 3, scaled(-1), scaled(10)), std::nullopt) << s;
   }
   // Whatever the check accepts the transform takes: a power near 3 cubes negative values.
   std::vector<float> negative{-2};

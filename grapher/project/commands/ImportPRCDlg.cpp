@@ -1,6 +1,7 @@
 #include "project/commands/ImportPRCDlg.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "FieldValidation.h"
 #include "Outcome.h"
@@ -83,7 +84,9 @@ bool ImportPRCDlg::OnOK(const std::vector<int>& selectedRows, const std::string&
     parser.SetDelimiters(" \t\r\n");
     const std::string token = parser.NextToken().value_or("");
     tau = ParseLeadingReal(token).value_or(0);
-    if (!(tau >= 0.0001)) return Stop("Invalid value of TAU in log file (" + token + ")!", 604);
+    // TAU is the species data's standard deviation, in their units, and only scales the scores:
+    // any positive value will do.
+    if (!(tau > 0) || !std::isfinite(tau)) return Stop("Invalid value of TAU in log file (" + token + ")!", 604);
     if (!parser.FindLine("    N\tname\t   (weighted) mean\t   stand. dev.\tinflation factor", true))
       return Stop("Cannot find information on standard deviations\r\nof environmental variables in the log file!", 605);
     const char* const kTableError = "Error parsing information about environmental\r\nvariables in the Gradix log file!";

@@ -49,7 +49,8 @@ bool DeleteImportDlg::OnDelete(const std::vector<int>& selectedRows) {
     messages_.Show("To delete variables, you must first\r\nselect them in the list!", UserMessages::Icon::Information, 0);
     return false;
   }
-  if (!messages_.AskYesNo(UsersText(selectedRows) + "The selected variable(s) will be deleted! Continue?", 0)) return false;
+  if (!messages_.AskYesNoDefaultNo(UsersText(selectedRows) + "The selected variable(s) will be deleted! Continue?", 0))
+    return false;
   CVarCollection& imported = project_.GetImportedCollection();
   InteractionList& pairs = project_.GetImportedPairs();
   for (int row : selectedRows) {

@@ -258,6 +258,7 @@ bool SolInfo::ParseSection(TxtParser& parser, int row, CVarCollection& collectio
     int made = 0;
     for (int axis = 0; axis < 4; ++axis) {
       const bool qualifies =
+          // Eigenvalues are shares of the total variance or inertia, without units.
           axis == 0 || !IsNearZero(axes[axis]) || (!linearCombinations && std::fabs(eigenvalues[axis]) >= 0.0002f);
       if (!qualifies) break;
       variablesPerItem[row].push_back(collection.AddFloatVariable(axes[axis], name + "." + std::to_string(axis + 1)));

@@ -15,7 +15,9 @@ class CVarCollection;
 
 // The section's tag (with ".Pas" for the supplementary variables' sections, rows 14-21).
 std::string GetSolSectionName(int row);
-// True for no values or when none exceeds 0.00001 in magnitude.
+// True for no values or when none exceeds 0.00001 in magnitude. The solution's scores come from
+// data divided by their total deviation and explanatory variables standardized, so they have no
+// units of the data and this bound holds in any units.
 bool IsNearZero(const std::vector<float>& values);
 
 class SolInfo {

@@ -20,6 +20,10 @@ double SameValueTolerance(double magnitude) { return kSameShare * std::fabs(magn
 
 bool CountsAsZero(double value, double magnitude) { return std::fabs(value) <= SameValueTolerance(magnitude); }
 
+bool NegligibleRange(double low, double high) {
+  return !(high - low > SameValueTolerance(std::fmax(std::fabs(low), std::fabs(high))));
+}
+
 bool NegligibleSpread(double squaredDeviations, double sumOfSquares) {
   return !(squaredDeviations > kSameShare * kSameShare * sumOfSquares);
 }

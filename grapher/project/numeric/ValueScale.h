@@ -13,6 +13,9 @@ double LargestMagnitude(const std::vector<float>& values);
 double SameValueTolerance(double magnitude);
 // A value of such data that counts as zero.
 bool CountsAsZero(double value, double magnitude);
+// Values from low to high that differ by no more than rounding of their own magnitude: a
+// constant, not a range.
+bool NegligibleRange(double low, double high);
 // A sum of squared deviations from the mean that is rounding noise of values whose sum of
 // squares (about zero) is `sumOfSquares`: the values are all equal.
 bool NegligibleSpread(double squaredDeviations, double sumOfSquares);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "project/numeric/ValueScale.h"
+
 namespace grapher {
 
 const SerialClass& CIRInAbsoluteRange::Class() {
@@ -16,7 +18,8 @@ bool CIRInAbsoluteRange::PrepareTransform() {
     return false;
   }
   const auto [low, high] = std::minmax_element(values_->begin(), values_->end());
-  constant_ = *high - *low < 0.000001f;
+  constant_ = NegligibleRange(*low, *high);
+  SetToleranceFromRange();
   scale_ = 1;
   offset_ = 0;
   return true;

@@ -1,10 +1,10 @@
-#include "project/numeric/ValueScale.h"
 #include "project/rules/RelativeRangeRule.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "project/archive/Archive.h"
+#include "project/numeric/ValueScale.h"
 
 namespace grapher {
 
@@ -33,9 +33,9 @@ bool CIRInRelativeRange::PrepareTransform() {
     return false;
   }
   const auto [low, high] = std::minmax_element(values_->begin(), values_->end());
-  tolerance_ = (to_ - from_) * 0.00001f;
+  SetToleranceFromRange();
   // Values whose spread is rounding of their magnitude are constant, in any units.
-  if (*high - *low > SameValueTolerance(std::fmax(std::fabs(*low), std::fabs(*high)))) {
+  if (!NegligibleRange(*low, *high)) {
     scale_ = 100 / (*high - *low);
     offset_ = -*low * scale_;
     constant_ = false;
@@ -85,7 +85,9 @@ void CIRInRelativeRange::Serialize(Archive& archive) {
   to_ = to;
   constant_ = constant == 1;
   inverted_ = inverted == 1;
-  tolerance_ = std::fabs(to - from) * 0.00001f;
+  SetToleranceFromRange();
 }
+
+void CIRInRelativeRange::SetToleranceFromRange() { tolerance_ = std::fabs(to_ - from_) * 0.00001f; }
 
 }  // namespace grapher

@@ -39,6 +39,9 @@ class CIRInRelativeRange : public CInclusionRule {
     return clone;
   }
   bool Passes(float value) const;
+  // A value within a 1e-5 share of the range beyond its limits passes: limits typed as the
+  // values show them keep the values at the limits, in any units.
+  void SetToleranceFromRange();
 
   float to_ = 100;
   float from_ = 0;
@@ -46,7 +49,7 @@ class CIRInRelativeRange : public CInclusionRule {
   float scale_ = -1;  // negative: the transform is not prepared
   bool constant_ = false;
   bool inverted_ = false;
-  float tolerance_ = 0.000001f;
+  float tolerance_ = 0;
 };
 
 }  // namespace grapher

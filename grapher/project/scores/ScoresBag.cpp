@@ -1,38 +1,40 @@
 #include "project/scores/ScoresBag.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "project/ProjectLog.h"
+#include "project/numeric/ValueScale.h"
 
 namespace grapher {
 namespace {
 
-constexpr float kNegligible = 0.001f;
-
-// Balances a pair of limits around zero, so that a side with few scores keeps some room.
+// Balances a pair of limits around zero, so that a side with few scores keeps some room. A side
+// is empty when it is rounding of the scores' own magnitude, whatever scale they are drawn at.
 void Balance(float& lo, float& hi) {
   const float n = std::max(0.0f, -lo);
   const float p = std::max(0.0f, hi);
-  if (n > kNegligible && n / p >= 0.5f) {
-    if (p <= kNegligible || p / n < 0.5f) hi = 0.5f * p;
+  const double magnitude = std::fmax(n, p);
+  if (!CountsAsZero(n, magnitude) && n / p >= 0.5f) {
+    if (CountsAsZero(p, magnitude) || p / n < 0.5f) hi = 0.5f * p;
   } else {
     lo = -0.5f * p;
   }
 }
 
-// Widens a negligible range to the reference's limits on this axis, else on the other axis,
-// else to -1..1, and reports it.
+// Widens a negligible range (a constant, judged on its own magnitude) to the reference's limits
+// on this axis, else on the other axis, else to -1..1, and reports it.
 void WidenNegligible(float& lo, float& hi, float refLo, float refHi, float otherLo, float otherHi, const char* message,
                      ProjectLogSink& log) {
-  if (hi - lo > kNegligible) return;
+  if (!NegligibleRange(lo, hi)) return;
   char text[160];
   std::snprintf(text, sizeof text, message, refHi);
   AddToProjectLog(log, text, kLogSkipped);
   lo = refLo;
   hi = refHi;
-  if (hi - lo >= kNegligible) return;
-  if (otherHi - otherLo > kNegligible) {
+  if (!NegligibleRange(lo, hi)) return;
+  if (!NegligibleRange(otherLo, otherHi)) {
     lo = otherLo;
     hi = otherHi;
   } else {
@@ -92,7 +94,7 @@ bool ScoresBag::MultiplyScales(float horizontal, float vertical) {
 float ScoresBag::GetScale() const { return pairs_.empty() ? 1.0f : pairs_.front()->horizontal.GetScale(); }
 
 ScoresExtent ScoresBag::GetJointExtent() const {
-  ScoresExtent joint{-0.0001f, 0.0001f, -0.0001f, 0.0001f};
+  ScoresExtent joint;  // the origin
   for (const ScoresRangePair* pair : pairs_) {
     const ScoresExtent e = GetExtent(*pair);
     joint.xmin = std::min(joint.xmin, e.xmin);
@@ -100,6 +102,14 @@ ScoresExtent ScoresBag::GetJointExtent() const {
     joint.ymin = std::min(joint.ymin, e.ymin);
     joint.ymax = std::max(joint.ymax, e.ymax);
   }
+  // Each side reaches past the origin by at least rounding of the scores' largest magnitude,
+  // so that a scale fitted to it stays finite, at any scale of the scores.
+  const auto margin = static_cast<float>(
+      SameValueTolerance(std::max({-joint.xmin, joint.xmax, -joint.ymin, joint.ymax})));
+  joint.xmin = std::min(joint.xmin, -margin);
+  joint.xmax = std::max(joint.xmax, margin);
+  joint.ymin = std::min(joint.ymin, -margin);
+  joint.ymax = std::max(joint.ymax, margin);
   return joint;
 }
 

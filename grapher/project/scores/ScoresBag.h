@@ -25,6 +25,8 @@ class ScoresBag {
   bool MultiplyScales(float horizontal, float vertical);
   // The horizontal scale of the first pair; 1.0 for an empty bag.
   float GetScale() const;
+  // The extent of every pair and the origin, each side at least rounding of the largest
+  // magnitude beyond it (all zero for an empty bag or scores all at the origin).
   ScoresExtent GetJointExtent() const;
   // A negligible range is reported to the log.
   bool RescaleOptimally(const ScoresExtent& reference, ProjectLogSink& log);

@@ -5,8 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ReadBackText.h"
 #include "project/numeric/FormatText.h"
-#include "project/numeric/NumberFormat.h"
+#include "project/numeric/ValueScale.h"
 #include "project/numeric/VectorStats.h"
 
 namespace grapher {
@@ -36,12 +37,8 @@ bool ReadNumber(const std::string& piece, float& value) {
   return true;
 }
 
-// The displayed text of a bound read back, as the checks use it.
-float Displayed(float value) {
-  float shown = value;
-  ReadNumber(FormatTrimmed(value), shown);
-  return shown;
-}
+// A value as the dialog shows it: with the digits it needs to read back, in any units.
+std::string Shown(float value) { return datafile::readBackText(value, 0); }
 }  // namespace
 
 int MaxIntervals(int distinct) { return std::min(distinct, 63); }
@@ -59,20 +56,22 @@ ValuesSummary SummarizeValues(const std::vector<float>& values) {
   const bool counted = CountDistinctValues(values, distinct, min, max);
   int zeros = 0;
   double sum = 0;
+  const double magnitude = LargestMagnitude(values);
   for (float v : values) {
-    zeros += std::fabs(v) < 0.000001f ? 1 : 0;
+    zeros += CountsAsZero(v, magnitude) ? 1 : 0;
     sum += v;
   }
   const double average = values.empty() ? 0 : sum / static_cast<double>(values.size());
   return {Format("%i", static_cast<int>(values.size())), counted ? Format("%i", distinct) : ">64",
-          Format("%i", zeros), FormatTrimmed(values.empty() ? 0 : GetQuantile(values, 0.5)), FormatTrimmed(min),
-          FormatTrimmed(max), FormatTrimmed(average)};
+          Format("%i", zeros), Shown(values.empty() ? 0 : GetQuantile(values, 0.5)), Shown(min), Shown(max),
+          Shown(static_cast<float>(average))};
 }
 
 LimitsParse ParseClassLimits(const std::string& text, float minimum, float maximum) {
   LimitsParse result;
-  const float low = Displayed(minimum);
-  const float high = Displayed(maximum);
+  // The bounds read back from their shown texts as they are: typing them takes them.
+  const float low = minimum;
+  const float high = maximum;
   float previous = -1e24f;
   for (const std::string& piece : LimitPieces(text)) {
     if (static_cast<int>(result.limits.size()) == kMostLimits) {
@@ -105,7 +104,7 @@ LimitsParse ParseClassLimits(const std::string& text, float minimum, float maxim
 
 std::string LimitsText(const std::vector<float>& limits) {
   std::string text;
-  for (float limit : limits) text += (text.empty() ? "" : "  ") + FormatTrimmed(limit);
+  for (float limit : limits) text += (text.empty() ? "" : "  ") + Shown(limit);
   return text;
 }
 

@@ -20,7 +20,8 @@ struct LimitsParse {
   bool warningOnly = false;
 };
 
-// The figures "Confirm Class Boundaries" shows of the values, each "%f" trimmed.
+// The figures "Confirm Class Boundaries" shows of the values, each with the digits it needs to
+// read back.
 struct ValuesSummary {
   std::string length, distinct, zeros, median, from, to, average;
 };
@@ -29,7 +30,7 @@ ValuesSummary SummarizeValues(const std::vector<float>& values);
 // Pieces separated by blanks, tabs or commas, each a number strictly ascending within
 // [minimum, maximum]; at most 62 limits.
 LimitsParse ParseClassLimits(const std::string& text, float minimum, float maximum);
-// The limits as the edit shows them: "%f" trimmed, two blanks apart.
+// The limits as the edit shows them, each with the digits it needs to read back, two blanks apart.
 std::string LimitsText(const std::vector<float>& limits);
 // "Class <name>-<k>   <n> members" per class, or "NO CLASSES" without limits.
 std::vector<std::string> ClassListing(const std::vector<float>& values, const std::vector<float>& limits,

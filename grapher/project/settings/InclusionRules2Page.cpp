@@ -19,6 +19,7 @@ InclusionRules2Page::Interval Shown(float from, float to, float limit) {
   return {from, to};
 }
 
+// Correlations and t-values have no units: an interval shorter than 0.001 is none.
 void StoreInterval(const InclusionRules2Page::Interval& shown, float& from, float& to) {
   if (std::fabs(shown[1] - shown[0]) < 0.001f) {
     from = 0.01f;

@@ -29,6 +29,7 @@ struct ScriptedProjectShell : grapher::ProjectShell {
                              std::vector<bool>& remove) override;
   void Show(const std::string& text, Icon, int helpId) override;
   bool AskYesNo(const std::string&, int) override { return answerYes; }
+  bool AskYesNoDefaultNo(const std::string&, int) override { return answerYes; }
 
   grapher::ShellOptions options;
   std::vector<grapher::ProjectGraph*> open;

@@ -122,12 +122,33 @@ TEST(DataCommands, PrcScoresAreCoefficientTimesTauOverDeviation) {
   EXPECT_EQ(run.project.GetImportedPairs().GetCount(), 2);
   EXPECT_EQ(imported.GetType(), 0x4020000);
 
-  // A TAU below 0.0001 is refused.
-  std::string small = print;
-  small.replace(small.find("TAU =") + 5, 12, "    0.00005 ");
-  testfiles::Write(run.folder / "small.out", small);
-  EXPECT_FALSE(dialog.OnOK({0, 2}, "1", (run.folder / "small.out").string()));
-  EXPECT_EQ(run.shell.shownHelpIds.back(), 604);
+  // TAU has the units of the species data: the scores follow it in any units, and only a TAU
+  // that is not above zero is refused.
+  const auto withTau = [&](const std::string& tauText) {
+    std::string changed = print;
+    const std::size_t at = changed.find("TAU =") + 5;
+    changed.replace(at, changed.find('\n', at) - at, " " + tauText);
+    testfiles::Write(run.folder / "units.out", changed);
+    return dialog.OnOK({0, 2}, "1", (run.folder / "units.out").string());
+  };
+  for (const double s : {1e-12, 1e-6, 1e6, 1e12}) {
+    std::ostringstream tauText;
+    tauText.precision(9);
+    tauText << tau * s;
+    ASSERT_TRUE(withTau(tauText.str())) << s << ": " << run.shell.shown.back();
+    int newest = -1;
+    std::string name;
+    for (int n = 0; imported.GetFloatVariableAt(n, id, name); ++n) newest = id;
+    std::vector<float> scores;
+    imported.GetFloatValues(newest, scores);
+    ASSERT_EQ(scores.size(), 2u);
+    EXPECT_NEAR(scores[0] / s, coefficient("    1\t  Moisture", 1) * tau / sdMoisture, 1e-4) << s;
+    EXPECT_NEAR(scores[1] / s, coefficient("    3\t  pH", 1) * tau / sdPh, 1e-4) << s;
+  }
+  for (const char* refused : {"0", "-0.5", "nan", "inf"}) {
+    EXPECT_FALSE(withTau(refused)) << refused;
+    EXPECT_EQ(run.shell.shownHelpIds.back(), 604) << refused;
+  }
 }
 
 TEST(DataCommands, PrcScoresMadeAgainTakeNamesOfTheirOwn) {

@@ -321,6 +321,8 @@ TEST(DataFile, DeleteImportRemovesUnusedIndexVariables) {
   messages.answer = false;
   EXPECT_FALSE(dialog.OnDelete({0}));
   EXPECT_EQ(imported.GetVariableCount(), 5);
+  EXPECT_EQ(messages.shown.back().text, "The selected variable(s) will be deleted! Continue?");
+  EXPECT_TRUE(messages.shown.back().noByDefault);  // a single Return keeps them
   messages.answer = true;
   ASSERT_TRUE(dialog.OnDelete({0, 1}));
   EXPECT_EQ(imported.GetVariableType(a), VarBase::kNoKind);

@@ -141,6 +141,7 @@ TEST(ValueScale, RulesAndTheStatisticsOnThemHoldInAnyUnits) {
   };
   EXPECT_TRUE(CountsAsZero(0, 0));
   EXPECT_TRUE(NegligibleSpread(0, 0));
+  EXPECT_TRUE(NegligibleRange(0, 0));
   for (const double u : {1e-12, 1e-6, 1.0, 1e6, 1e12}) {
     SCOPED_TRACE(u);
     EXPECT_EQ(LargestMagnitude(scaled({-3, 2}, u)), static_cast<double>(static_cast<float>(3 * u)));
@@ -148,6 +149,8 @@ TEST(ValueScale, RulesAndTheStatisticsOnThemHoldInAnyUnits) {
     EXPECT_FALSE(CountsAsZero(1e-5 * u, 1 * u));
     EXPECT_TRUE(NegligibleSpread(1e-14 * u * u, 1 * u * u));
     EXPECT_FALSE(NegligibleSpread(1e-10 * u * u, 1 * u * u));
+    EXPECT_TRUE(NegligibleRange(-2 * u, -2 * u * (1 - 1e-7)));
+    EXPECT_FALSE(NegligibleRange(-2 * u, -2 * u * (1 - 1e-5)));
 
     int count = 0;
     float lo = 0, hi = 0;

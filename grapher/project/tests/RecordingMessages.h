@@ -10,10 +10,15 @@ struct RecordingMessages : grapher::UserMessages {
     std::string text;
     Icon icon;
     int helpId;
+    bool noByDefault;  // a question that a single Return answers No
   };
-  void Show(const std::string& text, Icon icon, int helpId) override { shown.push_back({text, icon, helpId}); }
+  void Show(const std::string& text, Icon icon, int helpId) override { shown.push_back({text, icon, helpId, false}); }
   bool AskYesNo(const std::string& text, int helpId) override {
-    shown.push_back({text, Icon::Question, helpId});
+    shown.push_back({text, Icon::Question, helpId, false});
+    return answer;
+  }
+  bool AskYesNoDefaultNo(const std::string& text, int helpId) override {
+    shown.push_back({text, Icon::Question, helpId, true});
     return answer;
   }
   std::string Texts() const {

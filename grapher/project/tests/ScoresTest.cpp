@@ -49,8 +49,8 @@ TEST(ScoresBag, CommonRescaling) {
   ScoresBag empty;
   EXPECT_EQ(empty.GetScale(), 1.0f);
   const ScoresExtent box = empty.GetJointExtent();
-  EXPECT_EQ(box.xmin, -0.0001f);
-  EXPECT_EQ(box.ymax, 0.0001f);
+  EXPECT_EQ(box.xmin, 0.0f);
+  EXPECT_EQ(box.ymax, 0.0f);
   EXPECT_TRUE(empty.RescaleOptimally({-1, 1, -1, 1}, NoProjectLog()));
 
   ScoresRangePair pair = PairOf(-2, 4, -1, 1);

@@ -82,6 +82,7 @@ void BuildGraph(const graph::plots::PlotHost& host, GraphDoc& doc) {
 struct NoMessages : grapher::UserMessages {
   void Show(const std::string&, Icon, int) override {}
   bool AskYesNo(const std::string&, int) override { return false; }
+  bool AskYesNoDefaultNo(const std::string&, int) override { return false; }
 };
 
 }  // namespace

@@ -46,7 +46,7 @@ void CPlotCompXYModel3D::Serialize(Archive& ar) {
   ar.Io(hasSurface);
   ar.RefuseUnless(hasSurface == 0 || hasSurface == 1);
   if (hasSurface) {
-    if (!ar.IsStoring()) surface_ = std::make_unique<ContourSurface>(1e-6f);
+    if (!ar.IsStoring()) surface_ = std::make_unique<ContourSurface>();
     surface_->Serialize(ar);
   } else if (!ar.IsStoring()) {
     surface_.reset();

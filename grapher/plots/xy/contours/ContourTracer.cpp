@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "project/numeric/ValueScale.h"
+
 namespace graph::plots {
 
 namespace {
@@ -15,8 +17,9 @@ ContourTracer::ContourTracer(const SurfaceGrid& grid, const std::vector<float>& 
 std::vector<std::vector<Position>> ContourTracer::Trace(float level) {
   // A node exactly on the level would give its cells an odd number of crossings; moving it a
   // millionth off keeps every cell at two or four. Zero is moved by the level instead, as
-  // nodes of exactly zero cannot be moved by scaling.
-  if (level == 0) level = 1e-6f;
+  // nodes of exactly zero cannot be moved by scaling: by a millionth of the values' magnitude,
+  // in whatever units they are.
+  if (level == 0) level = static_cast<float>(grapher::SameValueTolerance(grapher::LargestMagnitude(values_)));
   for (float& v : values_)
     if (v == level) v = static_cast<float>(v * 1.000001);
   FindCrossings(level);

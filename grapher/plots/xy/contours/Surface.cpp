@@ -112,10 +112,10 @@ bool ContourSurface::Create(const SurfaceGrid& grid, const std::vector<float>& l
     return false;
   grid_ = grid;
   extrapolated_ = extrapolated;
-  const float tolerance = std::min(grid.Dx(), grid.Dy());
+  tolerance_ = std::min(grid.Dx(), grid.Dy());
   ContourTracer tracer(grid, values);
   for (float level : levels) {
-    auto isoline = std::make_unique<Isoline>(level, tolerance);
+    auto isoline = std::make_unique<Isoline>(level, tolerance_);
     for (const auto& line : tracer.Trace(level)) AddSplit(*isoline, line, hull, extrapolated);
     isoline->Finish(smoothing, smallestIsleArea);
     if (isoline->SegmentCount() == 0) continue;

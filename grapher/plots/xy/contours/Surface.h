@@ -29,7 +29,6 @@ struct SurfaceGrid {
 
 class ContourSurface {
  public:
-  explicit ContourSurface(float tolerance = 1e-6f) : tolerance_(tolerance) {}
   virtual ~ContourSurface() = default;
 
   // Traces every level. False, creating nothing, for a grid of fewer than 2 x 2 nodes, a value
@@ -48,6 +47,9 @@ class ContourSurface {
 
   const std::vector<std::unique_ptr<Isoline>>& Isolines() const { return isolines_; }
   const std::vector<float>& Levels() const { return levels_; }
+  // The distance within which the pieces of its lines join: the step of its grid, in the
+  // predictors' own units. Graph files store it; one read from an older file (which stored
+  // 1e-6 whatever the units) is kept as read, as its lines keep the tolerance they were joined by.
   float Tolerance() const { return tolerance_; }
   const SurfaceGrid& Grid() const { return grid_; }
 
@@ -57,7 +59,7 @@ class ContourSurface {
 
   std::vector<std::unique_ptr<Isoline>> isolines_;
   std::vector<float> levels_;  // of each isoline, as the caller gave it
-  float tolerance_;
+  float tolerance_ = 0;
   SurfaceGrid grid_;
   bool extrapolated_ = false;
 };

@@ -11,7 +11,8 @@ std::vector<float> AttributeSymbolSizes(const std::vector<float>& values, float 
                                         bool valueIsDiameter);
 
 // Which items get the zero symbol of the mode (0 none, 1 hidden, 2 a cross): only when no value
-// is negative, the items whose value is below 1e-6.
+// is negative, the items whose value counts as zero on the values' own scale
+// (grapher::CountsAsZero of their largest magnitude).
 std::vector<bool> ZeroSymbolItems(const std::vector<float>& values, int mode);
 
 }  // namespace graph::plots

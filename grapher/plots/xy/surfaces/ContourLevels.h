@@ -15,8 +15,8 @@ struct LevelProposal {
   float high;
 };
 
-// None when the predictions have a negligible range (below 1e-6) within the limits; values that
-// are not numbers take no part.
+// None when the predictions have a negligible range (within grapher::SameValueTolerance of their
+// magnitude) within the limits; values that are not numbers take no part.
 std::optional<LevelProposal> ProposeContourLevels(const std::vector<float>& predictions,
                                                   std::optional<AxisSpan> admissible);
 

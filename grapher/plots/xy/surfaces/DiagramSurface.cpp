@@ -47,7 +47,7 @@ std::unique_ptr<ContourSurface> FitDiagramSurface(const PlotHost& host, CModel& 
   float low = 0, high = 0;
   if (contents.GetHorAxisRange(low, high)) hooks.horizontalAxis = AxisSpan{low, high};
   if (contents.GetVerAxisRange(low, high)) hooks.verticalAxis = AxisSpan{low, high};
-  auto surface = std::make_unique<ContourSurface>(1e-6f);
+  auto surface = std::make_unique<ContourSurface>();
   const SurfaceOutcome outcome = CreateResponseSurface(model, settings, hooks, *surface);
   if (outcome == SurfaceOutcome::NegligibleRange) host.ShowMessage(kNegligibleSurfaceRange);
   if (outcome != SurfaceOutcome::Created) return nullptr;

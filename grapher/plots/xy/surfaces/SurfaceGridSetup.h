@@ -22,8 +22,9 @@ AxisSpan SurfaceSpan(float lo, float hi, std::optional<AxisSpan> axis);
 bool SurfaceNodes(AxisSpan first, AxisSpan second, int n, SurfaceGrid& grid, std::vector<float>& x1,
                   std::vector<float>& x2);
 
-// When both predictors are equal everywhere (within 1e-6) their points lie on a line and no hull
-// can enclose them: the first predictor's smallest value is lowered a little.
+// When both predictors are equal everywhere (within grapher::SameValueTolerance of their largest
+// magnitude) their points lie on a line and no hull can enclose them: the first predictor's
+// smallest value is lowered a little.
 bool SeparatePredictors(std::vector<float>& first, const std::vector<float>& second);
 
 }  // namespace graph::plots

@@ -247,6 +247,51 @@ TEST(SurfaceTest, BadGridsAreRefused) {
   EXPECT_EQ(surface.Isolines().size(), 1u);
 }
 
+// The contours of one surface with the predictors in units px and the response in units py
+// (a hump around a level of zero) are the same lines, brought back to units 1, and the surface
+// stores the joining tolerance of its own grid.
+TEST(SurfaceTest, TheSameContoursInAnyUnits) {
+  struct Measured {
+    std::vector<float> levels;
+    std::vector<Position> points;  // of every line, in order
+    float tolerance = 0;
+  };
+  const auto measure = [](double px, double py) {
+    const SurfaceGrid grid{static_cast<float>(-2 * px), static_cast<float>(2 * px), static_cast<float>(-2 * px),
+                           static_cast<float>(2 * px), 21, 21};
+    const auto hump = [px, py](float x, float y) {
+      const double u = x / px, v = y / px;
+      return static_cast<float>((std::exp(-(u * u + v * v)) - 0.25) * py);
+    };
+    ContourSurface surface;
+    const std::vector<float> levels{0, static_cast<float>(0.25 * py)};
+    Measured m;
+    if (!surface.Create(grid, levels, Values(grid, hump), NoSmoothing(), 0, true, nullptr)) return m;
+    for (float level : surface.Levels()) m.levels.push_back(static_cast<float>(level / py));
+    for (const auto& isoline : surface.Isolines())
+      for (const auto& line : isoline->Interpolated())
+        for (const Position& p : line->Points())
+          m.points.emplace_back(static_cast<float>(p.x / px), static_cast<float>(p.y / px));
+    m.tolerance = static_cast<float>(surface.Tolerance() / px);
+    return m;
+  };
+  const Measured base = measure(1, 1);
+  ASSERT_EQ(base.levels.size(), 2u);
+  EXPECT_FLOAT_EQ(base.tolerance, 0.2f);  // the grid's step
+  for (const bool predictor : {true, false})
+    for (const double s : {1e-12, 1e-6, 1e6, 1e12}) {
+      SCOPED_TRACE(::testing::Message() << (predictor ? "predictor" : "response") << " in units " << s);
+      const Measured scaled = predictor ? measure(s, 1) : measure(1, s);
+      EXPECT_EQ(scaled.levels, base.levels);
+      EXPECT_NEAR(scaled.tolerance, base.tolerance, 1e-5f);
+      ASSERT_EQ(scaled.points.size(), base.points.size());
+      for (std::size_t k = 0; k < base.points.size(); ++k) {
+        EXPECT_NEAR(scaled.points[k].x, base.points[k].x, 1e-4f) << k;
+        EXPECT_NEAR(scaled.points[k].y, base.points[k].y, 1e-4f) << k;
+      }
+    }
+}
+
 TEST(SurfaceTest, StoredFormRoundTripsAndCopiesKeepEveryLine) {
   const SurfaceGrid grid = Grid(-2, 2, 21);
   ContourSurface surface;
@@ -255,10 +300,10 @@ TEST(SurfaceTest, StoredFormRoundTripsAndCopiesKeepEveryLine) {
   grapher::Archive out;
   surface.Serialize(out);
   grapher::Archive in(out.Bytes());
-  ContourSurface loaded(0);
+  ContourSurface loaded;
   loaded.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
-  EXPECT_EQ(loaded.Tolerance(), 1e-6f);
+  EXPECT_EQ(loaded.Tolerance(), 0.2f);  // the grid's step
   EXPECT_EQ(loaded.Levels(), surface.Levels());
   grapher::Archive again;
   loaded.Serialize(again);
