@@ -1,8 +1,10 @@
-# Precompiled headers: GoogleTest for the test programs and Qt Widgets for the window libraries,
-# each compiled once and shared by every target whose flags match it (GCC ignores, and clang
-# rejects, a header precompiled with other code-generation flags). Qt hands its users -fPIC,
-# so the Qt headers are precompiled as position-independent code; the other test programs are
-# compiled as position-independent executables.
+# Precompiled headers: the standard library for every target, with GoogleTest for the test
+# programs and Qt Widgets for the window libraries, each compiled once and shared by every target
+# whose flags match it (GCC ignores, and clang rejects, a header precompiled with other
+# code-generation flags). Qt hands its users -fPIC, so the Qt headers are precompiled as
+# position-independent code; the other programs and test programs are compiled as
+# position-independent executables. Only outside headers are precompiled, so a source that misses
+# one of the suite's own includes still fails to compile.
 #
 # Included at the end of the top-level CMakeLists.txt, once every target is known: each target
 # gets its header set by what it links, so the folders' CMakeLists.txt need not name them.
@@ -16,6 +18,14 @@ set(gradix_pch_qt
   <QtCore/QDir> <QtCore/QString> <QtCore/QTimer> <QtGui/QPainter> <QtWidgets/QApplication>
   <QtWidgets/QBoxLayout> <QtWidgets/QCheckBox> <QtWidgets/QDialog> <QtWidgets/QDialogButtonBox>
   <QtWidgets/QGroupBox> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QListWidget> <QtWidgets/QPushButton>)
+
+# The libraries and the programs that use no Qt.
+add_library(gradix_pch_std OBJECT "${gradix_pch_source}")
+target_precompile_headers(gradix_pch_std PRIVATE ${gradix_pch_std})
+add_library(gradix_pch_std_programs OBJECT "${gradix_pch_source}")
+set_target_properties(gradix_pch_std_programs PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+target_compile_options(gradix_pch_std_programs PRIVATE -fPIE)
+target_precompile_headers(gradix_pch_std_programs PRIVATE ${gradix_pch_std})
 
 # The tests that use no Qt.
 if(GRADIX_TESTS)
@@ -81,27 +91,29 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 # The shared header set for `target`, if any: test programs get GoogleTest (with Qt when they
-# link Qt Widgets), other targets that link Qt Widgets get Qt; targets with flags of their own
-# get none.
+# link Qt Widgets), other targets that link Qt Widgets get Qt, and those without Qt the standard
+# library; targets with flags of their own get none.
 function(gradix_share_precompiled_headers target)
   get_target_property(type "${target}" TYPE)
   get_target_property(options "${target}" COMPILE_OPTIONS)
   get_property(build_options DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTY COMPILE_OPTIONS)
   get_target_property(own_headers "${target}" PRECOMPILE_HEADERS)
+  get_target_property(visibility "${target}" CXX_VISIBILITY_PRESET)
   get_target_property(test "${target}" GRADIX_TEST)
   if(test)
     list(APPEND build_options ${GRADIX_TEST_COMPILE_OPTIONS})
   endif()
   if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$"
-     OR NOT "${options}" STREQUAL "${build_options}" OR own_headers OR target MATCHES "^gradix_pch_")
+     OR NOT "${options}" STREQUAL "${build_options}" OR own_headers OR visibility
+     OR target MATCHES "^gradix_pch_")
     return()
   endif()
   set(shared "")
   # GCC also rejects a header precompiled with Qt's module macros (QT_GUI_LIB) where they are
   # not defined: targets with Qt but without Qt Widgets get no shared header.
   gradix_links_matching("${target}" "^Qt6::Widgets$" widgets)
+  gradix_links_matching("${target}" "^Qt6::" qt)
   if(test)
-    gradix_links_matching("${target}" "^Qt6::" qt)
     if(widgets AND TARGET gradix_pch_qt_tests)
       set(shared gradix_pch_qt_tests)
     elseif(NOT qt)
@@ -109,6 +121,10 @@ function(gradix_share_precompiled_headers target)
     endif()
   elseif(widgets AND TARGET gradix_pch_qt)
     set(shared gradix_pch_qt)
+  elseif(NOT qt AND type STREQUAL "EXECUTABLE")
+    set(shared gradix_pch_std_programs)
+  elseif(NOT qt)
+    set(shared gradix_pch_std)
   endif()
   if(shared)
     target_precompile_headers("${target}" REUSE_FROM ${shared})

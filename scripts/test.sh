@@ -30,6 +30,13 @@ stage "sanitized build"
 CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_UNITY_BUILD=ON -DGRADIX_SANITIZE=ON -DGRADIX_FUZZ=ON \
   -DGRADIX_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 stage "sanitized tests"
+# ctest starts the tests that took longest first once it knows their times: a first sanitized run
+# takes them from the plain run, so that no long test is left to run alone at the end.
+sanitized_costs="$root/build-sanitize/Testing/Temporary/CTestCostData.txt"
+if [[ ! -f "$sanitized_costs" && -f "$root/build/Testing/Temporary/CTestCostData.txt" ]]; then
+  mkdir -p "$(dirname "$sanitized_costs")"
+  cp "$root/build/Testing/Temporary/CTestCostData.txt" "$sanitized_costs"
+fi
 source "$root/scripts/sanitizer-options.sh"
 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-sanitize" -j "$jobs" --output-on-failure
