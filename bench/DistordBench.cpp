@@ -3,10 +3,10 @@
 // whose axes are the 200 dimensions of the table.
 #include <benchmark/benchmark.h>
 
-#include "Community.h"
-#include "DistanceMeasure.h"
-#include "PrincipalCoordinates.h"
-#include "RecordingPrompt.h"
+#include "generator/Community.h"
+#include "distord/core/DistanceMeasure.h"
+#include "distord/core/PrincipalCoordinates.h"
+#include "testing/RecordingPrompt.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 #include <unistd.h>
 
-#include "Community.h"
-#include "DataFileWriter.h"
+#include "generator/Community.h"
+#include "generator/DataFileForms.h"
 #include "project/testing/EngineRuns.h"
 
 namespace benchdata {

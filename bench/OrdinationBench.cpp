@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "Community.h"
-#include "OrdinationHarness.h"
+#include "generator/Community.h"
+#include "tests/OrdinationHarness.h"
 #include "SimulatedStore.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <sstream>
 #include <thread>
 
-#include "CandidateTest.h"
-#include "CanonicalTest.h"
-#include "Community.h"
-#include "OrdinationHarness.h"
-#include "PermutationTables.h"
+#include "selection/CandidateTest.h"
+#include "permutation/CanonicalTest.h"
+#include "generator/Community.h"
+#include "tests/OrdinationHarness.h"
+#include "permutation/tests/PermutationTables.h"
 #include "SimulatedStore.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "LargeCcaRun.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ExampleProjects.h"
-#include "PeakMemory.h"
+#include "testing/PeakMemory.h"
 #include "project/testing/ScriptedProjectShell.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <map>
 #include <string>
 
-#include "Community.h"
-#include "DataFile.h"
-#include "DataFileWriter.h"
-#include "FormatWriter.h"
+#include "generator/Community.h"
+#include "DataFileReading.h"
+#include "generator/DataFileForms.h"
+#include "format/FormatWriter.h"
 
 namespace {
 

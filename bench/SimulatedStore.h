@@ -1,7 +1,7 @@
 #pragma once
 // A simulated community table as the engine's sparse species store, with all weights 1.
-#include "AnalysisData.h"
-#include "Community.h"
+#include "data/AnalysisData.h"
+#include "generator/Community.h"
 
 namespace benchdata {
 

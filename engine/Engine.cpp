@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
-#include "DeferredFile.h"
-#include "EngineStop.h"
-#include "FileIdentity.h"
+#include "io/DeferredFile.h"
+#include "core/EngineStop.h"
+#include "io/FileIdentity.h"
 
 namespace engine {
 

@@ -6,16 +6,16 @@
 #include <vector>
 #include <string_view>
 
-#include "CallerBridge.h"
-#include "Console.h"
-#include "Dialogue.h"
-#include "EngineBuild.h"
-#include "EngineSettings.h"
-#include "IniFile.h"
-#include "MaxDimensions.h"
-#include "OpenFile.h"
-#include "PermutationState.h"
-#include "WorkPartition.h"
+#include "core/CallerBridge.h"
+#include "io/Console.h"
+#include "dialogue/Dialogue.h"
+#include "core/EngineBuild.h"
+#include "core/EngineSettings.h"
+#include "startup/IniFile.h"
+#include "core/MaxDimensions.h"
+#include "io/OpenFile.h"
+#include "permutation/PermutationState.h"
+#include "core/WorkPartition.h"
 
 namespace engine {
 

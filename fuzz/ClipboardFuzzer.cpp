@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "DataFile.h"
+#include "DataFileReading.h"
 #include "FuzzFolder.h"
 #include "Reach.h"
 #include "pastconv_api.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "ConReader.h"
+#include "project/ConReader.h"
 #include "FuzzFolder.h"
-#include "MessageBoxes.h"
+#include "services/MessageBoxes.h"
 #include "Reach.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "CalculationStop.h"
-#include "DistanceMatrixFile.h"
+#include "distord/core/CalculationStop.h"
+#include "distord/core/DistanceMatrixFile.h"
 #include "Reach.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

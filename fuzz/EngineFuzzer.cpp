@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ConsoleRun.h"
+#include "console/ConsoleRun.h"
 #include "FuzzFolder.h"
 #include "Reach.h"
-#include "RunOutputs.h"
+#include "startup/RunOutputs.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "Format.h"
-#include "FormatReader.h"
-#include "FormatWriter.h"
-#include "InputList.h"
-#include "LineSource.h"
+#include "format/Format.h"
+#include "format/FormatReader.h"
+#include "format/FormatWriter.h"
+#include "format/InputList.h"
+#include "format/LineSource.h"
 #include "Reach.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FuzzFolder.h"
-#include "graddat_api.h"
+#include "entries/graddat_api.h"
 #include "Reach.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "FormReaders.h"
-#include "FormatReader.h"
+#include "format/FormatReader.h"
 #include "ReadWarnings.h"
 #include "ReaderMessages.h"
 #include "SampleCouplets.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "FieldParse.h"
-#include "InputList.h"
-#include "ListReader.h"
+#include "format/FieldParse.h"
+#include "format/InputList.h"
+#include "format/ListReader.h"
 #include "ReaderMessages.h"
 
 namespace datafile {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "DataFile.h"
-#include "Format.h"
-#include "LineSource.h"
+#include "DataFileReading.h"
+#include "format/Format.h"
+#include "format/LineSource.h"
 
 namespace datafile {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "DataFile.h"
+#include "DataFileReading.h"
 #include "FileHeader.h"
-#include "LineSource.h"
+#include "format/LineSource.h"
 
 namespace datafile {
 

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "FormReaders.h"
-#include "InputList.h"
+#include "format/InputList.h"
 #include "ReadWarnings.h"
 #include "ReaderMessages.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "CharacterBoundary.h"
+#include "format/CharacterBoundary.h"
 
 namespace datafile {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "CharacterBoundary.h"
+#include "format/CharacterBoundary.h"
 #include "DefaultLabels.h"
-#include "FieldParse.h"
-#include "ListedItems.h"
+#include "format/FieldParse.h"
+#include "format/ListedItems.h"
 #include "ReadWarnings.h"
 
 namespace datafile {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "DataFile.h"
-#include "LineSource.h"
+#include "DataFileReading.h"
+#include "format/LineSource.h"
 
 namespace datafile {
 

@@ -1,7 +1,7 @@
 #include "ReadWarnings.h"
 
-#include "CharacterBoundary.h"
-#include "ListedItems.h"
+#include "format/CharacterBoundary.h"
+#include "format/ListedItems.h"
 
 namespace datafile {
 

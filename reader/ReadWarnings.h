@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "FormatReader.h"
-#include "LineSource.h"
-#include "ListReader.h"
+#include "format/FormatReader.h"
+#include "format/LineSource.h"
+#include "format/ListReader.h"
 
 namespace datafile {
 

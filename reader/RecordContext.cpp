@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "FormReaders.h"
-#include "ListedItems.h"
+#include "format/ListedItems.h"
 #include "ReadWarnings.h"
 #include "ReaderMessages.h"
 

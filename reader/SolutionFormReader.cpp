@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "FieldParse.h"
+#include "format/FieldParse.h"
 #include "FormReaders.h"
-#include "FormatReader.h"
+#include "format/FormatReader.h"
 #include "ReaderMessages.h"
 
 namespace datafile {

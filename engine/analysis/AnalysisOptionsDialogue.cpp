@@ -1,12 +1,12 @@
-#include "AnalysisOptionsDialogue.h"
+#include "analysis/AnalysisOptionsDialogue.h"
 
 #include <algorithm>
 
-#include "AnalysisType.h"
-#include "AnswerLines.h"
-#include "ConAnswers.h"
-#include "InputAbort.h"
-#include "OptionQuestions.h"
+#include "analysis/AnalysisType.h"
+#include "analysis/AnswerLines.h"
+#include "dialogue/ConAnswers.h"
+#include "input/InputAbort.h"
+#include "analysis/OptionQuestions.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The analysis-options dialogue: the type of analysis and its options, asked before the
 // first analysis of a run and again when the user asks for another analysis of the data.
-#include "AnalysisOptions.h"
+#include "data/AnalysisOptions.h"
 #include "Engine.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
-#include "AnalysisType.h"
+#include "analysis/AnalysisType.h"
 
-#include "AnswerLines.h"
-#include "ConAnswers.h"
-#include "EngineStop.h"
-#include "InputAbort.h"
+#include "analysis/AnswerLines.h"
+#include "dialogue/ConAnswers.h"
+#include "core/EngineStop.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The first question of the analysis-options dialogue: which analysis, turned into the
 // model settings.
-#include "AnalysisOptions.h"
+#include "data/AnalysisOptions.h"
 #include "Engine.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
-#include "AnswerLines.h"
+#include "analysis/AnswerLines.h"
 
-#include "InputAbort.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 

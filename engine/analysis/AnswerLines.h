@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "Engine.h"
-#include "FormatWriter.h"
+#include "format/FormatWriter.h"
 
 namespace engine {
 

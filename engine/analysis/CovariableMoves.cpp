@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "AnswerLines.h"
-#include "CovariableBasis.h"
-#include "EnvironmentalDeletion.h"
-#include "InputAbort.h"
-#include "Kernels.h"
-#include "NextAnalysisSteps.h"
+#include "analysis/AnswerLines.h"
+#include "prepare/CovariableBasis.h"
+#include "analysis/EnvironmentalDeletion.h"
+#include "input/InputAbort.h"
+#include "numeric/Kernels.h"
+#include "analysis/NextAnalysisSteps.h"
 
 namespace engine {
 namespace {

@@ -1,11 +1,11 @@
-#include "EnvironmentalDeletion.h"
+#include "analysis/EnvironmentalDeletion.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
-#include "FormatWriter.h"
-#include "InputAbort.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Deleting one environmental variable from the analysis.
-#include "AnalysisData.h"
+#include "data/AnalysisData.h"
 #include "Engine.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include <array>
 
-#include "AnalysisType.h"
-#include "EngineStop.h"
-#include "ListReader.h"
+#include "analysis/AnalysisType.h"
+#include "core/EngineStop.h"
+#include "format/ListReader.h"
 
 namespace engine {
 namespace {

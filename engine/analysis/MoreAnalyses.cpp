@@ -1,11 +1,11 @@
 #include <cstdlib>
 
-#include "AnalysisOptionsDialogue.h"
-#include "AnswerLines.h"
-#include "ConAnswers.h"
-#include "EngineStop.h"
-#include "InputAbort.h"
-#include "NextAnalysisSteps.h"
+#include "analysis/AnalysisOptionsDialogue.h"
+#include "analysis/AnswerLines.h"
+#include "dialogue/ConAnswers.h"
+#include "core/EngineStop.h"
+#include "input/InputAbort.h"
+#include "analysis/NextAnalysisSteps.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
-#include "AnalysisType.h"
-#include "AnswerLines.h"
-#include "CovariableBasis.h"
-#include "EngineStop.h"
-#include "InputAbort.h"
-#include "NextAnalysisSteps.h"
+#include "analysis/AnalysisType.h"
+#include "analysis/AnswerLines.h"
+#include "prepare/CovariableBasis.h"
+#include "core/EngineStop.h"
+#include "input/InputAbort.h"
+#include "analysis/NextAnalysisSteps.h"
 
 namespace engine {
 namespace {

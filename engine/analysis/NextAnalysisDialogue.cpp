@@ -1,11 +1,11 @@
-#include "NextAnalysisDialogue.h"
+#include "analysis/NextAnalysisDialogue.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "AnswerLines.h"
-#include "InputAbort.h"
-#include "NextAnalysisSteps.h"
+#include "analysis/AnswerLines.h"
+#include "input/InputAbort.h"
+#include "analysis/NextAnalysisSteps.h"
 
 namespace engine {
 

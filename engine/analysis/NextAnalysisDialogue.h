@@ -4,10 +4,10 @@
 #include <span>
 #include <vector>
 
-#include "AnalysisData.h"
-#include "AnalysisOptions.h"
+#include "data/AnalysisData.h"
+#include "data/AnalysisOptions.h"
 #include "Engine.h"
-#include "SampleVectors.h"
+#include "analysis/SampleVectors.h"
 
 namespace engine {
 

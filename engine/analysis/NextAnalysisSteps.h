@@ -1,6 +1,6 @@
 #pragma once
 // The steps of the next-analysis dialogue after its first question.
-#include "NextAnalysisDialogue.h"
+#include "analysis/NextAnalysisDialogue.h"
 
 namespace engine {
 

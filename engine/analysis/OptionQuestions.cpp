@@ -1,9 +1,9 @@
-#include "OptionQuestions.h"
+#include "analysis/OptionQuestions.h"
 
-#include "AnalysisType.h"
-#include "AnswerLines.h"
-#include "ConAnswers.h"
-#include "InputAbort.h"
+#include "analysis/AnalysisType.h"
+#include "analysis/AnswerLines.h"
+#include "dialogue/ConAnswers.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The questions of the long dialogue that follow the type of analysis.
-#include "AnalysisOptions.h"
+#include "data/AnalysisOptions.h"
 #include "Engine.h"
 
 namespace engine {

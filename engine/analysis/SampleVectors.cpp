@@ -1,8 +1,8 @@
-#include "SampleVectors.h"
+#include "analysis/SampleVectors.h"
 
 #include <stdexcept>
 
-#include "AnalysisData.h"
+#include "data/AnalysisData.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "AnswerLines.h"
-#include "InputAbort.h"
-#include "NextAnalysisSteps.h"
-#include "VariableReader.h"
+#include "analysis/AnswerLines.h"
+#include "input/InputAbort.h"
+#include "analysis/NextAnalysisSteps.h"
+#include "input/VariableReader.h"
 
 namespace engine {
 namespace {

@@ -1,19 +1,19 @@
-#include "ConsoleRun.h"
+#include "console/ConsoleRun.h"
 
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 
-#include "AnalysisDriver.h"
-#include "DeferredFile.h"
+#include "driver/AnalysisDriver.h"
+#include "io/DeferredFile.h"
 #include "Engine.h"
-#include "EngineStop.h"
-#include "FileIdentity.h"
-#include "OpeningDialogue.h"
-#include "OutputTarget.h"
-#include "TerminalText.h"
-#include "WriteTarget.h"
+#include "core/EngineStop.h"
+#include "io/FileIdentity.h"
+#include "startup/OpeningDialogue.h"
+#include "io/OutputTarget.h"
+#include "format/TerminalText.h"
+#include "files/WriteTarget.h"
 
 namespace engine {
 namespace {

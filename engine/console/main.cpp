@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ConsoleRun.h"
-#include "OversizedWrites.h"
+#include "console/ConsoleRun.h"
+#include "files/OversizedWrites.h"
 
 int main(int argc, char** argv) {
   platform::reportOversizedWrites();

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "ConAnswers.h"
+#include "dialogue/ConAnswers.h"
 #include "Label.h"
-#include "TestRefusal.h"
+#include "core/TestRefusal.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "ConAnswers.h"
-#include "DefaultAnswers.h"
+#include "dialogue/ConAnswers.h"
+#include "dialogue/DefaultAnswers.h"
 
 namespace engine {
 

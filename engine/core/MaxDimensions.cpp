@@ -1,4 +1,4 @@
-#include "MaxDimensions.h"
+#include "core/MaxDimensions.h"
 
 #include <algorithm>
 

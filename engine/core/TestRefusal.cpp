@@ -1,4 +1,4 @@
-#include "TestRefusal.h"
+#include "core/TestRefusal.h"
 
 #include <algorithm>
 

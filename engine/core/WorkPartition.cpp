@@ -1,4 +1,4 @@
-#include "WorkPartition.h"
+#include "core/WorkPartition.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // per-sample and per-species vectors and the packed triangle. Positions are 1-based words.
 #include <array>
 
-#include "MaxDimensions.h"
+#include "core/MaxDimensions.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Kernels.h"
+#include "numeric/Kernels.h"
 #include "Label.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
-#include "AnswerNumbers.h"
+#include "dialogue/AnswerNumbers.h"
 
 #include <climits>
 #include <type_traits>
 
-#include "FieldParse.h"
-#include "FieldValidation.h"
+#include "format/FieldParse.h"
+#include "dialogs/FieldValidation.h"
 
 namespace engine {
 namespace {

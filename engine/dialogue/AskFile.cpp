@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "ConFile.h"
-#include "Dialogue.h"
-#include "EngineStop.h"
-#include "FileIdentity.h"
+#include "io/ConFile.h"
+#include "dialogue/Dialogue.h"
+#include "core/EngineStop.h"
+#include "io/FileIdentity.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 #include <string>
 #include <type_traits>
 
-#include "AnswerNumbers.h"
-#include "Dialogue.h"
-#include "EngineStop.h"
-#include "RangeText.h"
+#include "dialogue/AnswerNumbers.h"
+#include "dialogue/Dialogue.h"
+#include "core/EngineStop.h"
+#include "dialogue/RangeText.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 // its questions with these ranges; the front-end and the graphing program read and write CON
 // files with them, so that one file means one analysis to all three. Answers are read by the
 // rules of AnswerNumbers.h and ResultCodes.h.
-#include "DefaultAnswers.h"
+#include "dialogue/DefaultAnswers.h"
 
 namespace engine::answers {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "Console.h"
-#include "OpenFile.h"
+#include "io/Console.h"
+#include "io/OpenFile.h"
 
 namespace engine {
 

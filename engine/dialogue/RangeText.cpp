@@ -1,8 +1,8 @@
-#include "RangeText.h"
+#include "dialogue/RangeText.h"
 
 #include <vector>
 
-#include "NumericEdit.h"
+#include "format/NumericEdit.h"
 
 namespace engine {
 namespace {

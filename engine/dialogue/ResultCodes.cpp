@@ -1,4 +1,4 @@
-#include "ResultCodes.h"
+#include "dialogue/ResultCodes.h"
 
 #include <algorithm>
 #include <string>

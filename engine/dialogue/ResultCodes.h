@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "AnswerNumbers.h"
+#include "dialogue/AnswerNumbers.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "BridgeCaller.h"
+#include "dll/BridgeCaller.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The library build's caller, reached through the bridge library's numbered entries with the
 // engine's fixed-length texts and 4-character label halves.
-#include "CallerBridge.h"
+#include "core/CallerBridge.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "CallerMessage.h"
+#include "dll/CallerMessage.h"
 
 #include <algorithm>
 #include <string>
 
-#include "CallerText.h"
+#include "entries/CallerText.h"
 
 namespace engine {
 

@@ -4,12 +4,12 @@
 #include <iostream>
 #include <type_traits>
 
-#include "BridgeCaller.h"
-#include "CallerMessage.h"
-#include "CallerText.h"
-#include "LibraryRun.h"
-#include "WritePlace.h"
-#include "gradix_api.h"
+#include "dll/BridgeCaller.h"
+#include "dll/CallerMessage.h"
+#include "entries/CallerText.h"
+#include "dll/LibraryRun.h"
+#include "files/WritePlace.h"
+#include "dll/gradix_api.h"
 #include "gxbridge.h"
 
 // Callers look the entry up through the pointer type; it must match the prototype.

@@ -1,14 +1,14 @@
-#include "LibraryRun.h"
+#include "dll/LibraryRun.h"
 
 #include <exception>
 #include <ostream>
 #include <sstream>
 
-#include "AnalysisDriver.h"
+#include "driver/AnalysisDriver.h"
 #include "Engine.h"
-#include "EngineStop.h"
-#include "OpeningDialogue.h"
-#include "WritePlace.h"
+#include "core/EngineStop.h"
+#include "startup/OpeningDialogue.h"
+#include "files/WritePlace.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "CallerBridge.h"
+#include "core/CallerBridge.h"
 
 namespace engine {
 

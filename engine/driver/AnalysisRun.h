@@ -3,12 +3,12 @@
 #include <array>
 #include <vector>
 
-#include "AnalysisData.h"
-#include "AnalysisOptions.h"
-#include "AxisProblem.h"
-#include "NextAnalysisDialogue.h"
-#include "ScoreSets.h"
-#include "Standard.h"
+#include "data/AnalysisData.h"
+#include "data/AnalysisOptions.h"
+#include "ordination/AxisProblem.h"
+#include "analysis/NextAnalysisDialogue.h"
+#include "ordination/ScoreSets.h"
+#include "prepare/Standard.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "AxisStage.h"
+#include "driver/AxisStage.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
-#include "EigAxis.h"
+#include "ordination/EigAxis.h"
 #include "Engine.h"
-#include "FormatWriter.h"
-#include "PolynomialDetrending.h"
-#include "Rescaling.h"
-#include "SegmentDetrending.h"
+#include "format/FormatWriter.h"
+#include "ordination/PolynomialDetrending.h"
+#include "ordination/Rescaling.h"
+#include "ordination/SegmentDetrending.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The four ordination axes of an analysis, with the detrending and rescaling that its
 // options ask for.
-#include "AnalysisRun.h"
+#include "driver/AnalysisRun.h"
 
 namespace engine {
 

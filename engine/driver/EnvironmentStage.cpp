@@ -1,4 +1,4 @@
-#include "EnvironmentStage.h"
+#include "driver/EnvironmentStage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,16 +6,16 @@
 #include <span>
 #include <sstream>
 
-#include "CrossProducts.h"
-#include "EnvironmentalDeletion.h"
+#include "numeric/CrossProducts.h"
+#include "analysis/EnvironmentalDeletion.h"
 #include "Engine.h"
-#include "FormatWriter.h"
-#include "Influence.h"
-#include "OutputOptions.h"
-#include "PackedMatrix.h"
-#include "UnitScale.h"
-#include "ValueRange.h"
-#include "VariableValue.h"
+#include "format/FormatWriter.h"
+#include "ordination/Influence.h"
+#include "output/OutputOptions.h"
+#include "numeric/PackedMatrix.h"
+#include "prepare/UnitScale.h"
+#include "prepare/ValueRange.h"
+#include "output/VariableValue.h"
 
 namespace engine {
 namespace {

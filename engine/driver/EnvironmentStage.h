@@ -2,7 +2,7 @@
 // The environmental variables of an analysis made ready for the ordination: standardised,
 // adjusted for the covariables, freed of variables without variance, swept for the
 // regressions, with their inflation factors and the influence check.
-#include "AnalysisRun.h"
+#include "driver/AnalysisRun.h"
 
 namespace engine {
 

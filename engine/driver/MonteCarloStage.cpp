@@ -1,10 +1,10 @@
-#include "MonteCarloStage.h"
+#include "driver/MonteCarloStage.h"
 
 #include <algorithm>
 #include <thread>
 #include <vector>
 
-#include "CanonicalTest.h"
+#include "permutation/CanonicalTest.h"
 
 namespace engine {
 

@@ -1,20 +1,20 @@
-#include "ResultTables.h"
+#include "driver/ResultTables.h"
 
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
-#include "BiplotOrigin.h"
-#include "CovarianceScale.h"
-#include "DiagnosticTables.h"
+#include "results/BiplotOrigin.h"
+#include "ordination/CovarianceScale.h"
+#include "results/DiagnosticTables.h"
 #include "Engine.h"
-#include "HillN2.h"
-#include "ResidualLengths.h"
-#include "TValueBiplot.h"
-#include "TValues.h"
-#include "TableWriter.h"
-#include "Tolerance.h"
+#include "output/HillN2.h"
+#include "results/ResidualLengths.h"
+#include "results/TValueBiplot.h"
+#include "ordination/TValues.h"
+#include "output/TableWriter.h"
+#include "results/Tolerance.h"
 
 namespace engine {
 namespace {

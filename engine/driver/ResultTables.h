@@ -1,8 +1,8 @@
 #pragma once
 // The result tables of an analysis, in the order the SOL file holds them.
-#include "AnalysisRun.h"
-#include "OutputOptions.h"
-#include "Summary.h"
+#include "driver/AnalysisRun.h"
+#include "output/OutputOptions.h"
+#include "ordination/Summary.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "RunRegression.h"
+#include "driver/RunRegression.h"
 
 namespace engine {
 

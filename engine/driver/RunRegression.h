@@ -1,6 +1,6 @@
 #pragma once
-#include "AnalysisRun.h"
-#include "SpeciesRegression.h"
+#include "driver/AnalysisRun.h"
+#include "ordination/SpeciesRegression.h"
 
 namespace engine {
 

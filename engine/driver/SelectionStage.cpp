@@ -1,11 +1,11 @@
-#include "SelectionStage.h"
+#include "driver/SelectionStage.h"
 
 #include <algorithm>
 #include <thread>
 
-#include "EnvironmentalDeletion.h"
-#include "ForwardSelection.h"
-#include "RunRegression.h"
+#include "analysis/EnvironmentalDeletion.h"
+#include "selection/ForwardSelection.h"
+#include "driver/RunRegression.h"
 
 namespace engine {
 namespace {

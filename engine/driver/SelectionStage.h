@@ -1,5 +1,5 @@
 #pragma once
-#include "AnalysisRun.h"
+#include "driver/AnalysisRun.h"
 #include "Engine.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
-#include "CoupletRecord.h"
+#include "input/CoupletRecord.h"
 
 #include <algorithm>
 
-#include "FormatReader.h"
+#include "format/FormatReader.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 // species) number and a value, one line read whole, however wide its format.
 #include <vector>
 
-#include "Format.h"
-#include "InputList.h"
-#include "LineSource.h"
+#include "format/Format.h"
+#include "format/InputList.h"
+#include "format/LineSource.h"
 #include "ReadWarnings.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
-#include "DataHead.h"
+#include "input/DataHead.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "FieldParse.h"
-#include "InputList.h"
-#include "ListReader.h"
+#include "format/FieldParse.h"
+#include "format/InputList.h"
+#include "format/ListReader.h"
 
 namespace engine {
 namespace {

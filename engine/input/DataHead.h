@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "Format.h"
-#include "LineSource.h"
+#include "format/Format.h"
+#include "format/LineSource.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "Downweighting.h"
+#include "input/Downweighting.h"
 
 #include <algorithm>
 #include <cmath>
 #include <span>
 
-#include "FormatWriter.h"
-#include "UnitScale.h"
-#include "VectorIndex.h"
+#include "format/FormatWriter.h"
+#include "prepare/UnitScale.h"
+#include "input/VectorIndex.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "AnalysisData.h"
+#include "data/AnalysisData.h"
 #include "Engine.h"
 
 namespace engine {

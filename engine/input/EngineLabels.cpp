@@ -1,4 +1,4 @@
-#include "EngineLabels.h"
+#include "input/EngineLabels.h"
 
 #include <cstdio>
 #include <string>

@@ -1,8 +1,8 @@
-#include "InputAbort.h"
+#include "input/InputAbort.h"
 
 #include <string>
 
-#include "FormatWriter.h"
+#include "format/FormatWriter.h"
 
 namespace engine {
 

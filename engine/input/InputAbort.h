@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Engine.h"
-#include "LineSource.h"
+#include "format/LineSource.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "FormatWriter.h"
-#include "ConAnswers.h"
-#include "InputAbort.h"
-#include "TransformChoice.h"
+#include "format/FormatWriter.h"
+#include "dialogue/ConAnswers.h"
+#include "input/InputAbort.h"
+#include "input/TransformChoice.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
-#include "FormatWriter.h"
-#include "InputAbort.h"
-#include "VariableSelection.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
+#include "input/VariableSelection.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
-#include "SampleOmission.h"
+#include "input/SampleOmission.h"
 
-#include "FormatWriter.h"
-#include "InputAbort.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The question which samples of the species data to omit.
 #include "Engine.h"
-#include "SpeciesCollector.h"
+#include "input/SpeciesCollector.h"
 
 namespace engine {
 

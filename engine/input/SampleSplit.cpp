@@ -1,11 +1,11 @@
-#include "SampleSplit.h"
+#include "input/SampleSplit.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
-#include "FormatWriter.h"
-#include "InputAbort.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The split of the stored samples into active samples, passive samples after them, and
 // deleted samples, by their weights; and the covariable table put in that new order.
-#include "AnalysisData.h"
+#include "data/AnalysisData.h"
 #include "Engine.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "SpeciesCollector.h"
+#include "input/SpeciesCollector.h"
 
 namespace engine {
 

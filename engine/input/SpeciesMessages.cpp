@@ -1,7 +1,7 @@
-#include "SpeciesMessages.h"
+#include "input/SpeciesMessages.h"
 
-#include "FormatWriter.h"
-#include "InputAbort.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 namespace {

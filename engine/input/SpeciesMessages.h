@@ -3,9 +3,9 @@
 // its status and its library-build wording.
 #include <string>
 
-#include "DataHead.h"
+#include "input/DataHead.h"
 #include "Engine.h"
-#include "LineSource.h"
+#include "format/LineSource.h"
 
 namespace engine {
 

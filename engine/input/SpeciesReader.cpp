@@ -1,13 +1,13 @@
-#include "SpeciesReader.h"
+#include "input/SpeciesReader.h"
 
 #include <algorithm>
 
-#include "EngineLabels.h"
-#include "FormatWriter.h"
-#include "InputAbort.h"
+#include "input/EngineLabels.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
 #include "LabelBlocks.h"
-#include "SampleOmission.h"
-#include "SpeciesRecords.h"
+#include "input/SampleOmission.h"
+#include "input/SpeciesRecords.h"
 
 namespace engine {
 namespace {

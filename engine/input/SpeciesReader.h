@@ -1,8 +1,8 @@
 #pragma once
 // Reading the species data of an analysis into the sparse species store: the file in its
 // full, condensed or free format, its labels, and the samples to omit.
-#include "AnalysisData.h"
-#include "AnalysisOptions.h"
+#include "data/AnalysisData.h"
+#include "data/AnalysisOptions.h"
 #include "Engine.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
-#include "SpeciesRecords.h"
+#include "input/SpeciesRecords.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "CoupletRecord.h"
-#include "InputList.h"
+#include "input/CoupletRecord.h"
+#include "format/InputList.h"
 #include "ReadWarnings.h"
 #include "SampleCouplets.h"
 

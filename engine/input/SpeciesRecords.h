@@ -1,9 +1,9 @@
 #pragma once
 // The data records of a species file in its three forms, read into a collector.
-#include "DataHead.h"
-#include "LineSource.h"
-#include "SpeciesCollector.h"
-#include "SpeciesMessages.h"
+#include "input/DataHead.h"
+#include "format/LineSource.h"
+#include "input/SpeciesCollector.h"
+#include "input/SpeciesMessages.h"
 
 namespace engine {
 

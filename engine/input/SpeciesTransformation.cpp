@@ -1,4 +1,4 @@
-#include "SpeciesTransformation.h"
+#include "input/SpeciesTransformation.h"
 
 #include <algorithm>
 #include <cmath>

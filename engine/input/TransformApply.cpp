@@ -1,13 +1,13 @@
-#include "TransformApply.h"
+#include "input/TransformApply.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "FormatWriter.h"
-#include "InputAbort.h"
-#include "VectorIndex.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
+#include "input/VectorIndex.h"
 
 namespace engine {
 namespace {

@@ -2,10 +2,10 @@
 // Applying the answers of the weights and transformations dialogue to the species store:
 // samples without explanatory values become passive, species and samples left without
 // values are deleted, and the stored values are transformed and weighted.
-#include "AnalysisData.h"
-#include "AnalysisOptions.h"
+#include "data/AnalysisData.h"
+#include "data/AnalysisOptions.h"
 #include "Engine.h"
-#include "SpeciesTransformation.h"
+#include "input/SpeciesTransformation.h"
 
 namespace engine {
 

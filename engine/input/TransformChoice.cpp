@@ -1,11 +1,11 @@
-#include "TransformChoice.h"
+#include "input/TransformChoice.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ConAnswers.h"
-#include "FormatWriter.h"
-#include "InputAbort.h"
+#include "dialogue/ConAnswers.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // The questions of the transformation of the species values.
-#include "AnalysisData.h"
-#include "AnalysisOptions.h"
+#include "data/AnalysisData.h"
+#include "data/AnalysisOptions.h"
 #include "Engine.h"
-#include "SpeciesTransformation.h"
+#include "input/SpeciesTransformation.h"
 
 namespace engine {
 

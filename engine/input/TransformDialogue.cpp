@@ -1,15 +1,15 @@
-#include "TransformDialogue.h"
+#include "input/TransformDialogue.h"
 
 #include <cstdlib>
 
-#include "ConAnswers.h"
-#include "DefaultAnswers.h"
-#include "Downweighting.h"
-#include "FormatWriter.h"
-#include "InputAbort.h"
-#include "TransformApply.h"
-#include "TransformChoice.h"
-#include "WeightDialogue.h"
+#include "dialogue/ConAnswers.h"
+#include "dialogue/DefaultAnswers.h"
+#include "input/Downweighting.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
+#include "input/TransformApply.h"
+#include "input/TransformChoice.h"
+#include "input/WeightDialogue.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The weights and transformations dialogue of an analysis and its application to the
 // species store.
-#include "AnalysisData.h"
-#include "AnalysisOptions.h"
+#include "data/AnalysisData.h"
+#include "data/AnalysisOptions.h"
 #include "Engine.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
-#include "VariableFile.h"
+#include "input/VariableFile.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 
-#include "FormatWriter.h"
-#include "InputAbort.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 namespace {

@@ -5,12 +5,12 @@
 #include <memory>
 #include <optional>
 
-#include "CoupletRecord.h"
-#include "DataHead.h"
+#include "input/CoupletRecord.h"
+#include "input/DataHead.h"
 #include "Engine.h"
-#include "LineSource.h"
+#include "format/LineSource.h"
 #include "ReadWarnings.h"
-#include "VariableMessages.h"
+#include "input/VariableMessages.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "VariableLabels.h"
+#include "input/VariableLabels.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
-#include "FormatWriter.h"
-#include "InputAbort.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
 #include "LabelBlocks.h"
 
 namespace engine {

@@ -3,12 +3,12 @@
 // (products included), and the sample labels compared with the species data's.
 #include <vector>
 
-#include "EngineLabels.h"
+#include "input/EngineLabels.h"
 #include "LabelBlocks.h"
-#include "LineSource.h"
-#include "VariableFile.h"
-#include "VariableMessages.h"
-#include "VariableSelection.h"
+#include "format/LineSource.h"
+#include "input/VariableFile.h"
+#include "input/VariableMessages.h"
+#include "input/VariableSelection.h"
 
 namespace engine {
 

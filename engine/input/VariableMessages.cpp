@@ -1,7 +1,7 @@
-#include "VariableMessages.h"
+#include "input/VariableMessages.h"
 
-#include "FormatWriter.h"
-#include "InputAbort.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 

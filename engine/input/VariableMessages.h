@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Engine.h"
-#include "LineSource.h"
+#include "format/LineSource.h"
 
 namespace engine {
 

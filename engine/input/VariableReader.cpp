@@ -1,10 +1,10 @@
-#include "VariableReader.h"
+#include "input/VariableReader.h"
 
 #include "LabelBlocks.h"
-#include "VariableFile.h"
-#include "VariableLabels.h"
-#include "VariableRecords.h"
-#include "VariableSelection.h"
+#include "input/VariableFile.h"
+#include "input/VariableLabels.h"
+#include "input/VariableRecords.h"
+#include "input/VariableSelection.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "AnalysisData.h"
+#include "data/AnalysisData.h"
 #include "Engine.h"
-#include "VariableMessages.h"
+#include "input/VariableMessages.h"
 
 namespace engine {
 

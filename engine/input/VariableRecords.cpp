@@ -1,10 +1,10 @@
-#include "VariableRecords.h"
+#include "input/VariableRecords.h"
 
 #include <algorithm>
 #include <span>
 #include <string>
 
-#include "FormatReader.h"
+#include "format/FormatReader.h"
 #include "ReadWarnings.h"
 #include "SampleCouplets.h"
 

@@ -3,11 +3,11 @@
 // species samples.
 #include <vector>
 
-#include "AnalysisData.h"
-#include "LineSource.h"
-#include "VariableFile.h"
-#include "VariableMessages.h"
-#include "VariableSelection.h"
+#include "data/AnalysisData.h"
+#include "format/LineSource.h"
+#include "input/VariableFile.h"
+#include "input/VariableMessages.h"
+#include "input/VariableSelection.h"
 
 namespace engine {
 

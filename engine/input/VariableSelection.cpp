@@ -1,7 +1,7 @@
-#include "VariableSelection.h"
+#include "input/VariableSelection.h"
 
-#include "FormatWriter.h"
-#include "InputAbort.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine.h"
-#include "VariableMessages.h"
+#include "input/VariableMessages.h"
 
 namespace engine {
 

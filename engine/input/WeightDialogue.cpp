@@ -1,12 +1,12 @@
-#include "WeightDialogue.h"
+#include "input/WeightDialogue.h"
 
 #include <algorithm>
 #include <string>
 
-#include "AnalysisData.h"
-#include "ConAnswers.h"
-#include "FormatWriter.h"
-#include "InputAbort.h"
+#include "data/AnalysisData.h"
+#include "dialogue/ConAnswers.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
-#include "Console.h"
+#include "io/Console.h"
 
 #include <ostream>
 
-#include "DeferredFile.h"
-#include "EngineStop.h"
-#include "TerminalText.h"
+#include "io/DeferredFile.h"
+#include "core/EngineStop.h"
+#include "format/TerminalText.h"
 
 namespace engine {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "EngineBuild.h"
-#include "LineSource.h"
+#include "core/EngineBuild.h"
+#include "format/LineSource.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "DeferredFile.h"
+#include "io/DeferredFile.h"
 
 #include <array>
 #include <optional>
 #include <streambuf>
 
-#include "SafeOutputFile.h"
-#include "WritePlace.h"
+#include "io/SafeOutputFile.h"
+#include "files/WritePlace.h"
 
 namespace engine {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "WritePlace.h"
+#include "files/WritePlace.h"
 
 namespace engine {
 

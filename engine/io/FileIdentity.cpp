@@ -1,4 +1,4 @@
-#include "FileIdentity.h"
+#include "io/FileIdentity.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <optional>
 #include <tuple>
 
-#include "SaveTarget.h"
+#include "files/SaveTarget.h"
 
 namespace engine {
 namespace {

@@ -1,14 +1,14 @@
-#include "OpenFile.h"
+#include "io/OpenFile.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 
-#include "DeferredFile.h"
-#include "EngineStop.h"
-#include "FileIdentity.h"
-#include "SaveTarget.h"
-#include "WritePlace.h"
+#include "io/DeferredFile.h"
+#include "core/EngineStop.h"
+#include "io/FileIdentity.h"
+#include "files/SaveTarget.h"
+#include "files/WritePlace.h"
 
 namespace engine {
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "Console.h"
-#include "OutputPermission.h"
+#include "io/Console.h"
+#include "io/OutputPermission.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "OutputPermission.h"
+#include "io/OutputPermission.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
-#include "EngineStop.h"
-#include "OpenFile.h"
-#include "WritePlace.h"
-#include "WriteTarget.h"
+#include "core/EngineStop.h"
+#include "io/OpenFile.h"
+#include "files/WritePlace.h"
+#include "files/WriteTarget.h"
 
 namespace engine {
 namespace {

@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "Console.h"
-#include "OutputTarget.h"
-#include "WritePlace.h"
+#include "io/Console.h"
+#include "io/OutputTarget.h"
+#include "files/WritePlace.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "OutputTarget.h"
+#include "io/OutputTarget.h"
 
 #include <algorithm>
 #include <fstream>
@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ConFile.h"
-#include "WriteTarget.h"
+#include "io/ConFile.h"
+#include "files/WriteTarget.h"
 
 namespace engine {
 namespace {

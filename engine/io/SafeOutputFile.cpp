@@ -1,4 +1,4 @@
-#include "SafeOutputFile.h"
+#include "io/SafeOutputFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,9 +13,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "LockedTemporary.h"
-#include "SaveTarget.h"
-#include "WritePlace.h"
+#include "files/LockedTemporary.h"
+#include "files/SaveTarget.h"
+#include "files/WritePlace.h"
 
 namespace engine {
 namespace {

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "WritePlace.h"
+#include "files/WritePlace.h"
 
 namespace engine {
 

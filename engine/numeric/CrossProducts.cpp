@@ -1,14 +1,14 @@
-#include "CrossProducts.h"
+#include "numeric/CrossProducts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ostream>
 
 #include "Engine.h"
-#include "EngineStop.h"
-#include "FormatWriter.h"
-#include "Kernels.h"
-#include "PackedMatrix.h"
+#include "core/EngineStop.h"
+#include "format/FormatWriter.h"
+#include "numeric/Kernels.h"
+#include "numeric/PackedMatrix.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "Kernels.h"
+#include "numeric/Kernels.h"
 
 #include <cmath>
 #include <vector>
 
-#include "PackedMatrix.h"
+#include "numeric/PackedMatrix.h"
 
 namespace engine {
 

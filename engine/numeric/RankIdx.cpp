@@ -1,4 +1,4 @@
-#include "RankIdx.h"
+#include "numeric/RankIdx.h"
 
 #include <algorithm>
 #include <cstdlib>

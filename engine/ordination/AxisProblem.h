@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "Kernels.h"
+#include "numeric/Kernels.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "CovarianceScale.h"
+#include "ordination/CovarianceScale.h"
 
 #include <cmath>
 

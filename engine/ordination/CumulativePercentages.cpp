@@ -1,4 +1,4 @@
-#include "CumulativePercentages.h"
+#include "ordination/CumulativePercentages.h"
 
 #include <cmath>
 

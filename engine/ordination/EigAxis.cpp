@@ -1,4 +1,4 @@
-#include "EigAxis.h"
+#include "ordination/EigAxis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Engine.h"
-#include "FormatWriter.h"
-#include "IterStep.h"
+#include "format/FormatWriter.h"
+#include "ordination/IterStep.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Extraction of one ordination axis by a two-way iteration between sample and species
 // scores, accelerated by a four-vector Krylov step.
-#include "AxisProblem.h"
+#include "ordination/AxisProblem.h"
 
 namespace engine {
 

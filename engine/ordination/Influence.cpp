@@ -1,11 +1,11 @@
-#include "Influence.h"
+#include "ordination/Influence.h"
 
 #include <cmath>
 #include <string>
 
 #include "Engine.h"
-#include "FormatWriter.h"
-#include "PackedMatrix.h"
+#include "format/FormatWriter.h"
+#include "numeric/PackedMatrix.h"
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
-#include "IterStep.h"
+#include "ordination/IterStep.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <vector>
 
-#include "OrthAx.h"
-#include "RankIdx.h"
+#include "ordination/OrthAx.h"
+#include "numeric/RankIdx.h"
 
 namespace engine {
 

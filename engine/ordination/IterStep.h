@@ -4,7 +4,7 @@
 // covariables, optional rank transformations and the removal of earlier axes.
 #include <span>
 
-#include "AxisProblem.h"
+#include "ordination/AxisProblem.h"
 
 namespace engine {
 

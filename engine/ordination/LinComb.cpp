@@ -1,8 +1,8 @@
-#include "LinComb.h"
+#include "ordination/LinComb.h"
 
 #include <vector>
 
-#include "PackedMatrix.h"
+#include "numeric/PackedMatrix.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "OrthAx.h"
+#include "ordination/OrthAx.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "PolynomialDetrending.h"
+#include "ordination/PolynomialDetrending.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "Engine.h"
-#include "OrthAx.h"
+#include "ordination/OrthAx.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "AxisProblem.h"
+#include "ordination/AxisProblem.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "Rescaling.h"
+#include "ordination/Rescaling.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "Engine.h"
-#include "FormatWriter.h"
-#include "OrthAx.h"
+#include "format/FormatWriter.h"
+#include "ordination/OrthAx.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "ScaleFac.h"
+#include "ordination/ScaleFac.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // (weighted-average and linear-combination scores, coefficients) and one for the species.
 #include <array>
 
-#include "Kernels.h"
-#include "ScoreSets.h"
+#include "numeric/Kernels.h"
+#include "ordination/ScoreSets.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "SegmentDetrending.h"
+#include "ordination/SegmentDetrending.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "AxisProblem.h"
+#include "ordination/AxisProblem.h"
 
 namespace engine {
 

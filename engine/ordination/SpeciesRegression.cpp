@@ -1,11 +1,11 @@
-#include "SpeciesRegression.h"
+#include "ordination/SpeciesRegression.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "Engine.h"
-#include "PackedMatrix.h"
-#include "SpecEnvTable.h"
+#include "numeric/PackedMatrix.h"
+#include "output/SpecEnvTable.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "Kernels.h"
+#include "numeric/Kernels.h"
 
 namespace engine {
 

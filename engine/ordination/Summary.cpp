@@ -1,15 +1,15 @@
-#include "Summary.h"
+#include "ordination/Summary.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "CrossProducts.h"
-#include "CumulativePercentages.h"
+#include "numeric/CrossProducts.h"
+#include "ordination/CumulativePercentages.h"
 #include "Engine.h"
-#include "OrthAx.h"
-#include "ScaleFac.h"
-#include "SummaryCorrelations.h"
-#include "SummaryLayout.h"
+#include "ordination/OrthAx.h"
+#include "ordination/ScaleFac.h"
+#include "ordination/SummaryCorrelations.h"
+#include "ordination/SummaryLayout.h"
 
 namespace engine {
 namespace {

@@ -7,10 +7,10 @@
 #include <span>
 #include <vector>
 
-#include "Kernels.h"
+#include "numeric/Kernels.h"
 #include "Label.h"
-#include "ScoreSets.h"
-#include "WorkPartition.h"
+#include "ordination/ScoreSets.h"
+#include "core/WorkPartition.h"
 
 namespace engine {
 

@@ -1,14 +1,14 @@
-#include "SummaryCorrelations.h"
+#include "ordination/SummaryCorrelations.h"
 
 #include <cmath>
 #include <string_view>
 #include <vector>
 
-#include "CrossProducts.h"
-#include "Kernels.h"
-#include "LinComb.h"
-#include "PackedMatrix.h"
-#include "ScaleFac.h"
+#include "numeric/CrossProducts.h"
+#include "numeric/Kernels.h"
+#include "ordination/LinComb.h"
+#include "numeric/PackedMatrix.h"
+#include "ordination/ScaleFac.h"
 
 namespace engine {
 namespace {

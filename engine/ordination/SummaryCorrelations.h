@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "Summary.h"
+#include "ordination/Summary.h"
 
 namespace engine {
 

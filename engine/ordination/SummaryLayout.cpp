@@ -1,12 +1,12 @@
-#include "SummaryLayout.h"
+#include "ordination/SummaryLayout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "FormatWriter.h"
-#include "VariableValue.h"
+#include "format/FormatWriter.h"
+#include "output/VariableValue.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "TValues.h"
+#include "ordination/TValues.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "CompactLines.h"
+#include "output/CompactLines.h"
 
-#include "FixedText.h"
-#include "FormatWriter.h"
-#include "OutputRecord.h"
-#include "SummaryField.h"
+#include "output/FixedText.h"
+#include "format/FormatWriter.h"
+#include "output/OutputRecord.h"
+#include "output/SummaryField.h"
 
 namespace engine {
 

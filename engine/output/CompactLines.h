@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "IntegerScores.h"
-#include "ScoreTable.h"
+#include "output/IntegerScores.h"
+#include "output/ScoreTable.h"
 
 namespace engine {
 

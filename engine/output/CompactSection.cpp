@@ -1,8 +1,8 @@
-#include "CompactLines.h"
-#include "FixedText.h"
-#include "FormatWriter.h"
-#include "SectionHeaders.h"
-#include "TableSections.h"
+#include "output/CompactLines.h"
+#include "output/FixedText.h"
+#include "format/FormatWriter.h"
+#include "output/SectionHeaders.h"
+#include "output/TableSections.h"
 
 namespace engine {
 

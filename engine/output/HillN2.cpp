@@ -1,4 +1,4 @@
-#include "HillN2.h"
+#include "output/HillN2.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "Kernels.h"
+#include "numeric/Kernels.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "IntegerScores.h"
+#include "output/IntegerScores.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,7 +6,7 @@
 #include <numeric>
 #include <string_view>
 
-#include "RankIdx.h"
+#include "numeric/RankIdx.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "ScoreTable.h"
+#include "output/ScoreTable.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "OutputOptions.h"
+#include "output/OutputOptions.h"
 
 #include <vector>
 
-#include "EngineStop.h"
-#include "FixedText.h"
-#include "FormatWriter.h"
-#include "OutputRecord.h"
-#include "ResultCodes.h"
+#include "core/EngineStop.h"
+#include "output/FixedText.h"
+#include "format/FormatWriter.h"
+#include "output/OutputRecord.h"
+#include "dialogue/ResultCodes.h"
 
 namespace engine {
 namespace {

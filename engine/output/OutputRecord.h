@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FormatWriter.h"
+#include "format/FormatWriter.h"
 
 namespace engine {
 

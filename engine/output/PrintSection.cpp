@@ -1,13 +1,13 @@
 #include <array>
 #include <vector>
 
-#include "CompactLines.h"
-#include "FixedText.h"
-#include "FormatWriter.h"
-#include "OutputRecord.h"
-#include "SectionHeaders.h"
-#include "SummaryField.h"
-#include "TableSections.h"
+#include "output/CompactLines.h"
+#include "output/FixedText.h"
+#include "format/FormatWriter.h"
+#include "output/OutputRecord.h"
+#include "output/SectionHeaders.h"
+#include "output/SummaryField.h"
+#include "output/TableSections.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
-#include "CompactLines.h"
-#include "FixedText.h"
-#include "FormatWriter.h"
-#include "TableSections.h"
+#include "output/CompactLines.h"
+#include "output/FixedText.h"
+#include "format/FormatWriter.h"
+#include "output/TableSections.h"
 
 namespace engine {
 

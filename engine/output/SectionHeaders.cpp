@@ -1,12 +1,12 @@
-#include "SectionHeaders.h"
+#include "output/SectionHeaders.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "FixedText.h"
-#include "FormatWriter.h"
-#include "NumericEdit.h"
+#include "output/FixedText.h"
+#include "format/FormatWriter.h"
+#include "format/NumericEdit.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 // transformation, in the compact and tabbed SOL layouts and in the print file.
 #include <string>
 
-#include "ScoreTable.h"
+#include "output/ScoreTable.h"
 
 namespace engine {
 

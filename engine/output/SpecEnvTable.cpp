@@ -1,9 +1,9 @@
-#include "SpecEnvTable.h"
+#include "output/SpecEnvTable.h"
 
 #include <ostream>
 #include <vector>
 
-#include "FormatWriter.h"
+#include "format/FormatWriter.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 // compute it: no reader is to take a number for what was never worked out.
 #include <string>
 
-#include "NumericEdit.h"
-#include "ScoreTable.h"
+#include "format/NumericEdit.h"
+#include "output/ScoreTable.h"
 
 namespace engine {
 

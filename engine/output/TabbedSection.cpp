@@ -1,8 +1,8 @@
-#include "FixedText.h"
-#include "NumericEdit.h"
-#include "SectionHeaders.h"
-#include "SummaryField.h"
-#include "TableSections.h"
+#include "output/FixedText.h"
+#include "format/NumericEdit.h"
+#include "output/SectionHeaders.h"
+#include "output/SummaryField.h"
+#include "output/TableSections.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 // The four layouts in which a table leaves the engine; each returns the section's text.
 #include <string>
 
-#include "IntegerScores.h"
-#include "ScoreTable.h"
+#include "output/IntegerScores.h"
+#include "output/ScoreTable.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "TableWriter.h"
+#include "output/TableWriter.h"
 
 #include <ostream>
 
-#include "IntegerScores.h"
-#include "ResultCodes.h"
-#include "TableSections.h"
+#include "output/IntegerScores.h"
+#include "dialogue/ResultCodes.h"
+#include "output/TableSections.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "VariableValue.h"
+#include "output/VariableValue.h"
 
 #include <cmath>
 #include <string>
 
-#include "NumericEdit.h"
+#include "format/NumericEdit.h"
 
 namespace engine {
 

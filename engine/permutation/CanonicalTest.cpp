@@ -1,15 +1,15 @@
-#include "CanonicalTest.h"
+#include "permutation/CanonicalTest.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "ConAnswers.h"
-#include "FormatWriter.h"
-#include "InputAbort.h"
-#include "PermutationCount.h"
-#include "PermutationRuns.h"
+#include "dialogue/ConAnswers.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
+#include "permutation/PermutationCount.h"
+#include "permutation/PermutationRuns.h"
 
 namespace engine {
 namespace {

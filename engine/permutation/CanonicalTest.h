@@ -2,10 +2,10 @@
 // The Monte Carlo test of the canonical axes of a constrained analysis: the first axis,
 // all axes together (the trace), or both, by permuting the samples under the design that
 // the design dialogue asks for.
-#include "DesignDialogue.h"
+#include "permutation/DesignDialogue.h"
 #include "Engine.h"
-#include "PermutationFits.h"
-#include "TestRefusal.h"
+#include "permutation/PermutationFits.h"
+#include "core/TestRefusal.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "DesignDialogue.h"
+#include "permutation/DesignDialogue.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "AnswerLines.h"
-#include "DesignSteps.h"
-#include "EngineStop.h"
-#include "FormatWriter.h"
-#include "InputAbort.h"
+#include "analysis/AnswerLines.h"
+#include "permutation/DesignSteps.h"
+#include "core/EngineStop.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "DesignSteps.h"
-#include "FormatWriter.h"
+#include "permutation/DesignSteps.h"
+#include "format/FormatWriter.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 // The steps of the permutation-design dialogue after the type of permutation.
 #include <string>
 
-#include "DesignDialogue.h"
+#include "permutation/DesignDialogue.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "AnswerLines.h"
-#include "DesignSteps.h"
-#include "EngineStop.h"
-#include "InputAbort.h"
+#include "analysis/AnswerLines.h"
+#include "permutation/DesignSteps.h"
+#include "core/EngineStop.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 

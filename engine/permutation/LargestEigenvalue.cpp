@@ -1,4 +1,4 @@
-#include "LargestEigenvalue.h"
+#include "permutation/LargestEigenvalue.h"
 
 #include <algorithm>
 #include <cmath>

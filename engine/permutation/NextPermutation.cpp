@@ -1,6 +1,6 @@
-#include "NextPermutation.h"
+#include "permutation/NextPermutation.h"
 
-#include "InputAbort.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 

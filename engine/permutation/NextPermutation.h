@@ -4,7 +4,7 @@
 #include <span>
 
 #include "Engine.h"
-#include "PermutationFile.h"
+#include "permutation/PermutationFile.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "PermutationCount.h"
+#include "permutation/PermutationCount.h"
 
-#include "AnswerLines.h"
-#include "ConAnswers.h"
-#include "DesignSteps.h"
+#include "analysis/AnswerLines.h"
+#include "dialogue/ConAnswers.h"
+#include "permutation/DesignSteps.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "PermutationDesign.h"
+#include "permutation/PermutationDesign.h"
 
 #include <numeric>
 

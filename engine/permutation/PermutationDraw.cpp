@@ -1,4 +1,4 @@
-#include "PermutationDraw.h"
+#include "permutation/PermutationDraw.h"
 
 #include <algorithm>
 #include <cstdlib>

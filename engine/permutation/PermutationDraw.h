@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "PermutationDesign.h"
-#include "RandomNumbers.h"
+#include "permutation/PermutationDesign.h"
+#include "permutation/RandomNumbers.h"
 
 namespace engine {
 

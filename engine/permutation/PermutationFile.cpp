@@ -1,4 +1,4 @@
-#include "PermutationFile.h"
+#include "permutation/PermutationFile.h"
 
 #include <algorithm>
 #include <charconv>

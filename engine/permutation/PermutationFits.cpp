@@ -1,10 +1,10 @@
-#include "PermutationFits.h"
+#include "permutation/PermutationFits.h"
 
 #include <algorithm>
 #include <cmath>
 #include <thread>
 
-#include "LargestEigenvalue.h"
+#include "permutation/LargestEigenvalue.h"
 
 namespace engine {
 namespace {

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "Kernels.h"
+#include "numeric/Kernels.h"
 
 namespace engine {
 

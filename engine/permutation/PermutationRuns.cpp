@@ -1,9 +1,9 @@
-#include "PermutationRuns.h"
+#include "permutation/PermutationRuns.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "NextPermutation.h"
+#include "permutation/NextPermutation.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "Engine.h"
-#include "PermutationFits.h"
+#include "permutation/PermutationFits.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 // The engine-wide state of the permutation tests of a run: the generator, the design that
 // the last design dialogue filled, the permutation file it opened, and the dialogue's
 // answers that later questions offer as defaults.
-#include "PermutationDesign.h"
-#include "PermutationDraw.h"
-#include "PermutationFile.h"
-#include "RandomNumbers.h"
+#include "permutation/PermutationDesign.h"
+#include "permutation/PermutationDraw.h"
+#include "permutation/PermutationFile.h"
+#include "permutation/RandomNumbers.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "RandomNumbers.h"
+#include "permutation/RandomNumbers.h"
 
 #include <cmath>
 

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "ConAnswers.h"
+#include "dialogue/ConAnswers.h"
 #include "CovariableBlocks.h"
-#include "DesignSteps.h"
-#include "EngineStop.h"
-#include "FormatWriter.h"
-#include "InputAbort.h"
+#include "permutation/DesignSteps.h"
+#include "core/EngineStop.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "AnswerLines.h"
-#include "ConAnswers.h"
-#include "DesignSteps.h"
-#include "FormatWriter.h"
-#include "InputAbort.h"
+#include "analysis/AnswerLines.h"
+#include "dialogue/ConAnswers.h"
+#include "permutation/DesignSteps.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 namespace {

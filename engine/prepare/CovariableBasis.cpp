@@ -1,15 +1,15 @@
-#include "CovariableBasis.h"
+#include "prepare/CovariableBasis.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "Engine.h"
-#include "FormatWriter.h"
-#include "InputAbort.h"
-#include "Kernels.h"
-#include "UnitScale.h"
-#include "ValueRange.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
+#include "numeric/Kernels.h"
+#include "prepare/UnitScale.h"
+#include "prepare/ValueRange.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 // orthogonal under the normalised sample weights, each of unit weighted norm.
 #include <span>
 
-#include "AnalysisData.h"
+#include "data/AnalysisData.h"
 
 namespace engine {
 

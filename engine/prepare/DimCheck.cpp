@@ -1,10 +1,10 @@
-#include "DimCheck.h"
+#include "prepare/DimCheck.h"
 
 #include <cstdlib>
 #include <string>
 
 #include "Engine.h"
-#include "FormatWriter.h"
+#include "format/FormatWriter.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
-#include "ErrorVarianceWeights.h"
+#include "prepare/ErrorVarianceWeights.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "Engine.h"
-#include "FormatWriter.h"
+#include "format/FormatWriter.h"
 
 namespace engine {
 

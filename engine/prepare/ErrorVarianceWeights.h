@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "AnalysisData.h"
-#include "Standard.h"
+#include "data/AnalysisData.h"
+#include "prepare/Standard.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "Standard.h"
+#include "prepare/Standard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "Engine.h"
-#include "FormatWriter.h"
-#include "Kernels.h"
-#include "UnitScale.h"
-#include "ValueRange.h"
+#include "format/FormatWriter.h"
+#include "numeric/Kernels.h"
+#include "prepare/UnitScale.h"
+#include "prepare/ValueRange.h"
 
 namespace engine {
 namespace {

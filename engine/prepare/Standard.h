@@ -3,8 +3,8 @@
 // centring and standardisation by samples and by species, and the total variation.
 #include <vector>
 
-#include "AnalysisData.h"
-#include "AnalysisOptions.h"
+#include "data/AnalysisData.h"
+#include "data/AnalysisOptions.h"
 
 namespace engine {
 

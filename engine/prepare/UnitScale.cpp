@@ -1,4 +1,4 @@
-#include "UnitScale.h"
+#include "prepare/UnitScale.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "ValueRange.h"
+#include "prepare/ValueRange.h"
 
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "FormatWriter.h"
-#include "InputAbort.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 namespace {

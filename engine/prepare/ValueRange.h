@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "AnalysisData.h"
+#include "data/AnalysisData.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "AxisProducts.h"
+#include "results/AxisProducts.h"
 
 namespace engine {
 

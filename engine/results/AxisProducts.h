@@ -4,7 +4,7 @@
 // are sum_k c_k x_ik u_jk over the axes, x and u the scaled sample and species scores.
 #include <array>
 
-#include "ScaleFac.h"
+#include "ordination/ScaleFac.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "BiplotOrigin.h"
+#include "results/BiplotOrigin.h"
 
 #include <algorithm>
 
-#include "FormatWriter.h"
+#include "format/FormatWriter.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "ScaleFac.h"
-#include "ScoreTable.h"
+#include "ordination/ScaleFac.h"
+#include "output/ScoreTable.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "DeletedSpecies.h"
+#include "results/DeletedSpecies.h"
 
-#include "AnalysisData.h"
+#include "data/AnalysisData.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <span>
 
-#include "Kernels.h"
-#include "ScaleFac.h"
+#include "numeric/Kernels.h"
+#include "ordination/ScaleFac.h"
 
 namespace engine {
 

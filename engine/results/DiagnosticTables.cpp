@@ -1,8 +1,8 @@
-#include "DiagnosticTables.h"
+#include "results/DiagnosticTables.h"
 
 #include <cstdlib>
 
-#include "DeletedSpecies.h"
+#include "results/DeletedSpecies.h"
 
 namespace engine {
 namespace {

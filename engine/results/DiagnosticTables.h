@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Label.h"
-#include "ScoreTable.h"
-#include "SpeciesFit.h"
+#include "output/ScoreTable.h"
+#include "results/SpeciesFit.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "ResidualLengths.h"
+#include "results/ResidualLengths.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
-#include "AnalysisData.h"
+#include "data/AnalysisData.h"
 
 namespace engine {
 namespace {

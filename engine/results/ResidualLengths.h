@@ -1,8 +1,8 @@
 #pragma once
 // The squared residual length of each sample after fitting 1-4 axes (the SqRL table):
 // how far its species profile lies from the ordination's reconstruction of it.
-#include "DiagnosticData.h"
-#include "SpeciesFit.h"
+#include "results/DiagnosticData.h"
+#include "results/SpeciesFit.h"
 
 namespace engine {
 

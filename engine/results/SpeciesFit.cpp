@@ -1,8 +1,8 @@
-#include "SpeciesFit.h"
+#include "results/SpeciesFit.h"
 
 #include <algorithm>
 
-#include "AxisProducts.h"
+#include "results/AxisProducts.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "DiagnosticData.h"
+#include "results/DiagnosticData.h"
 
 namespace engine {
 

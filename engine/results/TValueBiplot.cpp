@@ -1,9 +1,9 @@
-#include "TValueBiplot.h"
+#include "results/TValueBiplot.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "AxisProducts.h"
+#include "results/AxisProducts.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "DiagnosticData.h"
-#include "SpeciesFit.h"
+#include "results/DiagnosticData.h"
+#include "results/SpeciesFit.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "Tolerance.h"
+#include "results/Tolerance.h"
 
 #include <cmath>
 

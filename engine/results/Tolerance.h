@@ -4,9 +4,9 @@
 // the samples it occurs in, or between a sample and the species it holds, along each axis.
 #include <span>
 
-#include "DiagnosticData.h"
-#include "HillN2.h"
-#include "SpeciesFit.h"
+#include "results/DiagnosticData.h"
+#include "output/HillN2.h"
+#include "results/SpeciesFit.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "CandidateRanking.h"
+#include "selection/CandidateRanking.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
-#include "RankIdx.h"
+#include "numeric/RankIdx.h"
 
 namespace engine {
 

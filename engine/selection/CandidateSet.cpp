@@ -1,8 +1,8 @@
-#include "CandidateSet.h"
+#include "selection/CandidateSet.h"
 
 #include <algorithm>
 
-#include "Kernels.h"
+#include "numeric/Kernels.h"
 
 namespace engine {
 namespace {

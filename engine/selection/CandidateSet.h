@@ -5,10 +5,10 @@
 #include <span>
 #include <vector>
 
-#include "AnalysisData.h"
-#include "CovariableBasis.h"
+#include "data/AnalysisData.h"
+#include "prepare/CovariableBasis.h"
 #include "Engine.h"
-#include "SpeciesRegression.h"
+#include "ordination/SpeciesRegression.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "CandidateTest.h"
+#include "selection/CandidateTest.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "FormatWriter.h"
-#include "InputAbort.h"
-#include "Kernels.h"
-#include "PermutationCount.h"
-#include "PermutationRuns.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
+#include "numeric/Kernels.h"
+#include "permutation/PermutationCount.h"
+#include "permutation/PermutationRuns.h"
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 #include <span>
 
 #include "Engine.h"
-#include "PermutationFits.h"
-#include "TestRefusal.h"
+#include "permutation/PermutationFits.h"
+#include "core/TestRefusal.h"
 
 namespace engine {
 

@@ -1,17 +1,17 @@
-#include "ForwardSelection.h"
+#include "selection/ForwardSelection.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
-#include "AnswerLines.h"
-#include "CandidateRanking.h"
-#include "CandidateSet.h"
-#include "CandidateTest.h"
-#include "ConAnswers.h"
-#include "EngineStop.h"
-#include "FormatWriter.h"
-#include "InputAbort.h"
+#include "analysis/AnswerLines.h"
+#include "selection/CandidateRanking.h"
+#include "selection/CandidateSet.h"
+#include "selection/CandidateTest.h"
+#include "dialogue/ConAnswers.h"
+#include "core/EngineStop.h"
+#include "format/FormatWriter.h"
+#include "input/InputAbort.h"
 
 namespace engine {
 namespace {

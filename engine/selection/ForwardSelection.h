@@ -4,11 +4,11 @@
 // a Monte Carlo test of a candidate, or the end of the selection.
 #include <vector>
 
-#include "AnalysisData.h"
-#include "DesignDialogue.h"
+#include "data/AnalysisData.h"
+#include "permutation/DesignDialogue.h"
 #include "Engine.h"
-#include "PermutationFits.h"
-#include "SpeciesRegression.h"
+#include "permutation/PermutationFits.h"
+#include "ordination/SpeciesRegression.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "IniFile.h"
+#include "startup/IniFile.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <system_error>
 
-#include "FileIdentity.h"
-#include "InputList.h"
-#include "LineSource.h"
-#include "ListReader.h"
-#include "OpenFile.h"
+#include "io/FileIdentity.h"
+#include "format/InputList.h"
+#include "format/LineSource.h"
+#include "format/ListReader.h"
+#include "io/OpenFile.h"
 
 namespace engine {
 namespace {

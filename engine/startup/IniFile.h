@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineSettings.h"
+#include "core/EngineSettings.h"
 
 namespace engine {
 

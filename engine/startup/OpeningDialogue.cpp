@@ -1,15 +1,15 @@
-#include "OpeningDialogue.h"
+#include "startup/OpeningDialogue.h"
 
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "EngineStop.h"
-#include "FormatWriter.h"
+#include "core/EngineStop.h"
+#include "format/FormatWriter.h"
 #include "GradixVersion.h"
-#include "IniFile.h"
-#include "OutputPermission.h"
-#include "OutputTarget.h"
+#include "startup/IniFile.h"
+#include "io/OutputPermission.h"
+#include "io/OutputTarget.h"
 
 namespace engine {
 namespace {

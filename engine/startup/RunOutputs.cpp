@@ -1,10 +1,10 @@
-#include "RunOutputs.h"
+#include "startup/RunOutputs.h"
 
 #include <sstream>
 
 #include "Engine.h"
-#include "EngineStop.h"
-#include "OpeningDialogue.h"
+#include "core/EngineStop.h"
+#include "startup/OpeningDialogue.h"
 
 namespace engine {
 

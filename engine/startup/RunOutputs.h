@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "OutputTarget.h"
+#include "io/OutputTarget.h"
 
 namespace engine {
 

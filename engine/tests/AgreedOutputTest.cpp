@@ -9,11 +9,11 @@
 #include <streambuf>
 #include <string>
 
-#include "Console.h"
-#include "DeferredFile.h"
-#include "OpenFile.h"
-#include "OutputTarget.h"
-#include "TempFolder.h"
+#include "io/Console.h"
+#include "io/DeferredFile.h"
+#include "io/OpenFile.h"
+#include "io/OutputTarget.h"
+#include "testing/TempFolder.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "CapturedEngine.h"
+#include "tests/CapturedEngine.h"
 
 namespace engine {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "DataFile.h"
-#include "EngineRun.h"
-#include "OrdinationReference.h"
-#include "ProcessRun.h"
-#include "TableRun.h"
-#include "TempFolder.h"
-#include "TypedRun.h"
+#include "DataFileReading.h"
+#include "tests/EngineRunFolder.h"
+#include "tests/OrdinationReference.h"
+#include "tests/ProcessRun.h"
+#include "tests/TableRun.h"
+#include "testing/TempFolder.h"
+#include "tests/TypedRun.h"
 
 namespace {
 

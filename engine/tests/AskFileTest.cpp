@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ConFile.h"
-#include "DeferredFile.h"
-#include "DialogueFixture.h"
-#include "EngineStop.h"
-#include "TempFolder.h"
+#include "io/ConFile.h"
+#include "io/DeferredFile.h"
+#include "tests/DialogueFixture.h"
+#include "core/EngineStop.h"
+#include "testing/TempFolder.h"
 
 namespace engine {
 namespace {

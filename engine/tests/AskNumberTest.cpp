@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "DialogueFixture.h"
-#include "EngineStop.h"
-#include "RangeText.h"
-#include "TempFolder.h"
+#include "tests/DialogueFixture.h"
+#include "core/EngineStop.h"
+#include "dialogue/RangeText.h"
+#include "testing/TempFolder.h"
 
 namespace engine {
 namespace {

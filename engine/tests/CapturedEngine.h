@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "AnalysisOptions.h"
+#include "data/AnalysisOptions.h"
 #include "Engine.h"
-#include "EngineStop.h"
-#include "TempFolder.h"
+#include "core/EngineStop.h"
+#include "testing/TempFolder.h"
 
 namespace engine {
 

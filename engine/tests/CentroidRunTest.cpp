@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "DataFile.h"
-#include "TypedRun.h"
+#include "DataFileReading.h"
+#include "tests/TypedRun.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "ConFile.h"
-#include "ProcessRun.h"
-#include "TempFolder.h"
+#include "io/ConFile.h"
+#include "tests/ProcessRun.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "CovariableBasis.h"
-#include "EngineFixture.h"
-#include "EngineStop.h"
+#include "prepare/CovariableBasis.h"
+#include "tests/EngineFixture.h"
+#include "core/EngineStop.h"
 
 namespace engine {
 namespace {

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <sstream>
 
-#include "CrossProducts.h"
-#include "EngineFixture.h"
-#include "EngineStop.h"
-#include "Kernels.h"
-#include "LapackReference.h"
-#include "PackedMatrix.h"
-#include "RandomTable.h"
+#include "numeric/CrossProducts.h"
+#include "tests/EngineFixture.h"
+#include "core/EngineStop.h"
+#include "numeric/Kernels.h"
+#include "tests/LapackReference.h"
+#include "numeric/PackedMatrix.h"
+#include "tests/RandomTable.h"
 
 namespace engine {
 namespace {

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <string>
 
-#include "DenseData.h"
-#include "Downweighting.h"
-#include "OrdinationHarness.h"
-#include "ReferenceLines.h"
+#include "tests/DenseData.h"
+#include "input/Downweighting.h"
+#include "tests/OrdinationHarness.h"
+#include "testing/ReferenceLines.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 // Builds the sparse analysis data from a small dense table, for the numerical tests.
 #include <vector>
 
-#include "AnalysisData.h"
+#include "data/AnalysisData.h"
 
 namespace engine {
 

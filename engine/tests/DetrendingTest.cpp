@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "OrdinationHarness.h"
-#include "RandomTable.h"
+#include "tests/OrdinationHarness.h"
+#include "tests/RandomTable.h"
 
 namespace engine {
 namespace {

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "AnalysisData.h"
-#include "DataFile.h"
-#include "EngineRun.h"
-#include "ExampleTables.h"
-#include "OrdinationReference.h"
-#include "ProcessRun.h"
-#include "TableRun.h"
-#include "TempFolder.h"
-#include "TypedRun.h"
+#include "data/AnalysisData.h"
+#include "DataFileReading.h"
+#include "tests/EngineRunFolder.h"
+#include "tests/ExampleTables.h"
+#include "tests/OrdinationReference.h"
+#include "tests/ProcessRun.h"
+#include "tests/TableRun.h"
+#include "testing/TempFolder.h"
+#include "tests/TypedRun.h"
 
 namespace {
 

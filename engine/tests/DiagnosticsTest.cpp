@@ -6,17 +6,17 @@
 #include <cmath>
 #include <memory>
 
-#include "BiplotOrigin.h"
-#include "DeletedSpecies.h"
-#include "ExampleTables.h"
-#include "HillN2.h"
-#include "LapackReference.h"
-#include "OrdinationReference.h"
-#include "ResidualLengths.h"
-#include "SpeciesFit.h"
-#include "SummaryFixture.h"
-#include "TValueBiplot.h"
-#include "Tolerance.h"
+#include "results/BiplotOrigin.h"
+#include "results/DeletedSpecies.h"
+#include "tests/ExampleTables.h"
+#include "output/HillN2.h"
+#include "tests/LapackReference.h"
+#include "tests/OrdinationReference.h"
+#include "results/ResidualLengths.h"
+#include "results/SpeciesFit.h"
+#include "tests/SummaryFixture.h"
+#include "results/TValueBiplot.h"
+#include "results/Tolerance.h"
 
 namespace engine {
 namespace {

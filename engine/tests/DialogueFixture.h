@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
-#include "Console.h"
-#include "Dialogue.h"
+#include "io/Console.h"
+#include "dialogue/Dialogue.h"
 
 namespace engine {
 

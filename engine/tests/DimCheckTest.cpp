@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "DimCheck.h"
-#include "EngineFixture.h"
-#include "EngineStop.h"
+#include "prepare/DimCheck.h"
+#include "tests/EngineFixture.h"
+#include "core/EngineStop.h"
 
 namespace engine {
 namespace {

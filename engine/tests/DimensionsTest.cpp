@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "MaxDimensions.h"
-#include "WorkPartition.h"
+#include "core/MaxDimensions.h"
+#include "core/WorkPartition.h"
 
 namespace engine {
 namespace {

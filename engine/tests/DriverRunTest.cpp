@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "TypedRun.h"
+#include "tests/TypedRun.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "DataFile.h"
-#include "OrdinationHarness.h"
-#include "OrdinationReference.h"
-#include "RandomTable.h"
+#include "DataFileReading.h"
+#include "tests/OrdinationHarness.h"
+#include "tests/OrdinationReference.h"
+#include "tests/RandomTable.h"
 
 namespace engine {
 namespace {

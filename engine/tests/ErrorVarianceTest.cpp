@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "DenseData.h"
-#include "EngineFixture.h"
-#include "ErrorVarianceWeights.h"
-#include "Standard.h"
+#include "tests/DenseData.h"
+#include "tests/EngineFixture.h"
+#include "prepare/ErrorVarianceWeights.h"
+#include "prepare/Standard.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "DataFile.h"
-#include "RandomTable.h"
+#include "DataFileReading.h"
+#include "tests/RandomTable.h"
 
 namespace engine {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
-#include "Influence.h"
-#include "Kernels.h"
-#include "LapackReference.h"
-#include "PackedMatrix.h"
-#include "RandomTable.h"
+#include "tests/EngineFixture.h"
+#include "ordination/Influence.h"
+#include "numeric/Kernels.h"
+#include "tests/LapackReference.h"
+#include "numeric/PackedMatrix.h"
+#include "tests/RandomTable.h"
 
 namespace engine {
 namespace {

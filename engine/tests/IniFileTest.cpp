@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "IniFile.h"
-#include "TempFolder.h"
+#include "startup/IniFile.h"
+#include "testing/TempFolder.h"
 
 namespace engine {
 namespace {

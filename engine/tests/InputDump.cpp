@@ -1,4 +1,4 @@
-#include "InputDump.h"
+#include "tests/InputDump.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // The stored input data as text, so that tests compare what was read as a whole.
 #include <string>
 
-#include "AnalysisData.h"
+#include "data/AnalysisData.h"
 
 namespace engine {
 

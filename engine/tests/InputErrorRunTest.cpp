@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "TypedRun.h"
+#include "tests/TypedRun.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // print file captured, data files written into a fresh folder.
 #include <string>
 
-#include "AnalysisData.h"
-#include "CapturedEngine.h"
+#include "data/AnalysisData.h"
+#include "tests/CapturedEngine.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <numeric>
 #include <vector>
 
-#include "Kernels.h"
-#include "RankIdx.h"
+#include "numeric/Kernels.h"
+#include "numeric/RankIdx.h"
 
 namespace engine {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "LinComb.h"
-#include "PackedMatrix.h"
-#include "RandomTable.h"
+#include "ordination/LinComb.h"
+#include "numeric/PackedMatrix.h"
+#include "tests/RandomTable.h"
 
 namespace engine {
 namespace {

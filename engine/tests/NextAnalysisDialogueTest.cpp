@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "AnalysisDialogueRun.h"
-#include "NextAnalysisDialogue.h"
-#include "RangeText.h"
+#include "tests/AnalysisDialogueRun.h"
+#include "analysis/NextAnalysisDialogue.h"
+#include "dialogue/RangeText.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "TypedRun.h"
+#include "tests/TypedRun.h"
 
 namespace {
 

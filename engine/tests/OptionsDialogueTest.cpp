@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "AnalysisDialogueRun.h"
-#include "AnalysisOptionsDialogue.h"
-#include "RangeText.h"
+#include "tests/AnalysisDialogueRun.h"
+#include "analysis/AnalysisOptionsDialogue.h"
+#include "dialogue/RangeText.h"
 
 namespace engine {
 namespace {

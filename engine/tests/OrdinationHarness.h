@@ -6,15 +6,15 @@
 #include <cmath>
 #include <vector>
 
-#include "CovariableBasis.h"
-#include "CrossProducts.h"
-#include "DenseData.h"
-#include "EigAxis.h"
-#include "EngineFixture.h"
-#include "PolynomialDetrending.h"
-#include "Rescaling.h"
-#include "SegmentDetrending.h"
-#include "Standard.h"
+#include "prepare/CovariableBasis.h"
+#include "numeric/CrossProducts.h"
+#include "tests/DenseData.h"
+#include "ordination/EigAxis.h"
+#include "tests/EngineFixture.h"
+#include "ordination/PolynomialDetrending.h"
+#include "ordination/Rescaling.h"
+#include "ordination/SegmentDetrending.h"
+#include "prepare/Standard.h"
 
 namespace engine {
 

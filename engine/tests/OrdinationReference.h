@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "LapackReference.h"
+#include "tests/LapackReference.h"
 
 namespace ordref {
 

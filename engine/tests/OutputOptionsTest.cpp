@@ -1,11 +1,11 @@
-#include "OutputOptions.h"
+#include "output/OutputOptions.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "EngineStop.h"
+#include "core/EngineStop.h"
 
 namespace engine {
 namespace {

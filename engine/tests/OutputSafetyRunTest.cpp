@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "FileSizeLimit.h"
-#include "TypedRun.h"
+#include "testing/FileSizeLimit.h"
+#include "tests/TypedRun.h"
 
 namespace {
 

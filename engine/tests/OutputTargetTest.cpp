@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "OutputTarget.h"
-#include "SaveTraps.h"
-#include "TempFolder.h"
+#include "io/OutputTarget.h"
+#include "testing/SaveTraps.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

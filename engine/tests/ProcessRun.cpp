@@ -1,4 +1,4 @@
-#include "ProcessRun.h"
+#include "tests/ProcessRun.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace testprocess {
 namespace {

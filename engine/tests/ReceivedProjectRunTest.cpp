@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "IniNamingTable.h"
-#include "TypedRun.h"
+#include "tests/IniNamingTable.h"
+#include "tests/TypedRun.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "ReferenceLines.h"
-#include "TableRun.h"
+#include "testing/ReferenceLines.h"
+#include "tests/TableRun.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "DeferredFile.h"
-#include "SafeOutputFile.h"
-#include "TempFolder.h"
+#include "io/DeferredFile.h"
+#include "io/SafeOutputFile.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

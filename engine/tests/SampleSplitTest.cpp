@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "InputFixture.h"
-#include "SampleSplit.h"
-#include "StoreBuilder.h"
+#include "tests/InputFixture.h"
+#include "input/SampleSplit.h"
+#include "tests/StoreBuilder.h"
 
 namespace engine {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "DenseData.h"
-#include "NumericEdit.h"
-#include "ScaleFac.h"
+#include "tests/DenseData.h"
+#include "format/NumericEdit.h"
+#include "ordination/ScaleFac.h"
 
 namespace engine {
 namespace {

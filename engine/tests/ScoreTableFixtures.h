@@ -3,7 +3,7 @@
 // multiplier 100 and meet rounding halves, a tie and a gap in the sample numbers.
 #include <string>
 
-#include "ScoreTable.h"
+#include "output/ScoreTable.h"
 
 namespace engine::fixtures {
 

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <string>
 
-#include "DataFile.h"
-#include "ScoreTableFixtures.h"
-#include "TableWriter.h"
-#include "TempFolder.h"
+#include "DataFileReading.h"
+#include "tests/ScoreTableFixtures.h"
+#include "output/TableWriter.h"
+#include "testing/TempFolder.h"
 
 namespace engine {
 namespace {

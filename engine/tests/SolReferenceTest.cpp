@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "DataFile.h"
-#include "ReferenceLines.h"
-#include "TypedRun.h"
+#include "DataFileReading.h"
+#include "testing/ReferenceLines.h"
+#include "tests/TypedRun.h"
 
 namespace {
 

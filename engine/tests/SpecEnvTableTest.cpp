@@ -1,4 +1,4 @@
-#include "SpecEnvTable.h"
+#include "output/SpecEnvTable.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "DataFile.h"
-#include "TempFolder.h"
+#include "DataFileReading.h"
+#include "testing/TempFolder.h"
 
 namespace engine {
 namespace {

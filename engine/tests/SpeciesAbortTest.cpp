@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "InputFixture.h"
-#include "SpeciesReader.h"
+#include "tests/InputFixture.h"
+#include "input/SpeciesReader.h"
 
 namespace engine {
 namespace {

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "EngineLabels.h"
-#include "InputDump.h"
-#include "InputFixture.h"
-#include "ReaderVerdicts.h"
-#include "SpeciesReader.h"
+#include "input/EngineLabels.h"
+#include "tests/InputDump.h"
+#include "tests/InputFixture.h"
+#include "testing/ReaderVerdicts.h"
+#include "input/SpeciesReader.h"
 
 namespace engine {
 namespace {

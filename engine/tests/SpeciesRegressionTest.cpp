@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "ExampleTables.h"
-#include "NumericEdit.h"
-#include "OrdinationReference.h"
-#include "SummaryFixture.h"
+#include "tests/ExampleTables.h"
+#include "format/NumericEdit.h"
+#include "tests/OrdinationReference.h"
+#include "tests/SummaryFixture.h"
 
 namespace engine {
 namespace {

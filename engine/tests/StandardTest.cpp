@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "DenseData.h"
-#include "EngineFixture.h"
-#include "EngineStop.h"
-#include "NumericEdit.h"
-#include "Standard.h"
+#include "tests/DenseData.h"
+#include "tests/EngineFixture.h"
+#include "core/EngineStop.h"
+#include "format/NumericEdit.h"
+#include "prepare/Standard.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "AnalysisData.h"
-#include "EngineLabels.h"
+#include "data/AnalysisData.h"
+#include "input/EngineLabels.h"
 
 namespace engine {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "OrdinationHarness.h"
-#include "SpeciesRegression.h"
-#include "Summary.h"
-#include "TempFolder.h"
+#include "tests/OrdinationHarness.h"
+#include "ordination/SpeciesRegression.h"
+#include "ordination/Summary.h"
+#include "testing/TempFolder.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "EngineStop.h"
-#include "ExampleTables.h"
-#include "SummaryFixture.h"
-#include "SummaryLayout.h"
+#include "core/EngineStop.h"
+#include "tests/ExampleTables.h"
+#include "tests/SummaryFixture.h"
+#include "ordination/SummaryLayout.h"
 
 namespace engine {
 namespace {

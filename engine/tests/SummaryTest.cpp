@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CovarianceScale.h"
-#include "CumulativePercentages.h"
-#include "ExampleTables.h"
-#include "OrdinationReference.h"
-#include "PackedMatrix.h"
-#include "SummaryFixture.h"
+#include "ordination/CovarianceScale.h"
+#include "ordination/CumulativePercentages.h"
+#include "tests/ExampleTables.h"
+#include "tests/OrdinationReference.h"
+#include "numeric/PackedMatrix.h"
+#include "tests/SummaryFixture.h"
 
 namespace engine {
 namespace {

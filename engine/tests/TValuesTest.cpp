@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "Kernels.h"
-#include "LapackReference.h"
-#include "RandomTable.h"
-#include "TValues.h"
+#include "numeric/Kernels.h"
+#include "tests/LapackReference.h"
+#include "tests/RandomTable.h"
+#include "ordination/TValues.h"
 
 namespace engine {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "EngineRun.h"
-#include "ProcessRun.h"
-#include "TempFolder.h"
-#include "TypedRun.h"
+#include "tests/EngineRunFolder.h"
+#include "tests/ProcessRun.h"
+#include "testing/TempFolder.h"
+#include "tests/TypedRun.h"
 
 namespace tablerun {
 

@@ -1,4 +1,4 @@
-#include "TableWriter.h"
+#include "output/TableWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "IntegerScores.h"
-#include "ScoreTableFixtures.h"
-#include "SectionHeaders.h"
+#include "output/IntegerScores.h"
+#include "tests/ScoreTableFixtures.h"
+#include "output/SectionHeaders.h"
 
 namespace engine {
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "Downweighting.h"
-#include "InputFixture.h"
-#include "StoreBuilder.h"
-#include "TransformApply.h"
+#include "input/Downweighting.h"
+#include "tests/InputFixture.h"
+#include "tests/StoreBuilder.h"
+#include "input/TransformApply.h"
 
 namespace engine {
 namespace {

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "InputFixture.h"
-#include "StoreBuilder.h"
-#include "TransformChoice.h"
-#include "TransformDialogue.h"
-#include "WeightDialogue.h"
+#include "tests/InputFixture.h"
+#include "tests/StoreBuilder.h"
+#include "input/TransformChoice.h"
+#include "input/TransformDialogue.h"
+#include "input/WeightDialogue.h"
 
 namespace engine {
 namespace {

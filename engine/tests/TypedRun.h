@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ProcessRun.h"
-#include "TempFolder.h"
+#include "tests/ProcessRun.h"
+#include "testing/TempFolder.h"
 
 namespace typedrun {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "EngineLabels.h"
-#include "InputFixture.h"
-#include "VariableReader.h"
+#include "input/EngineLabels.h"
+#include "tests/InputFixture.h"
+#include "input/VariableReader.h"
 
 namespace engine {
 namespace {

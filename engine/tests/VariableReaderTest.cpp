@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "EngineLabels.h"
-#include "FreeCounts.h"
-#include "InputDump.h"
-#include "InputFixture.h"
-#include "SpeciesReader.h"
-#include "VariableReader.h"
+#include "input/EngineLabels.h"
+#include "testing/FreeCounts.h"
+#include "tests/InputDump.h"
+#include "tests/InputFixture.h"
+#include "input/SpeciesReader.h"
+#include "input/VariableReader.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
-#include "Community.h"
+#include "generator/Community.h"
 
-#include "Explanatory.h"
-#include "Sites.h"
+#include "generator/Explanatory.h"
+#include "generator/Sites.h"
 
 namespace gradgen {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Species.h"
-#include "Table.h"
+#include "generator/Species.h"
+#include "generator/Table.h"
 
 namespace gradgen {
 

@@ -3,8 +3,8 @@
 // same number, an empty sample one record with its number alone.
 #include <algorithm>
 
-#include "DataFileWriter.h"
-#include "Layout.h"
+#include "generator/DataFileForms.h"
+#include "generator/Layout.h"
 
 namespace gradgen {
 namespace {

@@ -1,4 +1,4 @@
-#include "DenseRows.h"
+#include "generator/DenseRows.h"
 
 namespace gradgen {
 

@@ -1,12 +1,12 @@
-#include "Explanatory.h"
+#include "generator/Explanatory.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
-#include "Names.h"
-#include "Rng.h"
-#include "Streams.h"
+#include "generator/Names.h"
+#include "generator/Rng.h"
+#include "generator/Streams.h"
 
 namespace gradgen {
 namespace {

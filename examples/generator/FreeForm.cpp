@@ -1,8 +1,8 @@
 // Free form: the values of each sample from a new line, blank-separated, in the columns of
 // the full form so that the file stays readable; no terminating record.
-#include "DataFileWriter.h"
-#include "DenseRows.h"
-#include "Layout.h"
+#include "generator/DataFileForms.h"
+#include "generator/DenseRows.h"
+#include "generator/Layout.h"
 
 namespace gradgen {
 

@@ -1,9 +1,9 @@
 // Full form: the sample number and all values of the sample. A sample of more values than
 // fit a line continues on further lines under the group that the format ends with, which
 // skips the sample-number columns: "(I5,10F6.1/(5X,10F6.1))".
-#include "DataFileWriter.h"
-#include "DenseRows.h"
-#include "Layout.h"
+#include "generator/DataFileForms.h"
+#include "generator/DenseRows.h"
+#include "generator/Layout.h"
 
 namespace gradgen {
 

@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "generator/Layout.h"
 
 #include <algorithm>
 #include <cstdio>

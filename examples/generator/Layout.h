@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Table.h"
+#include "generator/Table.h"
 
 namespace gradgen {
 

@@ -1,4 +1,4 @@
-#include "Names.h"
+#include "generator/Names.h"
 
 #include <algorithm>
 #include <cctype>

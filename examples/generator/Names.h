@@ -4,7 +4,7 @@
 #include <vector>
 #include <string>
 
-#include "Rng.h"
+#include "generator/Rng.h"
 
 namespace gradgen {
 

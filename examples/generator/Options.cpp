@@ -1,4 +1,4 @@
-#include "Options.h"
+#include "generator/Options.h"
 
 #include <charconv>
 #include <string_view>

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "DataFileWriter.h"
-#include "Species.h"
+#include "generator/DataFileForms.h"
+#include "generator/Species.h"
 
 namespace gradgen {
 

@@ -1,4 +1,4 @@
-#include "Rng.h"
+#include "generator/Rng.h"
 
 #include <bit>
 #include <cmath>

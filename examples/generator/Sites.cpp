@@ -1,11 +1,11 @@
-#include "Sites.h"
+#include "generator/Sites.h"
 
 #include <cmath>
 #include <numeric>
 #include <utility>
 
-#include "Rng.h"
-#include "Streams.h"
+#include "generator/Rng.h"
+#include "generator/Streams.h"
 
 namespace gradgen {
 namespace {

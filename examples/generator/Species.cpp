@@ -1,13 +1,13 @@
-#include "Species.h"
+#include "generator/Species.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 
-#include "Names.h"
-#include "Rng.h"
-#include "Streams.h"
+#include "generator/Names.h"
+#include "generator/Rng.h"
+#include "generator/Streams.h"
 
 namespace gradgen {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Sites.h"
-#include "Table.h"
+#include "generator/Sites.h"
+#include "generator/Table.h"
 
 namespace gradgen {
 

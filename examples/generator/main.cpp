@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
-#include "Community.h"
-#include "DataFileWriter.h"
-#include "Options.h"
+#include "generator/Community.h"
+#include "generator/DataFileForms.h"
+#include "generator/Options.h"
 
 using namespace gradgen;
 

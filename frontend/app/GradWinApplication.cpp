@@ -1,4 +1,4 @@
-#include "GradWinApplication.h"
+#include "app/GradWinApplication.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,22 +10,22 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "HelpService.h"
-#include "AlreadyRunning.h"
-#include "AppSettings.h"
-#include "CannotText.h"
-#include "CommandLine.h"
-#include "IniSettingsStore.h"
-#include "Outcome.h"
-#include "MainWindow.h"
-#include "ProjectSource.h"
-#include "SettingsReadMessage.h"
-#include "SettingsWriteMessage.h"
-#include "ShellRegistration.h"
-#include "SingleInstance.h"
-#include "SplashWindow.h"
-#include "StandardOutputCapture.h"
-#include "StartProblem.h"
+#include "help/HelpService.h"
+#include "instance/AlreadyRunning.h"
+#include "services/AppSettings.h"
+#include "services/GradwinCannotText.h"
+#include "app/GradwinCommandLine.h"
+#include "settings/IniSettingsStore.h"
+#include "files/Outcome.h"
+#include "app/GradwinMainWindow.h"
+#include "app/ProjectSource.h"
+#include "settings/SettingsReadMessage.h"
+#include "settings/SettingsWriteMessage.h"
+#include "app/ShellRegistration.h"
+#include "instance/SingleInstance.h"
+#include "app/GradwinSplashWindow.h"
+#include "app/StandardOutputCapture.h"
+#include "dialogs/StartProblem.h"
 
 #include <string>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "GrapherLocation.h"
+#include "app/GrapherLocation.h"
 
 #include <filesystem>
 #include <sstream>

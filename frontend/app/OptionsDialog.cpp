@@ -1,6 +1,6 @@
-#include "OptionsDialog.h"
+#include "app/OptionsDialog.h"
 
-#include "HelpContext.h"
+#include "app/HelpContext.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

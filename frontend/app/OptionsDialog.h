@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "AppSettings.h"
+#include "services/AppSettings.h"
 
 class QCheckBox;
 

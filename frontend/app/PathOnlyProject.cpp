@@ -1,4 +1,4 @@
-#include "PathOnlyProject.h"
+#include "app/PathOnlyProject.h"
 
 #include <filesystem>
 

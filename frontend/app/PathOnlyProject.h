@@ -2,7 +2,7 @@
 // A project known only by its CON file's path, for as long as the project model is not
 // joined to the shell: the summary shows no data, and the project is neither written nor
 // edited.
-#include "ProjectPort.h"
+#include "app/ProjectPort.h"
 
 namespace gradwin {
 

@@ -1,6 +1,6 @@
 // The program built without the project model opens projects by their path only.
-#include "PathOnlyProject.h"
-#include "ProjectSource.h"
+#include "app/PathOnlyProject.h"
+#include "app/ProjectSource.h"
 
 namespace gradwin {
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "ProjectSummary.h"
-#include "RunEnd.h"
+#include "app/ProjectSummary.h"
+#include "services/RunEnd.h"
 
 class QWidget;
 

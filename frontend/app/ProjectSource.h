@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "LogPrompts.h"
-#include "ProjectPort.h"
+#include "log/LogPrompts.h"
+#include "app/ProjectPort.h"
 
 namespace gradwin {
 

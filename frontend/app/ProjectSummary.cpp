@@ -1,4 +1,4 @@
-#include "ProjectSummary.h"
+#include "app/ProjectSummary.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "AppSettings.h"
+#include "services/AppSettings.h"
 
 namespace gradwin {
 

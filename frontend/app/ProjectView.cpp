@@ -1,6 +1,6 @@
-#include "ProjectView.h"
+#include "app/ProjectView.h"
 
-#include "HelpContext.h"
+#include "app/HelpContext.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // and its commands. It shows the summary model and forwards the buttons.
 #include <QWidget>
 
-#include "ProjectSummary.h"
+#include "app/ProjectSummary.h"
 
 class QButtonGroup;
 class QCheckBox;

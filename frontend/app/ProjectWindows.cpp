@@ -1,4 +1,4 @@
-#include "ProjectWindows.h"
+#include "app/ProjectWindows.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "LogView.h"
-#include "ProjectView.h"
+#include "log/LogView.h"
+#include "app/ProjectView.h"
 
 namespace gradwin {
 namespace {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "LogDocument.h"
-#include "ProjectPort.h"
-#include "WindowCaptions.h"
+#include "log/LogDocument.h"
+#include "app/ProjectPort.h"
+#include "app/WindowCaptions.h"
 
 class QMdiArea;
 

@@ -1,12 +1,12 @@
-#include "QtLogPrompts.h"
+#include "app/QtLogPrompts.h"
 
 #include <QFileDialog>
 #include <QStringList>
 
-#include "AboutBox.h"
-#include "DisplayText.h"
-#include "FileDialogs.h"
-#include "MessageBox.h"
+#include "app/GradwinAboutBox.h"
+#include "dialogs/DisplayText.h"
+#include "dialogs/FileDialogs.h"
+#include "dialogs/MessageBox.h"
 
 namespace gradwin {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "LogPrompts.h"
+#include "log/LogPrompts.h"
 
 class QWidget;
 

@@ -1,9 +1,9 @@
-#include "ShellRegistration.h"
+#include "app/ShellRegistration.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "SafeFileWriter.h"
+#include "files/SafeFileWriter.h"
 
 namespace gradwin {
 namespace {

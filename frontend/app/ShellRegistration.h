@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Outcome.h"
+#include "files/Outcome.h"
 
 namespace gradwin {
 

@@ -1,4 +1,4 @@
-#include "StandardOutputCapture.h"
+#include "app/StandardOutputCapture.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "TipFile.h"
+#include "app/TipFile.h"
 
 namespace gradwin {
 namespace {

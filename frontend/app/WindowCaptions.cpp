@@ -1,4 +1,4 @@
-#include "WindowCaptions.h"
+#include "app/WindowCaptions.h"
 
 #include <algorithm>
 #include <cctype>

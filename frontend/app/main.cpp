@@ -1,9 +1,9 @@
 // gradwin: the analysis front-end.
 #include <QApplication>
 
-#include "CNumericLocale.h"
-#include "GradWinApplication.h"
-#include "OversizedWrites.h"
+#include "locale/CNumericLocale.h"
+#include "app/GradWinApplication.h"
+#include "files/OversizedWrites.h"
 
 int main(int argc, char** argv) {
   platform::reportOversizedWrites();

@@ -1,4 +1,4 @@
-#include "LimitedLog.h"
+#include "log/LimitedLog.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "LineEnds.h"
+#include "log/LineEnds.h"
 
 namespace gradwin {
 

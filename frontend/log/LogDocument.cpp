@@ -1,11 +1,11 @@
-#include "LogDocument.h"
+#include "log/LogDocument.h"
 
 #include <algorithm>
 
-#include "CannotText.h"
-#include "LimitedLog.h"
-#include "LineEnds.h"
-#include "LogFiles.h"
+#include "services/GradwinCannotText.h"
+#include "log/LimitedLog.h"
+#include "log/LineEnds.h"
+#include "log/LogFiles.h"
 
 namespace gradwin {
 namespace {

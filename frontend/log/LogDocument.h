@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "LogPrompts.h"
-#include "LogTime.h"
+#include "log/LogPrompts.h"
+#include "log/LogTime.h"
 
 namespace gradwin {
 

@@ -1,12 +1,12 @@
-#include "LogFiles.h"
+#include "log/LogFiles.h"
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "LineEnds.h"
-#include "LogLines.h"
-#include "SafeFileWriter.h"
+#include "log/LineEnds.h"
+#include "log/LogLines.h"
+#include "files/SafeFileWriter.h"
 
 namespace gradwin {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Outcome.h"
+#include "files/Outcome.h"
 
 namespace gradwin {
 

@@ -1,9 +1,9 @@
-#include "LogPagination.h"
+#include "log/LogPagination.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "LogTime.h"
+#include "log/LogTime.h"
 
 namespace gradwin {
 namespace {

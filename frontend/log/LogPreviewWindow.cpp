@@ -1,4 +1,4 @@
-#include "LogPreviewWindow.h"
+#include "log/LogPreviewWindow.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>

@@ -4,8 +4,8 @@
 #include <QMainWindow>
 #include <functional>
 
-#include "LogPrintout.h"
-#include "PreviewPages.h"
+#include "log/LogPrintout.h"
+#include "log/PreviewPages.h"
 
 class QAction;
 class QEventLoop;

@@ -1,4 +1,4 @@
-#include "LogPrintCommands.h"
+#include "log/LogPrintCommands.h"
 
 #include <QFileDialog>
 #include <QPageSetupDialog>
@@ -6,10 +6,10 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
-#include "LogPreviewWindow.h"
-#include "LogPrintout.h"
-#include "PrinterOutput.h"
-#include "PrintTarget.h"
+#include "log/LogPreviewWindow.h"
+#include "log/LogPrintout.h"
+#include "print/PrinterOutput.h"
+#include "print/PrintTarget.h"
 
 namespace gradwin {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "LogDocument.h"
+#include "log/LogDocument.h"
 
 class QPrinter;
 class QWidget;

@@ -1,13 +1,13 @@
-#include "LogPrintout.h"
+#include "log/LogPrintout.h"
 
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 
-#include "FixedPitchFont.h"
-#include "LogLines.h"
-#include "PrinterOutput.h"
+#include "fonts/FixedPitchFont.h"
+#include "log/LogLines.h"
+#include "print/PrinterOutput.h"
 
 namespace gradwin {
 namespace {

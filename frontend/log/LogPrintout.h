@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "LogPagination.h"
-#include "Outcome.h"
+#include "log/LogPagination.h"
+#include "files/Outcome.h"
 
 class QPainter;
 class QPrinter;

@@ -1,6 +1,6 @@
-#include "LogPrompts.h"
+#include "log/LogPrompts.h"
 
-#include "MessageBoxes.h"
+#include "services/MessageBoxes.h"
 
 namespace gradwin {
 

@@ -1,4 +1,4 @@
-#include "LogSearch.h"
+#include "log/LogSearch.h"
 
 #include <algorithm>
 #include <cctype>

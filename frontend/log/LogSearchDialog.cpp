@@ -1,4 +1,4 @@
-#include "LogSearchDialog.h"
+#include "log/LogSearchDialog.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

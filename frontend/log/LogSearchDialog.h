@@ -2,7 +2,7 @@
 // The Find and Replace dialog of the log window (modeless).
 #include <QDialog>
 
-#include "LogSearch.h"
+#include "log/LogSearch.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "LogTime.h"
+#include "log/LogTime.h"
 
 #include <cstdio>
 

@@ -1,12 +1,12 @@
-#include "LogView.h"
+#include "log/LogView.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
 #include <algorithm>
 
-#include "FixedPitchFont.h"
-#include "LineEnds.h"
-#include "LogSearchDialog.h"
+#include "fonts/FixedPitchFont.h"
+#include "log/LineEnds.h"
+#include "log/LogSearchDialog.h"
 
 namespace gradwin {
 

@@ -3,7 +3,7 @@
 // the log document; the user's edits go back to it.
 #include <QPlainTextEdit>
 
-#include "LogDocument.h"
+#include "log/LogDocument.h"
 
 namespace gradwin {
 

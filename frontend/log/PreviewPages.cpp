@@ -1,4 +1,4 @@
-#include "PreviewPages.h"
+#include "log/PreviewPages.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "AnswerText.h"
+#include "project/AnswerText.h"
 
 namespace gradwin {
 

@@ -1,4 +1,4 @@
-#include "ConFileLines.h"
+#include "project/ConFileLines.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,9 +6,9 @@
 #include <span>
 #include <type_traits>
 
-#include "AnswerNumbers.h"
-#include "InputFile.h"
-#include "ResultCodes.h"
+#include "dialogue/AnswerNumbers.h"
+#include "format/InputFile.h"
+#include "dialogue/ResultCodes.h"
 
 namespace gradwin {
 namespace {

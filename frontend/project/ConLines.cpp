@@ -1,4 +1,4 @@
-#include "ConLines.h"
+#include "project/ConLines.h"
 
 #include <charconv>
 

@@ -4,10 +4,10 @@
 // number and help topic of its refusal.
 #include <cstddef>
 
-#include "ConAnswers.h"
-#include "ConFileLines.h"
-#include "ProjectSettings.h"
-#include "ResultCodes.h"
+#include "dialogue/ConAnswers.h"
+#include "project/ConFileLines.h"
+#include "project/GradwinProjectSettings.h"
+#include "dialogue/ResultCodes.h"
 
 namespace gradwin::questions {
 

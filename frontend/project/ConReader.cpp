@@ -1,4 +1,4 @@
-#include "ConReader.h"
+#include "project/ConReader.h"
 
 #include <cerrno>
 #include <cmath>
@@ -9,17 +9,17 @@
 #include <tuple>
 #include <vector>
 
-#include "AnswerText.h"
-#include "ConAnswers.h"
-#include "ConFileLines.h"
-#include "ConQuestions.h"
-#include "DataFileCheck.h"
-#include "DataFileLoading.h"
-#include "DefaultAnswers.h"
-#include "ItemRanges.h"
-#include "ProjectValidation.h"
-#include "ReaderCall.h"
-#include "RegularFile.h"
+#include "project/AnswerText.h"
+#include "dialogue/ConAnswers.h"
+#include "project/ConFileLines.h"
+#include "project/ConQuestions.h"
+#include "project/DataFileCheck.h"
+#include "project/DataFileLoading.h"
+#include "dialogue/DefaultAnswers.h"
+#include "project/ItemRanges.h"
+#include "project/ProjectValidation.h"
+#include "project/ReaderCall.h"
+#include "files/RegularFile.h"
 
 namespace gradwin {
 namespace {

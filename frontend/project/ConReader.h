@@ -2,7 +2,7 @@
 // Opening a project: its CON file (written by the front-end, or recorded by the engine from
 // typed answers, short or long dialogue) read back into the project record, the data files
 // loaded for what the CON file does not hold, and the result validated.
-#include "ProjectDocument.h"
+#include "project/ProjectDocument.h"
 
 namespace gradwin {
 

@@ -1,11 +1,11 @@
-#include "ConWriter.h"
+#include "project/ConWriter.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ConAnswers.h"
-#include "ConLines.h"
-#include "DesignBlock.h"
+#include "dialogue/ConAnswers.h"
+#include "project/ConLines.h"
+#include "project/DesignBlock.h"
 #include "GradixVersion.h"
 
 namespace gradwin {

@@ -3,7 +3,7 @@
 // one a line, in the order in which it asks.
 #include <string>
 
-#include "ProjectSettings.h"
+#include "project/GradwinProjectSettings.h"
 
 namespace gradwin {
 

@@ -1,4 +1,4 @@
-#include "DataFileCheck.h"
+#include "project/DataFileCheck.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include <fstream>
 #include <new>
 
-#include "InputFile.h"
-#include "ReaderCall.h"
+#include "format/InputFile.h"
+#include "project/ReaderCall.h"
 
 namespace gradwin {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "DocumentServices.h"
+#include "project/DocumentServices.h"
 
 namespace gradwin {
 

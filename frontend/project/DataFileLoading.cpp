@@ -1,14 +1,14 @@
-#include "DataFileLoading.h"
+#include "project/DataFileLoading.h"
 
 #include <new>
 #include <system_error>
 #include <unordered_set>
 
-#include "AnswerText.h"
-#include "DataFileCheck.h"
-#include "FileProblem.h"
-#include "ProjectValidation.h"
-#include "ReaderCall.h"
+#include "project/AnswerText.h"
+#include "project/DataFileCheck.h"
+#include "project/FileProblem.h"
+#include "project/ProjectValidation.h"
+#include "project/ReaderCall.h"
 
 namespace gradwin {
 namespace {

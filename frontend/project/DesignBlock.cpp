@@ -1,4 +1,4 @@
-#include "DesignBlock.h"
+#include "project/DesignBlock.h"
 
 namespace gradwin {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The permutation design as the engine asks it, written once inside forward selection and
 // once for the Monte Carlo test after the analysis; the two copies differ in three texts.
-#include "ConLines.h"
-#include "ProjectSettings.h"
+#include "project/ConLines.h"
+#include "project/GradwinProjectSettings.h"
 
 namespace gradwin {
 

@@ -2,8 +2,8 @@
 // What the project model needs of the application; a null message-box service means there
 // is no main window; a reader library that could not be loaded, or none, fails each reading
 // with the reason.
-#include "MessageBoxes.h"
-#include "ProgressBox.h"
+#include "services/MessageBoxes.h"
+#include "services/ProgressBox.h"
 
 namespace gradwin {
 

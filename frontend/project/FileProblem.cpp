@@ -1,7 +1,7 @@
-#include "FileProblem.h"
+#include "project/FileProblem.h"
 
-#include "InputFile.h"
-#include "ProjectValidation.h"
+#include "format/InputFile.h"
+#include "project/ProjectValidation.h"
 
 namespace gradwin {
 

@@ -1,4 +1,4 @@
-#include "ItemRanges.h"
+#include "project/ItemRanges.h"
 
 #include <algorithm>
 #include <functional>

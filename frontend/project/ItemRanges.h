@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ProjectSettings.h"
+#include "project/GradwinProjectSettings.h"
 
 namespace gradwin {
 

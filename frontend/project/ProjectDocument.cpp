@@ -1,4 +1,4 @@
-#include "ProjectDocument.h"
+#include "project/ProjectDocument.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,12 +10,12 @@
 #include <string>
 #include <system_error>
 
-#include "ConReader.h"
-#include "ConWriter.h"
-#include "Outcome.h"
-#include "ProjectFileNames.h"
-#include "ProjectValidation.h"
-#include "SafeFileWriter.h"
+#include "project/ConReader.h"
+#include "project/ConWriter.h"
+#include "files/Outcome.h"
+#include "project/ProjectFileNames.h"
+#include "project/ProjectValidation.h"
+#include "files/SafeFileWriter.h"
 
 namespace gradwin {
 namespace {

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "DiskRecord.h"
-#include "DocumentServices.h"
-#include "Outcome.h"
-#include "OutputTarget.h"
-#include "ProjectSettings.h"
+#include "files/DiskRecord.h"
+#include "project/DocumentServices.h"
+#include "files/Outcome.h"
+#include "io/OutputTarget.h"
+#include "project/GradwinProjectSettings.h"
 
 namespace gradwin {
 

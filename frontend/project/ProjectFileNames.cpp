@@ -1,9 +1,9 @@
-#include "ProjectFileNames.h"
+#include "project/ProjectFileNames.h"
 
 #include <string>
 #include <system_error>
 
-#include "ProjectValidation.h"
+#include "project/ProjectValidation.h"
 
 namespace gradwin {
 

@@ -4,7 +4,7 @@
 // first time, or saved as a copy in another folder, must still name the files the user chose.
 #include <filesystem>
 
-#include "ProjectSettings.h"
+#include "project/GradwinProjectSettings.h"
 
 namespace gradwin {
 

@@ -1,12 +1,12 @@
-#include "ProjectValidation.h"
+#include "project/ProjectValidation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <system_error>
 
-#include "FileProblem.h"
-#include "ItemRanges.h"
+#include "project/FileProblem.h"
+#include "project/ItemRanges.h"
 
 namespace gradwin {
 namespace {

@@ -3,8 +3,8 @@
 // first error; shows a few warnings and notes along the way; may correct one setting.
 #include <filesystem>
 
-#include "MessageBoxes.h"
-#include "ProjectSettings.h"
+#include "services/MessageBoxes.h"
+#include "project/GradwinProjectSettings.h"
 
 namespace gradwin {
 

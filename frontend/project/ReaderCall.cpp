@@ -1,8 +1,8 @@
-#include "ReaderCall.h"
+#include "project/ReaderCall.h"
 
 #include <cfenv>
 
-#include "CannotText.h"
+#include "services/GradwinCannotText.h"
 
 namespace gradwin {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ReaderLibrary.h"
+#include "project/GradwinReaderLibrary.h"
 
 namespace gradwin {
 

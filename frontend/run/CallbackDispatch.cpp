@@ -1,4 +1,4 @@
-#include "CallbackDispatch.h"
+#include "run/CallbackDispatch.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "EngineCallbacks.h"
-#include "EngineEvents.h"
+#include "run/EngineEvents.h"
 
 namespace gradwin::run {
 

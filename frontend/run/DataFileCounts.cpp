@@ -1,7 +1,7 @@
-#include "DataFileCounts.h"
+#include "run/DataFileCounts.h"
 
-#include "DataFileLoading.h"
-#include "ProjectValidation.h"
+#include "project/DataFileLoading.h"
+#include "project/ProjectValidation.h"
 
 namespace gradwin::run {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "DiskRecord.h"
-#include "ProjectDocument.h"
+#include "files/DiskRecord.h"
+#include "project/ProjectDocument.h"
 
 namespace gradwin::run {
 

@@ -1,4 +1,4 @@
-#include "EngineCall.h"
+#include "run/EngineCall.h"
 
 #include <algorithm>
 #include <cfenv>

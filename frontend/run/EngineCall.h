@@ -6,7 +6,7 @@
 #include <string>
 
 #include "EngineCallbacks.h"
-#include "WritePlace.h"
+#include "files/WritePlace.h"
 
 namespace gradwin::run {
 

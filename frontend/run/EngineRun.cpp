@@ -1,4 +1,4 @@
-#include "EngineRun.h"
+#include "run/EngineRun.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -9,15 +9,15 @@
 #include <system_error>
 #include <vector>
 
-#include "CallbackDispatch.h"
-#include "ConWriter.h"
-#include "DesignBlock.h"
-#include "FailureText.h"
-#include "GivenConsent.h"
-#include "KeptReport.h"
-#include "ProjectOutputs.h"
-#include "ProjectValidation.h"
-#include "SolutionFile.h"
+#include "run/CallbackDispatch.h"
+#include "project/ConWriter.h"
+#include "project/DesignBlock.h"
+#include "run/EngineFailureText.h"
+#include "files/GivenConsent.h"
+#include "run/KeptReport.h"
+#include "run/ProjectOutputs.h"
+#include "project/ProjectValidation.h"
+#include "run/SolutionFile.h"
 
 namespace gradwin::run {
 namespace {

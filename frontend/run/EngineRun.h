@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "DataFileCounts.h"
-#include "EngineCall.h"
-#include "EngineLibrary.h"
-#include "ProjectDocument.h"
-#include "RunEnd.h"
-#include "WriteTarget.h"
+#include "run/DataFileCounts.h"
+#include "run/EngineCall.h"
+#include "run/EngineLoader.h"
+#include "project/ProjectDocument.h"
+#include "services/RunEnd.h"
+#include "files/WriteTarget.h"
 
 namespace gradwin::run {
 

@@ -1,4 +1,4 @@
-#include "KeptReport.h"
+#include "run/KeptReport.h"
 
 #include <fcntl.h>
 

@@ -1,4 +1,4 @@
-#include "LineCursor.h"
+#include "run/LineCursor.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ProgressFeed.h"
+#include "run/ProgressFeed.h"
 
 namespace gradwin::run {
 

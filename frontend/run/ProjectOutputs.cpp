@@ -1,4 +1,4 @@
-#include "ProjectOutputs.h"
+#include "run/ProjectOutputs.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "ConWriter.h"
-#include "EngineSettings.h"
-#include "IniFile.h"
-#include "ProjectValidation.h"
-#include "ResultCodes.h"
-#include "WritePlace.h"
+#include "project/ConWriter.h"
+#include "core/EngineSettings.h"
+#include "startup/IniFile.h"
+#include "project/ProjectValidation.h"
+#include "dialogue/ResultCodes.h"
+#include "files/WritePlace.h"
 
 namespace gradwin::run {
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "GivenConsent.h"
-#include "WritePlace.h"
-#include "MessageBoxes.h"
-#include "OutputTarget.h"
-#include "ProjectDocument.h"
+#include "files/GivenConsent.h"
+#include "files/WritePlace.h"
+#include "services/MessageBoxes.h"
+#include "io/OutputTarget.h"
+#include "project/ProjectDocument.h"
 
 namespace gradwin::run {
 

@@ -1,10 +1,10 @@
-#include "SelectionLog.h"
+#include "run/SelectionLog.h"
 
 #include <charconv>
 #include <map>
 #include <sstream>
 
-#include "LineCursor.h"
+#include "run/LineCursor.h"
 
 namespace gradwin::run {
 namespace {

@@ -1,4 +1,4 @@
-#include "SelectionStepModel.h"
+#include "run/SelectionStepModel.h"
 
 #include <algorithm>
 #include <cstdio>

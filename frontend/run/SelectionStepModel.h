@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineEvents.h"
+#include "run/EngineEvents.h"
 
 namespace gradwin::run {
 

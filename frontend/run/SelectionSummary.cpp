@@ -1,4 +1,4 @@
-#include "SelectionSummary.h"
+#include "run/SelectionSummary.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "SelectionLog.h"
+#include "run/SelectionLog.h"
 
 namespace gradwin::run {
 

@@ -1,10 +1,10 @@
-#include "SolutionFile.h"
+#include "run/SolutionFile.h"
 
 #include <fstream>
 #include <string>
 
-#include "OutputTarget.h"
-#include "ProjectDocument.h"
+#include "io/OutputTarget.h"
+#include "project/ProjectDocument.h"
 
 namespace gradwin::run {
 

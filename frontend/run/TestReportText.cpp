@@ -1,4 +1,4 @@
-#include "TestReportText.h"
+#include "run/TestReportText.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // could not be done.
 #include <string>
 
-#include "EngineEvents.h"
+#include "run/EngineEvents.h"
 
 namespace gradwin::run {
 

@@ -1,10 +1,10 @@
-#include "Analyze.h"
+#include "runui/Analyze.h"
 
-#include "DialogRunHost.h"
-#include "EngineLibrary.h"
-#include "ProgramFolder.h"
-#include "SelectionLog.h"
-#include "SelectionSummaryDialog.h"
+#include "runui/DialogRunHost.h"
+#include "run/EngineLoader.h"
+#include "library/ProgramFolder.h"
+#include "run/SelectionLog.h"
+#include "runui/SelectionSummaryDialog.h"
 
 namespace gradwin::runui {
 

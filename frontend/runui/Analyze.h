@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "ControlHelp.h"
-#include "DataFileCounts.h"
-#include "ProjectDocument.h"
-#include "RunEnd.h"
+#include "runui/ControlHelp.h"
+#include "run/DataFileCounts.h"
+#include "project/ProjectDocument.h"
+#include "services/RunEnd.h"
 
 namespace gradwin::runui {
 

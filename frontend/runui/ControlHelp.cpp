@@ -1,9 +1,9 @@
-#include "ControlHelp.h"
+#include "runui/ControlHelp.h"
 
 #include <QWhatsThis>
 
-#include "PageForm.h"
-#include "WhatsThis.h"
+#include "wizardui/PageForm.h"
+#include "wizardui/WhatsThis.h"
 
 namespace gradwin::runui {
 

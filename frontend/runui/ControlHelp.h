@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "WizardHelp.h"
+#include "wizardui/WizardHelp.h"
 
 class QEvent;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "ControlTopics.h"
+#include "runui/ControlTopics.h"
 
 #include <utility>
 

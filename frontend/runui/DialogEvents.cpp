@@ -1,9 +1,9 @@
-#include "DialogEvents.h"
+#include "runui/DialogEvents.h"
 
 #include <QMessageBox>
 
-#include "SelectionStepDialog.h"
-#include "TestReportDialog.h"
+#include "runui/SelectionStepDialog.h"
+#include "runui/TestReportDialog.h"
 
 namespace gradwin::runui {
 

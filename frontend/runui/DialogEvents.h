@@ -6,12 +6,12 @@
 #include <QWidget>
 #include <functional>
 
-#include "ControlHelp.h"
-#include "EngineEvents.h"
-#include "MessageBoxes.h"
-#include "ProgressWindow.h"
-#include "ProgressFeed.h"
-#include "SelectionStepModel.h"
+#include "runui/ControlHelp.h"
+#include "run/EngineEvents.h"
+#include "services/MessageBoxes.h"
+#include "runui/ProgressWindow.h"
+#include "run/ProgressFeed.h"
+#include "run/SelectionStepModel.h"
 
 namespace gradwin::runui {
 

@@ -1,13 +1,13 @@
-#include "DialogRunHost.h"
+#include "runui/DialogRunHost.h"
 
 #include <QFileDialog>
 #include <memory>
 
-#include "DialogEvents.h"
-#include "FileDialogs.h"
-#include "ProgressWindow.h"
-#include "ProgressFeed.h"
-#include "WorkerRun.h"
+#include "runui/DialogEvents.h"
+#include "dialogs/FileDialogs.h"
+#include "runui/ProgressWindow.h"
+#include "run/ProgressFeed.h"
+#include "runui/WorkerRun.h"
 
 namespace gradwin::runui {
 

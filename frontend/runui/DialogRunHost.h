@@ -2,8 +2,8 @@
 // The engine run's host in the program: the application's save command and log, the file
 // dialog that renames the SOL file, and the engine call on a worker thread with the
 // progress box and the dialogs answering its callbacks.
-#include "Analyze.h"
-#include "EngineRun.h"
+#include "runui/Analyze.h"
+#include "run/EngineRun.h"
 
 namespace gradwin::runui {
 

@@ -1,4 +1,4 @@
-#include "ProgressWindow.h"
+#include "runui/ProgressWindow.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "GradixVersion.h"
-#include "PlainText.h"
+#include "dialogs/PlainText.h"
 
 namespace gradwin::runui {
 

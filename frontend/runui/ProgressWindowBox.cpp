@@ -1,4 +1,4 @@
-#include "ProgressWindowBox.h"
+#include "runui/ProgressWindowBox.h"
 
 #include <QApplication>
 

@@ -4,8 +4,8 @@
 // loop until the file is read.
 #include <memory>
 
-#include "ProgressBox.h"
-#include "ProgressWindow.h"
+#include "services/ProgressBox.h"
+#include "runui/ProgressWindow.h"
 
 namespace gradwin::runui {
 

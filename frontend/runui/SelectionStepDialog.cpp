@@ -1,4 +1,4 @@
-#include "SelectionStepDialog.h"
+#include "runui/SelectionStepDialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,8 +8,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "ControlTopics.h"
-#include "FixedPitchFont.h"
+#include "runui/ControlTopics.h"
+#include "fonts/FixedPitchFont.h"
 
 namespace gradwin::runui {
 

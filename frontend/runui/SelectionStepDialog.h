@@ -3,9 +3,9 @@
 // already selected, and the buttons that include or test a candidate or stop the selection.
 #include <QDialog>
 
-#include "ControlHelp.h"
-#include "MessageBoxes.h"
-#include "SelectionStepModel.h"
+#include "runui/ControlHelp.h"
+#include "services/MessageBoxes.h"
+#include "run/SelectionStepModel.h"
 
 class QPushButton;
 class QTreeWidget;

@@ -1,4 +1,4 @@
-#include "SelectionSummaryDialog.h"
+#include "runui/SelectionSummaryDialog.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "ControlTopics.h"
-#include "SelectionSummary.h"
+#include "runui/ControlTopics.h"
+#include "run/SelectionSummary.h"
 
 namespace gradwin::runui {
 namespace {

@@ -3,9 +3,9 @@
 // which Copy puts on the clipboard as TAB-separated text.
 #include <QDialog>
 
-#include "ControlHelp.h"
-#include "MessageBoxes.h"
-#include "SelectionLog.h"
+#include "runui/ControlHelp.h"
+#include "services/MessageBoxes.h"
+#include "run/SelectionLog.h"
 
 class QTreeWidget;
 class QPushButton;

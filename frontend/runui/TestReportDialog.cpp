@@ -1,4 +1,4 @@
-#include "TestReportDialog.h"
+#include "runui/TestReportDialog.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ControlTopics.h"
-#include "PlainText.h"
+#include "runui/ControlTopics.h"
+#include "dialogs/PlainText.h"
 
 namespace gradwin::runui {
 

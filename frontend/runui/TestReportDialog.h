@@ -3,8 +3,8 @@
 // could not be done.
 #include <QDialog>
 
-#include "ControlHelp.h"
-#include "TestReportText.h"
+#include "runui/ControlHelp.h"
+#include "run/TestReportText.h"
 
 class QLabel;
 

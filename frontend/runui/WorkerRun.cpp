@@ -1,4 +1,4 @@
-#include "WorkerRun.h"
+#include "runui/WorkerRun.h"
 
 #include <QApplication>
 #include <QEvent>

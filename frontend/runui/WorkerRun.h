@@ -3,7 +3,7 @@
 // the call's requests; user input reaches only the modal windows meanwhile.
 #include <functional>
 
-#include "CallbackDispatch.h"
+#include "run/CallbackDispatch.h"
 
 namespace gradwin::runui {
 

@@ -1,11 +1,11 @@
-#include "AppSettings.h"
+#include "services/AppSettings.h"
 
 #include <algorithm>
 #include <climits>
 #include <utility>
 #include <vector>
 
-#include "LeadingInteger.h"
+#include "settings/LeadingInteger.h"
 
 namespace gradwin {
 namespace {

@@ -2,7 +2,7 @@
 // The front-end's application-wide options, read once at start-up and written back at exit.
 #include <string>
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 namespace gradwin {
 

@@ -1,4 +1,4 @@
-#include "FailureLoggingBoxes.h"
+#include "services/FailureLoggingBoxes.h"
 
 namespace gradwin {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "MessageBoxes.h"
+#include "services/MessageBoxes.h"
 
 namespace gradwin {
 

@@ -1,4 +1,4 @@
-#include "MessageBoxes.h"
+#include "services/MessageBoxes.h"
 
 #include <cstdio>
 

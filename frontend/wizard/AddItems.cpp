@@ -1,9 +1,9 @@
-#include "AddItems.h"
+#include "wizard/AddItems.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "RealValidator.h"
+#include "wizard/RealValidator.h"
 
 namespace gradwin::wizard {
 

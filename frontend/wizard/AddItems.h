@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "MessageBoxes.h"
-#include "WizardPage.h"
+#include "services/MessageBoxes.h"
+#include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
 

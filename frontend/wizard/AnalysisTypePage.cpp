@@ -1,6 +1,6 @@
-#include "AnalysisTypePage.h"
+#include "wizard/AnalysisTypePage.h"
 
-#include "PageList.h"
+#include "wizard/PageList.h"
 
 namespace gradwin::wizard {
 

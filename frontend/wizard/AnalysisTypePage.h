@@ -1,6 +1,6 @@
 #pragma once
 // "Type of Analysis": the nine analyses, radio 100 + type, as 3 x row + column + 1.
-#include "WizardPage.h"
+#include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
 

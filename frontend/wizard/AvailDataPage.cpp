@@ -1,4 +1,4 @@
-#include "AvailDataPage.h"
+#include "wizard/AvailDataPage.h"
 
 namespace gradwin::wizard {
 namespace {

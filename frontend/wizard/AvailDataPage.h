@@ -1,7 +1,7 @@
 #pragma once
 // "Available Data": which data files exist and whether environmental data serve a direct or
 // an indirect analysis.
-#include "WizardPage.h"
+#include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
 

@@ -1,6 +1,6 @@
-#include "CanonAxesPage.h"
+#include "wizard/CanonAxesPage.h"
 
-#include "PageList.h"
+#include "wizard/PageList.h"
 
 namespace gradwin::wizard {
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Canonical Axes": the constrained axes of a hybrid analysis, no more than the effective
 // environmental variables allow.
-#include "WizardPage.h"
+#include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
 

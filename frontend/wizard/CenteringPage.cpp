@@ -1,7 +1,7 @@
-#include "CenteringPage.h"
+#include "wizard/CenteringPage.h"
 
-#include "DesignCounts.h"
-#include "PageList.h"
+#include "wizard/DesignCounts.h"
+#include "wizard/PageList.h"
 
 namespace gradwin::wizard {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // "Centering and Standardization" of a linear analysis, by samples and by species.
-#include "WizardPage.h"
+#include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
 

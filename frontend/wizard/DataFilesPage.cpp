@@ -1,4 +1,4 @@
-#include "DataFilesPage.h"
+#include "wizard/DataFilesPage.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,10 +12,10 @@
 #include <string>
 #include <system_error>
 
-#include "DataFileLoading.h"
-#include "FileProblem.h"
-#include "InputFile.h"
-#include "ProjectValidation.h"
+#include "project/DataFileLoading.h"
+#include "project/FileProblem.h"
+#include "format/InputFile.h"
+#include "project/ProjectValidation.h"
 
 namespace gradwin::wizard {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // "Data Files": the paths of the data files and of the SOL file. Leaving it with Next is where
 // the project first reads its data files.
-#include "WizardPage.h"
+#include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
 

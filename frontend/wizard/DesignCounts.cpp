@@ -1,4 +1,4 @@
-#include "DesignCounts.h"
+#include "wizard/DesignCounts.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Counts that the centring and permutation-design pages share.
 #include <cstddef>
 
-#include "ProjectSettings.h"
+#include "project/GradwinProjectSettings.h"
 
 namespace gradwin::wizard {
 

@@ -1,11 +1,11 @@
-#include "DesignPages.h"
+#include "wizard/DesignPages.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "DesignCounts.h"
-#include "IntegerValidator.h"
-#include "PageList.h"
+#include "wizard/DesignCounts.h"
+#include "wizard/IntegerValidator.h"
+#include "wizard/PageList.h"
 
 namespace gradwin::wizard {
 namespace {

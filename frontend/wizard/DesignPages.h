@@ -2,7 +2,7 @@
 // The restricted permutation designs: "Permutation Restrictions", the three grid pages and
 // the two split-plot pages. They show the first block's design; a change on them gives every
 // block the same design, and a page left untouched keeps each block's own.
-#include "WizardPage.h"
+#include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
 

@@ -1,6 +1,6 @@
-#include "DetrendingPage.h"
+#include "wizard/DetrendingPage.h"
 
-#include "PageList.h"
+#include "wizard/PageList.h"
 
 namespace gradwin::wizard {
 namespace {

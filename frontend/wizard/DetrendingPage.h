@@ -1,6 +1,6 @@
 #pragma once
 // "Detrending Method": by segments or by polynomials of order 2 to 4.
-#include "WizardPage.h"
+#include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
 

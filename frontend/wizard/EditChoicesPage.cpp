@@ -1,7 +1,7 @@
-#include "EditChoicesPage.h"
+#include "wizard/EditChoicesPage.h"
 
-#include "PageFlow.h"
-#include "PageList.h"
+#include "wizard/PageFlow.h"
+#include "wizard/PageList.h"
 
 namespace gradwin::wizard {
 namespace {

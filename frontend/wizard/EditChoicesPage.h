@@ -1,7 +1,7 @@
 #pragma once
 // "Data Editing Choices": a grid of boxes, each adding one editing page; a box left clear
 // discards the list that its page edits.
-#include "WizardPage.h"
+#include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
 

@@ -1,6 +1,6 @@
-#include "FinishPage.h"
+#include "wizard/FinishPage.h"
 
-#include "PageFlow.h"
+#include "wizard/PageFlow.h"
 
 namespace gradwin::wizard {
 

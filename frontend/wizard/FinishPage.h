@@ -1,7 +1,7 @@
 #pragma once
 // "Finish Options": the last page. Back finds the last page that applies; "?" on its text
 // explains the page.
-#include "WizardPage.h"
+#include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
 

@@ -1,8 +1,8 @@
-#include "ForwardSelectionPage.h"
+#include "wizard/ForwardSelectionPage.h"
 
-#include "IntegerValidator.h"
-#include "PageFlow.h"
-#include "PageList.h"
+#include "wizard/IntegerValidator.h"
+#include "wizard/PageFlow.h"
+#include "wizard/PageList.h"
 
 namespace gradwin::wizard {
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Forward Selection of Environmental Variables": none, manual or the best K automatically,
 // and whether each step is tested by permutations.
-#include "WizardPage.h"
+#include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
 

@@ -1,8 +1,8 @@
-#include "IntegerValidator.h"
+#include "wizard/IntegerValidator.h"
 
 #include <charconv>
 
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 
 namespace gradwin::wizard {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "MessageBoxes.h"
+#include "services/MessageBoxes.h"
 
 namespace gradwin::wizard {
 

@@ -1,11 +1,11 @@
-#include "InteractionsPage.h"
+#include "wizard/InteractionsPage.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "ItemPages.h"
-#include "PageFlow.h"
-#include "PageList.h"
+#include "wizard/ItemPages.h"
+#include "wizard/PageFlow.h"
+#include "wizard/PageList.h"
 
 namespace gradwin::wizard {
 namespace {

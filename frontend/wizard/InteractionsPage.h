@@ -4,7 +4,7 @@
 // Lists 101 and 102 offer the factors, list 104 the products defined; Add (103) and Remove (105).
 #include <vector>
 
-#include "WizardPage.h"
+#include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
 

@@ -1,12 +1,12 @@
-#include "ItemPages.h"
+#include "wizard/ItemPages.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <set>
 
-#include "PageFlow.h"
-#include "PageList.h"
-#include "PickLists.h"
+#include "wizard/PageFlow.h"
+#include "wizard/PageList.h"
+#include "wizard/PickLists.h"
 
 namespace gradwin::wizard {
 namespace {

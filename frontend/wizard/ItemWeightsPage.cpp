@@ -1,12 +1,12 @@
-#include "ItemWeightsPage.h"
+#include "wizard/ItemWeightsPage.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "ItemPages.h"
-#include "PageFlow.h"
-#include "PageList.h"
+#include "wizard/ItemPages.h"
+#include "wizard/PageFlow.h"
+#include "wizard/PageList.h"
 
 namespace gradwin::wizard {
 namespace {

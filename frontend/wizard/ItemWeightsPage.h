@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "AddItems.h"
-#include "WizardPage.h"
+#include "wizard/AddItems.h"
+#include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
 

@@ -1,10 +1,10 @@
-#include "PageFlow.h"
+#include "wizard/PageFlow.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
-#include "PageList.h"
+#include "wizard/PageList.h"
 
 namespace gradwin::wizard {
 namespace {

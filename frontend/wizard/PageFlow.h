@@ -1,7 +1,7 @@
 #pragma once
 // The navigation rules that the frame shares among the pages: the order of the chosen
 // data-editing pages, and where the selection and finish pages lead.
-#include "ProjectSettings.h"
+#include "project/GradwinProjectSettings.h"
 
 namespace gradwin::wizard {
 

@@ -1,15 +1,15 @@
-#include "PermutationPages.h"
+#include "wizard/PermutationPages.h"
 
 #include <filesystem>
 #include <set>
 
-#include "DataFileLoading.h"
-#include "DesignCounts.h"
-#include "IntegerValidator.h"
-#include "PageFlow.h"
-#include "PageList.h"
-#include "PickLists.h"
-#include "ProjectValidation.h"
+#include "project/DataFileLoading.h"
+#include "wizard/DesignCounts.h"
+#include "wizard/IntegerValidator.h"
+#include "wizard/PageFlow.h"
+#include "wizard/PageList.h"
+#include "wizard/PickLists.h"
+#include "project/ProjectValidation.h"
 
 namespace gradwin::wizard {
 namespace {

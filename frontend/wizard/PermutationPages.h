@@ -3,7 +3,7 @@
 // "Definition of Blocks" (the covariables whose values define the blocks).
 #include <functional>
 
-#include "WizardPage.h"
+#include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
 

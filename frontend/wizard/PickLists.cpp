@@ -1,4 +1,4 @@
-#include "PickLists.h"
+#include "wizard/PickLists.h"
 
 namespace gradwin::wizard {
 namespace {

@@ -1,9 +1,9 @@
-#include "RealValidator.h"
+#include "wizard/RealValidator.h"
 
 #include <charconv>
 #include <string>
 
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 
 namespace gradwin::wizard {
 

@@ -1,6 +1,6 @@
-#include "ScalingPages.h"
+#include "wizard/ScalingPages.h"
 
-#include "PageList.h"
+#include "wizard/PageList.h"
 
 namespace gradwin::wizard {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The two scaling pages: a focus (inter-sample, inter-species, symmetric) and a kind, which
 // together give the combined scaling code (linear 0-5, unimodal 6-11).
-#include "WizardPage.h"
+#include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
 

@@ -1,9 +1,9 @@
-#include "TransformPage.h"
+#include "wizard/TransformPage.h"
 
 #include <charconv>
 
-#include "PageList.h"
-#include "RealValidator.h"
+#include "wizard/PageList.h"
+#include "wizard/RealValidator.h"
 
 namespace gradwin::wizard {
 namespace {

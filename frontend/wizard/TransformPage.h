@@ -1,7 +1,7 @@
 #pragma once
 // "Transformation of Species Data": none, square root or log(A*Y + B) with its constants, and
 // the downweighting of rare species.
-#include "WizardPage.h"
+#include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "WizardPage.h"
+#include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
 

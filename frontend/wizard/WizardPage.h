@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ProjectDocument.h"
+#include "project/ProjectDocument.h"
 
 namespace gradwin::wizard {
 

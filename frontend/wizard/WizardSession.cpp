@@ -1,4 +1,4 @@
-#include "WizardSession.h"
+#include "wizard/WizardSession.h"
 
 namespace gradwin::wizard {
 

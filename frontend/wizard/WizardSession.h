@@ -1,8 +1,8 @@
 #pragma once
 // One run of the setup wizard on a project: a snapshot before it, and at its end the
 // changes kept (Finish) or the snapshot restored (Cancel), each logged.
-#include "ProjectDocument.h"
-#include "ProjectLog.h"
+#include "project/ProjectDocument.h"
+#include "services/GradwinProjectLog.h"
 
 namespace gradwin::wizard {
 

@@ -1,4 +1,4 @@
-#include "AddItemsDialog.h"
+#include "wizardui/AddItemsDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "FixedPitchFont.h"
-#include "PageForm.h"
-#include "WhatsThis.h"
+#include "fonts/FixedPitchFont.h"
+#include "wizardui/PageForm.h"
+#include "wizardui/WhatsThis.h"
 
 namespace gradwin::wizardui {
 

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <functional>
 
-#include "AddItems.h"
-#include "WizardHelp.h"
+#include "wizard/AddItems.h"
+#include "wizardui/WizardHelp.h"
 
 class QLineEdit;
 class QListWidget;

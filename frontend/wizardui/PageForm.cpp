@@ -1,4 +1,4 @@
-#include "PageForm.h"
+#include "wizardui/PageForm.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "FixedPitchFont.h"
+#include "fonts/FixedPitchFont.h"
 
 namespace gradwin::wizardui {
 namespace {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <map>
 
-#include "WizardHelp.h"
-#include "WizardPage.h"
+#include "wizardui/WizardHelp.h"
+#include "wizard/WizardPage.h"
 
 class QAbstractButton;
 class QLabel;

@@ -14,17 +14,17 @@
 #include <QPushButton>
 #include <random>
 
-#include "AddItemsDialog.h"
-#include "DataFilesPage.h"
-#include "DesignPages.h"
-#include "FinishPage.h"
-#include "InteractionsPage.h"
-#include "ItemWeightsPage.h"
-#include "ForwardSelectionPage.h"
-#include "ItemPages.h"
-#include "PermutationPages.h"
-#include "PageForm.h"
-#include "PageList.h"
+#include "wizardui/AddItemsDialog.h"
+#include "wizard/DataFilesPage.h"
+#include "wizard/DesignPages.h"
+#include "wizard/FinishPage.h"
+#include "wizard/InteractionsPage.h"
+#include "wizard/ItemWeightsPage.h"
+#include "wizard/ForwardSelectionPage.h"
+#include "wizard/ItemPages.h"
+#include "wizard/PermutationPages.h"
+#include "wizardui/PageForm.h"
+#include "wizard/PageList.h"
 
 namespace gradwin::wizardui {
 namespace {

@@ -1,4 +1,4 @@
-#include "WhatsThis.h"
+#include "wizardui/WhatsThis.h"
 
 #include <QHelpEvent>
 #include <QWidget>

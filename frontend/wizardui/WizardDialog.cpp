@@ -1,4 +1,4 @@
-#include "WizardDialog.h"
+#include "wizardui/WizardDialog.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 #include <QWhatsThis>
 
-#include "PageList.h"
-#include "WhatsThis.h"
-#include "WizardFiles.h"
-#include "WizardSession.h"
+#include "wizard/PageList.h"
+#include "wizardui/WhatsThis.h"
+#include "wizardui/WizardFiles.h"
+#include "wizard/WizardSession.h"
 
 namespace gradwin::wizardui {
 

@@ -5,10 +5,10 @@
 #include <functional>
 #include <vector>
 
-#include "PageForm.h"
-#include "ProjectLog.h"
-#include "WizardController.h"
-#include "WizardHelp.h"
+#include "wizardui/PageForm.h"
+#include "services/GradwinProjectLog.h"
+#include "wizard/WizardController.h"
+#include "wizardui/WizardHelp.h"
 
 class QPushButton;
 class QStackedWidget;

@@ -1,11 +1,11 @@
-#include "WizardFiles.h"
+#include "wizardui/WizardFiles.h"
 
 #include <QFile>
 
-#include "DataFilesPage.h"
-#include "FileDialogs.h"
-#include "PermutationPages.h"
-#include "ProjectValidation.h"
+#include "wizard/DataFilesPage.h"
+#include "dialogs/FileDialogs.h"
+#include "wizard/PermutationPages.h"
+#include "project/ProjectValidation.h"
 
 namespace gradwin::wizardui {
 

@@ -1,6 +1,6 @@
-#include "WizardHelp.h"
+#include "wizardui/WizardHelp.h"
 
-#include "HelpService.h"
+#include "help/HelpService.h"
 
 namespace gradwin::wizardui {
 

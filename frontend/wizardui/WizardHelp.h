@@ -4,7 +4,7 @@
 // box instead).
 #include <functional>
 
-#include "MessageBoxes.h"
+#include "services/MessageBoxes.h"
 
 namespace platform {
 class HelpService;

@@ -1,6 +1,6 @@
 #include "app/AppOptions.h"
 
-#include "LeadingInteger.h"
+#include "settings/LeadingInteger.h"
 
 namespace gradplot {
 namespace {

@@ -3,7 +3,7 @@
 // 1, read as non-zero); a missing value keeps its default.
 #include <string>
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 namespace gradplot {
 

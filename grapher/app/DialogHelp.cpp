@@ -9,10 +9,10 @@
 #include <QWhatsThis>
 
 #include "app/DialogTopics.h"
-#include "ContextHelpMode.h"
-#include "HelpService.h"
-#include "HelpWindow.h"
-#include "MessageBox.h"
+#include "help/ContextHelpMode.h"
+#include "help/HelpService.h"
+#include "help/HelpWindow.h"
+#include "dialogs/MessageBox.h"
 
 namespace gradplot {
 namespace {

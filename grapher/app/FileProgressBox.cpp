@@ -1,5 +1,5 @@
 #include "app/FileProgressBox.h"
-#include "PlainText.h"
+#include "dialogs/PlainText.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -12,8 +12,8 @@
 #include "app/SaveAsDialog.h"
 #include "app/SaveQuestion.h"
 #include "app/WindowTitles.h"
-#include "DiskRecord.h"
-#include "DisplayText.h"
+#include "files/DiskRecord.h"
+#include "dialogs/DisplayText.h"
 #include "project/CommandIds.h"
 
 namespace gradplot {

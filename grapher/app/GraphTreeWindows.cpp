@@ -12,7 +12,7 @@
 #include "app/trees/GraphTreeView.h"
 #include "app/views/PropertiesSheetLink.h"
 #include "app/WindowTitles.h"
-#include "DisplayText.h"
+#include "dialogs/DisplayText.h"
 #include "graph/document/GraphDoc.h"
 #include "project/CommandIds.h"
 

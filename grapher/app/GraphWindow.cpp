@@ -7,7 +7,7 @@
 
 #include "app/views/GraphView.h"
 #include "app/ZoomDialog.h"
-#include "PlainText.h"
+#include "dialogs/PlainText.h"
 
 namespace gradplot {
 

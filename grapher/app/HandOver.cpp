@@ -4,7 +4,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "RegularFile.h"
+#include "files/RegularFile.h"
 
 namespace gradplot {
 

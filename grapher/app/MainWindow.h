@@ -14,12 +14,12 @@
 #include "app/AppOptions.h"
 #include "app/HandOver.h"
 #include "app/ShellWindow.h"
-#include "CommandActions.h"
+#include "commands/CommandActions.h"
 #include "graph/services/ShellServices.h"
 #include "graph/settings/GlobalSettings.h"
-#include "HelpService.h"
+#include "help/HelpService.h"
 #include "plots/PlotHost.h"
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 class QComboBox;
 class QMdiArea;

@@ -3,7 +3,7 @@
 // section; a missing, unreadable or implausible value leaves the window at its default size.
 #include <optional>
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 namespace gradplot {
 

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <QTreeView>
 
-#include "DisplayText.h"
+#include "dialogs/DisplayText.h"
 #include "forms/DialogTopic.h"
-#include "PlainText.h"
+#include "dialogs/PlainText.h"
 
 namespace gradplot {
 

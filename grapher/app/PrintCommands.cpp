@@ -11,8 +11,8 @@
 #include "app/views/DocumentViews.h"
 #include "app/views/GraphPrinting.h"
 #include "project/CommandIds.h"
-#include "PrinterOutput.h"
-#include "PrintTarget.h"
+#include "print/PrinterOutput.h"
+#include "print/PrintTarget.h"
 
 namespace gradplot {
 namespace cmd = grapher::cmd;

@@ -6,7 +6,7 @@
 #include "app/trees/ProjectTreeModel.h"
 #include "app/trees/ProjectTreeView.h"
 #include "app/WindowTitles.h"
-#include "DisplayText.h"
+#include "dialogs/DisplayText.h"
 #include "forms/SummaryForms.h"
 #include "project/document/ProjectDoc.h"
 #include "project/variables/VarFloat.h"

@@ -14,10 +14,10 @@
 #include "app/QtPlotShell.h"
 #include "app/QtShell.h"
 #include "commands/PlotCommands.h"
-#include "DisplayText.h"
+#include "dialogs/DisplayText.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/services/ShellServices.h"
-#include "MessageBox.h"
+#include "dialogs/MessageBox.h"
 #include "project/CommandIds.h"
 #include "project/document/ProjectDoc.h"
 

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "DisplayText.h"
-#include "PlainText.h"
+#include "dialogs/DisplayText.h"
+#include "dialogs/PlainText.h"
 #include "project/document/ProjectDoc.h"
 
 namespace gradplot {

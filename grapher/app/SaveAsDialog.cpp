@@ -2,9 +2,9 @@
 
 #include <QFileDialog>
 
-#include "FileDialogs.h"
+#include "dialogs/FileDialogs.h"
 #include "forms/TopicSaveDialog.h"
-#include "PrintTarget.h"
+#include "print/PrintTarget.h"
 
 namespace gradplot {
 

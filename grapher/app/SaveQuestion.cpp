@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "MessageBox.h"
+#include "dialogs/MessageBox.h"
 
 namespace gradplot {
 

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <sys/stat.h>
 
-#include "LeadingInteger.h"
+#include "settings/LeadingInteger.h"
 
 namespace gradplot {
 namespace {

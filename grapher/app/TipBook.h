@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 namespace gradplot {
 

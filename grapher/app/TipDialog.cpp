@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "DisplayText.h"
+#include "dialogs/DisplayText.h"
 
 namespace gradplot {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 
 namespace gradplot {
 namespace {

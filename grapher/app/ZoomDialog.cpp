@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "MessageBox.h"
+#include "dialogs/MessageBox.h"
 
 namespace gradplot {
 

@@ -2,8 +2,8 @@
 #include <QApplication>
 
 #include "app/GradPlotApplication.h"
-#include "CNumericLocale.h"
-#include "OversizedWrites.h"
+#include "locale/CNumericLocale.h"
+#include "files/OversizedWrites.h"
 
 int main(int argc, char** argv) {
   platform::reportOversizedWrites();

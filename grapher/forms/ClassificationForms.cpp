@@ -18,11 +18,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "DisplayText.h"
-#include "FieldValidation.h"
+#include "dialogs/DisplayText.h"
+#include "dialogs/FieldValidation.h"
 #include "forms/DialogTopic.h"
 #include "forms/FormParts.h"
-#include "PlainText.h"
+#include "dialogs/PlainText.h"
 
 namespace gradplot {
 namespace {

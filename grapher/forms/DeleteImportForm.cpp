@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DisplayText.h"
+#include "dialogs/DisplayText.h"
 
 namespace gradplot {
 

@@ -4,7 +4,7 @@
 // in place, a form that is one of two dialogs, or a page of a sheet is given its own here.
 #include <QWidget>
 
-#include "ContextHelpMode.h"
+#include "help/ContextHelpMode.h"
 #include "forms/DialogTopicBase.h"
 
 namespace gradplot {

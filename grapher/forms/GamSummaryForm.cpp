@@ -8,7 +8,7 @@
 
 #include "forms/Clipboard.h"
 #include "forms/SummaryGrid.h"
-#include "PlainText.h"
+#include "dialogs/PlainText.h"
 
 namespace gradplot {
 

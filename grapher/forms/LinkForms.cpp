@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "DisplayText.h"
-#include "FileFilter.h"
+#include "dialogs/DisplayText.h"
+#include "dialogs/FileFilter.h"
 #include "forms/QtUserMessages.h"
 
 namespace gradplot {

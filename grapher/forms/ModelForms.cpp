@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <tuple>
 
-#include "FixedPitchFont.h"
+#include "fonts/FixedPitchFont.h"
 #include "forms/Clipboard.h"
 #include "forms/FormParts.h"
 #include "forms/GamSummaryForm.h"

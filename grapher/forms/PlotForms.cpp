@@ -16,7 +16,7 @@
 #include "forms/ModelForms.h"
 #include "forms/PromptForms.h"
 #include "models/dialogs/RescalingDlg.h"
-#include "PlainText.h"
+#include "dialogs/PlainText.h"
 
 namespace gradplot {
 

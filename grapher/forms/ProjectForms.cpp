@@ -1,4 +1,4 @@
-#include "DisplayText.h"
+#include "dialogs/DisplayText.h"
 #include "forms/ProjectForms.h"
 
 #include <QAction>
@@ -24,7 +24,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "NumberEdit.h"
+#include "dialogs/NumberEdit.h"
 #include "forms/PromptForms.h"
 #include "forms/QtUserMessages.h"
 

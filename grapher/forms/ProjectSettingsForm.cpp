@@ -17,7 +17,7 @@
 #include <memory>
 #include <cstdlib>
 
-#include "DisplayText.h"
+#include "dialogs/DisplayText.h"
 #include "forms/DialogTopic.h"
 #include "forms/settings/SheetFrame.h"
 #include "forms/settings/SpinEdit.h"

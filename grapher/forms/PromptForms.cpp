@@ -1,4 +1,4 @@
-#include "DisplayText.h"
+#include "dialogs/DisplayText.h"
 #include "forms/PromptForms.h"
 
 #include <QDialogButtonBox>
@@ -11,7 +11,7 @@
 
 #include "forms/FormParts.h"
 #include "forms/QtUserMessages.h"
-#include "PlainText.h"
+#include "dialogs/PlainText.h"
 
 namespace gradplot {
 EditFloatForm::EditFloatForm(grapher::EditFloatDlg& model, QWidget* parent)

@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 
-#include "DisplayText.h"
+#include "dialogs/DisplayText.h"
 #include "forms/ClassificationForms.h"
 #include "forms/Clipboard.h"
 #include "forms/DeleteImportForm.h"

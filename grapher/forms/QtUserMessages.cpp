@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "DisplayText.h"
-#include "MessageBox.h"
-#include "MessageBoxPrompt.h"
+#include "dialogs/DisplayText.h"
+#include "dialogs/MessageBox.h"
+#include "dialogs/MessageBoxPrompt.h"
 
 namespace gradplot {
 namespace {

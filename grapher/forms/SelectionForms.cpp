@@ -16,10 +16,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "DisplayText.h"
+#include "dialogs/DisplayText.h"
 #include "forms/FormParts.h"
 #include "forms/PromptForms.h"
-#include "PlainText.h"
+#include "dialogs/PlainText.h"
 
 namespace gradplot {
 namespace {

@@ -14,7 +14,7 @@
 #include "forms/FormParts.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/NumberFormat.h"
-#include "PlainText.h"
+#include "dialogs/PlainText.h"
 
 namespace gradplot {
 

@@ -1,5 +1,5 @@
 #include "forms/SummaryGrid.h"
-#include "PlainText.h"
+#include "dialogs/PlainText.h"
 
 namespace gradplot {
 

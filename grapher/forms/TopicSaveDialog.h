@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <memory>
 
-#include "FileDialogs.h"
+#include "dialogs/FileDialogs.h"
 #include "forms/DialogTopic.h"
 
 namespace gradplot {

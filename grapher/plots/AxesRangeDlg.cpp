@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/NumberFormat.h"
 

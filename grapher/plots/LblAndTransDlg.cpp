@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 #include "graph/plotbase/PlotContents.h"
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "project/numeric/FormatText.h"

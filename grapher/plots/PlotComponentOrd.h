@@ -8,7 +8,7 @@
 
 #include "graph/plotbase/PlotComponent.h"
 #include "plots/PlotHost.h"
-#include "project/Label.h"
+#include "project/TaggedLabel.h"
 #include "project/lists/Availability.h"
 
 namespace grapher {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "FailureText.h"
+#include "files/FailureText.h"
 
 namespace grapher {
 

@@ -1,13 +1,13 @@
-#include "DataFileWriter.h"
+#include "datafilewriter/DataFileWriter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
 
-#include "CharacterBoundary.h"
-#include "Printed.h"
-#include "ReadBackText.h"
+#include "format/CharacterBoundary.h"
+#include "datafilewriter/Printed.h"
+#include "datafilewriter/ReadBackText.h"
 
 namespace datafile {
 namespace {

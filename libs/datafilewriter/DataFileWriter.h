@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SafeFileWriter.h"
+#include "files/SafeFileWriter.h"
 
 namespace datafile {
 

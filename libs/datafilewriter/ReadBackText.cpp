@@ -1,4 +1,4 @@
-#include "ReadBackText.h"
+#include "datafilewriter/ReadBackText.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "LocalRegression.h"
+#include "loess/LocalRegression.h"
 
 namespace loesslib {
 

@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "LocalSettings.h"
-#include "LocalSums.h"
-#include "Neighbourhood.h"
-#include "PseudoInverse.h"
+#include "loess/LocalSettings.h"
+#include "loess/LocalSums.h"
+#include "loess/Neighbourhood.h"
+#include "loess/PseudoInverse.h"
 
 namespace loesslib {
 

@@ -1,8 +1,8 @@
-#include "LocalSums.h"
+#include "loess/LocalSums.h"
 
 #include <cstring>
 
-#include "VectorClones.h"
+#include "loess/VectorClones.h"
 
 namespace loesslib {
 

@@ -4,7 +4,7 @@
 // cross products with the responses sums of w y dx^i dz^j; there are fewer distinct ones than
 // entries of the matrix, so those are summed, four neighbours at a time.
 
-#include "Neighbourhood.h"
+#include "loess/Neighbourhood.h"
 
 namespace loesslib {
 

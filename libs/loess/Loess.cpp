@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "LocalRegression.h"
-#include "LocalSettings.h"
-#include "Neighbourhood.h"
-#include "Parallel.h"
-#include "Robustness.h"
-#include "TrimmedScale.h"
+#include "loess/LocalRegression.h"
+#include "loess/LocalSettings.h"
+#include "loess/Neighbourhood.h"
+#include "loess/Parallel.h"
+#include "loess/Robustness.h"
+#include "loess/TrimmedScale.h"
 #include "loess_api.h"
 
 namespace {

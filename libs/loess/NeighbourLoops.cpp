@@ -1,9 +1,9 @@
-#include "NeighbourLoops.h"
+#include "loess/NeighbourLoops.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "VectorClones.h"
+#include "loess/VectorClones.h"
 
 namespace loesslib {
 

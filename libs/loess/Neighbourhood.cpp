@@ -1,10 +1,10 @@
-#include "Neighbourhood.h"
+#include "loess/Neighbourhood.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
-#include "NeighbourLoops.h"
+#include "loess/NeighbourLoops.h"
 
 namespace loesslib {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "LocalSettings.h"
+#include "loess/LocalSettings.h"
 
 namespace loesslib {
 

@@ -1,4 +1,4 @@
-#include "Parallel.h"
+#include "loess/Parallel.h"
 
 #include <sched.h>
 

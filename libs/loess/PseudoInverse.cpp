@@ -1,4 +1,4 @@
-#include "PseudoInverse.h"
+#include "loess/PseudoInverse.h"
 
 #include <algorithm>
 #include <cmath>

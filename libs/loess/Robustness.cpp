@@ -1,4 +1,4 @@
-#include "Robustness.h"
+#include "loess/Robustness.h"
 
 #include <algorithm>
 #include <cmath>

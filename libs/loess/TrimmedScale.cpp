@@ -1,4 +1,4 @@
-#include "TrimmedScale.h"
+#include "loess/TrimmedScale.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "NamesKeptApart.h"
+#include "names/NamesKeptApart.h"
 
 #include <string>
 
-#include "UniqueName.h"
+#include "names/UniqueName.h"
 
 namespace names {
 

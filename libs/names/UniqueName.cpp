@@ -1,4 +1,4 @@
-#include "UniqueName.h"
+#include "names/UniqueName.h"
 
 namespace names {
 

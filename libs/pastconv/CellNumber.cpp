@@ -1,4 +1,4 @@
-#include "CellNumber.h"
+#include "pastconv/CellNumber.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <system_error>
 
-#include "ReadBackText.h"
+#include "datafilewriter/ReadBackText.h"
 
 namespace pastconv {
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <type_traits>
 
-#include "DataFileWriter.h"
-#include "FailureText.h"
-#include "InputFile.h"
-#include "Outcome.h"
-#include "SafeFileWriter.h"
-#include "TableNotes.h"
-#include "TextTable.h"
+#include "datafilewriter/DataFileWriter.h"
+#include "files/FailureText.h"
+#include "format/InputFile.h"
+#include "files/Outcome.h"
+#include "files/SafeFileWriter.h"
+#include "pastconv/TableNotes.h"
+#include "pastconv/TextTable.h"
 #include "pastconv_api.h"
 
 static_assert(std::is_same_v<decltype(&_pastgrd), PastgrdEntry>);

@@ -1,9 +1,9 @@
-#include "TableNotes.h"
+#include "pastconv/TableNotes.h"
 
 #include <string>
 #include <vector>
 
-#include "ListedItems.h"
+#include "format/ListedItems.h"
 
 namespace pastconv {
 namespace {

@@ -2,7 +2,7 @@
 // The words that tell the user what the conversion changed in the table as copied.
 #include <string>
 
-#include "TextTable.h"
+#include "pastconv/TextTable.h"
 
 namespace pastconv {
 

@@ -1,4 +1,4 @@
-#include "TextTable.h"
+#include "pastconv/TextTable.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,8 +7,8 @@
 #include <deque>
 #include <optional>
 
-#include "CellNumber.h"
-#include "NamesKeptApart.h"
+#include "pastconv/CellNumber.h"
+#include "names/NamesKeptApart.h"
 
 namespace pastconv {
 namespace {

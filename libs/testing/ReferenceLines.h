@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace models::testing {
 

@@ -1,4 +1,4 @@
-#include "DisplayText.h"
+#include "dialogs/DisplayText.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 
 #include <charconv>
 #include <cmath>

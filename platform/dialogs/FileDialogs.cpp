@@ -1,12 +1,12 @@
-#include "FileDialogs.h"
+#include "dialogs/FileDialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "DisplayText.h"
-#include "FileFilter.h"
-#include "MessageBoxPrompt.h"
-#include "WriteConsent.h"
+#include "dialogs/DisplayText.h"
+#include "dialogs/FileFilter.h"
+#include "dialogs/MessageBoxPrompt.h"
+#include "dialogs/WriteConsent.h"
 
 namespace platform {
 namespace {

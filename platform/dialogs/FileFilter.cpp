@@ -1,4 +1,4 @@
-#include "FileFilter.h"
+#include "dialogs/FileFilter.h"
 
 #include <vector>
 

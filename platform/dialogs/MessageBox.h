@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "UserPrompt.h"
+#include "dialogs/UserPrompt.h"
 
 class QDialogButtonBox;
 class QLabel;

@@ -1,7 +1,7 @@
-#include "MessageBoxPrompt.h"
+#include "dialogs/MessageBoxPrompt.h"
 
-#include "DisplayText.h"
-#include "MessageBox.h"
+#include "dialogs/DisplayText.h"
+#include "dialogs/MessageBox.h"
 
 namespace platform {
 

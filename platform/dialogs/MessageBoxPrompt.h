@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "UserPrompt.h"
+#include "dialogs/UserPrompt.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "NumberEdit.h"
+#include "dialogs/NumberEdit.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

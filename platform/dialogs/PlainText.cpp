@@ -1,4 +1,4 @@
-#include "PlainText.h"
+#include "dialogs/PlainText.h"
 
 #include <QLabel>
 #include <QTextDocument>

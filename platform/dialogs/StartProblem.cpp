@@ -1,10 +1,10 @@
-#include "StartProblem.h"
+#include "dialogs/StartProblem.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "MessageBox.h"
+#include "dialogs/MessageBox.h"
 
 namespace platform {
 

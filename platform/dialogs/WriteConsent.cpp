@@ -1,9 +1,9 @@
-#include "WriteConsent.h"
+#include "dialogs/WriteConsent.h"
 
 #include <string>
 
-#include "WritePlace.h"
-#include "WriteTarget.h"
+#include "files/WritePlace.h"
+#include "files/WriteTarget.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 // only where the name led when it was asked (WritePlace.h).
 #include <string>
 
-#include "UserPrompt.h"
+#include "dialogs/UserPrompt.h"
 
 namespace platform {
 

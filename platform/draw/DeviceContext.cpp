@@ -1,4 +1,4 @@
-#include "DeviceContext.h"
+#include "draw/DeviceContext.h"
 
 #include <cmath>
 #include <numbers>

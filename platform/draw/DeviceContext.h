@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "DrawCommand.h"
-#include "DrawTypes.h"
-#include "Mapping.h"
-#include "TextMeasurer.h"
+#include "draw/DrawCommand.h"
+#include "draw/DrawTypes.h"
+#include "draw/Mapping.h"
+#include "draw/TextMeasurer.h"
 
 namespace draw {
 

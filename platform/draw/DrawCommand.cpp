@@ -1,4 +1,4 @@
-#include "DrawCommand.h"
+#include "draw/DrawCommand.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DrawTypes.h"
+#include "draw/DrawTypes.h"
 
 namespace draw {
 

@@ -1,4 +1,4 @@
-#include "DrawTypes.h"
+#include "draw/DrawTypes.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "Mapping.h"
+#include "draw/Mapping.h"
 
 #include <cmath>
 #include <cstdlib>

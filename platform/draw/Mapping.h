@@ -2,7 +2,7 @@
 // The map from logical to device coordinates: a window (origin and extent in logical units)
 // onto a viewport (origin and extent in device units).
 
-#include "DrawTypes.h"
+#include "draw/DrawTypes.h"
 
 namespace draw {
 

@@ -1,4 +1,4 @@
-#include "PatternInk.h"
+#include "draw/PatternInk.h"
 
 #include <cmath>
 #include <cstddef>

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "DrawTypes.h"
+#include "draw/DrawTypes.h"
 
 namespace draw {
 

@@ -1,4 +1,4 @@
-#include "RecordingContext.h"
+#include "draw/RecordingContext.h"
 
 #include <algorithm>
 #include <limits>

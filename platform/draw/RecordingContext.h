@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DeviceContext.h"
+#include "draw/DeviceContext.h"
 
 namespace draw {
 

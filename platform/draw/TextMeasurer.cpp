@@ -1,4 +1,4 @@
-#include "TextMeasurer.h"
+#include "draw/TextMeasurer.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "DrawTypes.h"
+#include "draw/DrawTypes.h"
 
 namespace draw {
 

@@ -1,4 +1,4 @@
-#include "DiskRecord.h"
+#include "files/DiskRecord.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "FailureText.h"
+#include "files/FailureText.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "GivenConsent.h"
+#include "files/GivenConsent.h"
 
 namespace platform {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "DiskRecord.h"
-#include "WriteTarget.h"
+#include "files/DiskRecord.h"
+#include "files/WriteTarget.h"
 
 namespace platform {
 

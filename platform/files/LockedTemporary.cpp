@@ -1,4 +1,4 @@
-#include "LockedTemporary.h"
+#include "files/LockedTemporary.h"
 
 #include <fcntl.h>
 #include <stdlib.h>

@@ -1,4 +1,4 @@
-#include "OversizedWrites.h"
+#include "files/OversizedWrites.h"
 
 #include <csignal>
 

@@ -1,4 +1,4 @@
-#include "RegularFile.h"
+#include "files/RegularFile.h"
 
 #include <filesystem>
 #include <system_error>

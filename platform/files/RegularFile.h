@@ -3,7 +3,7 @@
 // the same reasons.
 #include <string>
 
-#include "Outcome.h"
+#include "files/Outcome.h"
 
 namespace platform {
 

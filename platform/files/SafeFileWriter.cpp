@@ -1,4 +1,4 @@
-#include "SafeFileWriter.h"
+#include "files/SafeFileWriter.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "LockedTemporary.h"
-#include "Outcome.h"
-#include "SaveTarget.h"
-#include "WritePlace.h"
-#include "WriteTarget.h"
+#include "files/LockedTemporary.h"
+#include "files/Outcome.h"
+#include "files/SaveTarget.h"
+#include "files/WritePlace.h"
+#include "files/WriteTarget.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "SaveTarget.h"
+#include "files/SaveTarget.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

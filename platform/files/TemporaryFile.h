@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Outcome.h"
+#include "files/Outcome.h"
 
 namespace platform {
 

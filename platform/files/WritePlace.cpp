@@ -1,4 +1,4 @@
-#include "WritePlace.h"
+#include "files/WritePlace.h"
 
 #include <sys/stat.h>
 
@@ -6,8 +6,8 @@
 #include <map>
 #include <mutex>
 
-#include "SaveTarget.h"
-#include "WriteTarget.h"
+#include "files/SaveTarget.h"
+#include "files/WriteTarget.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "WriteTarget.h"
+#include "files/WriteTarget.h"
 
 #include <sys/stat.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "SaveTarget.h"
+#include "files/SaveTarget.h"
 
 namespace platform {
 namespace {

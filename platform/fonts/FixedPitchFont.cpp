@@ -1,4 +1,4 @@
-#include "FixedPitchFont.h"
+#include "fonts/FixedPitchFont.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

@@ -1,10 +1,10 @@
-#include "ContextHelpMode.h"
+#include "help/ContextHelpMode.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "HelpService.h"
+#include "help/HelpService.h"
 
 namespace platform {
 namespace {

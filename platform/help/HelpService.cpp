@@ -1,11 +1,11 @@
-#include "HelpService.h"
+#include "help/HelpService.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
 
-#include "HelpWindow.h"
-#include "ProgramFolder.h"
+#include "help/HelpWindow.h"
+#include "library/ProgramFolder.h"
 
 namespace platform {
 

@@ -6,8 +6,8 @@
 #include <QString>
 #include <filesystem>
 
-#include "HelpTopics.h"
-#include "HelpWindow.h"
+#include "help/HelpTopics.h"
+#include "help/HelpWindow.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "HelpTopics.h"
+#include "help/HelpTopics.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "HelpWindow.h"
+#include "help/HelpWindow.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "AlreadyRunning.h"
+#include "instance/AlreadyRunning.h"
 
 #include <cstdio>
 #include <string>
 
-#include "TerminalText.h"
+#include "format/TerminalText.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "HandOverMessage.h"
+#include "instance/HandOverMessage.h"
 
 namespace platform {
 namespace {

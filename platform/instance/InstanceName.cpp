@@ -1,4 +1,4 @@
-#include "InstanceName.h"
+#include "instance/InstanceName.h"
 
 #include <cctype>
 

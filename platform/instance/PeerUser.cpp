@@ -1,4 +1,4 @@
-#include "PeerUser.h"
+#include "instance/PeerUser.h"
 
 #include <sys/socket.h>
 

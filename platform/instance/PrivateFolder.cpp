@@ -1,4 +1,4 @@
-#include "PrivateFolder.h"
+#include "instance/PrivateFolder.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "SingleInstance.h"
+#include "instance/SingleInstance.h"
 
 #include <QDir>
 #include <QLocalSocket>
@@ -8,10 +8,10 @@
 #include <utility>
 #include <unistd.h>
 
-#include "HandOverMessage.h"
-#include "InstanceName.h"
-#include "PeerUser.h"
-#include "PrivateFolder.h"
+#include "instance/HandOverMessage.h"
+#include "instance/InstanceName.h"
+#include "instance/PeerUser.h"
+#include "instance/PrivateFolder.h"
 
 namespace platform {
 namespace {

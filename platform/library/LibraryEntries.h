@@ -4,7 +4,7 @@
 // that names the library.
 #include <string>
 
-#include "SharedLibrary.h"
+#include "library/SharedLibrary.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "ProgramFolder.h"
+#include "library/ProgramFolder.h"
 
 #include <system_error>
 

@@ -1,10 +1,10 @@
-#include "SharedLibrary.h"
+#include "library/SharedLibrary.h"
 
 #include <dlfcn.h>
 
 #include <utility>
 
-#include "ProgramFolder.h"
+#include "library/ProgramFolder.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "CNumericLocale.h"
+#include "locale/CNumericLocale.h"
 
 #include <QLocale>
 #include <clocale>

@@ -1,4 +1,4 @@
-#include "PrintFileCheck.h"
+#include "print/PrintFileCheck.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QPrintDialog>
 
-#include "FileDialogs.h"
+#include "dialogs/FileDialogs.h"
 
 namespace platform {
 namespace {

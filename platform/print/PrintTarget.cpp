@@ -1,4 +1,4 @@
-#include "PrintTarget.h"
+#include "print/PrintTarget.h"
 
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -6,8 +6,8 @@
 #include <QPrinterInfo>
 #include <QString>
 
-#include "FileDialogs.h"
-#include "PrintFileCheck.h"
+#include "dialogs/FileDialogs.h"
+#include "print/PrintFileCheck.h"
 
 namespace platform {
 

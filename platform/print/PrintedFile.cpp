@@ -1,4 +1,4 @@
-#include "PrintedFile.h"
+#include "print/PrintedFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "SafeFileWriter.h"
+#include "files/SafeFileWriter.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "Outcome.h"
+#include "files/Outcome.h"
 
 namespace platform {
 

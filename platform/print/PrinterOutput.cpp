@@ -1,12 +1,12 @@
-#include "PrinterOutput.h"
+#include "print/PrinterOutput.h"
 
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
 
-#include "DisplayText.h"
-#include "FailureText.h"
-#include "PrintedFile.h"
+#include "dialogs/DisplayText.h"
+#include "files/FailureText.h"
+#include "print/PrintedFile.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "IniSettingsStore.h"
+#include "settings/IniSettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,9 +15,9 @@
 #include <system_error>
 #include <utility>
 
-#include "IniText.h"
-#include "SafeFileWriter.h"
-#include "WriteTarget.h"
+#include "settings/IniText.h"
+#include "files/SafeFileWriter.h"
+#include "files/WriteTarget.h"
 
 namespace platform {
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "Outcome.h"
-#include "SettingsStore.h"
+#include "files/Outcome.h"
+#include "settings/SettingsStore.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "Outcome.h"
+#include "files/Outcome.h"
 
 namespace platform {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "IniText.h"
+#include "settings/IniText.h"
 
 namespace platform {
 namespace {

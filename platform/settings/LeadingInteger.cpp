@@ -1,4 +1,4 @@
-#include "LeadingInteger.h"
+#include "settings/LeadingInteger.h"
 
 #include <algorithm>
 #include <climits>

@@ -3,8 +3,8 @@
 // section and key in the program's INI settings file, ~/.config/gradix/<file name>.
 #include <QString>
 
-#include "IniSettingsStore.h"
-#include "Outcome.h"
+#include "settings/IniSettingsStore.h"
+#include "files/Outcome.h"
 
 namespace platform {
 

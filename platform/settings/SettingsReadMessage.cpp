@@ -1,4 +1,4 @@
-#include "SettingsReadMessage.h"
+#include "settings/SettingsReadMessage.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // What a program says at its start when a settings file of its own cannot be read.
 #include <string>
 
-#include "IniSettingsStore.h"
+#include "settings/IniSettingsStore.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "SettingsWriteMessage.h"
+#include "settings/SettingsWriteMessage.h"
 
 namespace platform {
 

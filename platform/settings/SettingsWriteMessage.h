@@ -3,8 +3,8 @@
 // topic of the message.
 #include <string>
 
-#include "IniSettingsStore.h"
-#include "Outcome.h"
+#include "settings/IniSettingsStore.h"
+#include "files/Outcome.h"
 
 namespace platform {
 

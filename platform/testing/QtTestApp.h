@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "CNumericLocale.h"
+#include "locale/CNumericLocale.h"
 
 namespace platformtest {
 

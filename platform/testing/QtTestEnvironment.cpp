@@ -2,7 +2,7 @@
 // the first test runs.
 #include <gtest/gtest.h>
 
-#include "QtTestApp.h"
+#include "testing/QtTestApp.h"
 
 namespace {
 

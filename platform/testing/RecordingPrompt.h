@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "UserPrompt.h"
+#include "dialogs/UserPrompt.h"
 
 namespace platformtest {
 

@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ChooseFile.h"
-#include "MessageBox.h"
-#include "SaveTraps.h"
+#include "testing/ChooseFile.h"
+#include "dialogs/MessageBox.h"
+#include "testing/SaveTraps.h"
 
 namespace platformtest {
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "UserPrompt.h"
+#include "dialogs/UserPrompt.h"
 
 namespace platformtest {
 

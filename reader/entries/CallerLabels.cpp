@@ -1,9 +1,9 @@
-#include "CallerLabels.h"
+#include "entries/CallerLabels.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "CallerArray.h"
+#include "entries/CallerArray.h"
 
 namespace readerentry {
 

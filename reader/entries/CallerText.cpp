@@ -1,4 +1,4 @@
-#include "CallerText.h"
+#include "entries/CallerText.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "EntryRowSink.h"
+#include "entries/EntryRowSink.h"
 
 #include <algorithm>
 
-#include "EntryMessages.h"
+#include "entries/EntryMessages.h"
 
 namespace readerentry {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "DataFile.h"
-#include "InteractionTerms.h"
+#include "DataFileReading.h"
+#include "entries/InteractionTerms.h"
 
 namespace readerentry {
 

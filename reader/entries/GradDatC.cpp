@@ -3,9 +3,9 @@
 #include <type_traits>
 
 #include "DefaultLabels.h"
-#include "EntryMessages.h"
-#include "ReaderEntry.h"
-#include "graddat_api.h"
+#include "entries/EntryMessages.h"
+#include "entries/ReaderEntry.h"
+#include "entries/graddat_api.h"
 
 // Callers look the entry up through the pointer type; it must match the prototype.
 static_assert(std::is_same_v<decltype(&_GRADDAT), GradDatCEntry>);

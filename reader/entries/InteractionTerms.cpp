@@ -1,7 +1,7 @@
-#include "InteractionTerms.h"
+#include "entries/InteractionTerms.h"
 
-#include "CallerArray.h"
-#include "EntryMessages.h"
+#include "entries/CallerArray.h"
+#include "entries/EntryMessages.h"
 
 namespace readerentry {
 

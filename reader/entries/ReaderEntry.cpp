@@ -1,4 +1,4 @@
-#include "ReaderEntry.h"
+#include "entries/ReaderEntry.h"
 
 #include <algorithm>
 #include <exception>
@@ -6,14 +6,14 @@
 #include <span>
 #include <vector>
 
-#include "CallerArray.h"
-#include "CallerLabels.h"
-#include "CallerText.h"
-#include "DataFile.h"
-#include "EntryMessages.h"
-#include "EntryRowSink.h"
-#include "InteractionTerms.h"
-#include "SampleBlocks.h"
+#include "entries/CallerArray.h"
+#include "entries/CallerLabels.h"
+#include "entries/CallerText.h"
+#include "DataFileReading.h"
+#include "entries/EntryMessages.h"
+#include "entries/EntryRowSink.h"
+#include "entries/InteractionTerms.h"
+#include "entries/SampleBlocks.h"
 
 namespace readerentry {
 namespace {

@@ -1,10 +1,10 @@
-#include "SampleBlocks.h"
+#include "entries/SampleBlocks.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "CovariableBlocks.h"
-#include "EntryMessages.h"
+#include "entries/EntryMessages.h"
 
 namespace readerentry {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "EntryRowSink.h"
+#include "entries/EntryRowSink.h"
 
 namespace readerentry {
 

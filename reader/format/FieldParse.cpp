@@ -1,4 +1,4 @@
-#include "FieldParse.h"
+#include "format/FieldParse.h"
 
 #include <cctype>
 #include <charconv>

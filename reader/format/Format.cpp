@@ -1,4 +1,4 @@
-#include "Format.h"
+#include "format/Format.h"
 
 #include <cctype>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "FormatReader.h"
+#include "format/FormatReader.h"
 
 #include <cfloat>
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "FieldParse.h"
+#include "format/FieldParse.h"
 
 namespace fmtio {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Format.h"
-#include "InputList.h"
-#include "LineSource.h"
+#include "format/Format.h"
+#include "format/InputList.h"
+#include "format/LineSource.h"
 
 namespace fmtio {
 

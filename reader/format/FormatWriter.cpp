@@ -1,9 +1,9 @@
-#include "FormatWriter.h"
+#include "format/FormatWriter.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "NumericEdit.h"
+#include "format/NumericEdit.h"
 
 namespace fmtio {
 namespace {

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "Format.h"
+#include "format/Format.h"
 
 namespace fmtio {
 

@@ -1,4 +1,4 @@
-#include "InputFile.h"
+#include "format/InputFile.h"
 
 #include <sys/mman.h>
 #include <sys/stat.h>

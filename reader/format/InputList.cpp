@@ -1,4 +1,4 @@
-#include "InputList.h"
+#include "format/InputList.h"
 
 #include <algorithm>
 #include <cstring>

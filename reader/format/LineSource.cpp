@@ -1,6 +1,6 @@
-#include "LineSource.h"
+#include "format/LineSource.h"
 
-#include "InputFile.h"
+#include "format/InputFile.h"
 
 namespace fmtio {
 namespace {

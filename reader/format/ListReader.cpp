@@ -1,4 +1,4 @@
-#include "ListReader.h"
+#include "format/ListReader.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "FieldParse.h"
+#include "format/FieldParse.h"
 
 namespace fmtio {
 namespace {

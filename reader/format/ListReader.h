@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string>
 
-#include "InputList.h"
-#include "LineSource.h"
+#include "format/InputList.h"
+#include "format/LineSource.h"
 
 namespace fmtio {
 

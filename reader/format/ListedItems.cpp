@@ -1,4 +1,4 @@
-#include "ListedItems.h"
+#include "format/ListedItems.h"
 
 #include <algorithm>
 

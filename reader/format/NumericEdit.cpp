@@ -1,4 +1,4 @@
-#include "NumericEdit.h"
+#include "format/NumericEdit.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,9 +1,9 @@
-#include "EntryCall.h"
+#include "tests/EntryCall.h"
 
 #include <algorithm>
 
-#include "LoadedLibrary.h"
-#include "graddat_api.h"
+#include "tests/LoadedLibrary.h"
+#include "entries/graddat_api.h"
 
 namespace entrytest {
 namespace {

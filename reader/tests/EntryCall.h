@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "GuardedArray.h"
+#include "tests/GuardedArray.h"
 
 namespace entrytest {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Format.h"
+#include "format/Format.h"
 
 namespace fmtio {
 namespace {

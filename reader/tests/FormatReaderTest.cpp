@@ -1,4 +1,4 @@
-#include "FormatReader.h"
+#include "format/FormatReader.h"
 
 #include <gtest/gtest.h>
 

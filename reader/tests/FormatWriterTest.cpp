@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "FormatWriter.h"
-#include "NumericEdit.h"
+#include "format/FormatWriter.h"
+#include "format/NumericEdit.h"
 
 namespace fmtio {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "ReaderVerdicts.h"
-#include "TempFile.h"
+#include "testing/ReaderVerdicts.h"
+#include "tests/TempFile.h"
 
 namespace {
 

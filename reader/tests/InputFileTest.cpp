@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "InputFile.h"
-#include "LineSource.h"
-#include "TempFile.h"
+#include "format/InputFile.h"
+#include "format/LineSource.h"
+#include "tests/TempFile.h"
 
 namespace fs = std::filesystem;
 

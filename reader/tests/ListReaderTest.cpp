@@ -1,4 +1,4 @@
-#include "ListReader.h"
+#include "format/ListReader.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ListedItems.h"
+#include "format/ListedItems.h"
 
 namespace {
 

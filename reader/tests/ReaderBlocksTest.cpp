@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "DataFile.h"
-#include "EntryCall.h"
-#include "TempFile.h"
+#include "DataFileReading.h"
+#include "tests/EntryCall.h"
+#include "tests/TempFile.h"
 
 namespace entrytest {
 namespace {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "EntryCall.h"
-#include "TempFile.h"
+#include "tests/EntryCall.h"
+#include "tests/TempFile.h"
 
 namespace entrytest {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "DataFile.h"
-#include "EntryCall.h"
-#include "ReaderVerdicts.h"
-#include "TempFile.h"
+#include "DataFileReading.h"
+#include "tests/EntryCall.h"
+#include "testing/ReaderVerdicts.h"
+#include "tests/TempFile.h"
 
 namespace entrytest {
 namespace {

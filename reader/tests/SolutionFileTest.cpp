@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "DataFile.h"
-#include "TempFile.h"
+#include "DataFileReading.h"
+#include "tests/TempFile.h"
 
 namespace datafile {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace testfiles {
 

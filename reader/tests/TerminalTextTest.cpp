@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "TerminalText.h"
+#include "format/TerminalText.h"
 
 namespace {
 

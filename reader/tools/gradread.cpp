@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "DataFile.h"
-#include "TerminalText.h"
-#include "OversizedWrites.h"
+#include "DataFileReading.h"
+#include "format/TerminalText.h"
+#include "files/OversizedWrites.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DataFileCall.h"
+#include "common/DataFileCall.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,10 +8,10 @@
 #include <new>
 #include <string_view>
 
-#include "DataFile.h"
+#include "DataFileReading.h"
 #include "FileHeader.h"
-#include "LineSource.h"
-#include "Printed.h"
+#include "format/LineSource.h"
+#include "datafilewriter/Printed.h"
 
 namespace tools {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "graddat_api.h"
+#include "entries/graddat_api.h"
 
 namespace tools {
 

@@ -1,4 +1,4 @@
-#include "EngineLibrary.h"
+#include "dll/host/EngineLibrary.h"
 
 #include <dlfcn.h>
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "gradix_api.h"
+#include "dll/gradix_api.h"
 
 namespace gradhost {
 

@@ -1,10 +1,10 @@
-#include "PrintingCallbacks.h"
+#include "dll/host/PrintingCallbacks.h"
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 
-#include "TerminalText.h"
+#include "format/TerminalText.h"
 
 namespace gradhost {
 namespace {

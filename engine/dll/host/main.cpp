@@ -7,12 +7,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "ConAnswers.h"
-#include "EngineLibrary.h"
-#include "OversizedWrites.h"
-#include "PrintingCallbacks.h"
-#include "RunOutputs.h"
-#include "TerminalText.h"
+#include "dialogue/ConAnswers.h"
+#include "dll/host/EngineLibrary.h"
+#include "files/OversizedWrites.h"
+#include "dll/host/PrintingCallbacks.h"
+#include "startup/RunOutputs.h"
+#include "format/TerminalText.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The engine's calls to its caller, as the callbacks receive them through the bridge.
-#include "BridgeCaller.h"
+#include "dll/BridgeCaller.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "CapturedEngine.h"
-#include "LibraryRun.h"
-#include "RecordedCallbacks.h"
+#include "tests/CapturedEngine.h"
+#include "dll/LibraryRun.h"
+#include "dll/tests/RecordedCallbacks.h"
 #include "gxbridge.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "LibraryFixture.h"
+#include "dll/tests/LibraryFixture.h"
 
 namespace librarytest {
 namespace {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "EngineLibrary.h"
-#include "RecordedCallbacks.h"
-#include "TempFolder.h"
+#include "dll/host/EngineLibrary.h"
+#include "dll/tests/RecordedCallbacks.h"
+#include "testing/TempFolder.h"
 
 namespace librarytest {
 

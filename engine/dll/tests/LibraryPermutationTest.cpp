@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "LibraryFixture.h"
-#include "ProcessRun.h"
-#include "ValleyRuns.h"
+#include "dll/tests/LibraryFixture.h"
+#include "tests/ProcessRun.h"
+#include "tests/ValleyRuns.h"
 
 namespace librarytest {
 namespace {

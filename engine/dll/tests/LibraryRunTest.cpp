@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "IniNamingTable.h"
-#include "LibraryFixture.h"
-#include "ProcessRun.h"
-#include "WritePlace.h"
+#include "tests/IniNamingTable.h"
+#include "dll/tests/LibraryFixture.h"
+#include "tests/ProcessRun.h"
+#include "files/WritePlace.h"
 
 namespace librarytest {
 namespace {

@@ -1,4 +1,4 @@
-#include "RecordedCallbacks.h"
+#include "dll/tests/RecordedCallbacks.h"
 
 namespace recorded {
 namespace {

@@ -7,11 +7,11 @@
 #include <regex>
 #include <string>
 
-#include "AnalysisDialogueRun.h"
-#include "CanonicalTest.h"
-#include "OrdinationReference.h"
-#include "PermutationDraw.h"
-#include "PermutationTables.h"
+#include "tests/AnalysisDialogueRun.h"
+#include "permutation/CanonicalTest.h"
+#include "tests/OrdinationReference.h"
+#include "permutation/PermutationDraw.h"
+#include "permutation/tests/PermutationTables.h"
 
 namespace engine {
 namespace {

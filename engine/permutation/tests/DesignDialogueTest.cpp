@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "AnalysisDialogueRun.h"
-#include "DesignDialogue.h"
-#include "NextPermutation.h"
+#include "tests/AnalysisDialogueRun.h"
+#include "permutation/DesignDialogue.h"
+#include "permutation/NextPermutation.h"
 
 namespace engine {
 namespace {

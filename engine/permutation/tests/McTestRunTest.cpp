@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ExampleTables.h"
-#include "OrdinationReference.h"
-#include "ValleyRuns.h"
+#include "tests/ExampleTables.h"
+#include "tests/OrdinationReference.h"
+#include "tests/ValleyRuns.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <numeric>
 #include <vector>
 
-#include "PermutationDraw.h"
+#include "permutation/PermutationDraw.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "CapturedEngine.h"
-#include "NextPermutation.h"
+#include "tests/CapturedEngine.h"
+#include "permutation/NextPermutation.h"
 
 namespace engine {
 namespace {

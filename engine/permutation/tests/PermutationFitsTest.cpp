@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <numeric>
 
-#include "OrdinationHarness.h"
-#include "OrdinationReference.h"
-#include "PermutationTables.h"
+#include "tests/OrdinationHarness.h"
+#include "tests/OrdinationReference.h"
+#include "permutation/tests/PermutationTables.h"
 
 namespace engine {
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "OrdinationHarness.h"
-#include "PermutationFits.h"
-#include "RandomTable.h"
+#include "tests/OrdinationHarness.h"
+#include "permutation/PermutationFits.h"
+#include "tests/RandomTable.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "ValleyRuns.h"
+#include "tests/ValleyRuns.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <numeric>
 
-#include "AnalysisDialogueRun.h"
-#include "CandidateRanking.h"
-#include "CandidateSet.h"
-#include "ExampleTables.h"
-#include "FormatWriter.h"
-#include "ForwardSelection.h"
-#include "OrdinationHarness.h"
-#include "OrdinationReference.h"
+#include "tests/AnalysisDialogueRun.h"
+#include "selection/CandidateRanking.h"
+#include "selection/CandidateSet.h"
+#include "tests/ExampleTables.h"
+#include "format/FormatWriter.h"
+#include "selection/ForwardSelection.h"
+#include "tests/OrdinationHarness.h"
+#include "tests/OrdinationReference.h"
 
 namespace engine {
 namespace {

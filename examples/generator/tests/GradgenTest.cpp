@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Community.h"
-#include "DataFile.h"
-#include "DataFileWriter.h"
-#include "TempFolder.h"
+#include "generator/Community.h"
+#include "DataFileReading.h"
+#include "generator/DataFileForms.h"
+#include "testing/TempFolder.h"
 
 namespace gradgen {
 namespace {

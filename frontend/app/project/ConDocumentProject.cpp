@@ -1,15 +1,15 @@
-#include "ConDocumentProject.h"
+#include "app/project/ConDocumentProject.h"
 
 #include <filesystem>
 
-#include "Analyze.h"
-#include "ProgressWindowBox.h"
-#include "ProjectOutputs.h"
-#include "ProjectValidation.h"
-#include "SolutionFile.h"
-#include "WizardDialog.h"
-#include "WizardFiles.h"
-#include "WizardSession.h"
+#include "runui/Analyze.h"
+#include "runui/ProgressWindowBox.h"
+#include "run/ProjectOutputs.h"
+#include "project/ProjectValidation.h"
+#include "run/SolutionFile.h"
+#include "wizardui/WizardDialog.h"
+#include "wizardui/WizardFiles.h"
+#include "wizard/WizardSession.h"
 
 namespace gradwin {
 namespace {

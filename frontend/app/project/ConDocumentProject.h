@@ -5,13 +5,13 @@
 #include <functional>
 #include <memory>
 
-#include "DataFileCounts.h"
-#include "FailureLoggingBoxes.h"
-#include "MessageBoxes.h"
-#include "ProjectDocument.h"
-#include "ProjectPort.h"
-#include "ProjectSource.h"
-#include "ReaderLibrary.h"
+#include "run/DataFileCounts.h"
+#include "services/FailureLoggingBoxes.h"
+#include "services/MessageBoxes.h"
+#include "project/ProjectDocument.h"
+#include "app/ProjectPort.h"
+#include "app/ProjectSource.h"
+#include "project/GradwinReaderLibrary.h"
 
 namespace gradwin {
 

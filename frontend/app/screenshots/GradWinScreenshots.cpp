@@ -13,16 +13,16 @@
 #include <QTimer>
 #include <sstream>
 
-#include "AboutBox.h"
-#include "MainWindow.h"
-#include "OptionsDialog.h"
-#include "ProjectSource.h"
-#include "ProjectView.h"
-#include "ProjectWindows.h"
-#include "PrintTarget.h"
-#include "Screenshots.h"
-#include "SplashWindow.h"
-#include "TipDialog.h"
+#include "app/GradwinAboutBox.h"
+#include "app/GradwinMainWindow.h"
+#include "app/OptionsDialog.h"
+#include "app/ProjectSource.h"
+#include "app/ProjectView.h"
+#include "app/ProjectWindows.h"
+#include "print/PrintTarget.h"
+#include "testing/Screenshots.h"
+#include "app/GradwinSplashWindow.h"
+#include "app/GradwinTipDialog.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

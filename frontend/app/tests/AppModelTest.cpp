@@ -8,13 +8,13 @@
 #include <sstream>
 #include <string>
 
-#include "CannotText.h"
-#include "CommandLine.h"
-#include "GrapherLocation.h"
-#include "SameFile.h"
-#include "TempFolder.h"
-#include "TipFile.h"
-#include "WindowCaptions.h"
+#include "services/GradwinCannotText.h"
+#include "app/GradwinCommandLine.h"
+#include "app/GrapherLocation.h"
+#include "app/SameFile.h"
+#include "testing/TempFolder.h"
+#include "app/TipFile.h"
+#include "app/WindowCaptions.h"
 
 namespace gradwin {
 namespace {

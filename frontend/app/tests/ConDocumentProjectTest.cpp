@@ -19,21 +19,21 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ConDocumentProject.h"
-#include "ConWriter.h"
-#include "EngineProjects.h"
-#include "ExampleProjects.h"
-#include "MainWindow.h"
-#include "MessageBox.h"
-#include "ModalDriver.h"
-#include "PageList.h"
-#include "ProjectSource.h"
-#include "ProjectView.h"
-#include "ProjectWindows.h"
-#include "SelectionSummaryDialog.h"
-#include "SolutionFile.h"
-#include "TempFolder.h"
-#include "WizardDialog.h"
+#include "app/project/ConDocumentProject.h"
+#include "project/ConWriter.h"
+#include "run/tests/EngineProjects.h"
+#include "project/tests/ValleyProjects.h"
+#include "app/GradwinMainWindow.h"
+#include "dialogs/MessageBox.h"
+#include "runui/tests/ModalDriver.h"
+#include "wizard/PageList.h"
+#include "app/ProjectSource.h"
+#include "app/ProjectView.h"
+#include "app/ProjectWindows.h"
+#include "runui/SelectionSummaryDialog.h"
+#include "run/SolutionFile.h"
+#include "testing/TempFolder.h"
+#include "wizardui/WizardDialog.h"
 
 namespace gradwin {
 namespace {

@@ -14,21 +14,21 @@
 
 #include <filesystem>
 
-#include "ConWriter.h"
-#include "EngineProjects.h"
-#include "ExampleProjects.h"
-#include "GradWinApplication.h"
-#include "MainWindow.h"
-#include "MessageBox.h"
-#include "ModalDriver.h"
-#include "ProjectSource.h"
-#include "ProjectView.h"
-#include "ProjectWindows.h"
-#include "SelectionStepDialog.h"
-#include "SingleInstance.h"
-#include "SolutionFile.h"
-#include "TempFolder.h"
-#include "testing/HandOverSender.h"
+#include "project/ConWriter.h"
+#include "run/tests/EngineProjects.h"
+#include "project/tests/ValleyProjects.h"
+#include "app/GradWinApplication.h"
+#include "app/GradwinMainWindow.h"
+#include "dialogs/MessageBox.h"
+#include "runui/tests/ModalDriver.h"
+#include "app/ProjectSource.h"
+#include "app/ProjectView.h"
+#include "app/ProjectWindows.h"
+#include "runui/SelectionStepDialog.h"
+#include "instance/SingleInstance.h"
+#include "run/SolutionFile.h"
+#include "testing/TempFolder.h"
+#include "instance/testing/HandOverSender.h"
 
 namespace gradwin {
 namespace {

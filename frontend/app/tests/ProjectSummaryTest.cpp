@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ProjectSummary.h"
+#include "app/ProjectSummary.h"
 
 namespace gradwin {
 namespace {

@@ -13,7 +13,7 @@
 #include <QSettings>
 #include <QThread>
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "GradWinApplication.h"
-#include "HomeOfOwn.h"
-#include "MainWindow.h"
-#include "MessageBox.h"
-#include "ScopedEnvironment.h"
-#include "TempFolder.h"
+#include "app/GradWinApplication.h"
+#include "testing/HomeOfOwn.h"
+#include "app/GradwinMainWindow.h"
+#include "dialogs/MessageBox.h"
+#include "testing/ScopedEnvironment.h"
+#include "testing/TempFolder.h"
 
 namespace gradwin {
 namespace {

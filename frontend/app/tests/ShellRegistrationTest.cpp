@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "AsNobody.h"
-#include "ShellRegistration.h"
-#include "StandardOutputCapture.h"
-#include "TempFolder.h"
+#include "testing/AsNobody.h"
+#include "app/ShellRegistration.h"
+#include "app/StandardOutputCapture.h"
+#include "testing/TempFolder.h"
 
 namespace gradwin {
 namespace {

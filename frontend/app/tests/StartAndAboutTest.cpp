@@ -7,8 +7,8 @@
 #include <QTest>
 #include <chrono>
 
-#include "AboutBox.h"
-#include "SplashWindow.h"
+#include "app/GradwinAboutBox.h"
+#include "app/GradwinSplashWindow.h"
 
 namespace gradwin {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <QLabel>
 
-#include "AboutBox.h"
-#include "ConWriter.h"
-#include "ExampleProjects.h"
-#include "ProcessRun.h"
-#include "ProgressWindow.h"
-#include "TempFolder.h"
+#include "app/GradwinAboutBox.h"
+#include "project/ConWriter.h"
+#include "project/tests/ValleyProjects.h"
+#include "tests/ProcessRun.h"
+#include "runui/ProgressWindow.h"
+#include "testing/TempFolder.h"
 
 namespace gradwin {
 namespace {

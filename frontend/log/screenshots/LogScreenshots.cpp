@@ -6,11 +6,11 @@
 #include <QPrinter>
 #include <QScrollBar>
 
-#include "LogPreviewWindow.h"
-#include "LogPrintout.h"
-#include "LogSearchDialog.h"
-#include "LogView.h"
-#include "Screenshots.h"
+#include "log/LogPreviewWindow.h"
+#include "log/LogPrintout.h"
+#include "log/LogSearchDialog.h"
+#include "log/LogView.h"
+#include "testing/Screenshots.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "LimitedLog.h"
-#include "LogDocument.h"
-#include "RecordingPrompts.h"
-#include "TempFolder.h"
+#include "log/LimitedLog.h"
+#include "log/LogDocument.h"
+#include "log/tests/RecordingPrompts.h"
+#include "testing/TempFolder.h"
 
 namespace gradwin {
 namespace {

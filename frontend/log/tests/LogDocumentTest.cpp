@@ -4,14 +4,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "FileSizeLimit.h"
-#include "LineEnds.h"
-#include "LogDocument.h"
-#include "LogFiles.h"
-#include "LogLines.h"
-#include "LogTime.h"
-#include "RecordingPrompts.h"
-#include "TempFolder.h"
+#include "testing/FileSizeLimit.h"
+#include "log/LineEnds.h"
+#include "log/LogDocument.h"
+#include "log/LogFiles.h"
+#include "log/LogLines.h"
+#include "log/LogTime.h"
+#include "log/tests/RecordingPrompts.h"
+#include "testing/TempFolder.h"
 
 namespace gradwin {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LogPagination.h"
-#include "PreviewPages.h"
+#include "log/LogPagination.h"
+#include "log/PreviewPages.h"
 
 namespace gradwin {
 namespace {

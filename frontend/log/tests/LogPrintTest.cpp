@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "LogPreviewWindow.h"
-#include "LogPrintout.h"
-#include "TempFolder.h"
+#include "log/LogPreviewWindow.h"
+#include "log/LogPrintout.h"
+#include "testing/TempFolder.h"
 
 namespace gradwin {
 namespace {
@@ -143,14 +143,14 @@ TEST_F(LogPrintTest, PreviewHidesTheMainWindowUntilDone) {
 #include <filesystem>
 #include <iterator>
 
-#include "ChooseFile.h"
-#include "FileSizeLimit.h"
-#include "LogPrintCommands.h"
-#include "MessageBox.h"
-#include "RecordingPrompts.h"
-#include "SaveDialogAnswers.h"
-#include "SaveTraps.h"
-#include "TempFolder.h"
+#include "testing/ChooseFile.h"
+#include "testing/FileSizeLimit.h"
+#include "log/LogPrintCommands.h"
+#include "dialogs/MessageBox.h"
+#include "log/tests/RecordingPrompts.h"
+#include "testing/SaveDialogAnswers.h"
+#include "testing/SaveTraps.h"
+#include "testing/TempFolder.h"
 
 namespace gradwin {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LogSearch.h"
+#include "log/LogSearch.h"
 
 namespace gradwin {
 namespace {

@@ -4,8 +4,8 @@
 #include <QFontMetricsF>
 #include <QScrollBar>
 
-#include "LogView.h"
-#include "RecordingPrompts.h"
+#include "log/LogView.h"
+#include "log/tests/RecordingPrompts.h"
 
 namespace gradwin {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "LogPrompts.h"
+#include "log/LogPrompts.h"
 
 namespace gradwin::test {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "ConAnswers.h"
-#include "ExampleProjects.h"
-#include "ReaderServices.h"
-#include "ProcessRun.h"
-#include "ProjectDocument.h"
-#include "TempFolder.h"
+#include "dialogue/ConAnswers.h"
+#include "project/tests/ValleyProjects.h"
+#include "project/tests/ReaderServices.h"
+#include "tests/ProcessRun.h"
+#include "project/ProjectDocument.h"
+#include "testing/TempFolder.h"
 #include "project/UserMessages.h"
 #include "project/imports/ConInfo.h"
 

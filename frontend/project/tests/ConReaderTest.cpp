@@ -5,14 +5,14 @@
 #include <cmath>
 #include <filesystem>
 
-#include "AsNobody.h"
-#include "ConWriter.h"
-#include "ExampleProjects.h"
-#include "InputFile.h"
-#include "ProcessRun.h"
-#include "ReaderServices.h"
-#include "SettingsDiff.h"
-#include "TempFolder.h"
+#include "testing/AsNobody.h"
+#include "project/ConWriter.h"
+#include "project/tests/ValleyProjects.h"
+#include "format/InputFile.h"
+#include "tests/ProcessRun.h"
+#include "project/tests/ReaderServices.h"
+#include "project/tests/SettingsDiff.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

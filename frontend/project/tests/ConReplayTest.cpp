@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <sstream>
 
-#include "ConWriter.h"
-#include "ExampleProjects.h"
-#include "ProcessRun.h"
-#include "ProjectSettings.h"
-#include "TempFolder.h"
+#include "project/ConWriter.h"
+#include "project/tests/ValleyProjects.h"
+#include "tests/ProcessRun.h"
+#include "project/GradwinProjectSettings.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

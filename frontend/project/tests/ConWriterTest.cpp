@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "ConWriter.h"
-#include "ExampleProjects.h"
-#include "TempFolder.h"
+#include "project/ConWriter.h"
+#include "project/tests/ValleyProjects.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

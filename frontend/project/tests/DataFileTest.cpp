@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <sstream>
 
-#include "DataFileCheck.h"
-#include "DataFileLoading.h"
-#include "ExampleProjects.h"
-#include "ProcessRun.h"
-#include "ReaderVerdicts.h"
-#include "ReaderServices.h"
-#include "TempFolder.h"
+#include "project/DataFileCheck.h"
+#include "project/DataFileLoading.h"
+#include "project/tests/ValleyProjects.h"
+#include "tests/ProcessRun.h"
+#include "testing/ReaderVerdicts.h"
+#include "project/tests/ReaderServices.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ConWriter.h"
-#include "ExampleProjects.h"
-#include "FakeServices.h"
-#include "ProjectDocument.h"
-#include "ProjectFileNames.h"
-#include "ProjectValidation.h"
-#include "TempFolder.h"
+#include "project/ConWriter.h"
+#include "project/tests/ValleyProjects.h"
+#include "project/tests/FakeServices.h"
+#include "project/ProjectDocument.h"
+#include "project/ProjectFileNames.h"
+#include "project/ProjectValidation.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

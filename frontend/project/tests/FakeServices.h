@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "MessageBoxes.h"
+#include "services/MessageBoxes.h"
 
 namespace fakes {
 

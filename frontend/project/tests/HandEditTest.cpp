@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "ConWriter.h"
-#include "ExampleProjects.h"
-#include "ProcessRun.h"
-#include "ReaderServices.h"
-#include "TempFolder.h"
+#include "project/ConWriter.h"
+#include "project/tests/ValleyProjects.h"
+#include "tests/ProcessRun.h"
+#include "project/tests/ReaderServices.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

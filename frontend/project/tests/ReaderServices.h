@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "FakeServices.h"
-#include "ProjectDocument.h"
-#include "ReaderLibrary.h"
+#include "project/tests/FakeServices.h"
+#include "project/ProjectDocument.h"
+#include "project/GradwinReaderLibrary.h"
 
 namespace fakes {
 

@@ -2,7 +2,7 @@
 // The names of the fields in which two project records differ, for test messages.
 #include <string>
 
-#include "ProjectSettings.h"
+#include "project/GradwinProjectSettings.h"
 
 namespace fakes {
 

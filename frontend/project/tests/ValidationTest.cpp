@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "ExampleProjects.h"
-#include "FakeServices.h"
-#include "ProjectValidation.h"
+#include "project/tests/ValleyProjects.h"
+#include "project/tests/FakeServices.h"
+#include "project/ProjectValidation.h"
 
 namespace {
 

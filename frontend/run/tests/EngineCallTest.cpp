@@ -6,12 +6,12 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "CallbackDispatch.h"
+#include "run/CallbackDispatch.h"
 #include "EngineCallbacks.h"
-#include "EngineCall.h"
-#include "FailureText.h"
-#include "ProgressFeed.h"
-#include "RecordingEvents.h"
+#include "run/EngineCall.h"
+#include "run/EngineFailureText.h"
+#include "run/ProgressFeed.h"
+#include "run/tests/RecordingEvents.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "EngineProjects.h"
+#include "run/tests/EngineProjects.h"
 
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 
-#include "ConWriter.h"
-#include "ExampleProjects.h"
-#include "ProcessRun.h"
-#include "TempFolder.h"
+#include "project/ConWriter.h"
+#include "project/tests/ValleyProjects.h"
+#include "tests/ProcessRun.h"
+#include "testing/TempFolder.h"
 
 namespace runtest {
 

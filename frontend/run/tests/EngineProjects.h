@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ProjectSettings.h"
+#include "project/GradwinProjectSettings.h"
 
 namespace runtest {
 

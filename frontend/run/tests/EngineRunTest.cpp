@@ -6,20 +6,20 @@
 #include <functional>
 #include <string>
 
-#include "ConWriter.h"
-#include "DataFileLoading.h"
-#include "OutputTarget.h"
-#include "ProjectOutputs.h"
-#include "RecordingPrompt.h"
-#include "ReaderLibrary.h"
-#include "EngineRun.h"
-#include "KeptReport.h"
-#include "ExampleProjects.h"
-#include "FakeHost.h"
-#include "FakeServices.h"
-#include "IniNamingTable.h"
-#include "TempFolder.h"
-#include "WriteTarget.h"
+#include "project/ConWriter.h"
+#include "project/DataFileLoading.h"
+#include "io/OutputTarget.h"
+#include "run/ProjectOutputs.h"
+#include "testing/RecordingPrompt.h"
+#include "project/GradwinReaderLibrary.h"
+#include "run/EngineRun.h"
+#include "run/KeptReport.h"
+#include "project/tests/ValleyProjects.h"
+#include "run/tests/FakeHost.h"
+#include "project/tests/FakeServices.h"
+#include "tests/IniNamingTable.h"
+#include "testing/TempFolder.h"
+#include "files/WriteTarget.h"
 
 namespace {
 

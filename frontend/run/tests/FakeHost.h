@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "CallbackDispatch.h"
-#include "EngineRun.h"
-#include "RecordingEvents.h"
-#include "WriteConsent.h"
+#include "run/CallbackDispatch.h"
+#include "run/EngineRun.h"
+#include "run/tests/RecordingEvents.h"
+#include "dialogs/WriteConsent.h"
 
 namespace runtest {
 

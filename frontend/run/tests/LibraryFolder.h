@@ -3,7 +3,7 @@
 // sits beside the front-end.
 #include <filesystem>
 
-#include "ProgramFolder.h"
+#include "library/ProgramFolder.h"
 
 namespace runtest {
 

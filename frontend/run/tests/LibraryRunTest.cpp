@@ -4,16 +4,16 @@
 
 #include <filesystem>
 
-#include "EngineLibrary.h"
-#include "EngineProjects.h"
-#include "EngineRun.h"
-#include "ExampleProjects.h"
-#include "FakeHost.h"
-#include "FakeServices.h"
-#include "LibraryFolder.h"
-#include "SelectionLog.h"
-#include "SolutionFile.h"
-#include "TempFolder.h"
+#include "run/EngineLoader.h"
+#include "run/tests/EngineProjects.h"
+#include "run/EngineRun.h"
+#include "project/tests/ValleyProjects.h"
+#include "run/tests/FakeHost.h"
+#include "project/tests/FakeServices.h"
+#include "run/tests/LibraryFolder.h"
+#include "run/SelectionLog.h"
+#include "run/SolutionFile.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

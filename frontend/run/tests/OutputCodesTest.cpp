@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "ConWriter.h"
-#include "ExampleProjects.h"
-#include "ProcessRun.h"
-#include "ProjectOutputs.h"
-#include "ReaderServices.h"
-#include "TempFolder.h"
+#include "project/ConWriter.h"
+#include "project/tests/ValleyProjects.h"
+#include "tests/ProcessRun.h"
+#include "run/ProjectOutputs.h"
+#include "project/tests/ReaderServices.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineEvents.h"
+#include "run/EngineEvents.h"
 
 namespace recording {
 

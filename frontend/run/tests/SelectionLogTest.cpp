@@ -2,10 +2,10 @@
 // tables and clipboard text.
 #include <gtest/gtest.h>
 
-#include "EngineProjects.h"
-#include "ExampleProjects.h"
-#include "SelectionLog.h"
-#include "SelectionSummary.h"
+#include "run/tests/EngineProjects.h"
+#include "project/tests/ValleyProjects.h"
+#include "run/SelectionLog.h"
+#include "run/SelectionSummary.h"
 
 namespace {
 

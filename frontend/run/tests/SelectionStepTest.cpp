@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineCallbacks.h"
-#include "SelectionStepModel.h"
-#include "TestReportText.h"
+#include "run/SelectionStepModel.h"
+#include "run/TestReportText.h"
 
 namespace {
 

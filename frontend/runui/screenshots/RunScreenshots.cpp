@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QLocale>
 
-#include "ProgressFeed.h"
-#include "ProgressWindow.h"
-#include "Screenshots.h"
-#include "SelectionStepDialog.h"
-#include "SelectionSummaryDialog.h"
-#include "TestReportDialog.h"
+#include "run/ProgressFeed.h"
+#include "runui/ProgressWindow.h"
+#include "testing/Screenshots.h"
+#include "runui/SelectionStepDialog.h"
+#include "runui/SelectionSummaryDialog.h"
+#include "runui/TestReportDialog.h"
 
 namespace {
 

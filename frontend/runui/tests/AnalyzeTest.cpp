@@ -8,17 +8,17 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "Analyze.h"
-#include "EngineProjects.h"
-#include "ExampleProjects.h"
-#include "FakeServices.h"
-#include "ModalDriver.h"
-#include "QtTestApp.h"
-#include "SelectionStepDialog.h"
-#include "SelectionSummaryDialog.h"
-#include "SolutionFile.h"
-#include "TempFolder.h"
-#include "TestReportDialog.h"
+#include "runui/Analyze.h"
+#include "run/tests/EngineProjects.h"
+#include "project/tests/ValleyProjects.h"
+#include "project/tests/FakeServices.h"
+#include "runui/tests/ModalDriver.h"
+#include "testing/QtTestApp.h"
+#include "runui/SelectionStepDialog.h"
+#include "runui/SelectionSummaryDialog.h"
+#include "run/SolutionFile.h"
+#include "testing/TempFolder.h"
+#include "runui/TestReportDialog.h"
 
 namespace {
 

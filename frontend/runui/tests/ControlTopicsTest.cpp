@@ -1,7 +1,7 @@
 // The topics that a click after the caption's "?" pops up, control by control.
 #include <gtest/gtest.h>
 
-#include "ControlTopics.h"
+#include "runui/ControlTopics.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <QTreeWidget>
 #include <QWhatsThis>
 
-#include "FakeServices.h"
-#include "ProgressWindow.h"
-#include "QtTestApp.h"
-#include "SelectionStepDialog.h"
-#include "SelectionSummary.h"
-#include "SelectionSummaryDialog.h"
-#include "TestReportDialog.h"
+#include "project/tests/FakeServices.h"
+#include "runui/ProgressWindow.h"
+#include "testing/QtTestApp.h"
+#include "runui/SelectionStepDialog.h"
+#include "run/SelectionSummary.h"
+#include "runui/SelectionSummaryDialog.h"
+#include "runui/TestReportDialog.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <QTreeWidget>
 #include <thread>
 
-#include "CallbackDispatch.h"
-#include "DialogRunHost.h"
-#include "FakeServices.h"
-#include "ModalDriver.h"
-#include "ProgressWindow.h"
-#include "QtTestApp.h"
-#include "SelectionStepDialog.h"
-#include "TestReportDialog.h"
+#include "run/CallbackDispatch.h"
+#include "runui/DialogRunHost.h"
+#include "project/tests/FakeServices.h"
+#include "runui/tests/ModalDriver.h"
+#include "runui/ProgressWindow.h"
+#include "testing/QtTestApp.h"
+#include "runui/SelectionStepDialog.h"
+#include "runui/TestReportDialog.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "AppSettings.h"
+#include "services/AppSettings.h"
 
 namespace gradwin {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "FailureLoggingBoxes.h"
+#include "services/FailureLoggingBoxes.h"
 
 namespace gradwin {
 namespace {

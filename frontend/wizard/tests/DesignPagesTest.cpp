@@ -1,9 +1,9 @@
 // The restricted designs: restriction, grid sizes, TAKE-SKIP and the split-plot codes.
 #include <gtest/gtest.h>
 
-#include "DesignPages.h"
-#include "PageList.h"
-#include "ReaderServices.h"
+#include "wizard/DesignPages.h"
+#include "wizard/PageList.h"
+#include "project/tests/ReaderServices.h"
 
 namespace {
 

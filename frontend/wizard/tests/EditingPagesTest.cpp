@@ -4,14 +4,14 @@
 
 #include <utility>
 
-#include "EditChoicesPage.h"
-#include "FinishPage.h"
-#include "ForwardSelectionPage.h"
-#include "ItemPages.h"
-#include "PageList.h"
-#include "PermutationPages.h"
-#include "PickLists.h"
-#include "ReaderServices.h"
+#include "wizard/EditChoicesPage.h"
+#include "wizard/FinishPage.h"
+#include "wizard/ForwardSelectionPage.h"
+#include "wizard/ItemPages.h"
+#include "wizard/PageList.h"
+#include "wizard/PermutationPages.h"
+#include "wizard/PickLists.h"
+#include "project/tests/ReaderServices.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The product pages: codes, texts, the duplicate refusal, removal, and no product of a product.
 #include <gtest/gtest.h>
 
-#include "InteractionsPage.h"
-#include "PageList.h"
-#include "ReaderServices.h"
+#include "wizard/InteractionsPage.h"
+#include "wizard/PageList.h"
+#include "project/tests/ReaderServices.h"
 
 namespace {
 

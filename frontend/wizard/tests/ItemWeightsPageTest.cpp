@@ -2,9 +2,9 @@
 // refusals.
 #include <gtest/gtest.h>
 
-#include "ItemWeightsPage.h"
-#include "PageList.h"
-#include "ReaderServices.h"
+#include "wizard/ItemWeightsPage.h"
+#include "wizard/PageList.h"
+#include "project/tests/ReaderServices.h"
 
 namespace {
 

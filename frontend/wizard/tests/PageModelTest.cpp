@@ -7,17 +7,17 @@
 #include <filesystem>
 #include <functional>
 
-#include "AnalysisTypePage.h"
-#include "AvailDataPage.h"
-#include "CenteringPage.h"
-#include "DataFilesPage.h"
-#include "ExampleProjects.h"
-#include "PageList.h"
-#include "ReaderServices.h"
-#include "ScalingPages.h"
-#include "TempFolder.h"
-#include "TransformPage.h"
-#include "WizardSession.h"
+#include "wizard/AnalysisTypePage.h"
+#include "wizard/AvailDataPage.h"
+#include "wizard/CenteringPage.h"
+#include "wizard/DataFilesPage.h"
+#include "project/tests/ValleyProjects.h"
+#include "wizard/PageList.h"
+#include "project/tests/ReaderServices.h"
+#include "wizard/ScalingPages.h"
+#include "testing/TempFolder.h"
+#include "wizard/TransformPage.h"
+#include "wizard/WizardSession.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "ExampleProjects.h"
-#include "PageFlow.h"
-#include "PageList.h"
-#include "ReaderServices.h"
-#include "WizardController.h"
+#include "project/tests/ValleyProjects.h"
+#include "wizard/PageFlow.h"
+#include "wizard/PageList.h"
+#include "project/tests/ReaderServices.h"
+#include "wizard/WizardController.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <set>
 #include <sstream>
 
-#include "AddItems.h"
-#include "HelpTopics.h"
-#include "QtTestApp.h"
-#include "ReaderServices.h"
-#include "SettingsWriteMessage.h"
-#include "WizardDialog.h"
+#include "wizard/AddItems.h"
+#include "help/HelpTopics.h"
+#include "testing/QtTestApp.h"
+#include "project/tests/ReaderServices.h"
+#include "settings/SettingsWriteMessage.h"
+#include "wizardui/WizardDialog.h"
 
 namespace {
 

@@ -12,16 +12,16 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "AddItemsDialog.h"
-#include "ExampleProjects.h"
-#include "HelpService.h"
-#include "PageList.h"
-#include "QtTestApp.h"
-#include "ReaderServices.h"
-#include "WizardDialog.h"
-#include "WizardFiles.h"
-#include "DataFilesPage.h"
-#include "PermutationPages.h"
+#include "wizardui/AddItemsDialog.h"
+#include "project/tests/ValleyProjects.h"
+#include "help/HelpService.h"
+#include "wizard/PageList.h"
+#include "testing/QtTestApp.h"
+#include "project/tests/ReaderServices.h"
+#include "wizardui/WizardDialog.h"
+#include "wizardui/WizardFiles.h"
+#include "wizard/DataFilesPage.h"
+#include "wizard/PermutationPages.h"
 #include <QFileDialog>
 #include <map>
 #include <QTimer>

@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <functional>
 
-#include "ConWriter.h"
-#include "ExampleProjects.h"
-#include "PageList.h"
-#include "ProcessRun.h"
-#include "QtTestApp.h"
-#include "ReaderServices.h"
-#include "TempFolder.h"
-#include "WizardDialog.h"
+#include "project/ConWriter.h"
+#include "project/tests/ValleyProjects.h"
+#include "wizard/PageList.h"
+#include "tests/ProcessRun.h"
+#include "testing/QtTestApp.h"
+#include "project/tests/ReaderServices.h"
+#include "testing/TempFolder.h"
+#include "wizardui/WizardDialog.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "ConWriter.h"
-#include "ExampleProjects.h"
-#include "PageList.h"
-#include "QtTestApp.h"
-#include "ReaderServices.h"
-#include "WizardDialog.h"
+#include "project/ConWriter.h"
+#include "project/tests/ValleyProjects.h"
+#include "wizard/PageList.h"
+#include "testing/QtTestApp.h"
+#include "project/tests/ReaderServices.h"
+#include "wizardui/WizardDialog.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <string>
 
-#include "AddItemsDialog.h"
-#include "HelpService.h"
-#include "ItemWeightsPage.h"
-#include "PageList.h"
-#include "WizardDialog.h"
+#include "wizardui/AddItemsDialog.h"
+#include "help/HelpService.h"
+#include "wizard/ItemWeightsPage.h"
+#include "wizard/PageList.h"
+#include "wizardui/WizardDialog.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -23,7 +23,7 @@
 #include <string>
 
 #include "app/helppages/HelpPageWriter.h"
-#include "ContextHelpMode.h"
+#include "help/ContextHelpMode.h"
 #include "forms/DialogTopicBase.h"
 
 namespace gradplot::helppages {

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "AboutBox.h"
+#include "dialogs/AboutBox.h"
 #include "app/MainWindow.h"
 #include "app/PreviewFileDialog.h"
 #include "app/QtShell.h"
@@ -27,13 +27,13 @@
 #include "graph/document/GraphDoc.h"
 #include "graph/plotbase/PlotRequest.h"
 #include "graph/services/ShellServices.h"
-#include "IniSettingsStore.h"
+#include "settings/IniSettingsStore.h"
 #include "plots/testing/StubPlotHost.h"
 #include "project/CommandIds.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ExampleProjects.h"
 #include "project/testing/ScriptedProjectShell.h"
-#include "Screenshots.h"
+#include "testing/Screenshots.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -40,7 +40,7 @@
 #include "graph/objects/GrLabel.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
-#include "MessageBox.h"
+#include "dialogs/MessageBox.h"
 #include "project/CommandIds.h"
 
 namespace gradplottest {

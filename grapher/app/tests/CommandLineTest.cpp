@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 #include "app/CommandLine.h"
 #include "app/HandOver.h"
 

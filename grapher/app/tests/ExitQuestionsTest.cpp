@@ -21,14 +21,14 @@
 #include "app/QtShell.h"
 #include "app/tests/WindowTestSupport.h"
 #include "graph/services/ShellServices.h"
-#include "HomeOfOwn.h"
+#include "testing/HomeOfOwn.h"
 #include "project/document/ProjectDoc.h"
 #include "project/selections/ClassInfo.h"
 #include "project/selections/SamplesGroup.h"
 #include "project/selections/SeriesCollection.h"
-#include "MessageBox.h"
-#include "SingleInstance.h"
-#include "TempFolder.h"
+#include "dialogs/MessageBox.h"
+#include "instance/SingleInstance.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "app/FilePreview.h"
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

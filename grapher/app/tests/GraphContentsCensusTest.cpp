@@ -3,7 +3,7 @@
 #include <QPrinterInfo>
 
 #include "app/tests/CommandCensus.h"
-#include "SaveDialogAnswers.h"
+#include "testing/SaveDialogAnswers.h"
 #include "app/trees/GraphTreeView.h"
 #include "graph/parts/DiagrComposite.h"
 

@@ -16,7 +16,7 @@
 
 #include "app/tests/WindowTestSupport.h"
 #include "forms/ProjectForms.h"
-#include "MessageBox.h"
+#include "dialogs/MessageBox.h"
 #include "project/CommandIds.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/MainWindowPlacement.h"
-#include "IniSettingsStore.h"
-#include "SettingsSnapshot.h"
-#include "TempFolder.h"
+#include "settings/IniSettingsStore.h"
+#include "settings/SettingsSnapshot.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

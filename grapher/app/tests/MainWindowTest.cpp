@@ -36,8 +36,8 @@
 #include "graph/plotbase/PlotRequest.h"
 #include "graph/plotbase/PlotRequest.h"
 #include "graph/services/ShellServices.h"
-#include "HelpWindow.h"
-#include "MessageBox.h"
+#include "help/HelpWindow.h"
+#include "dialogs/MessageBox.h"
 #include "project/CommandIds.h"
 #include "project/ProjectLog.h"
 

@@ -4,11 +4,11 @@
 
 #include "app/ActiveProject.h"
 #include "app/AppOptions.h"
-#include "IniSettingsStore.h"
+#include "settings/IniSettingsStore.h"
 #include "project/document/ProjectDoc.h"
 #include "project/ProjectLog.h"
 #include "project/testing/ScriptedProjectShell.h"
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "app/tests/WindowTestSupport.h"
 #include "project/CommandIds.h"
 #include "project/document/ProjectDoc.h"
-#include "SaveDialogAnswers.h"
-#include "SaveTraps.h"
+#include "testing/SaveDialogAnswers.h"
+#include "testing/SaveTraps.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "app/tests/WindowTestSupport.h"
 #include "app/trees/ProjectTreeModel.h"
 #include "app/trees/ProjectTreeView.h"
-#include "DisplayText.h"
+#include "dialogs/DisplayText.h"
 #include "forms/ClassificationForms.h"
 #include "forms/ModelForms.h"
 #include "forms/SelectionForms.h"

@@ -17,19 +17,19 @@
 
 #include "app/GradPlotApplication.h"
 #include "app/HandOver.h"
-#include "AppSettings.h"
-#include "HelpWindow.h"
-#include "LogDocument.h"
+#include "services/AppSettings.h"
+#include "help/HelpWindow.h"
+#include "log/LogDocument.h"
 // gradwin's main window; gradplot's has the same file name.
 #include "app/tests/WindowTestSupport.h"
 #include "forms/QtUserMessages.h"
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 #include "project/testing/EngineRuns.h"
-#include "ProjectSource.h"
-#include "ProjectView.h"
-#include "ProjectWindows.h"
-#include "SingleInstance.h"
-#include "TempFolder.h"
+#include "app/ProjectSource.h"
+#include "app/ProjectView.h"
+#include "app/ProjectWindows.h"
+#include "instance/SingleInstance.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

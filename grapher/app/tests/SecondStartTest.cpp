@@ -15,11 +15,11 @@
 #include "app/GradPlotApplication.h"
 #include "app/HandOver.h"
 #include "app/tests/WindowTestSupport.h"
-#include "MessageBox.h"
+#include "dialogs/MessageBox.h"
 #include "project/testing/EngineRuns.h"
-#include "SingleInstance.h"
-#include "TempFolder.h"
-#include "testing/HandOverSender.h"
+#include "instance/SingleInstance.h"
+#include "testing/TempFolder.h"
+#include "instance/testing/HandOverSender.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include "app/tests/WindowTestSupport.h"
 #include "graph/settings/GlobalSettings.h"
 #include "graph/settings/SettingsStorage.h"
-#include "HomeOfOwn.h"
-#include "IniSettingsStore.h"
-#include "MessageBox.h"
-#include "ScopedEnvironment.h"
-#include "TempFolder.h"
+#include "testing/HomeOfOwn.h"
+#include "settings/IniSettingsStore.h"
+#include "dialogs/MessageBox.h"
+#include "testing/ScopedEnvironment.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

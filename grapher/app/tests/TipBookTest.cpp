@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "app/TipBook.h"
-#include "IniSettingsStore.h"
-#include "TempFolder.h"
+#include "settings/IniSettingsStore.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

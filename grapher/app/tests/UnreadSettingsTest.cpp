@@ -11,9 +11,9 @@
 #include "app/TipBook.h"
 #include "graph/settings/GlobalSettings.h"
 #include "graph/settings/SettingsStorage.h"
-#include "IniSettingsStore.h"
-#include "SettingsSnapshot.h"
-#include "TempFolder.h"
+#include "settings/IniSettingsStore.h"
+#include "settings/SettingsSnapshot.h"
+#include "testing/TempFolder.h"
 
 namespace gradplot {
 namespace {

@@ -22,7 +22,7 @@
 #include <functional>
 #include <typeinfo>
 
-#include "ChooseFile.h"
+#include "testing/ChooseFile.h"
 #include "app/GradPlotApplication.h"
 #include "app/GraphWindow.h"
 #include "app/tests/WindowTestSupport.h"
@@ -33,10 +33,10 @@
 #include "graph/document/GraphDoc.h"
 #include "graph/objects/GrLabel.h"
 #include "graph/parts/DiagrComposite.h"
-#include "MessageBox.h"
+#include "dialogs/MessageBox.h"
 #include "project/CommandIds.h"
 #include "project/testing/EngineRuns.h"
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

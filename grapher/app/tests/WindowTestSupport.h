@@ -26,13 +26,13 @@
 #include "app/views/GraphPrinting.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/plotbase/PlotRequest.h"
-#include "IniSettingsStore.h"
-#include "MessageBox.h"
+#include "settings/IniSettingsStore.h"
+#include "dialogs/MessageBox.h"
 #include "plots/testing/StubPlotHost.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ExampleProjects.h"
 #include "project/testing/ExampleRun.h"
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace gradplottest {
 

@@ -24,10 +24,10 @@
 #include "app/GradPlotApplication.h"
 #include "app/MainWindowGeometry.h"
 #include "app/MainWindowPlacement.h"
-#include "IniSettingsStore.h"
+#include "settings/IniSettingsStore.h"
 #include "app/tests/WindowTestSupport.h"
 #include "project/CommandIds.h"
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "draw/qt/PainterContext.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/drawing/DrawingToolCache.h"
-#include "PrinterOutput.h"
+#include "print/PrinterOutput.h"
 
 namespace gradplot {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "Outcome.h"
+#include "files/Outcome.h"
 
 class QAction;
 class QPaintDevice;

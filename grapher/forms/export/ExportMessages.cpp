@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "graph/export/ExportResult.h"
-#include "MessageBoxPrompt.h"
+#include "dialogs/MessageBoxPrompt.h"
 
 namespace gradplot {
 

@@ -12,7 +12,7 @@
 #include <QTextList>
 #include <QVBoxLayout>
 
-#include "DisplayText.h"
+#include "dialogs/DisplayText.h"
 #include "forms/export/DescriptionPictures.h"
 #include "forms/export/ExportMessages.h"
 #include "graph/describe/InterpretationRtf.h"

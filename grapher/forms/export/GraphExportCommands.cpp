@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "DisplayText.h"
+#include "dialogs/DisplayText.h"
 #include "draw/qt/QtTextMeasurer.h"
-#include "FileDialogs.h"
+#include "dialogs/FileDialogs.h"
 #include "forms/TopicSaveDialog.h"
 #include "forms/export/ExportMessages.h"
 #include "forms/export/GraphDescriptionDialog.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "FileDialogs.h"
+#include "dialogs/FileDialogs.h"
 #include "forms/DialogTopic.h"
 #include "forms/export/ExtensionPanel.h"
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "DisplayText.h"
-#include "FileDialogs.h"
+#include "dialogs/DisplayText.h"
+#include "dialogs/FileDialogs.h"
 #include "forms/DialogTopic.h"
 #include "forms/export/ExtensionPanel.h"
 #include "graph/export/MetafileType.h"

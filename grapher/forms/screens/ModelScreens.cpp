@@ -19,7 +19,7 @@
 #include "project/lists/InteractionList.h"
 #include "project/variables/VarCollection.h"
 #include "project/variables/VarFloat.h"
-#include "Screenshots.h"
+#include "testing/Screenshots.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "graph/plotbase/PlotRequest.h"
 #include "project/document/ProjectDoc.h"
 #include "project/tests/RecordingMessages.h"
-#include "Screenshots.h"
+#include "testing/Screenshots.h"
 
 bool SavePlotSetupScreens(const QDir& folder, grapher::ProjectDoc& project) {
   bool saved = true;

@@ -26,7 +26,7 @@
 #include "project/tests/ImportedData.h"
 #include "project/variables/VarCollection.h"
 #include "project/variables/VarFloat.h"
-#include "Screenshots.h"
+#include "testing/Screenshots.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "project/selections/ClassificationItems.h"
 #include "project/selections/GroupList.h"
 #include "project/selections/SelectionDialogs.h"
-#include "Screenshots.h"
+#include "testing/Screenshots.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "forms/settings/AttributeSheetForms.h"
 #include "forms/settings/DiagramSettingsDialog.h"
 #include "forms/settings/SheetFrame.h"
-#include "Screenshots.h"
+#include "testing/Screenshots.h"
 
 namespace {
 

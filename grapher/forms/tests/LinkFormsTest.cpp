@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <fstream>
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 #include "testing/ChooseFile.h"
-#include "DisplayText.h"
+#include "dialogs/DisplayText.h"
 #include "forms/LinkForms.h"
 #include "project/tests/RecordingMessages.h"
 

@@ -14,7 +14,7 @@
 #include "forms/SelectionForms.h"
 #include "forms/SummaryForms.h"
 #include "forms/SummaryGrid.h"
-#include "PlainText.h"
+#include "dialogs/PlainText.h"
 #include "project/prompts/EditTextDlg.h"
 #include "project/selections/GroupRuleChoice.h"
 #include "project/selections/SamplesGroup.h"

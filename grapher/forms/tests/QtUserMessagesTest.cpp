@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "forms/QtUserMessages.h"
-#include "MessageBox.h"
+#include "dialogs/MessageBox.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "forms/trees/MultiSelectTree.h"
-#include "PlainText.h"
+#include "dialogs/PlainText.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -15,12 +15,12 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/GrObject.h"
 #include "graph/services/ShellServices.h"
-#include "InputFile.h"
-#include "Outcome.h"
+#include "format/InputFile.h"
+#include "files/Outcome.h"
 #include "project/CommandIds.h"
 #include "project/document/ProjectDoc.h"
 #include "project/ProjectLog.h"
-#include "SafeFileWriter.h"
+#include "files/SafeFileWriter.h"
 
 namespace graph {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "DiskRecord.h"
+#include "files/DiskRecord.h"
 #include "draw/PageSetup.h"
 #include "graph/commands/Command.h"
 #include "graph/document/Diagram.h"

@@ -3,7 +3,7 @@
 // to vertical, with an optional filled box behind it and the id of the object it names.
 
 #include "graph/parts/GrObject.h"
-#include "project/Label.h"
+#include "project/TaggedLabel.h"
 
 namespace graph {
 

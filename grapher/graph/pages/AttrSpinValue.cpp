@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 #include "graph/pages/PageText.h"
 #include "project/numeric/Rounding.h"
 

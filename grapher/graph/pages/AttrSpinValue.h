@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 
 namespace graph {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 #include "graph/pages/PageText.h"
 #include "project/numeric/Rounding.h"
 

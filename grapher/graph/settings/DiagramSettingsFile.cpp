@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "project/CannotText.h"
-#include "Outcome.h"
-#include "SafeFileWriter.h"
+#include "files/Outcome.h"
+#include "files/SafeFileWriter.h"
 
 namespace graph {
 namespace {

@@ -3,7 +3,7 @@
 // "Global" (of the store's "Settings" group), written as hexadecimal text.
 
 #include "graph/settings/GlobalSettings.h"
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 namespace graph {
 

@@ -15,7 +15,7 @@
 #include "graph/plotbase/PlotComponent.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace graph {
 namespace {

@@ -8,7 +8,7 @@
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphLinkFixture.h"
 #include "project/CommandIds.h"
-#include "PeakMemory.h"
+#include "testing/PeakMemory.h"
 #include "project/testing/TempFiles.h"
 #include "project/variables/VarCollection.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/DataTable.h"
 #include "project/lists/InteractionList.h"

@@ -1,6 +1,6 @@
 #include "models/dialogs/ResidPlotDlg.h"
 
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 
 namespace models {
 

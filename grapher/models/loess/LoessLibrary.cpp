@@ -1,6 +1,6 @@
 #include "models/loess/LoessLibrary.h"
 
-#include "LibraryEntries.h"
+#include "library/LibraryEntries.h"
 
 namespace models {
 

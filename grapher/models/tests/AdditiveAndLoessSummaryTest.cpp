@@ -12,7 +12,7 @@
 #include "models/tests/ModelFixture.h"
 #include "project/numeric/FormatText.h"
 
-#include "ReferenceLines.h"
+#include "testing/ReferenceLines.h"
 
 namespace models::testing {
 namespace {

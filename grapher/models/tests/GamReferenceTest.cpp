@@ -9,7 +9,7 @@
 #include "models/gam/GamModel.h"
 #include "models/tests/ModelFixture.h"
 
-#include "ReferenceLines.h"
+#include "testing/ReferenceLines.h"
 
 namespace models::testing {
 namespace {

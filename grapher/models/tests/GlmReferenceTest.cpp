@@ -8,7 +8,7 @@
 
 #include "models/tests/ModelFixture.h"
 
-#include "ReferenceLines.h"
+#include "testing/ReferenceLines.h"
 
 namespace models::testing {
 namespace {

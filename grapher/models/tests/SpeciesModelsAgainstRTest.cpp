@@ -16,7 +16,7 @@
 #include "project/testing/ScriptedProjectShell.h"
 #include "project/variables/Variable.h"
 
-#include "ReferenceLines.h"
+#include "testing/ReferenceLines.h"
 
 namespace models::testing {
 namespace {

@@ -30,7 +30,7 @@
 #include "project/summaries/VarSummaries.h"
 #include "project/tests/RecordingLog.h"
 
-#include "ReferenceLines.h"
+#include "testing/ReferenceLines.h"
 
 namespace models::testing {
 namespace {

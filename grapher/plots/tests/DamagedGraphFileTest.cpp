@@ -6,7 +6,7 @@
 #include "graph/document/GraphDoc.h"
 #include "graph/services/ShellServices.h"
 #include "plots/testing/StubPlotHost.h"
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace graph {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "FieldValidation.h"
-#include "Outcome.h"
-#include "RegularFile.h"
+#include "dialogs/FieldValidation.h"
+#include "files/Outcome.h"
+#include "files/RegularFile.h"
 #include "project/document/ProjectDoc.h"
 #include "project/imports/ProjectPaths.h"
 #include "project/imports/RenamedImport.h"

@@ -9,16 +9,16 @@
 #include <new>
 #include <system_error>
 
-#include "InputFile.h"
+#include "format/InputFile.h"
 #include "project/archive/Archive.h"
 #include "project/CannotText.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/TextFields.h"
 #include "project/numeric/ValueScale.h"
 #include "project/variables/VarFloat.h"
-#include "DiskRecord.h"
-#include "Outcome.h"
-#include "SafeFileWriter.h"
+#include "files/DiskRecord.h"
+#include "files/Outcome.h"
+#include "files/SafeFileWriter.h"
 
 namespace grapher {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "DiskRecord.h"
+#include "files/DiskRecord.h"
 #include "project/document/ProjectInfo.h"
 #include "project/document/ProjectShell.h"
 #include "project/document/UnsavedContents.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ConAnswers.h"
+#include "dialogue/ConAnswers.h"
 #include "project/archive/Archive.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/TxtParser.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ConAnswers.h"
+#include "dialogue/ConAnswers.h"
 #include "project/lists/IndexList.h"
 #include "project/lists/InteractionList.h"
 #include "project/lists/WeightList.h"

@@ -9,10 +9,10 @@
 #include <new>
 #include <vector>
 
-#include "InputFile.h"
+#include "format/InputFile.h"
 #include "project/imports/ReaderLibrary.h"
 #include "project/imports/ReleasableTable.h"
-#include "project/Label.h"
+#include "project/TaggedLabel.h"
 #include "project/numeric/FormatText.h"
 #include "project/variables/VarCollection.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "project/Label.h"
+#include "project/TaggedLabel.h"
 #include "project/lists/Availability.h"
 
 namespace grapher {

@@ -1,6 +1,6 @@
 #include "project/imports/ReaderLibrary.h"
 
-#include "LibraryEntries.h"
+#include "library/LibraryEntries.h"
 
 namespace grapher {
 namespace {

@@ -3,7 +3,7 @@
 // first and then from the system's default places, never from the current folder.
 #include <string>
 
-#include "graddat_api.h"
+#include "entries/graddat_api.h"
 
 namespace grapher {
 

@@ -5,7 +5,7 @@
 
 #include "project/archive/Archive.h"
 #include "project/imports/TxtParser.h"
-#include "project/Label.h"
+#include "project/TaggedLabel.h"
 #include "project/variables/VarCollection.h"
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"

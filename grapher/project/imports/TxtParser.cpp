@@ -6,9 +6,9 @@
 #include <cstring>
 #include <limits>
 
-#include "AnswerNumbers.h"
-#include "InputFile.h"
-#include "ResultCodes.h"
+#include "dialogue/AnswerNumbers.h"
+#include "format/InputFile.h"
+#include "dialogue/ResultCodes.h"
 #include "project/numeric/FormatText.h"
 
 namespace grapher {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "ConAnswers.h"
-#include "project/Label.h"
+#include "dialogue/ConAnswers.h"
+#include "project/TaggedLabel.h"
 #include "project/lists/IndexList.h"
 #include "project/lists/InteractionList.h"
 #include "project/lists/WeightList.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "project/archive/SerialObject.h"
-#include "project/Label.h"
+#include "project/TaggedLabel.h"
 
 namespace grapher {
 

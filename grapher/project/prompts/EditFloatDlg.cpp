@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 #include "project/numeric/NumberFormat.h"
 #include "project/numeric/ValueScale.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ReadBackText.h"
+#include "datafilewriter/ReadBackText.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/ValueScale.h"
 #include "project/numeric/VectorStats.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/NumberFormat.h"
 #include "project/selections/ObjectListChoice.h"

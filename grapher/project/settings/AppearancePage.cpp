@@ -1,6 +1,6 @@
 #include "project/settings/AppearancePage.h"
 
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 #include "project/document/ProjectSettings.h"
 
 namespace grapher {

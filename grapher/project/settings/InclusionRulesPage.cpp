@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 #include "project/document/ProjectSettings.h"
 #include "project/numeric/FormatText.h"
 

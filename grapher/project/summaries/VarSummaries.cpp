@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ReadBackText.h"
+#include "datafilewriter/ReadBackText.h"
 
 #include "project/numeric/FormatText.h"
 #include "project/numeric/Rounding.h"

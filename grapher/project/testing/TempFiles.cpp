@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace testfiles {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ReaderVerdicts.h"
+#include "testing/ReaderVerdicts.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/DataTable.h"
 #include "project/imports/DeleteImport.h"

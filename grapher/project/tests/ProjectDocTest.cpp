@@ -24,7 +24,7 @@
 #include "project/selections/SamplesGroup.h"
 #include "project/selections/SeriesCollection.h"
 #include "project/testing/EngineRuns.h"
-#include "PeakMemory.h"
+#include "testing/PeakMemory.h"
 #include "project/testing/ScriptedProjectShell.h"
 #include "project/testing/TempFiles.h"
 #include "project/tests/RecordingMessages.h"

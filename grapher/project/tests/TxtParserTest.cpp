@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "InputFile.h"
+#include "format/InputFile.h"
 
 #include "project/imports/TxtParser.h"
 #include "project/testing/TempFiles.h"

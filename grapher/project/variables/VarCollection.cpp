@@ -8,7 +8,7 @@
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"
 #include "project/variables/VarLabels.h"
-#include "UniqueName.h"
+#include "names/UniqueName.h"
 
 namespace grapher {
 namespace {

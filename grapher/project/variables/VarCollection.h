@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "project/archive/SerialObject.h"
-#include "project/Label.h"
+#include "project/TaggedLabel.h"
 #include "project/variables/VarBase.h"
 
 namespace grapher {

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "DataFile.h"
-#include "DataFileWriter.h"
-#include "ReadBackText.h"
-#include "TempFolder.h"
+#include "DataFileReading.h"
+#include "datafilewriter/DataFileWriter.h"
+#include "datafilewriter/ReadBackText.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ReferenceLines.h"
-#include "ScopedEnvironment.h"
-#include "SharedLibrary.h"
+#include "testing/ReferenceLines.h"
+#include "testing/ScopedEnvironment.h"
+#include "library/SharedLibrary.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

@@ -1,4 +1,4 @@
-#include "NamesKeptApart.h"
+#include "names/NamesKeptApart.h"
 
 #include <gtest/gtest.h>
 

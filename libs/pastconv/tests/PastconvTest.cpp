@@ -4,9 +4,9 @@
 #include <fstream>
 #include <set>
 
-#include "DataFile.h"
-#include "SharedLibrary.h"
-#include "TempFolder.h"
+#include "DataFileReading.h"
+#include "library/SharedLibrary.h"
+#include "testing/TempFolder.h"
 #include "pastconv_api.h"
 
 namespace fs = std::filesystem;

@@ -6,8 +6,8 @@
 #include <QPixmapCache>
 #include <QWidget>
 
-#include "CommandActions.h"
-#include "QtTestApp.h"
+#include "commands/CommandActions.h"
+#include "testing/QtTestApp.h"
 
 TEST(CommandActions, ACommandRunsFromItsMenuAndIsFoundByItsId) {
   platformtest::qtApp();

@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "RecordingPrompt.h"
-#include "SafeFileWriter.h"
-#include "TempFolder.h"
-#include "WriteConsent.h"
+#include "testing/RecordingPrompt.h"
+#include "files/SafeFileWriter.h"
+#include "testing/TempFolder.h"
+#include "dialogs/WriteConsent.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 
 TEST(FieldValidation, IntegerFieldsWithinTheirRange) {
   struct Case {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FileFilter.h"
+#include "dialogs/FileFilter.h"
 
 TEST(FileFilter, TurnsDescriptionAndPatternPairsIntoDialogFilters) {
   struct Case {

@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "DisplayText.h"
-#include "MessageBox.h"
-#include "QtTestApp.h"
+#include "dialogs/DisplayText.h"
+#include "dialogs/MessageBox.h"
+#include "testing/QtTestApp.h"
 
 TEST(MessageBox, HelpOpensTopicsWithoutClosingTheBox) {
   platformtest::qtApp();

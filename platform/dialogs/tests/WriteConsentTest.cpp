@@ -9,13 +9,13 @@
 #include <fstream>
 #include <string>
 
-#include "FileDialogs.h"
-#include "QtTestApp.h"
-#include "RecordingPrompt.h"
-#include "SaveDialogAnswers.h"
-#include "SaveTraps.h"
-#include "TempFolder.h"
-#include "WriteConsent.h"
+#include "dialogs/FileDialogs.h"
+#include "testing/QtTestApp.h"
+#include "testing/RecordingPrompt.h"
+#include "testing/SaveDialogAnswers.h"
+#include "testing/SaveTraps.h"
+#include "testing/TempFolder.h"
+#include "dialogs/WriteConsent.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PageLayout.h"
+#include "draw/qt/PageLayout.h"
 
 #include <QPageSize>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "PainterContext.h"
+#include "draw/qt/PainterContext.h"
 
 #include <QImage>
 #include <QPaintDevice>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "QtTextMeasurer.h"
+#include "draw/qt/QtTextMeasurer.h"
 #include "draw/PatternInk.h"
 
 namespace draw {

@@ -1,4 +1,4 @@
-#include "QtTextMeasurer.h"
+#include "draw/qt/QtTextMeasurer.h"
 
 #include <QFontMetricsF>
 #include <algorithm>

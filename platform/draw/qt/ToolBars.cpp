@@ -1,4 +1,4 @@
-#include "ToolBars.h"
+#include "draw/qt/ToolBars.h"
 
 namespace draw {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "DiskRecord.h"
-#include "FileTestSupport.h"
+#include "files/DiskRecord.h"
+#include "files/tests/FileTestSupport.h"
 
 namespace platform {
 namespace {

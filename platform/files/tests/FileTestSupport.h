@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace filestest {
 

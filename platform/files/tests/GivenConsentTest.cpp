@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "FileTestSupport.h"
-#include "GivenConsent.h"
+#include "files/tests/FileTestSupport.h"
+#include "files/GivenConsent.h"
 
 namespace platform {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <system_error>
 
-#include "AsNobody.h"
-#include "FileTestSupport.h"
-#include "RegularFile.h"
+#include "testing/AsNobody.h"
+#include "files/tests/FileTestSupport.h"
+#include "files/RegularFile.h"
 
 namespace platform {
 namespace {

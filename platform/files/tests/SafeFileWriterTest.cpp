@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "FileTestSupport.h"
-#include "SafeFileWriter.h"
+#include "files/tests/FileTestSupport.h"
+#include "files/SafeFileWriter.h"
 
 namespace fs = std::filesystem;
 using filestest::contents;

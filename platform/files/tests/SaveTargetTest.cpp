@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "FileTestSupport.h"
-#include "SafeFileWriter.h"
-#include "SaveTarget.h"
+#include "files/tests/FileTestSupport.h"
+#include "files/SafeFileWriter.h"
+#include "files/SaveTarget.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "FileSizeLimit.h"
-#include "ScopedEnvironment.h"
-#include "TemporaryFile.h"
+#include "testing/FileSizeLimit.h"
+#include "testing/ScopedEnvironment.h"
+#include "files/TemporaryFile.h"
 
 namespace fs = std::filesystem;
 

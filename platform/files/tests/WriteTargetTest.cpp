@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "FileTestSupport.h"
-#include "SaveTarget.h"
-#include "WriteTarget.h"
+#include "files/tests/FileTestSupport.h"
+#include "files/SaveTarget.h"
+#include "files/WriteTarget.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 
-#include "FixedPitchFont.h"
+#include "fonts/FixedPitchFont.h"
 
 namespace platform {
 namespace {

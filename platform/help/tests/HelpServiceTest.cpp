@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ContextHelpMode.h"
-#include "HelpService.h"
-#include "HelpWindow.h"
-#include "QtTestApp.h"
-#include "TempFolder.h"
+#include "help/ContextHelpMode.h"
+#include "help/HelpService.h"
+#include "help/HelpWindow.h"
+#include "testing/QtTestApp.h"
+#include "testing/TempFolder.h"
 
 namespace fs = std::filesystem;
 

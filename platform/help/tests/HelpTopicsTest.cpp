@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "HelpTopics.h"
-#include "TempFolder.h"
+#include "help/HelpTopics.h"
+#include "testing/TempFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "HandOverMessage.h"
+#include "instance/HandOverMessage.h"
 
 namespace platformtest {
 

@@ -2,7 +2,7 @@
 // from a received folder may hold what a terminal takes as commands.
 #include <gtest/gtest.h>
 
-#include "AlreadyRunning.h"
+#include "instance/AlreadyRunning.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "HandOverMessage.h"
+#include "instance/HandOverMessage.h"
 
 namespace platform {
 namespace {

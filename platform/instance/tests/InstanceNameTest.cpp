@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "InstanceName.h"
+#include "instance/InstanceName.h"
 
 namespace platform {
 namespace {

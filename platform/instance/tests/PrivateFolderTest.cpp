@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "FileTestSupport.h"
-#include "PrivateFolder.h"
+#include "files/tests/FileTestSupport.h"
+#include "instance/PrivateFolder.h"
 
 namespace platform {
 namespace {

@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "HomeOfOwn.h"
-#include "QtTestApp.h"
-#include "SingleInstance.h"
-#include "TempFolder.h"
+#include "testing/HomeOfOwn.h"
+#include "testing/QtTestApp.h"
+#include "instance/SingleInstance.h"
+#include "testing/TempFolder.h"
 
 namespace platform {
 namespace {

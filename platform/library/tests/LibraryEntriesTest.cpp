@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LibraryEntries.h"
-#include "graddat_api.h"
+#include "library/LibraryEntries.h"
+#include "entries/graddat_api.h"
 
 // The build puts libgraddatc.so beside the test program.
 TEST(LibraryEntries, TakesEntriesBesideTheProgramAndRemembersTheFirstMissing) {

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "ProgramFolder.h"
-#include "SharedLibrary.h"
-#include "graddat_api.h"
+#include "library/ProgramFolder.h"
+#include "library/SharedLibrary.h"
+#include "entries/graddat_api.h"
 
 namespace fs = std::filesystem;
 

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "CNumericLocale.h"
+#include "locale/CNumericLocale.h"
 
 namespace {
 

@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "FileSizeLimit.h"
-#include "PrinterOutput.h"
-#include "PrintFileCheck.h"
-#include "PrintTarget.h"
-#include "SaveDialogAnswers.h"
-#include "SaveTraps.h"
-#include "TempFolder.h"
+#include "testing/FileSizeLimit.h"
+#include "print/PrinterOutput.h"
+#include "print/PrintFileCheck.h"
+#include "print/PrintTarget.h"
+#include "testing/SaveDialogAnswers.h"
+#include "testing/SaveTraps.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "PrintedFile.h"
-#include "TempFolder.h"
+#include "print/PrintedFile.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <fstream>
 #include <string>
 
-#include "FileSizeLimit.h"
-#include "IniSettingsStore.h"
-#include "Outcome.h"
-#include "ScopedEnvironment.h"
-#include "SettingsReadMessage.h"
-#include "SettingsSnapshot.h"
-#include "SettingsWriteMessage.h"
-#include "TempFolder.h"
+#include "testing/FileSizeLimit.h"
+#include "settings/IniSettingsStore.h"
+#include "files/Outcome.h"
+#include "testing/ScopedEnvironment.h"
+#include "settings/SettingsReadMessage.h"
+#include "settings/SettingsSnapshot.h"
+#include "settings/SettingsWriteMessage.h"
+#include "testing/TempFolder.h"
 
 namespace platform {
 namespace {

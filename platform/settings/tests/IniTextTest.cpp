@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "IniText.h"
-#include "TempFolder.h"
+#include "settings/IniText.h"
+#include "testing/TempFolder.h"
 
 namespace platform {
 namespace {

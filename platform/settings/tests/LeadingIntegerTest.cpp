@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "LeadingInteger.h"
+#include "settings/LeadingInteger.h"
 
 TEST(LeadingInteger, ReadsBlanksSignAndDigitsAndClampsToInt) {
   const std::vector<std::pair<std::string, int>> cases = {

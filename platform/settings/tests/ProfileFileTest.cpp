@@ -3,8 +3,8 @@
 #include <QFile>
 #include <filesystem>
 
-#include "ProfileFile.h"
-#include "TempFolder.h"
+#include "settings/ProfileFile.h"
+#include "testing/TempFolder.h"
 
 TEST(ProfileFile, KeepsIntegersBySectionAndKeyInTheUsersConfigurationFolder) {
   const std::filesystem::path home = testfolder::make();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RecentFiles.h"
+#include "settings/RecentFiles.h"
 
 // The files of a run go ahead of those stored meanwhile; a file the run moved up goes first,
 // one it only kept stays where the stored list has it; the list holds at most `most`.

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "IniSettingsStore.h"
-#include "Outcome.h"
-#include "SaveTraps.h"
-#include "TempFolder.h"
+#include "settings/IniSettingsStore.h"
+#include "files/Outcome.h"
+#include "testing/SaveTraps.h"
+#include "testing/TempFolder.h"
 
 namespace platform {
 namespace {

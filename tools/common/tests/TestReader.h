@@ -1,7 +1,7 @@
 #pragma once
 // The build's data-file reader library for the tools' tests, loaded once per test program.
-#include "SharedLibrary.h"
-#include "graddat_api.h"
+#include "library/SharedLibrary.h"
+#include "entries/graddat_api.h"
 
 namespace toolstest {
 

@@ -1,4 +1,4 @@
-#include "CalculationBesideWindow.h"
+#include "distord/app/CalculationBesideWindow.h"
 
 #include <QEventLoop>
 #include <QMetaObject>
@@ -6,8 +6,8 @@
 #include <functional>
 #include <thread>
 
-#include "Calculation.h"
-#include "Progress.h"
+#include "distord/core/Calculation.h"
+#include "distord/core/Progress.h"
 
 namespace distord {
 namespace {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "DistordOptions.h"
-#include "GivenConsent.h"
-#include "UserPrompt.h"
-#include "graddat_api.h"
+#include "distord/core/DistordOptions.h"
+#include "files/GivenConsent.h"
+#include "dialogs/UserPrompt.h"
+#include "entries/graddat_api.h"
 
 class QWidget;
 

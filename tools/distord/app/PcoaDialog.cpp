@@ -1,4 +1,4 @@
-#include "PcoaDialog.h"
+#include "distord/app/PcoaDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,13 +14,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "AboutBox.h"
-#include "CalculationBesideWindow.h"
-#include "DisplayText.h"
+#include "dialogs/AboutBox.h"
+#include "distord/app/CalculationBesideWindow.h"
+#include "dialogs/DisplayText.h"
 #include "GradixVersion.h"
-#include "HelpService.h"
-#include "NumberEdit.h"
-#include "PcoaReportDialog.h"
+#include "help/HelpService.h"
+#include "dialogs/NumberEdit.h"
+#include "distord/app/PcoaReportDialog.h"
 
 namespace distord {
 namespace {

@@ -3,10 +3,10 @@
 // matrix check box and Help, and shows the report.
 #include <QDialog>
 
-#include "FileDialogs.h"
-#include "PcoaDialogModel.h"
-#include "UserPrompt.h"
-#include "graddat_api.h"
+#include "dialogs/FileDialogs.h"
+#include "distord/core/PcoaDialogModel.h"
+#include "dialogs/UserPrompt.h"
+#include "entries/graddat_api.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "PcoaReportDialog.h"
+#include "distord/app/PcoaReportDialog.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "FixedPitchFont.h"
+#include "fonts/FixedPitchFont.h"
 
 namespace distord {
 

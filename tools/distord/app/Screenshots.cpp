@@ -5,14 +5,14 @@
 #include <QLineEdit>
 #include <QDir>
 
-#include "AnalysisReport.h"
-#include "DisplayText.h"
-#include "HelpService.h"
-#include "HelpWindow.h"
-#include "MessageBox.h"
-#include "PcoaDialog.h"
-#include "PcoaReportDialog.h"
-#include "Screenshots.h"
+#include "distord/core/AnalysisReport.h"
+#include "dialogs/DisplayText.h"
+#include "help/HelpService.h"
+#include "help/HelpWindow.h"
+#include "dialogs/MessageBox.h"
+#include "distord/app/PcoaDialog.h"
+#include "distord/app/PcoaReportDialog.h"
+#include "testing/Screenshots.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Distord: principal coordinates of a data file or a distance matrix, written as a data file.
 #include <QApplication>
 
-#include "CNumericLocale.h"
-#include "HelpService.h"
-#include "MessageBoxPrompt.h"
-#include "PcoaDialog.h"
-#include "ReaderLibrary.h"
-#include "OversizedWrites.h"
+#include "locale/CNumericLocale.h"
+#include "help/HelpService.h"
+#include "dialogs/MessageBoxPrompt.h"
+#include "distord/app/PcoaDialog.h"
+#include "common/ToolsReaderLibrary.h"
+#include "files/OversizedWrites.h"
 
 int main(int argc, char** argv) {
   platform::reportOversizedWrites();

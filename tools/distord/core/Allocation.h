@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "CalculationStop.h"
+#include "distord/core/CalculationStop.h"
 
 namespace distord {
 

@@ -1,10 +1,10 @@
-#include "AnalysisReport.h"
+#include "distord/core/AnalysisReport.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "DistanceMeasure.h"
-#include "Printed.h"
+#include "distord/core/DistanceMeasure.h"
+#include "datafilewriter/Printed.h"
 
 namespace distord {
 namespace {

@@ -2,8 +2,8 @@
 // The text of the analysis report that ends a calculation (CR LF line ends).
 #include <string>
 
-#include "DistordOptions.h"
-#include "PrincipalCoordinates.h"
+#include "distord/core/DistordOptions.h"
+#include "distord/core/PrincipalCoordinates.h"
 
 namespace distord {
 

@@ -1,21 +1,21 @@
-#include "Calculation.h"
+#include "distord/core/Calculation.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <new>
 
-#include "AnalysisReport.h"
-#include "CalculationStop.h"
-#include "DataPreparation.h"
-#include "DistanceMatrixFile.h"
-#include "DistanceMeasure.h"
-#include "PcoaOutputFile.h"
-#include "Printed.h"
-#include "SourceData.h"
-#include "WorkEstimate.h"
-#include "WriteConsent.h"
-#include "WritePlace.h"
-#include "WriteTarget.h"
+#include "distord/core/AnalysisReport.h"
+#include "distord/core/CalculationStop.h"
+#include "distord/core/DataPreparation.h"
+#include "distord/core/DistanceMatrixFile.h"
+#include "distord/core/DistanceMeasure.h"
+#include "distord/core/PcoaOutputFile.h"
+#include "datafilewriter/Printed.h"
+#include "distord/core/SourceData.h"
+#include "distord/core/WorkEstimate.h"
+#include "dialogs/WriteConsent.h"
+#include "files/WritePlace.h"
+#include "files/WriteTarget.h"
 
 namespace distord {
 namespace {

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "DistordOptions.h"
-#include "GivenConsent.h"
-#include "Progress.h"
-#include "UserPrompt.h"
-#include "graddat_api.h"
+#include "distord/core/DistordOptions.h"
+#include "files/GivenConsent.h"
+#include "distord/core/Progress.h"
+#include "dialogs/UserPrompt.h"
+#include "entries/graddat_api.h"
 
 namespace distord {
 

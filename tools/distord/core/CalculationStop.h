@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "UserPrompt.h"
+#include "dialogs/UserPrompt.h"
 
 namespace distord {
 

@@ -1,4 +1,4 @@
-#include "DataPreparation.h"
+#include "distord/core/DataPreparation.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // values and the filter that leaves rare species out.
 #include <vector>
 
-#include "DistordOptions.h"
-#include "Tables.h"
+#include "distord/core/DistordOptions.h"
+#include "distord/core/Tables.h"
 
 namespace distord {
 

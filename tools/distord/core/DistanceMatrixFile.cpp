@@ -1,4 +1,4 @@
-#include "DistanceMatrixFile.h"
+#include "distord/core/DistanceMatrixFile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "CalculationStop.h"
-#include "Printed.h"
+#include "distord/core/CalculationStop.h"
+#include "datafilewriter/Printed.h"
 
 namespace distord {
 namespace {

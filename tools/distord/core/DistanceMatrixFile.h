@@ -2,8 +2,8 @@
 // Reading a distance matrix file: a first line of TAB-separated sample names, then one row
 // of the matrix a line, its fields separated by TABs. Rows may be led by their labels, under
 // an empty corner cell or none; the distances of the samples to themselves must be 0.
-#include "LineSource.h"
-#include "Tables.h"
+#include "format/LineSource.h"
+#include "distord/core/Tables.h"
 
 namespace distord {
 

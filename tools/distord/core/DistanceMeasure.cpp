@@ -1,14 +1,14 @@
-#include "DistanceMeasure.h"
+#include "distord/core/DistanceMeasure.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "Allocation.h"
-#include "CalculationStop.h"
-#include "DataPreparation.h"
-#include "Parallel.h"
-#include "Printed.h"
+#include "distord/core/Allocation.h"
+#include "distord/core/CalculationStop.h"
+#include "distord/core/DataPreparation.h"
+#include "distord/core/ParallelTasks.h"
+#include "datafilewriter/Printed.h"
 
 namespace distord {
 namespace {

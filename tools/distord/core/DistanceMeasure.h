@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Progress.h"
-#include "Tables.h"
+#include "distord/core/Progress.h"
+#include "distord/core/Tables.h"
 
 namespace distord {
 

@@ -1,6 +1,6 @@
-#include "PcoaDialogModel.h"
+#include "distord/core/PcoaDialogModel.h"
 
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 
 namespace distord {
 

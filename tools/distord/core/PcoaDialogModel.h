@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "DistordOptions.h"
-#include "GivenConsent.h"
+#include "distord/core/DistordOptions.h"
+#include "files/GivenConsent.h"
 
 namespace distord {
 

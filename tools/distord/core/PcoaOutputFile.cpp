@@ -1,8 +1,8 @@
-#include "PcoaOutputFile.h"
+#include "distord/core/PcoaOutputFile.h"
 
-#include "DataFileWriter.h"
-#include "Printed.h"
-#include "SafeFileWriter.h"
+#include "datafilewriter/DataFileWriter.h"
+#include "datafilewriter/Printed.h"
+#include "files/SafeFileWriter.h"
 
 namespace distord {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "PrincipalCoordinates.h"
-#include "Progress.h"
+#include "distord/core/PrincipalCoordinates.h"
+#include "distord/core/Progress.h"
 
 namespace distord {
 

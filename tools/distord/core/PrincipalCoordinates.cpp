@@ -1,12 +1,12 @@
-#include "PrincipalCoordinates.h"
+#include "distord/core/PrincipalCoordinates.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 
-#include "CalculationStop.h"
-#include "TridiagonalEigen.h"
+#include "distord/core/CalculationStop.h"
+#include "distord/core/TridiagonalEigen.h"
 
 namespace distord {
 namespace {

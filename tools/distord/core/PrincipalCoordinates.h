@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "Progress.h"
-#include "Tables.h"
-#include "UserPrompt.h"
+#include "distord/core/Progress.h"
+#include "distord/core/Tables.h"
+#include "dialogs/UserPrompt.h"
 
 namespace distord {
 

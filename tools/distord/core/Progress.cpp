@@ -1,8 +1,8 @@
-#include "Progress.h"
+#include "distord/core/Progress.h"
 
 #include <algorithm>
 
-#include "CalculationStop.h"
+#include "distord/core/CalculationStop.h"
 
 namespace distord {
 

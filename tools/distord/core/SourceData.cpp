@@ -1,11 +1,11 @@
-#include "SourceData.h"
+#include "distord/core/SourceData.h"
 
 #include <algorithm>
 
-#include "Allocation.h"
-#include "CalculationStop.h"
-#include "DataFileCall.h"
-#include "Printed.h"
+#include "distord/core/Allocation.h"
+#include "distord/core/CalculationStop.h"
+#include "common/DataFileCall.h"
+#include "datafilewriter/Printed.h"
 
 namespace distord {
 

@@ -2,9 +2,9 @@
 // Reading the samples-by-species table of a data file through the reader library.
 #include <string>
 
-#include "Tables.h"
-#include "UserPrompt.h"
-#include "graddat_api.h"
+#include "distord/core/Tables.h"
+#include "dialogs/UserPrompt.h"
+#include "entries/graddat_api.h"
 
 namespace distord {
 

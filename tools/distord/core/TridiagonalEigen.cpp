@@ -1,12 +1,12 @@
-#include "TridiagonalEigen.h"
+#include "distord/core/TridiagonalEigen.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-#include "Allocation.h"
-#include "CalculationStop.h"
-#include "Parallel.h"
+#include "distord/core/Allocation.h"
+#include "distord/core/CalculationStop.h"
+#include "distord/core/ParallelTasks.h"
 
 // LAPACK and BLAS, with the lengths of their character arguments.
 extern "C" {

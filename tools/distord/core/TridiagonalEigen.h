@@ -7,7 +7,7 @@
 // same on any number of them.
 #include <vector>
 
-#include "Progress.h"
+#include "distord/core/Progress.h"
 
 namespace distord {
 

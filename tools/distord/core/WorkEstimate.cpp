@@ -1,8 +1,8 @@
-#include "WorkEstimate.h"
+#include "distord/core/WorkEstimate.h"
 
 #include <cmath>
 
-#include "Printed.h"
+#include "datafilewriter/Printed.h"
 
 namespace distord {
 namespace {

@@ -4,16 +4,16 @@
 #include <string>
 #include <thread>
 
-#include "Calculation.h"
-#include "DistanceMeasure.h"
-#include "PcoaOutputFile.h"
-#include "PrincipalCoordinates.h"
-#include "RecordingPrompt.h"
-#include "SaveTraps.h"
-#include "TempFolder.h"
-#include "TestReader.h"
-#include "TestTables.h"
-#include "WorkEstimate.h"
+#include "distord/core/Calculation.h"
+#include "distord/core/DistanceMeasure.h"
+#include "distord/core/PcoaOutputFile.h"
+#include "distord/core/PrincipalCoordinates.h"
+#include "testing/RecordingPrompt.h"
+#include "testing/SaveTraps.h"
+#include "testing/TempFolder.h"
+#include "common/tests/TestReader.h"
+#include "distord/tests/TestTables.h"
+#include "distord/core/WorkEstimate.h"
 
 namespace fs = std::filesystem;
 

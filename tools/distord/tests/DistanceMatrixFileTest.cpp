@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CalculationStop.h"
-#include "DistanceMatrixFile.h"
+#include "distord/core/CalculationStop.h"
+#include "distord/core/DistanceMatrixFile.h"
 
 namespace {
 

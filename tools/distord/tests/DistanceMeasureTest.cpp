@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "CalculationStop.h"
-#include "DataPreparation.h"
-#include "DistanceMeasure.h"
-#include "RecordingPrompt.h"
-#include "SourceData.h"
-#include "TestReader.h"
-#include "TestTables.h"
+#include "distord/core/CalculationStop.h"
+#include "distord/core/DataPreparation.h"
+#include "distord/core/DistanceMeasure.h"
+#include "testing/RecordingPrompt.h"
+#include "distord/core/SourceData.h"
+#include "common/tests/TestReader.h"
+#include "distord/tests/TestTables.h"
 
 using distord::CalculationStop;
 using distordtest::allKept;

@@ -15,17 +15,17 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 
-#include "Calculation.h"
-#include "MessageBox.h"
-#include "MessageBoxPrompt.h"
-#include "NumberEdit.h"
-#include "PcoaDialog.h"
-#include "PcoaReportDialog.h"
-#include "QtTestApp.h"
-#include "RecordingPrompt.h"
-#include "TempFolder.h"
-#include "TestReader.h"
-#include "WriteConsent.h"
+#include "distord/core/Calculation.h"
+#include "dialogs/MessageBox.h"
+#include "dialogs/MessageBoxPrompt.h"
+#include "dialogs/NumberEdit.h"
+#include "distord/app/PcoaDialog.h"
+#include "distord/app/PcoaReportDialog.h"
+#include "testing/QtTestApp.h"
+#include "testing/RecordingPrompt.h"
+#include "testing/TempFolder.h"
+#include "common/tests/TestReader.h"
+#include "dialogs/WriteConsent.h"
 
 namespace {
 

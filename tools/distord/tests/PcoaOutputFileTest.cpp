@@ -3,9 +3,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "DataFile.h"
-#include "PcoaOutputFile.h"
-#include "TestTables.h"
+#include "DataFileReading.h"
+#include "distord/core/PcoaOutputFile.h"
+#include "distord/tests/TestTables.h"
 
 namespace {
 

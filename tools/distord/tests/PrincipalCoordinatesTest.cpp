@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "CalculationStop.h"
-#include "DistanceMeasure.h"
-#include "PrincipalCoordinates.h"
-#include "RecordingPrompt.h"
-#include "TestTables.h"
+#include "distord/core/CalculationStop.h"
+#include "distord/core/DistanceMeasure.h"
+#include "distord/core/PrincipalCoordinates.h"
+#include "testing/RecordingPrompt.h"
+#include "distord/tests/TestTables.h"
 
 extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a, const int* lda, double* w,
                        double* work, const int* lwork, int* info);

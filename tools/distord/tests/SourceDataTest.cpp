@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <string>
 
-#include "CalculationStop.h"
-#include "LargeClaimFiles.h"
-#include "PeakMemory.h"
-#include "ReaderVerdicts.h"
-#include "RecordingPrompt.h"
-#include "SourceData.h"
-#include "TestReader.h"
-#include "TestTables.h"
+#include "distord/core/CalculationStop.h"
+#include "common/tests/LargeClaimFiles.h"
+#include "testing/PeakMemory.h"
+#include "testing/ReaderVerdicts.h"
+#include "testing/RecordingPrompt.h"
+#include "distord/core/SourceData.h"
+#include "common/tests/TestReader.h"
+#include "distord/tests/TestTables.h"
 
 namespace {
 

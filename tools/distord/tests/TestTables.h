@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Tables.h"
-#include "TempFolder.h"
+#include "distord/core/Tables.h"
+#include "testing/TempFolder.h"
 
 namespace distordtest {
 

@@ -6,15 +6,15 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "Calculation.h"
-#include "DataFile.h"
-#include "DataFileWriter.h"
-#include "DistanceMeasure.h"
-#include "PrincipalCoordinates.h"
-#include "RecordingPrompt.h"
-#include "SafeFileWriter.h"
-#include "TestReader.h"
-#include "TestTables.h"
+#include "distord/core/Calculation.h"
+#include "DataFileReading.h"
+#include "datafilewriter/DataFileWriter.h"
+#include "distord/core/DistanceMeasure.h"
+#include "distord/core/PrincipalCoordinates.h"
+#include "testing/RecordingPrompt.h"
+#include "files/SafeFileWriter.h"
+#include "common/tests/TestReader.h"
+#include "distord/tests/TestTables.h"
 
 namespace {
 

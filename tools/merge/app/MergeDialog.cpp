@@ -1,4 +1,4 @@
-#include "MergeDialog.h"
+#include "merge/app/MergeDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "AboutBox.h"
-#include "DisplayText.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/DisplayText.h"
 #include "GradixVersion.h"
-#include "HelpService.h"
-#include "NumberEdit.h"
+#include "help/HelpService.h"
+#include "dialogs/NumberEdit.h"
 
 namespace merge {
 namespace {

@@ -3,10 +3,10 @@
 // switches, and Merge, enabled while the list holds a file.
 #include <QDialog>
 
-#include "FileDialogs.h"
-#include "MergeDialogModel.h"
-#include "UserPrompt.h"
-#include "graddat_api.h"
+#include "dialogs/FileDialogs.h"
+#include "merge/core/MergeDialogModel.h"
+#include "dialogs/UserPrompt.h"
+#include "entries/graddat_api.h"
 
 class QCheckBox;
 class QListWidget;

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "DisplayText.h"
-#include "HelpService.h"
-#include "HelpWindow.h"
-#include "MergeDialog.h"
-#include "MessageBox.h"
-#include "Screenshots.h"
+#include "dialogs/DisplayText.h"
+#include "help/HelpService.h"
+#include "help/HelpWindow.h"
+#include "merge/app/MergeDialog.h"
+#include "dialogs/MessageBox.h"
+#include "testing/Screenshots.h"
 
 namespace {
 

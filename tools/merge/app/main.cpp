@@ -1,12 +1,12 @@
 // GradMerg: combines the variables of several data files into one merged table.
 #include <QApplication>
 
-#include "CNumericLocale.h"
-#include "HelpService.h"
-#include "MergeDialog.h"
-#include "MessageBoxPrompt.h"
-#include "ReaderLibrary.h"
-#include "OversizedWrites.h"
+#include "locale/CNumericLocale.h"
+#include "help/HelpService.h"
+#include "merge/app/MergeDialog.h"
+#include "dialogs/MessageBoxPrompt.h"
+#include "common/ToolsReaderLibrary.h"
+#include "files/OversizedWrites.h"
 
 int main(int argc, char** argv) {
   platform::reportOversizedWrites();

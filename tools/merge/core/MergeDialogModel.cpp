@@ -1,6 +1,6 @@
-#include "MergeDialogModel.h"
+#include "merge/core/MergeDialogModel.h"
 
-#include "FieldValidation.h"
+#include "dialogs/FieldValidation.h"
 
 namespace merge {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MergeRun.h"
+#include "merge/core/MergeRun.h"
 
 namespace merge {
 

@@ -1,12 +1,12 @@
-#include "MergeRun.h"
+#include "merge/core/MergeRun.h"
 
 #include <new>
 #include <stdexcept>
 #include <string>
 
-#include "MergeTables.h"
-#include "MergedTableWriter.h"
-#include "Printed.h"
+#include "merge/core/MergeTables.h"
+#include "merge/core/MergedTableWriter.h"
+#include "datafilewriter/Printed.h"
 
 namespace merge {
 namespace {

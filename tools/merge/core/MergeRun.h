@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "UserPrompt.h"
-#include "graddat_api.h"
+#include "dialogs/UserPrompt.h"
+#include "entries/graddat_api.h"
 
 namespace merge {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "NamesKeptApart.h"
+#include "names/NamesKeptApart.h"
 
 namespace merge {
 

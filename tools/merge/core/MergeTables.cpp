@@ -1,11 +1,11 @@
-#include "MergeTables.h"
+#include "merge/core/MergeTables.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <new>
 
-#include "DataFileCall.h"
-#include "Printed.h"
+#include "common/DataFileCall.h"
+#include "datafilewriter/Printed.h"
 
 namespace merge {
 namespace {

@@ -3,8 +3,8 @@
 // occur often enough into the merged state. Each failing step returns the message to show.
 #include <string>
 
-#include "MergeState.h"
-#include "graddat_api.h"
+#include "merge/core/MergeState.h"
+#include "entries/graddat_api.h"
 
 namespace merge {
 

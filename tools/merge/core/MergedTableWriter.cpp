@@ -1,12 +1,12 @@
-#include "MergedTableWriter.h"
+#include "merge/core/MergedTableWriter.h"
 
 #include <algorithm>
 
-#include "DataFileWriter.h"
-#include "Outcome.h"
-#include "Printed.h"
-#include "ReadBackText.h"
-#include "SafeFileWriter.h"
+#include "datafilewriter/DataFileWriter.h"
+#include "files/Outcome.h"
+#include "datafilewriter/Printed.h"
+#include "datafilewriter/ReadBackText.h"
+#include "files/SafeFileWriter.h"
 
 namespace merge {
 namespace {

@@ -2,7 +2,7 @@
 // Writing the merged table: a data file in full format, or a TAB-separated table.
 #include <string>
 
-#include "MergeState.h"
+#include "merge/core/MergeState.h"
 
 namespace merge {
 

@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "MergeDialog.h"
-#include "NumberEdit.h"
-#include "QtTestApp.h"
-#include "RecordingPrompt.h"
-#include "SaveDialogAnswers.h"
-#include "SaveTraps.h"
-#include "TempFolder.h"
-#include "TestReader.h"
+#include "merge/app/MergeDialog.h"
+#include "dialogs/NumberEdit.h"
+#include "testing/QtTestApp.h"
+#include "testing/RecordingPrompt.h"
+#include "testing/SaveDialogAnswers.h"
+#include "testing/SaveTraps.h"
+#include "testing/TempFolder.h"
+#include "common/tests/TestReader.h"
 
 namespace {
 

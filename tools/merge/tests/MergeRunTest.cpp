@@ -10,15 +10,15 @@
 #include <iterator>
 #include <optional>
 
-#include "DataFile.h"
+#include "DataFileReading.h"
 #include "DefaultLabels.h"
-#include "MergeRun.h"
-#include "LargeClaimFiles.h"
-#include "PeakMemory.h"
-#include "ReaderVerdicts.h"
-#include "RecordingPrompt.h"
-#include "TempFolder.h"
-#include "TestReader.h"
+#include "merge/core/MergeRun.h"
+#include "common/tests/LargeClaimFiles.h"
+#include "testing/PeakMemory.h"
+#include "testing/ReaderVerdicts.h"
+#include "testing/RecordingPrompt.h"
+#include "testing/TempFolder.h"
+#include "common/tests/TestReader.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "PastgradWindow.h"
+#include "pastgrad/app/PastgradWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,15 +13,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ContextHelpMode.h"
-#include "DisplayText.h"
-#include "FailureText.h"
-#include "FileDialogs.h"
-#include "HelpService.h"
-#include "Outcome.h"
-#include "ProfileFile.h"
-#include "SettingsReadMessage.h"
-#include "TitleDialog.h"
+#include "help/ContextHelpMode.h"
+#include "dialogs/DisplayText.h"
+#include "files/FailureText.h"
+#include "dialogs/FileDialogs.h"
+#include "help/HelpService.h"
+#include "files/Outcome.h"
+#include "settings/ProfileFile.h"
+#include "settings/SettingsReadMessage.h"
+#include "pastgrad/app/TitleDialog.h"
 
 namespace pastgrad {
 namespace {

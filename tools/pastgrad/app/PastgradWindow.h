@@ -3,9 +3,9 @@
 // Save, which forwards the clipboard's text to the Save command.
 #include <QMainWindow>
 
-#include "ClipboardSave.h"
-#include "PastgradOptions.h"
-#include "UserPrompt.h"
+#include "pastgrad/core/ClipboardSave.h"
+#include "pastgrad/core/PastgradOptions.h"
+#include "dialogs/UserPrompt.h"
 
 class QCheckBox;
 class QPushButton;

@@ -2,14 +2,14 @@
 #include <QApplication>
 #include <QDir>
 
-#include "DisplayText.h"
-#include "HelpService.h"
-#include "HelpWindow.h"
-#include "MessageBox.h"
-#include "PastgradWindow.h"
-#include "ProfileFile.h"
-#include "Screenshots.h"
-#include "TitleDialog.h"
+#include "dialogs/DisplayText.h"
+#include "help/HelpService.h"
+#include "help/HelpWindow.h"
+#include "dialogs/MessageBox.h"
+#include "pastgrad/app/PastgradWindow.h"
+#include "settings/ProfileFile.h"
+#include "testing/Screenshots.h"
+#include "pastgrad/app/TitleDialog.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -1,11 +1,11 @@
-#include "TitleDialog.h"
+#include "pastgrad/app/TitleDialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "ClipboardSave.h"
+#include "pastgrad/core/ClipboardSave.h"
 
 namespace pastgrad {
 

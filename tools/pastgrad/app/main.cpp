@@ -1,14 +1,14 @@
 // Pastgrad: a table copied from a spreadsheet to the clipboard becomes a data file.
 #include <QApplication>
 
-#include "CNumericLocale.h"
-#include "ContextHelpMode.h"
-#include "HelpService.h"
-#include "LibraryEntries.h"
-#include "MessageBoxPrompt.h"
-#include "PastgradWindow.h"
-#include "ProfileFile.h"
-#include "OversizedWrites.h"
+#include "locale/CNumericLocale.h"
+#include "help/ContextHelpMode.h"
+#include "help/HelpService.h"
+#include "library/LibraryEntries.h"
+#include "dialogs/MessageBoxPrompt.h"
+#include "pastgrad/app/PastgradWindow.h"
+#include "settings/ProfileFile.h"
+#include "files/OversizedWrites.h"
 
 int main(int argc, char** argv) {
   platform::reportOversizedWrites();

@@ -1,4 +1,4 @@
-#include "ClipboardSave.h"
+#include "pastgrad/core/ClipboardSave.h"
 
 #include <unistd.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 #include <system_error>
 
-#include "FailureText.h"
-#include "Outcome.h"
-#include "SafeFileWriter.h"
-#include "TemporaryFile.h"
+#include "files/FailureText.h"
+#include "files/Outcome.h"
+#include "files/SafeFileWriter.h"
+#include "files/TemporaryFile.h"
 
 namespace pastgrad {
 namespace {

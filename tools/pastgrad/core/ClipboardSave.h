@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "PastgradOptions.h"
-#include "UserPrompt.h"
+#include "pastgrad/core/PastgradOptions.h"
+#include "dialogs/UserPrompt.h"
 #include "pastconv_api.h"
 
 namespace pastgrad {

@@ -1,7 +1,7 @@
-#include "PastgradOptions.h"
+#include "pastgrad/core/PastgradOptions.h"
 
-#include "Outcome.h"
-#include "ProfileFile.h"
+#include "files/Outcome.h"
+#include "settings/ProfileFile.h"
 
 namespace pastgrad {
 namespace {

@@ -3,7 +3,7 @@
 // "Options", each 0 or 1.
 #include <QString>
 
-#include "Outcome.h"
+#include "files/Outcome.h"
 
 namespace platform {
 class ProfileFile;

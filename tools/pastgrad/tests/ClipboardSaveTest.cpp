@@ -8,12 +8,12 @@
 #include <set>
 #include <sstream>
 
-#include "ClipboardSave.h"
-#include "DataFile.h"
-#include "FileSizeLimit.h"
-#include "RecordingPrompt.h"
-#include "SharedLibrary.h"
-#include "TempFolder.h"
+#include "pastgrad/core/ClipboardSave.h"
+#include "DataFileReading.h"
+#include "testing/FileSizeLimit.h"
+#include "testing/RecordingPrompt.h"
+#include "library/SharedLibrary.h"
+#include "testing/TempFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -11,17 +11,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ContextHelpMode.h"
-#include "HelpService.h"
-#include "HelpWindow.h"
-#include "PastgradWindow.h"
-#include "ProfileFile.h"
-#include "QtTestApp.h"
-#include "RecordingPrompt.h"
-#include "SaveDialogAnswers.h"
-#include "SaveTraps.h"
-#include "ScopedEnvironment.h"
-#include "TempFolder.h"
+#include "help/ContextHelpMode.h"
+#include "help/HelpService.h"
+#include "help/HelpWindow.h"
+#include "pastgrad/app/PastgradWindow.h"
+#include "settings/ProfileFile.h"
+#include "testing/QtTestApp.h"
+#include "testing/RecordingPrompt.h"
+#include "testing/SaveDialogAnswers.h"
+#include "testing/SaveTraps.h"
+#include "testing/ScopedEnvironment.h"
+#include "testing/TempFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -29,7 +29,7 @@
 #include "app/helppages/HelpPageReader.h"
 #include "app/helppages/HelpPagesGenerator.h"
 #include "forms/DialogTopic.h"
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "app/helppages/Purposes.h"
 #include "app/helppages/SourceTopics.h"
 #include "app/helppages/samples/DialogSamples.h"
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace {
 

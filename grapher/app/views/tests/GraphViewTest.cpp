@@ -20,13 +20,13 @@
 #include "app/views/GraphPrinting.h"
 #include "app/views/GraphView.h"
 #include "app/views/PropertiesSheetLink.h"
-#include "FileSizeLimit.h"
+#include "testing/FileSizeLimit.h"
 #include "app/views/tests/EditorFixture.h"
 #include "graph/drawing/DrawingToolCache.h"
-#include "PrinterOutput.h"
+#include "print/PrinterOutput.h"
 #include "project/CommandIds.h"
 #include "project/tests/RecordingMessages.h"
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 #include "testing/QtTestApp.h"
 
 namespace gradplot {

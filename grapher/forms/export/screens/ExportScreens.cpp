@@ -7,7 +7,7 @@
 #include "forms/export/SaveAsBitmapDialog.h"
 #include "forms/export/SaveAsMetafileDialog.h"
 #include "project/imports/ConInfo.h"
-#include "Screenshots.h"
+#include "testing/Screenshots.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

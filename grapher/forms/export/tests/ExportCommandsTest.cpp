@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "ChooseFile.h"
+#include "testing/ChooseFile.h"
 #include "forms/export/GraphDescriptionDialog.h"
 #include "forms/export/GraphExportCommands.h"
 #include "forms/export/SaveAsBitmapDialog.h"
@@ -22,9 +22,9 @@
 #include "graph/export/qt/ClipboardPicture.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
-#include "MessageBox.h"
-#include "QtTestApp.h"
-#include "TempFolder.h"
+#include "dialogs/MessageBox.h"
+#include "testing/QtTestApp.h"
+#include "testing/TempFolder.h"
 
 namespace gradplot {
 namespace {

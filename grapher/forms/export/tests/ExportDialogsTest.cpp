@@ -8,7 +8,7 @@
 
 #include "forms/export/SaveAsBitmapDialog.h"
 #include "forms/export/SaveAsMetafileDialog.h"
-#include "QtTestApp.h"
+#include "testing/QtTestApp.h"
 
 namespace gradplot {
 namespace {

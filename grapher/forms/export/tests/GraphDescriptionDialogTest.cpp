@@ -10,7 +10,7 @@
 
 #include "forms/export/GraphDescriptionDialog.h"
 #include "project/imports/ConInfo.h"
-#include "QtTestApp.h"
+#include "testing/QtTestApp.h"
 
 namespace gradplot {
 namespace {

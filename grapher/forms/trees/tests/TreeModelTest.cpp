@@ -9,7 +9,7 @@
 
 #include "forms/trees/MultiSelectTree.h"
 #include "forms/trees/TreeModel.h"
-#include "QtTestApp.h"
+#include "testing/QtTestApp.h"
 
 namespace gradplot {
 namespace {

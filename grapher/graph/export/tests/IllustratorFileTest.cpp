@@ -11,7 +11,7 @@
 #include "graph/export/tests/ExampleDiagrams.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace graph {
 namespace {

@@ -19,7 +19,7 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace graph {
 namespace {

@@ -32,8 +32,8 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
-#include "QtTestApp.h"
-#include "TempFolder.h"
+#include "testing/QtTestApp.h"
+#include "testing/TempFolder.h"
 
 namespace graph {
 namespace {

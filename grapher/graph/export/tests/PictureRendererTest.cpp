@@ -8,7 +8,7 @@
 #include "graph/export/qt/PictureRenderer.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
-#include "QtTestApp.h"
+#include "testing/QtTestApp.h"
 
 namespace graph {
 namespace {

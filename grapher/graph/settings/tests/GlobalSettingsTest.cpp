@@ -10,7 +10,7 @@
 #include "graph/settings/DiagramSettingsFile.h"
 #include "graph/settings/SettingsStorage.h"
 #include "project/tests/RecordingMessages.h"
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace graph {
 namespace {

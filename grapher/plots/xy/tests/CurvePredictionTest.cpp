@@ -10,7 +10,7 @@
 #include "plots/xy/curves/CurvePrediction.h"
 #include "project/variables/VarFloat.h"
 
-#include "ReferenceLines.h"
+#include "testing/ReferenceLines.h"
 
 namespace graph::plots {
 

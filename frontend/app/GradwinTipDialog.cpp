@@ -1,4 +1,4 @@
-#include "TipDialog.h"
+#include "app/GradwinTipDialog.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "LineEnds.h"
+#include "log/LineEnds.h"
 
 namespace gradwin {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ProjectSettings.h"
+#include "project/GradwinProjectSettings.h"
 
 namespace examples {
 

@@ -1,4 +1,4 @@
-#include "ExampleProjects.h"
+#include "project/tests/ValleyProjects.h"
 
 #include <algorithm>
 #include <functional>
@@ -6,7 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 namespace examples {
 namespace {

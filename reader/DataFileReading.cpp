@@ -1,4 +1,4 @@
-#include "DataFile.h"
+#include "DataFileReading.h"
 
 #include "FileHeader.h"
 #include "FormReaders.h"

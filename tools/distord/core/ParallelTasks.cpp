@@ -1,4 +1,4 @@
-#include "Parallel.h"
+#include "distord/core/ParallelTasks.h"
 
 #include <algorithm>
 #include <atomic>

@@ -29,16 +29,16 @@
 #include <filesystem>
 #include <functional>
 
-#include "ChooseFile.h"
-#include "LogView.h"
-#include "MessageBox.h"
-#include "MainWindow.h"
-#include "ProjectPort.h"
-#include "ProjectView.h"
-#include "ProjectWindows.h"
-#include "SaveDialogAnswers.h"
-#include "SaveTraps.h"
-#include "TempFolder.h"
+#include "testing/ChooseFile.h"
+#include "log/LogView.h"
+#include "dialogs/MessageBox.h"
+#include "app/GradwinMainWindow.h"
+#include "app/ProjectPort.h"
+#include "app/ProjectView.h"
+#include "app/ProjectWindows.h"
+#include "testing/SaveDialogAnswers.h"
+#include "testing/SaveTraps.h"
+#include "testing/TempFolder.h"
 
 namespace gradwin {
 namespace {

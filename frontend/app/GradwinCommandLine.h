@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Outcome.h"
-#include "RegularFile.h"
+#include "files/Outcome.h"
+#include "files/RegularFile.h"
 
 namespace gradwin {
 

@@ -3,9 +3,9 @@
 // loads its libraries, from the program's own folder first, never from the current folder.
 #include <string>
 
-#include "LibraryEntries.h"
-#include "Outcome.h"
-#include "graddat_api.h"
+#include "library/LibraryEntries.h"
+#include "files/Outcome.h"
+#include "entries/graddat_api.h"
 
 namespace gradwin {
 

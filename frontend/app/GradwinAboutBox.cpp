@@ -1,4 +1,4 @@
-#include "AboutBox.h"
+#include "app/GradwinAboutBox.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "DataFileWriter.h"
+#include "generator/DataFileForms.h"
 
 namespace gradgen {
 

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "app/GradwinCommandLine.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "MainWindow.h"
+#include "app/GradwinMainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,20 +28,20 @@
 #include <string>
 #include <vector>
 
-#include "AboutBox.h"
-#include "CannotText.h"
-#include "CommandLine.h"
-#include "DiskRecord.h"
-#include "GrapherLocation.h"
-#include "HelpContext.h"
-#include "LogView.h"
-#include "OptionsDialog.h"
-#include "ProjectPort.h"
-#include "ProjectView.h"
-#include "ProjectWindows.h"
-#include "RecentFiles.h"
-#include "SameFile.h"
-#include "TipDialog.h"
+#include "app/GradwinAboutBox.h"
+#include "services/GradwinCannotText.h"
+#include "app/GradwinCommandLine.h"
+#include "files/DiskRecord.h"
+#include "app/GrapherLocation.h"
+#include "app/HelpContext.h"
+#include "log/LogView.h"
+#include "app/OptionsDialog.h"
+#include "app/ProjectPort.h"
+#include "app/ProjectView.h"
+#include "app/ProjectWindows.h"
+#include "settings/RecentFiles.h"
+#include "app/SameFile.h"
+#include "app/GradwinTipDialog.h"
 
 namespace gradwin {
 namespace {

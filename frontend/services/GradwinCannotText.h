@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "Outcome.h"
-#include "FailureText.h"
+#include "files/Outcome.h"
+#include "files/FailureText.h"
 
 namespace gradwin {
 

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "TipFile.h"
+#include "app/TipFile.h"
 
 class QCheckBox;
 class QLabel;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "EngineCall.h"
+#include "run/EngineCall.h"
 
 namespace gradwin::run {
 

@@ -1,8 +1,8 @@
-#include "ProjectSettings.h"
+#include "project/GradwinProjectSettings.h"
 
 #include <algorithm>
 
-#include "ConAnswers.h"
+#include "dialogue/ConAnswers.h"
 
 namespace gradwin {
 

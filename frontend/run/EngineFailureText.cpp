@@ -1,6 +1,6 @@
-#include "FailureText.h"
+#include "run/EngineFailureText.h"
 
-#include "EngineCall.h"
+#include "run/EngineCall.h"
 
 namespace gradwin::run {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Parallel.h"
+#include "distord/core/ParallelTasks.h"
 
 TEST(Parallel, EveryTaskRunsOnceAndAFailureReachesTheCaller) {
   for (const int count : {0, 1, 3, 100}) {

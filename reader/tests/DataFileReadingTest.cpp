@@ -1,4 +1,4 @@
-#include "DataFile.h"
+#include "DataFileReading.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "DefaultLabels.h"
-#include "FreeCounts.h"
+#include "testing/FreeCounts.h"
 #include "LabelBlocks.h"
-#include "TempFile.h"
+#include "tests/TempFile.h"
 
 namespace datafile {
 namespace {

@@ -3,7 +3,7 @@
 // same values, labels and sample numbers (1 to the number of samples, at least one).
 #include <ostream>
 
-#include "Table.h"
+#include "generator/Table.h"
 
 namespace gradgen {
 

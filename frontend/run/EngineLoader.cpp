@@ -1,10 +1,10 @@
-#include "EngineLibrary.h"
+#include "run/EngineLoader.h"
 
 #include <string>
 
-#include "SharedLibrary.h"
-#include "WritePlace.h"
-#include "gradix_api.h"
+#include "library/SharedLibrary.h"
+#include "files/WritePlace.h"
+#include "dll/gradix_api.h"
 
 namespace gradwin::run {
 namespace {

@@ -1,4 +1,4 @@
-#include "ReaderLibrary.h"
+#include "common/ToolsReaderLibrary.h"
 
 namespace tools {
 

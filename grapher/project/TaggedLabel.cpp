@@ -1,4 +1,4 @@
-#include "project/Label.h"
+#include "project/TaggedLabel.h"
 
 #include "project/archive/Archive.h"
 

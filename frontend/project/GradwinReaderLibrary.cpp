@@ -1,4 +1,4 @@
-#include "ReaderLibrary.h"
+#include "project/GradwinReaderLibrary.h"
 
 namespace gradwin {
 

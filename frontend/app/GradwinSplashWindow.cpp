@@ -1,11 +1,11 @@
-#include "SplashWindow.h"
+#include "app/GradwinSplashWindow.h"
 
 #include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTimer>
 
-#include "AboutBox.h"
+#include "app/GradwinAboutBox.h"
 
 namespace gradwin {
 

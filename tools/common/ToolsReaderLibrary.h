@@ -2,9 +2,9 @@
 // The reader library of the data tools, loaded from the program's own folder first.
 #include <optional>
 
-#include "LibraryEntries.h"
-#include "UserPrompt.h"
-#include "graddat_api.h"
+#include "library/LibraryEntries.h"
+#include "dialogs/UserPrompt.h"
+#include "entries/graddat_api.h"
 
 namespace tools {
 

@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "AppSettings.h"
-#include "CommandActions.h"
-#include "HelpService.h"
-#include "IniSettingsStore.h"
-#include "LogPrintCommands.h"
-#include "Outcome.h"
-#include "QtLogPrompts.h"
-#include "TipFile.h"
+#include "services/AppSettings.h"
+#include "commands/CommandActions.h"
+#include "help/HelpService.h"
+#include "settings/IniSettingsStore.h"
+#include "log/LogPrintCommands.h"
+#include "files/Outcome.h"
+#include "app/QtLogPrompts.h"
+#include "app/TipFile.h"
 
 class QAction;
 class QMdiArea;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "DataFile.h"
-#include "TempFile.h"
+#include "DataFileReading.h"
+#include "tests/TempFile.h"
 
 namespace datafile {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "ProcessRun.h"
-#include "TempFolder.h"
+#include "tests/ProcessRun.h"
+#include "testing/TempFolder.h"
 
 struct EngineRun {
   testprocess::Outcome outcome;
