@@ -19,6 +19,7 @@ namespace {
 struct SilentMessages final : grapher::UserMessages {
   void Show(const std::string&, Icon, int) override {}
   bool AskYesNo(const std::string&, int) override { return false; }
+  bool AskYesNoDefaultNo(const std::string&, int) override { return false; }
 };
 
 std::string contents(const std::string& path) {

@@ -18,6 +18,7 @@ namespace {
 struct Silent : grapher::UserMessages {
   void Show(const std::string&, Icon, int) override {}
   bool AskYesNo(const std::string&, int) override { return false; }
+  bool AskYesNoDefaultNo(const std::string&, int) override { return false; }
 };
 
 }  // namespace

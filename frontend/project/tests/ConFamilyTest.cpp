@@ -27,6 +27,10 @@ struct QuietMessages : grapher::UserMessages {
     shown += text + "\n";
     return true;
   }
+  bool AskYesNoDefaultNo(const std::string& text, int) override {
+    shown += text + "\n";
+    return false;
+  }
   std::string shown;
 };
 

@@ -23,7 +23,7 @@
 // gradwin's main window; gradplot's has the same file name.
 #include "app/tests/WindowTestSupport.h"
 #include "forms/QtUserMessages.h"
-#include "app/MainWindow.h"
+#include "app/GradwinMainWindow.h"
 #include "project/testing/EngineRuns.h"
 #include "app/ProjectSource.h"
 #include "app/ProjectView.h"
