@@ -142,7 +142,6 @@ class ProjectDoc : public Document, public SelectionProject, public ImportTarget
   CVarCollection createdVariables_;
   CVarCollection imported_;
   SolInfo solution_;
-  bool treeViewOpen_ = false;
   ConInfo conInfo_;
   std::string conPath_;
   std::time_t created_ = 0;
