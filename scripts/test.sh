@@ -7,6 +7,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 stage() { echo "== $(date -u +%H:%M:%S) $*"; }
+# A test program that skips a test still passes as a whole: name each skipped test after the run.
+list_skipped() {
+  local skipped
+  skipped=$(grep -h '^\[  SKIPPED \] [^ ]* ([0-9]* ms)$' "$1/Testing/Temporary/LastTest.log" | sort -u || true)
+  [[ -z "$skipped" ]] || printf 'Skipped tests:\n%s\n' "$skipped"
+}
 
 stage "installing dependencies"
 "$root/scripts/install-deps.sh"
@@ -15,19 +21,21 @@ jobs=$(nproc)
 # Line tables (-g1) give the tests' backtraces their files and lines, and cost much less
 # compiling than full debug information.
 line_tables="-O2 -g1 -DNDEBUG"
-# The plain build is the README's build as a user runs it, one file at a time, so a source that
-# misses an include fails here (OFF, in case an older build folder kept a unity setting).
+# Each source is compiled alone in one build, so a source that misses an include fails there,
+# and in unity units (a few sources as one unit, their shared headers read once) in the other,
+# which costs less than half as much: the plain build compiles the libraries and programs alone,
+# as a user's build does, and the test programs in units.
 stage "plain build"
-"$root/scripts/build.sh" "$root/build" -DCMAKE_UNITY_BUILD=OFF -DGRADIX_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${line_tables}" \
-  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=${line_tables}"
+"$root/scripts/build.sh" "$root/build" -DCMAKE_UNITY_BUILD=OFF -DGRADIX_TEST_UNITY_BUILD=ON -DGRADIX_WERROR=ON \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${line_tables}" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=${line_tables}"
 stage "plain tests"
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
+list_skipped "$root/build"
 
-# The sanitized build compiles each folder's sources a few at a time as one unit (a unity build):
-# the headers they share are read once per unit instead of once per file, which more than halves
-# its compiling on a machine with few cores.
+# The sanitized build compiles the libraries and programs in units and the test programs alone.
 stage "sanitized build"
-CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_UNITY_BUILD=ON -DGRADIX_SANITIZE=ON -DGRADIX_FUZZ=ON \
+CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_UNITY_BUILD=ON -DGRADIX_TEST_UNITY_BUILD=OFF \
+  -DGRADIX_SANITIZE=ON -DGRADIX_FUZZ=ON \
   -DGRADIX_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 stage "sanitized tests"
 # ctest starts the tests that took longest first once it knows their times: a first sanitized run
@@ -40,6 +48,7 @@ fi
 source "$root/scripts/sanitizer-options.sh"
 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-sanitize" -j "$jobs" --output-on-failure
+list_skipped "$root/build-sanitize"
 
 stage "fuzzers"
 "$root/scripts/fuzz.sh" 30 "$root/build-sanitize"
