@@ -20,7 +20,6 @@
 #include "services/AppSettings.h"
 #include "help/HelpWindow.h"
 #include "log/LogDocument.h"
-// gradwin's main window; gradplot's has the same file name.
 #include "app/tests/WindowTestSupport.h"
 #include "forms/QtUserMessages.h"
 #include "app/GradwinMainWindow.h"
