@@ -175,7 +175,7 @@ void placeOrigin(Engine& e, const AnalysisRun& run, ScoreTable& samples) {
   std::array<std::span<const double>, 4> u;
   for (std::size_t k = 0; k < 4; ++k) u[k] = run.scores.axes[k].u;
   const std::array<double, 4> origin =
-      biplotOrigin(scalingModel(run), uncentredAxisMeans(d.species.runs(), d.species.nsamp, run.st.s, run.st.p, u));
+      biplotOrigin(scalingModel(run), uncentredAxisMeans(d.species.runs(), d.species.nsamp, run.st.s, run.st.p, run.st.offsets, u));
   int highest = 0;
   for (int number : d.species.isampno) highest = std::max(highest, std::abs(number));
   if (!appendOrigin(samples, origin, highest, e.settings.solLayout, static_cast<std::size_t>(e.dims.mmax)))

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "format/FormatWriter.h"
@@ -15,8 +16,10 @@ namespace {
 // Samples of weight 9e-11 or more count when deciding which samples lost all their species.
 constexpr double kCountedSampleWeight = 9e-11;
 // The unimodal methods weigh by the values: after the transformation none may be below this
-// share of the largest (a zero or negative result, as ln(Ay+B) with B below 1 or a table
-// starting at 0 give, stays present but negligible), whatever the units.
+// share of the largest value of its species and of its sample, the smaller of the two (a zero
+// or negative result, as ln(Ay+B) with B below 1 or a table starting at 0 give, stays present
+// but negligible in both), whatever the units. A floor set by larger values elsewhere in the
+// table would raise values that carry their sample or species.
 constexpr double kSmallestUnimodalShare = 1e-10;
 
 bool isActive(double weight) { return weight > kSupplementaryWeight; }
@@ -70,25 +73,44 @@ void deleteEmptyItems(AnalysisData& data, bool zeroSensitive) {
                                     {what, value, sample, sampleLabel, species + 1, speciesLabel})));
 }
 
+// The largest transformed values (positions `transformed`) of each species and of each
+// sample, and the largest magnitude of all of them.
+struct Largest {
+  std::vector<double> species, samples;
+  double all = 0.0;
+};
+
+// The floor of a transformed value: its share of the smaller largest value of its species and
+// its sample, of the one that holds a positive value where the other holds none, or of the
+// table's largest magnitude where neither does.
+double unimodalFloor(const Largest& largest, std::size_t species, std::size_t sample) {
+  const double a = largest.species[species], b = largest.samples[sample];
+  const double reference = a > 0.0 && b > 0.0 ? std::fmin(a, b) : a > 0.0 ? a : b > 0.0 ? b : largest.all;
+  return kSmallestUnimodalShare * (reference > 0.0 ? reference : 1.0);
+}
+
 void transformValues(Engine& engine, AnalysisData& data, bool linear, const SpeciesTransformation& t) {
   SpeciesStore& s = data.species;
-  std::vector<int> transformed;
-  double largest = 0.0;
+  std::vector<std::pair<int, int>> transformed;  // (sample, stored value)
+  Largest largest{std::vector<double>(at(s.nspec), 0.0), std::vector<double>(at(s.nsamp), 0.0)};
   for (int k = 0; k < s.nsamp; ++k) {
     // Values of deleted samples and species are never used: they are left as they are.
     if (data.sampleWeights[at(k)] <= kDeletedWeight) continue;
     for (int p = s.ibeg[at(k)]; p < s.iend[at(k)]; ++p) {
-      if (data.speciesWeights[at(s.ispec[at(p)])] <= kDeletedWeight) continue;
+      const int j = s.ispec[at(p)];
+      if (data.speciesWeights[at(j)] <= kDeletedWeight) continue;
       const double y = t.apply(s.yval[at(p)]);
       if (!std::isfinite(y)) stopNonFinite(engine, t, s, k, p);
       s.yval[at(p)] = y;
-      largest = std::fmax(largest, std::fabs(y));
-      transformed.push_back(p);
+      largest.species[at(j)] = std::fmax(largest.species[at(j)], y);
+      largest.samples[at(k)] = std::fmax(largest.samples[at(k)], y);
+      largest.all = std::fmax(largest.all, std::fabs(y));
+      transformed.emplace_back(k, p);
     }
   }
   if (linear) return;
-  const double least = kSmallestUnimodalShare * (largest > 0.0 ? largest : 1.0);
-  for (int p : transformed) s.yval[at(p)] = std::fmax(s.yval[at(p)], least);
+  for (const auto& [k, p] : transformed)
+    s.yval[at(p)] = std::fmax(s.yval[at(p)], unimodalFloor(largest, at(s.ispec[at(p)]), at(k)));
 }
 
 void weightValues(AnalysisData& data) {

@@ -40,6 +40,7 @@ std::vector<double> errVarWt(Engine& e, AnalysisData& data, Standardised& st, co
   for (std::size_t j = 0; j < m; ++j) st.q[j] = counted(j) ? st.t[j] / sumT : 0.0;
   SpeciesStore& sp = data.species;
   for (std::size_t p = 0; p < sp.yval.size(); ++p) sp.yval[p] *= weights[static_cast<std::size_t>(sp.ispec[p])];
+  for (std::size_t j = 0; j < m; ++j) st.offsets[j] *= weights[j];
 
   e.print("");
   e.print(" Weights for species after weighting by their error variance");

@@ -10,6 +10,7 @@
 #include "Engine.h"
 #include "format/FormatWriter.h"
 #include "numeric/Kernels.h"
+#include "prepare/SpeciesCentring.h"
 #include "prepare/UnitScale.h"
 #include "prepare/ValueRange.h"
 
@@ -33,6 +34,16 @@ double overallMean(const std::vector<double>& m, const std::vector<double>& a, i
   return sum / g;
 }
 
+// The sample means m_i = s_i / (a_i W) of the stored values, s_i each sample's total over the
+// species counted, and their overall mean; g: the weight of the active samples.
+SampleMeans sampleMeans(const AnalysisData& data, std::span<const double> counted, double bigW, double g) {
+  SampleMeans means{std::vector<double>(static_cast<std::size_t>(data.nall), 0.0), 0.0};
+  wasamp(counted, means.m, runsOf(data.species, data.nall));
+  for (std::size_t i = 0; i < means.m.size(); ++i) means.m[i] /= data.sampleWeights[i] * bigW;
+  means.overall = overallMean(means.m, data.sampleWeights, data.species.nsamp, g);
+  return means;
+}
+
 // Whether values (with their weights) are constant, or with `aboutZero` all zero, judged
 // against their own size as the explanatory variables are (UnitScale.h).
 bool withoutVariance(std::vector<double>& values, std::vector<double>& weights, bool aboutZero) {
@@ -50,7 +61,8 @@ bool withoutVariance(std::vector<double>& values, std::vector<double>& weights, 
 double divisorWithoutVariance(double largest, double norm) { return largest > 0.0 ? largest * norm : 1.0; }
 
 // Standardisation by samples: each sample scaled to unit norm about its mean (or about 0),
-// the absent species counted as zeros; deleted species take no part.
+// the absent species counted as zeros; deleted species take no part. The norm is computed on
+// scaled values, so that it holds in any units.
 void standardiseSamples(Engine& e, AnalysisData& data, SampleMeans& means, double speciesWeightSum, bool centred,
                         std::span<const char> deleted) {
   SpeciesStore& sp = data.species;
@@ -60,17 +72,14 @@ void standardiseSamples(Engine& e, AnalysisData& data, SampleMeans& means, doubl
   for (int i = 0; i < data.nall; ++i) {
     const auto ii = static_cast<std::size_t>(i);
     const double a = data.sampleWeights[ii];
-    double ss = 0.0, sw = 0.0;
+    double sw = 0.0;
     row.clear();
     weights.clear();
     for (int p = sp.ibeg[ii]; p < sp.iend[ii]; ++p) {
       const auto j = static_cast<std::size_t>(sp.ispec[static_cast<std::size_t>(p)]);
       if (deleted[j]) continue;
-      const double value = sp.yval[static_cast<std::size_t>(p)] / (a * w[j]);
-      const double d = value - means.m[ii];
-      ss += w[j] * d * d;
       sw += w[j];
-      row.push_back(value);
+      row.push_back(sp.yval[static_cast<std::size_t>(p)] / (a * w[j]));
       weights.push_back(w[j]);
     }
     if (row.size() < counted) {  // the absent species
@@ -78,7 +87,7 @@ void standardiseSamples(Engine& e, AnalysisData& data, SampleMeans& means, doubl
       weights.push_back(std::max(speciesWeightSum - sw, 0.0));
     }
     const double largest = largestMagnitude(row);
-    double r = std::sqrt((speciesWeightSum - sw) * means.m[ii] * means.m[ii] + ss);
+    double r = scaledNorm(row, weights, means.m[ii]);
     if (withoutVariance(row, weights, !centred) || !(r > 0.0)) {
       e.showAndPrint(fmtio::write("(/' ** Sample ',I5,' is empty: it cannot be standardized! **')",
                                   {static_cast<long long>(std::abs(sp.isampno[ii]))}));
@@ -154,6 +163,7 @@ void reportConstantSpecies(Engine& e, const AnalysisData& data, std::size_t j) {
 
 struct SpeciesScaling {
   const SampleMeans& means;
+  std::span<const double> speciesMeans;  // c_j
   int nAct;
   double g, bigW;
   bool aboutZero;  // species are not centred
@@ -162,25 +172,29 @@ struct SpeciesScaling {
 
 // Standardisation by species: each species that varies is scaled to contribute w_j / W to
 // the total; one without variance (judged in its own units) contributes nothing but its
-// rounding. Turns the sums of squares v into shares and fills the divisors; returns the
-// total that the species give.
+// rounding. The norms are computed on scaled values, in each species' own units. Turns the
+// sums of squares v into shares and fills the divisors; returns the total that the species give.
 double standardiseSpecies(Engine& e, const AnalysisData& data, const SpeciesScaling& s, std::vector<double>& v,
                           std::vector<double>& scale) {
   const StandardisedColumns columns(data, s.means, s.nAct);
   const auto& w = data.speciesWeights;
+  const std::vector<double> weights(data.sampleWeights.begin(), data.sampleWeights.begin() + s.nAct);
+  std::vector<double> columnWeights;
   double total = 1.0;
   for (std::size_t j = 0; j < v.size(); ++j) {
     if (s.deleted[j]) continue;
     std::vector<double> x = columns.column(j);
-    std::vector<double> weights(data.sampleWeights.begin(), data.sampleWeights.begin() + s.nAct);
+    columnWeights = weights;
     const double largest = largestMagnitude(x);
-    scale[j] = std::sqrt(v[j]) * std::sqrt(s.bigW);
-    if (!withoutVariance(x, weights, s.aboutZero) && scale[j] > 0.0) {
+    // The sum of squares about c_j - M, as the shares have it.
+    const double norm = scaledNorm(x, weights, s.speciesMeans[j] - s.means.overall);
+    if (!withoutVariance(x, columnWeights, s.aboutZero) && norm > 0.0) {
+      scale[j] = norm * std::sqrt(s.bigW);
       v[j] = 1.0 / s.bigW;
       continue;
     }
     scale[j] = divisorWithoutVariance(largest, std::sqrt(s.g * s.bigW));
-    v[j] /= scale[j] * scale[j];
+    v[j] = (norm / scale[j]) * (norm / scale[j]);
     total -= w[j] * (1.0 / s.bigW - v[j]);
     if (w[j] > kSupplementaryWeight) reportConstantSpecies(e, data, j);
   }
@@ -207,6 +221,7 @@ Standardised standard(Engine& e, AnalysisData& data, const AnalysisOptions& opti
   // that value, and it takes no part in any total or share, whatever the units of the others.
   r.deleted.assign(m, 0);
   r.fitted.assign(m, 1);
+  r.offsets.assign(m, 0.0);
   std::vector<char>& deleted = r.deleted;
   std::vector<double> counted(m, 1.0);
   for (std::size_t j = 0; j < m; ++j) {
@@ -240,18 +255,14 @@ Standardised standard(Engine& e, AnalysisData& data, const AnalysisOptions& opti
   if (options.linear()) {
     g = 0.0;
     for (int i = 0; i < nAct; ++i) g += a[static_cast<std::size_t>(i)];
-    if (options.sampleCentring) {
-      for (int i = 0; i < n; ++i) {
-        const auto ii = static_cast<std::size_t>(i);
-        means.m[ii] = r.s[ii] / (a[ii] * bigW);
-      }
-      means.overall = overallMean(means.m, a, nAct, g);
-    }
+    if (options.sampleCentring) means = sampleMeans(data, counted, bigW, g);
     if (options.sampleStandardisation) {
       standardiseSamples(e, data, means, bigW, options.sampleCentring, deleted);
       means.overall = overallMean(means.m, a, nAct, g);
     }
     if (options.ity != -100) {
+      r.offsets = centreHeldSpecies(data, deleted);
+      if (options.sampleCentring) means = sampleMeans(data, counted, bigW, g);
       waspec(std::span<const double>(ones).first(static_cast<std::size_t>(nAct)), r.t, runsOf(sp, nAct));
       for (std::size_t j = 0; j < m; ++j) c[j] = w[j] >= kSupplementaryWeight ? r.t[j] / (w[j] * g) : 0.0;
     }
@@ -266,7 +277,8 @@ Standardised standard(Engine& e, AnalysisData& data, const AnalysisOptions& opti
   r.v = sumsOfSquares(data, c, means, nAct, deleted);
   r.total = 0.0;
   for (std::size_t j = 0; j < m; ++j) r.total += counted[j] * w[j] * r.v[j];
-  requireComputableSpecies(e, data, {r.t, r.v, deleted, r.total, g, options.linear()});
+  requireComputableSpecies(e, data,
+                           {r.t, r.v, deleted, r.total, g, options.linear(), options.speciesStandardisation == 1});
 
   if (options.linear()) {
     if (options.speciesStandardisation != 1) {
@@ -285,12 +297,15 @@ Standardised standard(Engine& e, AnalysisData& data, const AnalysisOptions& opti
         r.v[j] /= r.total;
       }
     } else {
-      standardisedTotal = standardiseSpecies(e, data, {means, nAct, g, bigW, options.ity == -100, deleted}, r.v, scale);
+      standardisedTotal =
+          standardiseSpecies(e, data, {means, c, nAct, g, bigW, options.ity == -100, deleted}, r.v, scale);
     }
     for (std::size_t p = 0; p < sp.yval.size(); ++p) {
       const auto j = static_cast<std::size_t>(sp.ispec[p]);
       if (w[j] >= kSupplementaryWeight) sp.yval[p] /= scale[j];
     }
+    for (std::size_t j = 0; j < m; ++j)
+      if (w[j] >= kSupplementaryWeight) r.offsets[j] /= scale[j];
     r.totalSumOfSquares = options.speciesStandardisation == 0 ? r.total : bigW * g;
     r.total = options.speciesStandardisation == 0 ? 1.0 : standardisedTotal;
     for (int i = 0; i < n; ++i) r.s[static_cast<std::size_t>(i)] = a[static_cast<std::size_t>(i)];

@@ -19,6 +19,10 @@ struct Standardised {
   // linear method fits an absent species' zeros, which centring by samples moves).
   std::vector<char> deleted;
   std::vector<char> fitted;
+  // Linear methods centred by species: per species the mean taken off every stored value
+  // before anything summed them, per unit of sample weight and in the units of the stored
+  // values (SpeciesCentring.h); 0 for a species whose values were left as they were.
+  std::vector<double> offsets;
   std::vector<double> p;  // normalised sample weights: sum 1 over the active samples, 0 for passive
   std::vector<double> q;  // normalised species weights
   std::vector<double> v;  // per species: its sum of squares, then its share of the total

@@ -24,6 +24,18 @@ bool constantOver(std::span<const double> scaled, std::span<const double> weight
   return !(high - low > kRounding);
 }
 
+double scaledNorm(std::span<const double> values, std::span<const double> weights, double centre) {
+  double largest = 0.0;
+  for (double v : values) largest = std::fmax(largest, std::fabs(v - centre));
+  const double scale = unitScale(largest);
+  double sum = 0.0;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const double d = (values[i] - centre) * scale;
+    sum += weights[i] * d * d;
+  }
+  return std::sqrt(sum) / scale;
+}
+
 std::size_t heaviestSample(std::span<const double> weights) {
   return weights.empty() ? 0 : static_cast<std::size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin());
 }

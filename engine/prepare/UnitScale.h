@@ -17,6 +17,10 @@ double unitScale(double largest);
 // a constant variable. One that differs only where the weights all but vanish still varies.
 bool constantOver(std::span<const double> scaled, std::span<const double> weights);
 
+// The weighted norm sqrt(sum w (x - centre)^2), summed on the differences scaled near 1: it
+// is a double wherever the differences are, though their squares may not be.
+double scaledNorm(std::span<const double> values, std::span<const double> weights, double centre);
+
 // The sample of the largest weight. Values are centred as differences from its value: beside
 // a sample of all but all the weight, the weighted mean differs from that value by less than
 // its rounding, and only the differences keep the others' spread.

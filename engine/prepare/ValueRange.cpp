@@ -60,6 +60,10 @@ void stopOutOfRange(Engine& e, std::string_view item, int number, const datafile
 void requireComputableSpecies(Engine& e, const AnalysisData& data, const SpeciesSums& sums) {
   const std::size_t m = sums.squares.size();
   if (!std::isfinite(sums.grandTotal)) stopSpecies(e, data, largestOf(sums.totals, sums.deleted), "large");
+  if (sums.linear)
+    for (std::size_t j = 0; j < m; ++j)
+      if (!sums.deleted[j] && !std::isfinite(sums.totals[j])) stopSpecies(e, data, j, "large");
+  if (sums.linear && sums.byNorm) return;
   for (std::size_t j = 0; j < m; ++j) {
     if (sums.deleted[j] || std::isfinite(sums.squares[j])) continue;
     if (sums.linear) stopSpecies(e, data, j, "large");

@@ -16,7 +16,8 @@ inline constexpr int kOutOfRangeStatus = 136;
 
 // The species data as standardised: the species totals, the per-species sums of squares
 // (before they become shares), their weighted total and the grand total. Deleted species are
-// not looked at.
+// not looked at. A linear method that standardises by species norm computes each species in
+// its own units: only its totals need to be numbers.
 struct SpeciesSums {
   std::span<const double> totals;
   std::span<const double> squares;
@@ -24,6 +25,7 @@ struct SpeciesSums {
   double total = 0.0;
   double grandTotal = 0.0;
   bool linear = false;
+  bool byNorm = false;
 };
 void requireComputableSpecies(Engine& engine, const AnalysisData& data, const SpeciesSums& sums);
 

@@ -14,9 +14,12 @@ std::array<double, 4> biplotOrigin(const ScalingModel& model, const std::array<d
 }
 
 std::array<double, 4> uncentredAxisMeans(const SparseRuns& data, int nAct, std::span<const double> sampleDivisors,
-                                         std::span<const double> sampleWeights,
+                                         std::span<const double> sampleWeights, std::span<const double> offsets,
                                          const std::array<std::span<const double>, 4>& u) {
+  // The offsets were taken off every sample alike, and the sample weights sum to 1.
   std::array<double, 4> means{};
+  for (std::size_t j = 0; j < offsets.size(); ++j)
+    for (std::size_t k = 0; k < 4; ++k) means[k] += offsets[j] * u[k][j];
   for (std::size_t i = 0; i < static_cast<std::size_t>(nAct); ++i)
     for (int p = data.ibeg[i]; p < data.iend[i]; ++p) {
       const auto e = static_cast<std::size_t>(p);

@@ -20,9 +20,10 @@ inline bool hasBiplotOrigin(int ity, bool samplesCentred) { return ity < 0 && it
 std::array<double, 4> biplotOrigin(const ScalingModel& model, const std::array<double, 4>& axisMeans);
 
 // The weighted mean over the active samples of sum_j y_ij u_j / R_i for each axis's unscaled
-// species scores u.
+// species scores u, y_ij the values before `offsets` (per species, per unit of sample weight;
+// Standardised) were taken off them.
 std::array<double, 4> uncentredAxisMeans(const SparseRuns& data, int nAct, std::span<const double> sampleDivisors,
-                                         std::span<const double> sampleWeights,
+                                         std::span<const double> sampleWeights, std::span<const double> offsets,
                                          const std::array<std::span<const double>, 4>& u);
 
 // Appends the origin as the row "ORIGIN" of the sample table when the SOL layout is the

@@ -755,4 +755,143 @@ TEST(AnalysisRun, ATransformationOfSmallValuesIsNotPresenceAbsence) {
   }
 }
 
+// The rows with `column` moved by `factor` times its spread (its standard deviation).
+Rows offset(Rows rows, std::size_t column, double factor) {
+  double mean = 0.0, squares = 0.0;
+  for (const auto& row : rows) mean += row[column] / static_cast<double>(rows.size());
+  for (const auto& row : rows) squares += (row[column] - mean) * (row[column] - mean);
+  const double by = factor * std::sqrt(squares / static_cast<double>(rows.size()));
+  for (auto& row : rows) row[column] += by;
+  return rows;
+}
+
+// The scores of a SOL section of two runs agree, each axis up to its sign.
+void expectSameScores(const EngineRun& r, const EngineRun& want, const std::string& tag, const std::string& what) {
+  const Rows got = tablerun::solSection(r.file("run.sol"), tag), expected = tablerun::solSection(want.file("run.sol"), tag);
+  ASSERT_EQ(got.size(), expected.size()) << what << " " << tag;
+  ASSERT_FALSE(got.empty()) << what << " " << tag;
+  for (std::size_t k = 0; k < 4; ++k) {
+    double along = 0.0;
+    for (std::size_t i = 0; i < got.size(); ++i) along += got[i][k] * expected[i][k];
+    const double sign = along < 0.0 ? -1.0 : 1.0;
+    for (std::size_t i = 0; i < got.size(); ++i)
+      EXPECT_NEAR(got[i][k], sign * expected[i][k], 2e-4) << what << " " << tag << " row " << i + 1 << " axis " << k + 1;
+  }
+}
+
+// A species (and in RDA an environmental variable) far from zero beside its spread changes no
+// linear result: the eigenvalues are R's of the table as it is (reference/value_range_reference.R),
+// and the report and the sample and species scores those of the run without the offset. A
+// supplementary sample, which lacks the species, lies where it did.
+TEST(AnalysisRun, AnOffsetOfAVariableChangesNoLinearResult) {
+  const Rows species = readRows("valley_species.dta"), env = readRows("valley_env.dta");
+  Options standardised, bothCentred, supplementary;
+  standardised.speciesCentring = "3\n";
+  bothCentred.sampleCentring = "1\n";
+  supplementary.sampleWeights = "0.01\n5\n0\n1\n";
+  struct Case {
+    const char* name;
+    const char* analysis;
+    std::string extra;
+    bool environment;
+    std::vector<double> r;
+  };
+  const Case cases[] = {
+      {"PCA", "1", "", false, {0.30140, 0.18897, 0.08699, 0.07331}},
+      {"PCA standardised by species", "1", answers("1", standardised), false, {0.20053, 0.17858, 0.10118, 0.07031}},
+      {"PCA centred by species and samples", "1", answers("1", bothCentred), false, {0.30629, 0.19368, 0.08602, 0.07077}},
+      {"PCA with a supplementary sample", "1", answers("1", supplementary), false, {0.30115, 0.18933, 0.07989, 0.07664}},
+      {"RDA", "2", "", true, {0.26377, 0.15005, 0.03669, 0.03028}},
+      {"RDA standardised by species", "2", answers("2", standardised), true, {0.17017, 0.14219, 0.04181, 0.02814}},
+  };
+  for (const Case& c : cases) {
+    const EngineRun plain = analyseTables(species, c.environment ? env : Rows{}, c.analysis, {}, c.extra);
+    ASSERT_EQ(plain.outcome.exitStatus, 0) << c.name << "\n" << plain.outcome.output;
+    const Reported want = reported(plain);
+    for (double factor : {1e3, 1e6, 1e9}) {
+      const std::string what = c.name + std::string(", offset ") + std::to_string(factor) + " times the spread";
+      const EngineRun r = analyseTables(offset(species, 8, factor), c.environment ? offset(env, 0, factor) : Rows{},
+                                        c.analysis, {}, c.extra);
+      expectSameReport(r, want, what);
+      const Reported got = reported(r);
+      ASSERT_EQ(got.iterated.size(), 4u) << what;
+      for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(got.iterated[k], c.r[k], 1.5e-5) << what << ", R, axis " << k + 1;
+      expectSameScores(r, plain, "Samp", what);
+      expectSameScores(r, plain, "Spec", what);
+    }
+  }
+}
+
+// Standardisation by samples or by species computes its norms in the values' own units: at the
+// ends of a double's range the analysis is R's in units 1 (reference/value_range_reference.R)
+// and no sample is empty. (The covariance PCA, whose total sum of squares a double cannot hold
+// there, stops naming the species: SpeciesValuesADoubleCannotSquareStopTheRunWithTheirName.)
+TEST(AnalysisRun, StandardisedAnalysesHoldAtTheEndsOfADoublesRange) {
+  const Rows species = readRows("valley_species.dta");
+  Options bySamples, bothBySamples, bySpecies, bySpeciesAndSamples, uncentredBySpecies;
+  bySamples.sampleCentring = "2\n";
+  bothBySamples.sampleCentring = "3\n";
+  bySpecies.speciesCentring = "3\n";
+  bySpeciesAndSamples.speciesCentring = "3\n";
+  bySpeciesAndSamples.sampleCentring = "2\n";
+  uncentredBySpecies.speciesCentring = "2\n";
+  struct Case {
+    const char* name;
+    Options options;
+    std::vector<double> r;
+  };
+  const Case cases[] = {
+      {"PCA standardised by samples", bySamples, {0.27916, 0.19405, 0.08475, 0.07646}},
+      {"PCA centred and standardised by samples", bothBySamples, {0.27598, 0.19954, 0.08356, 0.07528}},
+      {"PCA standardised by species", bySpecies, {0.20053, 0.17858, 0.10118, 0.07031}},
+      {"PCA standardised by species and samples", bySpeciesAndSamples, {0.20036, 0.17173, 0.08738, 0.06620}},
+      {"non-centred PCA standardised by species", uncentredBySpecies, {0.28966, 0.14626, 0.12230, 0.07311}},
+  };
+  for (const Case& c : cases)
+    for (double factor : {1e-300, 1e-170, 1e155, 1e300}) {
+      std::ostringstream what;
+      what << c.name << " in units of " << factor;
+      const EngineRun r = analyseTables(scaled(species, factor), {}, "1", {}, answers("1", c.options));
+      ASSERT_EQ(r.outcome.exitStatus, 0) << what.str() << "\n" << r.outcome.output;
+      const Reported got = reported(r);
+      ASSERT_EQ(got.iterated.size(), 4u) << what.str();
+      ASSERT_EQ(got.eigenvalues.size(), 4u) << what.str();
+      for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_NEAR(got.iterated[k], c.r[k], 1.5e-5) << what.str() << " axis " << k + 1;
+        EXPECT_NEAR(got.eigenvalues[k], c.r[k], 6e-5) << what.str() << " axis " << k + 1;
+      }
+      for (const char* absent : {"is empty", "has no variance"})
+        EXPECT_EQ(r.outcome.output.find(absent), std::string::npos) << what.str() << ": " << absent;
+    }
+}
+
+// A transformed value far above the rest leaves them as they are: the floor that keeps the
+// values of a unimodal method positive is a share of each value's own species and sample, not
+// of the table's largest value, which made the rest presence/absence. R's CA and CCA of the
+// square roots (reference/value_range_reference.R).
+TEST(AnalysisRun, ATransformedValueFarAboveTheRestLeavesThemAsTheyAre) {
+  Rows species = readRows("valley_species.dta");
+  species[2][3] = 1e22;
+  const Rows env = readRows("valley_env.dta");
+  Options squareRoot;
+  squareRoot.transformation = "2\n";
+  struct Case {
+    const char* name;
+    const char* analysis;
+    bool environment;
+    std::vector<double> want;
+  };
+  const Case cases[] = {
+      {"CA", "4", false, {0.93762, 0.43577, 0.37088, 0.17304}},
+      {"CCA", "5", true, {0.77336, 0.36395, 0.32905, 0.06512}},
+  };
+  for (const Case& c : cases) {
+    const EngineRun r = analyseTables(species, c.environment ? env : Rows{}, c.analysis, {}, answers(c.analysis, squareRoot));
+    ASSERT_EQ(r.outcome.exitStatus, 0) << c.name << "\n" << r.outcome.output;
+    const Reported got = reported(r);
+    ASSERT_EQ(got.iterated.size(), 4u) << c.name;
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(got.iterated[k], c.want[k], 1.5e-5) << c.name << " axis " << k + 1;
+  }
+}
+
 }  // namespace

@@ -386,7 +386,7 @@ TEST(BiplotOrigin, IsWhereASampleWithoutSpeciesLies) {
     std::array<std::span<const double>, 4> u;
     for (std::size_t k = 0; k < 4; ++k) u[k] = a.h.axes[k].u;
     const std::array<double, 4> origin =
-        biplotOrigin(a.d.model, uncentredAxisMeans(a.d.data, 12, a.h.st.s, a.h.st.p, u));
+        biplotOrigin(a.d.model, uncentredAxisMeans(a.d.data, 12, a.h.st.s, a.h.st.p, a.h.st.offsets, u));
     for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(origin[k], a.s.x[k][12], 1e-9) << "scaling " << scaling;
   }
   EXPECT_TRUE(hasBiplotOrigin(-1, false));

@@ -244,5 +244,36 @@ TEST(Standard, AnAbsentSpeciesIsFittedOnlyByLinearMethods) {
   }
 }
 
+// A species that every active sample holds is centred before anything sums it: moved a
+// billion times its spread, it leaves the shares and the stored values as they were, and the
+// passive sample, which lacks it, holds its value 0 less the mean.
+TEST(Standard, AnOffsetOfAHeldSpeciesChangesNoShareNorStoredValue) {
+  std::vector<std::vector<double>> table = kTable;
+  const std::vector<double> held{1, 3, 2, 6, 0};
+  table.push_back({1, 1, 1, 1});  // the passive sample
+  for (std::size_t i = 0; i < table.size(); ++i) table[i].push_back(held[i]);
+  std::vector<std::vector<double>> moved = table;
+  for (auto& row : moved) row[4] += 1e9;
+  struct Case {
+    const char* what;
+    int speciesStandardisation;
+    bool samplesCentred;
+  };
+  for (const Case& c : {Case{"covariances", 0, false}, Case{"correlations", 1, false}, Case{"centred by samples", 0, true}}) {
+    SCOPED_TRACE(c.what);
+    AnalysisOptions o = linearOptions(c.speciesStandardisation);
+    o.sampleCentring = c.samplesCentred;
+    EngineFixture plainRun, movedRun;
+    AnalysisData plain = denseData(table, 4), shifted = denseData(moved, 4);
+    const Standardised want = standard(plainRun.engine, plain, o), got = standard(movedRun.engine, shifted, o);
+    for (std::size_t j = 0; j < 5; ++j) EXPECT_NEAR(got.v[j], want.v[j], 1e-7) << "species " << j + 1;
+    for (int i = 0; i < 5; ++i)
+      for (int j = 0; j < 5; ++j)
+        EXPECT_NEAR(storedValue(shifted, i, j), storedValue(plain, i, j), 1e-7) << "sample " << i + 1 << ", species " << j + 1;
+    // Sample 1's value 1 and the passive sample's 0, each less the mean 3.
+    EXPECT_NEAR(storedValue(plain, 0, 4) / storedValue(plain, 4, 4), (1.0 - 3.0) / (0.0 - 3.0), 1e-12);
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -65,7 +65,8 @@ TEST(ApplyTransformation, ValuesAreTransformedThenWeighted) {
 }
 
 // The unimodal methods take nothing below 1e-10 of the largest transformed value: a negative
-// result becomes that, and values in small units keep what they are.
+// result alone in its species and sample becomes that, and values in small units keep what
+// they are.
 TEST(ApplyTransformation, TheUnimodalFloorIsAShareOfTheLargestValue) {
   struct Case {
     const char* what;
@@ -84,6 +85,17 @@ TEST(ApplyTransformation, TheUnimodalFloorIsAShareOfTheLargestValue) {
     ASSERT_EQ(apply(r, c.t), 0) << c.what;
     for (std::size_t k = 0; k < 2; ++k) EXPECT_NEAR(r.data.species.yval[k], c.want[k], 1e-12 * c.want[k]) << c.what;
   }
+}
+
+// The floor is a share of the values of a value's own species and sample: one value far above
+// the rest raises none of those beside it (a floor from the table's largest value made them
+// all 10, one from their species' largest the 3 beside it), and a zero result becomes
+// negligible beside its species.
+TEST(ApplyTransformation, AValueFarAboveTheRestRaisesNoneBesideIt) {
+  InputRun r;
+  r.data.species = storeOf(2, {{1, {{1, 1e22}, {2, 4}}}, {2, {{1, 9}, {2, 1}}}, {3, {{1, 16}, {2, 0}}}});
+  ASSERT_EQ(apply(r, transformation(SpeciesTransformation::SquareRoot)), 0);
+  EXPECT_EQ(r.data.species.yval, (std::vector<double>{1e11, 2, 3, 1, 4, 1e-10 * 2}));
 }
 
 TEST(ApplyTransformation, ANonFiniteResultStopsNamingSampleAndSpecies) {
