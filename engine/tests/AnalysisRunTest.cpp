@@ -781,10 +781,11 @@ void expectSameScores(const EngineRun& r, const EngineRun& want, const std::stri
 
 // A species (and in RDA an environmental variable) far from zero beside its spread changes no
 // linear result: the eigenvalues are R's of the table as it is (reference/value_range_reference.R),
-// and the report and the sample and species scores those of the run without the offset. A
-// supplementary sample, which lacks the species, lies where it did.
+// and the report (with the F-ratio of the test of all canonical axes) and the sample and
+// species scores those of the run without the offset. A supplementary sample, which lacks the
+// species, lies where it did.
 TEST(AnalysisRun, AnOffsetOfAVariableChangesNoLinearResult) {
-  const Rows species = readRows("valley_species.dta"), env = readRows("valley_env.dta");
+  const Rows species = readRows("valley_species.dta"), env = readRows("valley_env.dta"), cov = readRows("valley_cov.dta");
   Options standardised, bothCentred, supplementary;
   standardised.speciesCentring = "3\n";
   bothCentred.sampleCentring = "1\n";
@@ -793,25 +794,35 @@ TEST(AnalysisRun, AnOffsetOfAVariableChangesNoLinearResult) {
     const char* name;
     const char* analysis;
     std::string extra;
-    bool environment;
+    bool environment, covariables;
     std::vector<double> r;
   };
   const Case cases[] = {
-      {"PCA", "1", "", false, {0.30140, 0.18897, 0.08699, 0.07331}},
-      {"PCA standardised by species", "1", answers("1", standardised), false, {0.20053, 0.17858, 0.10118, 0.07031}},
-      {"PCA centred by species and samples", "1", answers("1", bothCentred), false, {0.30629, 0.19368, 0.08602, 0.07077}},
-      {"PCA with a supplementary sample", "1", answers("1", supplementary), false, {0.30115, 0.18933, 0.07989, 0.07664}},
-      {"RDA", "2", "", true, {0.26377, 0.15005, 0.03669, 0.03028}},
-      {"RDA standardised by species", "2", answers("2", standardised), true, {0.17017, 0.14219, 0.04181, 0.02814}},
+      {"PCA", "1", "", false, false, {0.30140, 0.18897, 0.08699, 0.07331}},
+      {"PCA standardised by species", "1", answers("1", standardised), false, false, {0.20053, 0.17858, 0.10118, 0.07031}},
+      {"PCA centred by species and samples", "1", answers("1", bothCentred), false, false,
+       {0.30629, 0.19368, 0.08602, 0.07077}},
+      {"PCA with a supplementary sample", "1", answers("1", supplementary), false, false,
+       {0.30115, 0.18933, 0.07989, 0.07664}},
+      {"RDA", "2", "", true, false, {0.26377, 0.15005, 0.03669, 0.03028}},
+      {"RDA standardised by species", "2", answers("2", standardised), true, false, {0.17017, 0.14219, 0.04181, 0.02814}},
+      {"partial RDA", "2", "", true, true, {0.25867, 0.14948, 0.03704, 0.03027}},
   };
   for (const Case& c : cases) {
-    const EngineRun plain = analyseTables(species, c.environment ? env : Rows{}, c.analysis, {}, c.extra);
+    const Rows& e = c.environment ? env : Rows{};
+    const Rows& z = c.covariables ? cov : Rows{};
+    std::string extra = c.extra;
+    if (c.environment) extra = withTraceTest(analyseTables(species, e, c.analysis, z, c.extra), c.extra);
+    const EngineRun plain = analyseTables(species, e, c.analysis, z, extra);
     ASSERT_EQ(plain.outcome.exitStatus, 0) << c.name << "\n" << plain.outcome.output;
     const Reported want = reported(plain);
+    if (c.environment) {
+      ASSERT_GT(want.traceF, 0.0) << c.name << "\n" << plain.file("run.out");
+    }
     for (double factor : {1e3, 1e6, 1e9}) {
       const std::string what = c.name + std::string(", offset ") + std::to_string(factor) + " times the spread";
       const EngineRun r = analyseTables(offset(species, 8, factor), c.environment ? offset(env, 0, factor) : Rows{},
-                                        c.analysis, {}, c.extra);
+                                        c.analysis, z, extra);
       expectSameReport(r, want, what);
       const Reported got = reported(r);
       ASSERT_EQ(got.iterated.size(), 4u) << what;

@@ -5,28 +5,11 @@
 # Run: Rscript value_range_reference.R
 suppressMessages(library(vegan))
 
-# A data file: title, format, variable count, records (sample number in columns 1-5, values in
-# fields of `width` characters, continued on further lines), a record of sample 0.
-read_dta <- function(file, width) {
-  l <- readLines(file)
-  nvar <- as.integer(l[3])
-  rows <- list()
-  for (line in l[-(1:3)]) {
-    num <- suppressWarnings(as.integer(substr(line, 1, 5)))
-    if (!is.na(num)) {
-      if (num == 0) break
-      cur <- as.character(num)
-      rows[[cur]] <- numeric(0)
-    }
-    body <- substring(line, 6)
-    starts <- seq(1, nchar(body), by = width)
-    rows[[cur]] <- c(rows[[cur]], as.numeric(substring(body, starts, starts + width - 1)))
-  }
-  do.call(rbind, lapply(rows, function(v) v[1:nvar]))
-}
+source("read_dta.R")
 
 Y <- read_dta("../../../examples/valley_species.dta", 4)
 E <- as.data.frame(read_dta("../../../examples/valley_env.dta", 6))
+C <- read_dta("../../../examples/valley_cov.dta", 7)
 out <- function(tag, values) cat(sprintf("%-44s", tag), formatC(values[1:4], digits = 5, format = "f"), "\n")
 shares <- function(x, centre = TRUE) {
   s <- svd(if (centre) scale(x, scale = FALSE) else x)$d^2
@@ -44,6 +27,7 @@ out("PCA centred by species and samples", shares(rowCentred(Y)))
 out("PCA with a supplementary sample", shares(Y[-5, ]))
 out("RDA", rdaShares(rda(Y ~ ., data = E)))
 out("RDA standardised by species", rdaShares(rda(Y ~ ., data = E, scale = TRUE)))
+out("partial RDA", rdaShares(rda(Y ~ . + Condition(C), data = E)))
 
 # Standardisations, which no scale of the table may change.
 out("PCA standardised by samples", shares(rowNormed(Y)))
