@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <vector>
 
+class QAbstractItemView;
+
 namespace gradplot {
 
 // What an item carries besides its text and image.
