@@ -334,6 +334,8 @@ TEST(IntegerScores, ExtraValuesAreCutAfterAddingAHalf) {
   }
 }
 
+// Scores are read by column and stay asterisks; the extra values that close the line are
+// written whole, but not a value that is no number.
 TEST(IntegerScores, ValuesTooWideForTheirFieldsAreAsterisks) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
@@ -341,7 +343,7 @@ TEST(IntegerScores, ValuesTooWideForTheirFieldsAreAsterisks) {
   t.rows = {row(1, "Wide", {99999.5, -9999.4, nan, 12.0}, {1e7, -inf})};
   std::ostringstream sol;
   wrTable(t, fixtures::ccaContext(0), {nullptr, nullptr, &sol});
-  EXPECT_NE(sol.str().find("     1  Wide     *****-9999*****   12 !****** ******\n"), std::string::npos) << sol.str();
+  EXPECT_NE(sol.str().find("     1  Wide     *****-9999*****   12 !10000000 ******\n"), std::string::npos) << sol.str();
 }
 
 // The tabbed SOL layout separates its fields, so a value wider than its field is written whole

@@ -81,7 +81,8 @@ std::optional<std::pair<std::string, int>> ImportPRCDlg::ReportOfThisAnalysis(co
       else if (r.tableError == 608)
         return std::pair{std::string("End-of-file reached while parsing the Gradix log file!"), 608};
     std::string eigenvalues;
-    for (float e : sol.eigenvalues) eigenvalues += (eigenvalues.empty() ? "" : " ") + Format("%.4f", e);
+    for (float e : sol.eigenvalues)
+      if (e >= 0) eigenvalues += (eigenvalues.empty() ? "" : " ") + Format("%.4f", e);
     return std::pair{"No analysis report in " + file + "is of this project's analysis: none has its eigenvalues (" +
                          eigenvalues + ") and its explanatory variables.\r\nChoose the print file or log of the run "
                                        "that wrote the project's SOL file.",
