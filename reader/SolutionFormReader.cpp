@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -36,7 +37,29 @@ struct RowLayout {
   int linesAfterTitle;
 };
 constexpr RowLayout kCompact{"(1X,I5)", "(1X,I5,2X,A4,A4,1X,4I5)", 1};
-constexpr RowLayout kTabbed{"(I5)", "(I5,3X,A4,A4,1X,4(1X,F9.4))", 5};
+constexpr RowLayout kTabbed{"(I5)", "(I5,3X,A4,A4)", 5};
+
+// The tabbed layout's scores follow the label's closing quote, each behind the field separator
+// (the character in column 18), in 9 columns or as many more as a wide value needs: they are
+// read field by field, not by column.
+bool readSeparatedScores(const std::string& line, std::array<double, 4>& scores) {
+  constexpr std::size_t kFirstSeparator = 17;
+  if (line.size() <= kFirstSeparator) return false;
+  const char separator = line[kFirstSeparator];
+  std::size_t at = kFirstSeparator;
+  for (double& score : scores) {
+    if (at >= line.size() || line[at] != separator) return false;
+    // A blank separator may be followed by the blanks that right-justify the value.
+    std::size_t begin = at + 1;
+    if (separator == ' ') begin = std::min(line.find_first_not_of(' ', begin), line.size());
+    const std::size_t end = std::min(line.find(separator, begin), line.size());
+    const std::string_view field = std::string_view(line).substr(begin, end - begin);
+    if (field.find_first_not_of(' ') == std::string_view::npos || !fmtio::parseRealField(field, 0, score))
+      return false;
+    at = end;
+  }
+  return true;
+}
 
 // The engine may close the sample scores of a linear analysis with the projection of the
 // data's origin, a row labelled ORIGIN numbered above every sample: it is no sample.
@@ -80,7 +103,7 @@ std::string readSolutionScores(RecordContext& context, const FileHeader& header)
   std::optional<ScoreRow> origin;
   for (;;) {
     if (!context.source.next(line)) return {};
-    if (line.size() > kRecordColumns) line.resize(kRecordColumns);
+    if (compact && line.size() > kRecordColumns) line.resize(kRecordColumns);
     int sample = 0;
     fmtio::TextLineSource numberSource(line);
     fmtio::InputList numberItem;
@@ -98,8 +121,8 @@ std::string readSolutionScores(RecordContext& context, const FileHeader& header)
     fmtio::InputList rowItems;
     rowItems.integers(&sample).texts(label.chars.data(), 2, 4);
     if (compact) rowItems.integers(integers.data(), 4);
-    else rowItems.doubles(raw.data(), 4);
     if (fmtio::readFormatted(rowFormat, rowSource, rowItems) != fmtio::ReadStatus::Ok) return {};
+    if (!compact && !readSeparatedScores(line, raw)) return {};
     for (std::size_t k = 0; k < 4; ++k)
       scores[k] = compact ? integers[k] / divisor : raw[k];
 

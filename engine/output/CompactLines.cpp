@@ -34,11 +34,10 @@ std::string rowStart(TableStyle style, const TableRow& row, const std::array<lon
 
 std::string compactRow(const ScoreTable& table, const IntegerTable& integers, std::size_t row) {
   std::string line = rowStart(table.style, table.rows[row], integers.scores[row]);
-  if (hasExtraColumns(table.style)) {
-    static const fmtio::Format kExtras = fmtio::Format::compile("(1X,'!',I6,1X,I6)");
-    const fmtio::OutItem items[] = {integers.extras[row][0], integers.extras[row][1]};
-    line += record(kExtras, items);
-  }
+  // The extra values close the line, each behind a blank, and no reader takes them by column:
+  // one too wide for its six columns (a large squared length in hundredths) is written whole.
+  if (hasExtraColumns(table.style))
+    line += " !" + editWholeInteger(integers.extras[row][0], 6) + ' ' + editWholeInteger(integers.extras[row][1], 6);
   return line + '\n';
 }
 

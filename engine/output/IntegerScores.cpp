@@ -4,8 +4,10 @@
 #include <climits>
 #include <cmath>
 #include <numeric>
+#include <string>
 #include <string_view>
 
+#include "format/NumericEdit.h"
 #include "numeric/RankIdx.h"
 
 namespace engine {
@@ -39,6 +41,12 @@ int multiplierFor(const std::vector<TableRow>& rows) {
 }
 
 long long roundedInteger(double value) { return std::llround(bounded(value)); }
+
+std::string editWholeInteger(long long value, int width) {
+  const auto beyond = static_cast<long long>(kBeyondEveryField);
+  if (value >= beyond || value <= -beyond) return fmtio::editInteger(value, width);
+  return fmtio::editInteger(value, std::max(width, static_cast<int>(std::to_string(value).size())));
+}
 
 IntegerTable integerTable(const ScoreTable& table, bool linear) {
   IntegerTable t;

@@ -3,6 +3,7 @@
 // it: the scores times the table's multiplier, the extra values and the centroid.
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "output/ScoreTable.h"
@@ -22,6 +23,10 @@ int multiplierFor(const std::vector<TableRow>& rows);
 // Nearest integer, halves away from zero. Values beyond any field (and NaN) come back as
 // a number too wide for every field, so that they are written as asterisks.
 long long roundedInteger(double value);
+
+// The integer in `width` columns, or whole in as many as it needs where the field is followed by
+// nothing a reader takes by column; a value beyond every field (NaN, infinite) stays asterisks.
+std::string editWholeInteger(long long value, int width);
 
 // linear: the analysis is linear (ITY negative); weights are then shown in hundredths.
 IntegerTable integerTable(const ScoreTable& table, bool linear);

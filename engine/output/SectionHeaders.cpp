@@ -104,8 +104,8 @@ std::string tabbedTransformation(const TableContext& c) {
   std::string before = " Transformation" + sep + "BEFORE:";
   std::string after = std::string(15, ' ') + sep + "AFTER :";
   for (std::size_t i = 0; i < std::min(t.size(), kMostValues); ++i) {
-    before += sep + fmtio::editFixed(t[i][0], 8, 3);
-    after += sep + fmtio::editFixed(t[i][1], 8, 3);
+    before += sep + fmtio::editFixedWhole(t[i][0], 8, 3);
+    after += sep + fmtio::editFixedWhole(t[i][1], 8, 3);
   }
   return before + '\n' + after + '\n';
 }

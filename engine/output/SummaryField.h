@@ -8,9 +8,14 @@
 
 namespace engine {
 
-inline std::string summaryField(const ScoreTable& table, std::size_t axis, int width, int decimals) {
+// Asterisks: the fixed-column layouts; Whole: the separated one, where a value may widen its field.
+enum class FieldFit { Asterisks, Whole };
+
+inline std::string summaryField(const ScoreTable& table, std::size_t axis, int width, int decimals,
+                                FieldFit fit = FieldFit::Asterisks) {
   if (axis >= static_cast<std::size_t>(table.summaryCount)) return std::string(static_cast<std::size_t>(width), ' ');
-  return fmtio::editFixed(table.summary[axis], width, decimals);
+  return fit == FieldFit::Whole ? fmtio::editFixedWhole(table.summary[axis], width, decimals)
+                                : fmtio::editFixed(table.summary[axis], width, decimals);
 }
 
 }  // namespace engine

@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// Fields here are separated, so a value wider than its field is written whole rather than as
+// asterisks: no reader should lose a number to the width of a column.
+
 std::string heading(const ScoreTable& table, char sep) {
   const std::string s(1, sep);
   std::string line =
@@ -22,7 +25,7 @@ std::string heading(const ScoreTable& table, char sep) {
 std::string summary(const ScoreTable& table, const TableContext& c) {
   const std::string s(1, c.fieldSeparator);
   std::string line = "    " + s + c.labelQuote + fixedText(table.summaryLabel, 12) + c.labelQuote;
-  for (std::size_t k = 0; k < 4; ++k) line += s + summaryField(table, k, k == 0 ? 7 : 9, 4);
+  for (std::size_t k = 0; k < 4; ++k) line += s + summaryField(table, k, k == 0 ? 7 : 9, 4, FieldFit::Whole);
   return line + '\n';
 }
 
@@ -32,16 +35,16 @@ std::string row(const ScoreTable& table, const TableContext& c, const TableRow& 
                                 ? std::string(r.label.half(0)) + ' ' + std::string(r.label.half(1))
                                 : ' ' + std::string(r.label.text());
   std::string line = fmtio::editInteger(r.number, 5) + s + c.labelQuote + label + c.labelQuote;
-  for (double score : r.scores) line += s + fmtio::editFixed(score, 9, 4);
+  for (double score : r.scores) line += s + fmtio::editFixedWhole(score, 9, 4);
   if (hasExtraColumns(table.style))
-    for (double extra : r.extras) line += s + fmtio::editFixed(extra, 9, 2);
+    for (double extra : r.extras) line += s + fmtio::editFixedWhole(extra, 9, 2);
   return line + '\n';
 }
 
 std::string centroid(const ScoreTable& table, char sep) {
   const std::string s(1, sep);
   std::string line = "\n        " + s + "Centroid ";
-  for (double value : table.centroid) line += s + fmtio::editFixed(value, 9, 4);
+  for (double value : table.centroid) line += s + fmtio::editFixedWhole(value, 9, 4);
   return line + '\n';
 }
 

@@ -40,8 +40,4 @@ struct DiagnosticData {
 // units far below the others' has a share as small as they make it: only zero is guarded.
 inline double ofShare(double part, double share) { return share > 0.0 ? part / share : 0.0; }
 
-// The largest value written in the fixed columns of the diagnostic tables (F9.2 and F9.4):
-// a width of the table, not a bound on the data.
-inline constexpr double kLargestWritten = 99900.0;
-
 }  // namespace engine

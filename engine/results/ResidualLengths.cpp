@@ -120,10 +120,10 @@ SpeciesColumns fitRes(const DiagnosticData& d) {
       const double along = profiles.inner(e, directions[k]);
       for (std::size_t j = 0; j < m; ++j) e[j] -= along * directions[k][j];
       const double residual = profiles.inner(e, e) * scale;
-      c.axes[k][i] = std::min(residual, kLargestWritten);
+      c.axes[k][i] = residual;
       if (static_cast<int>(k) + 1 == d.axes) c.extras[1][i] = whole > 0.0 ? 100.0 * (whole - residual) / whole : 0.0;
     }
-    c.extras[0][i] = std::min(whole, kLargestWritten) * d.valueScale;
+    c.extras[0][i] = whole * d.valueScale;
   }
   return c;
 }

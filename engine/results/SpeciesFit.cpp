@@ -1,6 +1,5 @@
 #include "results/SpeciesFit.h"
 
-#include <algorithm>
 
 #include "results/AxisProducts.h"
 
@@ -22,7 +21,7 @@ SpeciesColumns specFit(const DiagnosticData& d, std::span<const double> fitted) 
       fit += ofShare(score * score * products.speciesFit[k], inertia * v);
       c.axes[k][j] = fit;
     }
-    c.extras[0][j] = std::min(v, kLargestWritten) * d.valueScale * inertia;
+    c.extras[0][j] = v * d.valueScale * inertia;
     c.extras[1][j] = fitted.empty() ? 0.0 : 100.0 * ofShare(fitted[j], v);
   }
   return c;

@@ -3,6 +3,7 @@
 // order, and the SOL file read back through the reader, biplot origin included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -142,6 +143,33 @@ TEST(DiagnosticsRun, FitsOfThePrincipalComponentsMatchTheDecomposition) {
     for (double v : scaled.s[i]) whole += v * v * scaled.tss;
     EXPECT_NEAR(lengths[i][5], whole, 0.006) << "sample " << i + 1;
   }
+}
+
+// Large counts (the example's octave classes times 1000) have squared lengths far above what
+// nine columns hold: the tabbed SOL file writes each of them whole, uncapped and without
+// asterisks, and the reader reads the file's sample scores back.
+TEST(DiagnosticsRun, SquaredLengthsOfLargeCountsAreWrittenWhole) {
+  tablerun::Rows y = engine::exampleRows("valley_species.dta");
+  for (auto& row : y)
+    for (double& v : row) v *= 1000.0;
+  const EngineRun r = tablerun::analyseTables(y, engine::exampleRows("valley_env.dta"), "2");
+  ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+  const std::string sol = r.file("run.sol");
+  EXPECT_EQ(sol.find('*'), std::string::npos);
+  const ordref::WeightedTable scaled = ordref::weightedTable(y, ordref::Model::Linear);
+  const tablerun::Rows lengths = tablerun::solSection(sol, "SqRL");
+  ASSERT_EQ(lengths.size(), y.size());
+  double largest = 0.0;
+  for (std::size_t i = 0; i < y.size(); ++i) {
+    double whole = 0.0;
+    for (double v : scaled.s[i]) whole += v * v * scaled.tss;
+    ASSERT_EQ(lengths[i].size(), 6u) << "sample " << i + 1;
+    EXPECT_NEAR(lengths[i][4], whole, 0.006 + 1e-12 * whole) << "sample " << i + 1;
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_LE(lengths[i][k], lengths[i][4] + 0.006) << "sample " << i + 1;
+    largest = std::max(largest, whole);
+  }
+  EXPECT_GT(largest, 1e6);
+  expectSamplesReadBack(r, 30);
 }
 
 TEST(DiagnosticsRun, LinearAnalysesCarryTheBiplotOrigin) {

@@ -76,7 +76,8 @@ TEST(DriverRun, TheSolFileRecordsTheTransformationOfTheSpeciesData) {
       {"1\n", " Log-transformation\n"},
       {"2\n", " Squareroot-transformation\n"},
       {"3\n0 0\n1 2\n5 4\n-1 0\n",
-       " Transformation\tBEFORE:\t   0.000\t   0.000\t   1.000\t   5.000\t********\n"
+       // The last couplet's old value, the engine's bound above every value, is written whole.
+       " Transformation\tBEFORE:\t   0.000\t   0.000\t   1.000\t   5.000\t10000000000.000\n"
        "               \tAFTER :\t   0.000\t   0.000\t   2.000\t   4.000\t   4.000\n"},
   };
   for (const Case& c : cases) {

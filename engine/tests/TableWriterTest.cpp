@@ -130,7 +130,7 @@ TEST(TableWriter, SpeciesTableWithCentroidAndOwnSeparators) {
                        "\n"
                        "  PCA; Canonical axes:; 2; Covariables:;  1; Scaling:; 2;          ;          \n"
                        " Cent./stand.;by samples:; 1; 0;by species:; 0; 1\n"
-                       " Transformation;BEFORE:;   0.000;   1.000;   5.000;  10.000;  50.000;********\n"
+                       " Transformation;BEFORE:;   0.000;   1.000;   5.000;  10.000;  50.000;10000000000.000\n"
                        "               ;AFTER :;   0.000;   1.000;   3.000;   4.000;   6.000;   6.000\n" +
                        padded(" Spec: Species scores", 81) +
                        "\n"
@@ -334,6 +334,8 @@ TEST(IntegerScores, ExtraValuesAreCutAfterAddingAHalf) {
   }
 }
 
+// Scores are read by column and stay asterisks; the extra values that close the line are
+// written whole, but not a value that is no number.
 TEST(IntegerScores, ValuesTooWideForTheirFieldsAreAsterisks) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
@@ -341,7 +343,29 @@ TEST(IntegerScores, ValuesTooWideForTheirFieldsAreAsterisks) {
   t.rows = {row(1, "Wide", {99999.5, -9999.4, nan, 12.0}, {1e7, -inf})};
   std::ostringstream sol;
   wrTable(t, fixtures::ccaContext(0), {nullptr, nullptr, &sol});
-  EXPECT_NE(sol.str().find("     1  Wide     *****-9999*****   12 !****** ******\n"), std::string::npos) << sol.str();
+  EXPECT_NE(sol.str().find("     1  Wide     *****-9999*****   12 !10000000 ******\n"), std::string::npos) << sol.str();
+}
+
+// The tabbed SOL layout separates its fields, so a value wider than its field is written whole
+// with its decimals (an untransformed count's squared length, a large count as a transformation
+// value), where the compact layout above can only show asterisks.
+TEST(TableWriter, TabbedLayoutWritesValuesTooWideForTheirFieldsWhole) {
+  TableContext c = fixtures::ccaContext(1);
+  c.rescalingCycles = 4;
+  c.transformation = {{0.0, 0.0}, {123456.5, 2.0}, {1e9, 3.0}};
+  ScoreTable t = fixtures::sampleTable(2);
+  t.summary = {123456.0, 0.5, 0.25, 0.125};
+  t.rows = {row(67, "Moss Hi", {474744.2, -99999.99996, 99999.9999, 1e12}, {474744.249, 100.0})};
+  t.centroid = {-250000.5, 0.0, 0.0, 0.0};
+  const std::string sol = write(t, c).sol;
+  for (const char* line : {
+           " Transformation\tBEFORE:\t   0.000\t123456.500\t1000000000.000\n",
+           "               \tAFTER :\t   0.000\t   2.000\t   3.000\n",
+           "    \t          EIG \t123456.0000\t   0.5000\t   0.2500\t   0.1250\n",
+           "   67\t  Moss Hi  \t474744.2000\t-100000.0000\t99999.9999\t1000000000000.0000\t474744.25\t   100.00\n",
+           "        \tCentroid \t-250000.5000\t   0.0000\t   0.0000\t   0.0000\n"})
+    EXPECT_NE(sol.find(line), std::string::npos) << line << "\n" << sol;
+  EXPECT_EQ(sol.find('*'), std::string::npos) << sol;
 }
 
 // The ranked columns of the print file for more items than a packed sort key can hold:

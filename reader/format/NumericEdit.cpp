@@ -154,7 +154,9 @@ std::string editInteger(long long value, int width, int minDigits) {
   return out;
 }
 
-std::string editFixed(double value, int width, int decimals) {
+namespace {
+
+std::string fixedText(double value, int width, int decimals, bool widen) {
   checkWidth(width);
   if (decimals < 0) throw std::invalid_argument("F editing needs decimals");
   if (auto text = editNonFinite(value, width)) return *text;
@@ -169,12 +171,21 @@ std::string editFixed(double value, int width, int decimals) {
   std::size_t sign = negative ? 1 : 0;
   // The zero before the point is optional when there are digits after it.
   if (text.size() + sign > static_cast<std::size_t>(width) && decimals > 0 && text[0] == '0') text.remove_prefix(1);
-  if (text.size() + sign > static_cast<std::size_t>(width)) return stars(width);
+  if (text.size() + sign > static_cast<std::size_t>(width)) {
+    if (!widen) return stars(width);
+    width = static_cast<int>(text.size() + sign);
+  }
   std::string out(static_cast<std::size_t>(width) - text.size() - sign, ' ');
   if (negative) out.push_back('-');
   out.append(text);
   return out;
 }
+
+}  // namespace
+
+std::string editFixed(double value, int width, int decimals) { return fixedText(value, width, decimals, false); }
+
+std::string editFixedWhole(double value, int width, int decimals) { return fixedText(value, width, decimals, true); }
 
 std::string editExponent(double value, int width, int decimals, int expDigits, char letter) {
   checkWidth(width);

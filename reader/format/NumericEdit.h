@@ -8,6 +8,9 @@ namespace fmtio {
 
 std::string editInteger(long long value, int width, int minDigits = -1);          // Iw, Iw.m
 std::string editFixed(double value, int width, int decimals);                     // Fw.d
+// Fw.d for a value that fits, else the whole value with its d decimals in as many columns as
+// it needs: for files whose fields are separated, where asterisks would lose the number.
+std::string editFixedWhole(double value, int width, int decimals);
 std::string editExponent(double value, int width, int decimals, int expDigits = -1,
                          char letter = 'E');                                      // Ew.d, Ew.dEe, Dw.d
 std::string editGeneral(double value, int width, int decimals, int expDigits = -1);  // Gw.d, Gw.dEe

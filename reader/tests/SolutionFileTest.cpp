@@ -86,14 +86,27 @@ const std::string kTabbedHead =
 TEST(SolutionFile, TabbedLayoutReadsFullPrecision) {
   std::string text = kTabbedHead + tabbedRow(1, "Plot A  ", "\t  -1.2345\t   0.5000\t   0.0000\t  12.0001") +
                      tabbedRow(2, "Plot B  ", "\t   0.0001\t  -0.2500\t   1.0000\t   0.0000") +
+                     // Values wider than their fields are written whole, past column 80.
+                     tabbedRow(3, "Plot C  ", "\t474744.2000\t-100000.0000\t   0.5000\t1000000000000.0000") +
                      "\n        \tCentroid \t   0.0000\t   0.0000\t   0.0000\t   0.0000\n";
   DataTable t = readBoth(text);
   ASSERT_TRUE(t.info.ok) << t.info.message;
-  EXPECT_EQ(t.sampleNumbers, (std::vector<int>{1, 2}));
+  EXPECT_EQ(t.sampleNumbers, (std::vector<int>{1, 2, 3}));
   EXPECT_FLOAT_EQ(t.value(0, 0), -1.2345f);
   EXPECT_FLOAT_EQ(t.value(0, 3), 12.0001f);
   EXPECT_FLOAT_EQ(t.value(1, 1), -0.25f);
   EXPECT_EQ(t.info.sampleLabels[1].text(), "Plot B  ");
+  EXPECT_FLOAT_EQ(t.value(2, 0), 474744.2f);
+  EXPECT_FLOAT_EQ(t.value(2, 1), -100000.0f);
+  EXPECT_FLOAT_EQ(t.value(2, 2), 0.5f);
+  EXPECT_FLOAT_EQ(t.value(2, 3), 1e12f);
+  // The separator is the site's own: blanks, as the initialization file may set them.
+  std::string blanks = text;
+  for (std::size_t at = blanks.find("\n    1"); at < blanks.size(); ++at)
+    if (blanks[at] == '\t') blanks[at] = ' ';
+  DataTable b = readBoth(blanks);
+  ASSERT_TRUE(b.info.ok) << b.info.message;
+  EXPECT_EQ(b.values, t.values);
 }
 
 TEST(SolutionFile, TheOriginRowEndingTheSampleScoresIsNoSample) {

@@ -6,6 +6,7 @@
 #include "dialogs/FieldValidation.h"
 #include "files/Outcome.h"
 #include "files/RegularFile.h"
+#include "project/commands/PrcReports.h"
 #include "project/document/ProjectDoc.h"
 #include "project/imports/ProjectPaths.h"
 #include "project/imports/RenamedImport.h"
@@ -43,6 +44,77 @@ bool ImportPRCDlg::Stop(const std::string& text, int helpId) {
   return false;
 }
 
+std::optional<std::pair<std::string, int>> ImportPRCDlg::ReportOfThisAnalysis(const std::vector<PrcReport>& reports,
+                                                                              const std::vector<int>& selected,
+                                                                              const std::string& logPath,
+                                                                              const PrcReport*& report) const {
+  const SolInfo& sol = project_.GetSolInfo();
+  std::vector<int> numbers;
+  std::vector<TaggedLabel> labels;
+  project_.GetSolution().GetIndexValues(sol.indexVariablePerItem[SolInfo::kBipE], numbers);
+  project_.GetSolution().GetLabels(sol.envLabelsId, labels);
+  const auto sameEigenvalues = [&](const PrcReport& r) {
+    if (r.eigenvalues.size() < 4) return false;
+    // The report shows three decimals, the SOL file four.
+    for (std::size_t k = 0; k < 4; ++k)
+      if (sol.eigenvalues[k] >= 0 && std::fabs(r.eigenvalues[k] - sol.eigenvalues[k]) > 0.00056) return false;
+    return true;
+  };
+  const auto sameVariables = [&](const PrcReport& r) {
+    if (r.variables.size() != numbers.size()) return false;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      const PrcVariable* v = FindPrcVariable(r, numbers[i]);
+      if (!v || i >= labels.size() || v->name != labels[i].GetText()) return false;
+    }
+    return true;
+  };
+  std::vector<const PrcReport*> matching;
+  for (const PrcReport& r : reports)
+    if (r.tableError == 0 && sameEigenvalues(r) && sameVariables(r)) matching.push_back(&r);
+
+  const std::string file = "the log file\r\n\"" + logPath + "\"\r\n";
+  if (matching.empty()) {
+    for (const PrcReport& r : reports)
+      if (r.tableError == 606)
+        return std::pair{std::string("Error parsing information about environmental\r\nvariables in the Gradix log file!"),
+                         606};
+      else if (r.tableError == 608)
+        return std::pair{std::string("End-of-file reached while parsing the Gradix log file!"), 608};
+    std::string eigenvalues;
+    for (float e : sol.eigenvalues)
+      if (e >= 0) eigenvalues += (eigenvalues.empty() ? "" : " ") + Format("%.4f", e);
+    return std::pair{"No analysis report in " + file + "is of this project's analysis: none has its eigenvalues (" +
+                         eigenvalues + ") and its explanatory variables.\r\nChoose the print file or log of the run "
+                                       "that wrote the project's SOL file.",
+                     603};
+  }
+  // The same report saved twice gives the same scores; reports that scale them differently
+  // cannot be told apart by the SOL file.
+  const auto sameScales = [&](const PrcReport& a, const PrcReport& b) {
+    if (a.tauToken != b.tauToken && ParseLeadingReal(a.tauToken) != ParseLeadingReal(b.tauToken)) return false;
+    for (int number : selected) {
+      const PrcVariable* x = FindPrcVariable(a, number);
+      const PrcVariable* y = FindPrcVariable(b, number);
+      if (!x || !y || x->deviation != y->deviation) return false;
+    }
+    return true;
+  };
+  std::string places;
+  bool differ = false;
+  for (const PrcReport* r : matching) {
+    places += (places.empty() ? "" : ", ") + std::to_string(r->line);
+    differ = differ || (r != matching.front() && !sameScales(*matching.front(), *r));
+  }
+  if (differ)
+    return std::pair{"Several analysis reports in " + file + "(TAU at lines " + places +
+                         ") have this project's eigenvalues and explanatory variables but differ in TAU or in the "
+                         "standard deviations of the selected variables: which of them wrote the project's SOL file "
+                         "cannot be told.\r\nSave the log of that run alone and choose it.",
+                     603};
+  report = matching.front();
+  return std::nullopt;
+}
+
 std::optional<std::string> ImportPRCDlg::ReadCurves(const std::string& text, int& curves) const {
   const platform::NumberField field{"Principal curves to create", 1, static_cast<double>(mostCurves_), true};
   double value = 0;
@@ -68,60 +140,46 @@ bool ImportPRCDlg::OnOK(const std::vector<int>& selectedRows, const std::string&
   for (int row : selectedRows)
     if (row >= 0 && row < static_cast<int>(entries_.size())) selected.push_back(entries_[row].itemNumber);
   if (selected.size() < 2) return Stop("Cannot construct PRC scores from less than two variables!", 601);
-  std::vector<bool> found(selected.size(), false);
-  std::vector<double> deviations(selected.size(), -1.0);
 
-  double tau = 0;
+  std::vector<std::string> lines;
   try {
     TxtParser parser(logPath, [this](const std::string& title, const std::string& text, bool, int) {
       messages_.Show("Problem with Log File:\r\n" + title + (text.empty() ? "" : "\r\n" + text),
                      UserMessages::Icon::Exclamation, 599);
     });
-    if (!parser.FindLine(" Total standard deviation in species data TAU = ", true))
-      return Stop("Information about TAU value not found in the specified log file!", 603);
-    parser.SetDelimiters("=");
-    parser.FirstToken(false);
-    parser.SetDelimiters(" \t\r\n");
-    const std::string token = parser.NextToken().value_or("");
-    tau = ParseLeadingReal(token).value_or(0);
-    // TAU is the species data's standard deviation, in their units, and only scales the scores:
-    // any positive value will do.
-    if (!(tau > 0) || !std::isfinite(tau)) return Stop("Invalid value of TAU in log file (" + token + ")!", 604);
-    if (!parser.FindLine("    N\tname\t   (weighted) mean\t   stand. dev.\tinflation factor", true))
-      return Stop("Cannot find information on standard deviations\r\nof environmental variables in the log file!", 605);
-    const char* const kTableError = "Error parsing information about environmental\r\nvariables in the Gradix log file!";
-    if (!parser.SkipLines(1)) return Stop(kTableError, 606);
-    parser.SetDelimiters("\t\r\n");
-    std::vector<std::string> fields;
-    for (;;) {
-      if (!parser.ReadLine()) return Stop(kTableError, 606);
-      if (parser.Tokenize(fields) != 4) break;
-    }
-    if (fields.size() != 5) return Stop(kTableError, 606);
-    for (;;) {
-      const int number = static_cast<int>(ParseLeadingInt(fields[0]).value_or(0));
-      const double deviation = ParseLeadingReal(fields[3]).value_or(0);
-      const auto at = std::find(selected.begin(), selected.end(), number);
-      if (at != selected.end()) {
-        if (!(deviation > 0))  // any deviation the log shows scales the scores, in any units
-          return Stop("Variable [" + std::to_string(number) + "] \"" + TrimSpaces(fields[1]) +
-                          "\" has SD = 0\r\nCannot calculate its PRC scores!",
-                      607);
-        const std::size_t k = static_cast<std::size_t>(at - selected.begin());
-        found[k] = true;
-        deviations[k] = deviation;
-      }
-      if (!parser.ReadLine()) return Stop("End-of-file reached while parsing the Gradix log file!", 608);
-      if (parser.Tokenize(fields) != 5) break;
-    }
+    while (parser.ReadLine()) lines.push_back(parser.GetLine());
   } catch (const FileOpenError& failure) {
     return Stop(kInvalidLogName + std::string("\r\n") + logPath + ": " + failure.what(), 600);
   }
-  const int foundCount = static_cast<int>(std::count(found.begin(), found.end(), true));
-  if (foundCount < static_cast<int>(selected.size()))
+  const std::vector<PrcReport> reports = ReadPrcReports(lines);
+  if (reports.empty()) return Stop("Information about TAU value not found in the specified log file!", 603);
+  if (std::none_of(reports.begin(), reports.end(), [](const PrcReport& r) { return r.tableFound; }))
+    return Stop("Cannot find information on standard deviations\r\nof environmental variables in the log file!", 605);
+  const PrcReport* report = nullptr;
+  if (auto refused = ReportOfThisAnalysis(reports, selected, logPath, report)) return Stop(refused->first, refused->second);
+
+  const std::string& token = report->tauToken;
+  const double tau = ParseLeadingReal(token).value_or(0);
+  // TAU is the species data's standard deviation, in their units, and only scales the scores:
+  // any positive value will do.
+  if (!(tau > 0) || !std::isfinite(tau)) return Stop("Invalid value of TAU in log file (" + token + ")!", 604);
+  std::vector<double> deviations;
+  for (int number : selected) {
+    const PrcVariable* variable = FindPrcVariable(*report, number);
+    if (!variable) break;
+    if (!(variable->deviation > 0))  // any deviation the log shows scales the scores, in any units
+      return Stop("Variable [" + std::to_string(number) + "] \"" + variable->name +
+                      "\" has SD = 0\r\nCannot calculate its PRC scores!",
+                  607);
+    deviations.push_back(variable->deviation);
+  }
+  if (deviations.size() < selected.size()) {
+    const auto found = std::count_if(selected.begin(), selected.end(),
+                                     [&](int number) { return FindPrcVariable(*report, number) != nullptr; });
     return Stop("Specified LOG file does not contain SD value for all\r\nexpl. variables - only for " +
-                    std::to_string(foundCount) + " out of " + std::to_string(selected.size()) + "!",
+                    std::to_string(found) + " out of " + std::to_string(selected.size()) + "!",
                 609);
+  }
 
   const SolInfo& sol = project_.GetSolInfo();
   std::vector<int> rows;

@@ -5,6 +5,7 @@
 // file of the analysis.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "project/UserMessages.h"
@@ -12,6 +13,7 @@
 namespace grapher {
 
 class ProjectDoc;
+struct PrcReport;
 
 class ImportPRCDlg {
  public:
@@ -37,6 +39,15 @@ class ImportPRCDlg {
 
  private:
   bool Stop(const std::string& text, int helpId);
+  // The one report of the analysis whose SOL file the project holds: its eigenvalues and its
+  // explanatory variables are the SOL file's. A log keeps every run's report, and the TAU and
+  // standard deviations of another run would scale the scores wrongly without a sign; so no
+  // matching report, or several that give the selected variables different scales, is refused:
+  // the message and its help id.
+  std::optional<std::pair<std::string, int>> ReportOfThisAnalysis(const std::vector<PrcReport>& reports,
+                                                                  const std::vector<int>& selected,
+                                                                  const std::string& logPath,
+                                                                  const PrcReport*& report) const;
 
   ProjectDoc& project_;
   UserMessages& messages_;

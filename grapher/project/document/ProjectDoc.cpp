@@ -253,7 +253,8 @@ bool ProjectDoc::CreateConstOrderVariables() {
   };
   for (const auto& [section, what] : {std::pair{SolInfo::kSamp, "sample"}, std::pair{SolInfo::kSpec, "species"}}) {
     if (solution_.axesPerItem[section] >= 1) continue;
-    shell_.Show("Cannot create the project:\r\nthe SOL file holds no " + std::string(what) + " scores (all are zero)",
+    shell_.Show("Cannot create the project:\r\nthe SOL file holds no " + std::string(what) + " scores " +
+                    (solution_.firstAxisUnreadable[section] ? "(their first axis cannot be read)" : "(all are zero)"),
                 UserMessages::Icon::Exclamation, 0);
     return false;
   }

@@ -1,5 +1,6 @@
 #include "project/imports/SolInfo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -250,24 +251,64 @@ bool SolInfo::ParseSection(TxtParser& parser, int row, CVarCollection& collectio
     }
   }
 
-  const int rows = static_cast<int>(numbers.size());
-  if (!IsNearZero(axes[0])) {
+  // A column of asterisks cannot be read: it is left out and named, and the rest of the
+  // section made. Axes are a series, so an axis left out ends it.
+  const auto unreadable = [](const std::vector<float>& values) {
+    return std::any_of(values.begin(), values.end(), [](float v) { return std::isnan(v); });
+  };
+  std::vector<int> columnsLeftOut;
+  std::vector<std::string> namesLeftOut;
+  int axesMade = 0;
+  if (!IsNearZero(axes[0]) || unreadable(axes[0])) {
     const bool linearCombinations = row == kSamE || row == kPassiveSamE;
-    indexVariablePerItem[row] = collection.AddIndexVariable(numbers, name + ".idx");
-    rowsPerItem[row] = rows;
-    int made = 0;
     for (int axis = 0; axis < 4; ++axis) {
       const bool qualifies =
           // Eigenvalues are shares of the total variance or inertia, without units.
-          axis == 0 || !IsNearZero(axes[axis]) || (!linearCombinations && std::fabs(eigenvalues[axis]) >= 0.0002f);
+          axis == 0 || !IsNearZero(axes[axis]) || unreadable(axes[axis]) ||
+          (!linearCombinations && std::fabs(eigenvalues[axis]) >= 0.0002f);
       if (!qualifies) break;
-      variablesPerItem[row].push_back(collection.AddFloatVariable(axes[axis], name + "." + std::to_string(axis + 1)));
-      made = axis + 1;
+      if (unreadable(axes[axis]) || !namesLeftOut.empty()) {
+        if (unreadable(axes[axis])) columnsLeftOut.push_back(axis + 1);
+        if (axis == 0) firstAxisUnreadable[row] = true;
+        namesLeftOut.push_back(name + "." + std::to_string(axis + 1));
+        continue;
+      }
+      axesMade = axis + 1;
     }
-    axesPerItem[row] = made;
   }
+  std::vector<std::pair<int, const std::vector<float>*>> extras;
+  int column = 5;
   for (const auto& [item, values] : {std::pair{section.fifthItem, &fifth}, std::pair{section.sixthItem, &sixth}}) {
-    if (item < 0 || IsNearZero(*values)) continue;
+    const int at = column++;
+    if (item < 0) continue;
+    if (unreadable(*values)) {
+      columnsLeftOut.push_back(at);
+      namesLeftOut.push_back(kExtraNames[item - kSections]);
+    } else if (!IsNearZero(*values)) {
+      extras.emplace_back(item, values);
+    }
+  }
+  if (!columnsLeftOut.empty()) {
+    std::string columns;
+    std::string names;
+    for (int c : columnsLeftOut) columns += (columns.empty() ? "" : ", ") + std::to_string(c);
+    for (const std::string& n : namesLeftOut) names += (names.empty() ? "" : ", ") + n;
+    messages.Show("SOL file \"" + solPath_ + "\":\r\nCannot read " + description + " column" +
+                      (columnsLeftOut.size() > 1 ? "s " : " ") + columns +
+                      ": values too wide for their field were written as asterisks.\r\nLeft out of the project: " +
+                      names,
+                  UserMessages::Icon::Information, kSolLineHelp);
+  }
+
+  const int rows = static_cast<int>(numbers.size());
+  if (axesMade > 0 || !extras.empty()) {
+    indexVariablePerItem[row] = collection.AddIndexVariable(numbers, name + ".idx");
+    rowsPerItem[row] = rows;
+  }
+  for (int axis = 0; axis < axesMade; ++axis)
+    variablesPerItem[row].push_back(collection.AddFloatVariable(axes[axis], name + "." + std::to_string(axis + 1)));
+  axesPerItem[row] = axesMade;
+  for (const auto& [item, values] : extras) {
     variablesPerItem[item] = {collection.AddFloatVariable(*values, kExtraNames[item - kSections])};
     axesPerItem[item] = 1;
     rowsPerItem[item] = rowsPerItem[row];

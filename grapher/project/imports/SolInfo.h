@@ -69,6 +69,9 @@ class SolInfo {
   // The scaling the run used, from the analysis line of the file's header; 0 when it has none.
   // Read with the file and not stored: the project keeps it in its CON settings.
   int runScaling = 0;
+  // Sections whose first axis was a column of asterisks (an older engine's value too wide for its
+  // field) and so got no axes. Read with the file and not stored.
+  std::vector<bool> firstAxisUnreadable = std::vector<bool>(kSections, false);
 
  private:
   bool ParseSection(TxtParser& parser, int row, CVarCollection& collection, UserMessages& messages);

@@ -58,6 +58,10 @@ std::optional<double> ParseLeadingReal(const std::string& token) {
   return value;
 }
 
+bool IsOverflowField(const std::string& token) {
+  return !token.empty() && token.find_first_not_of('*') == std::string::npos;
+}
+
 std::string TrimSpaces(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) return std::string();
@@ -427,6 +431,10 @@ bool TxtParser::ReadScoreLine(bool compactLabel, int& number, TaggedLabel& label
   const int wanted = sixth ? 6 : fifth ? 5 : 4;
   for (int k = 0; k < wanted; ++k) {
     const auto token = NextToken();
+    if (token && IsOverflowField(*token)) {
+      read[k] = std::numeric_limits<float>::quiet_NaN();
+      continue;
+    }
     const auto value = token ? ParseLeadingReal(*token) : std::nullopt;
     if (!value) {
       Report(title, LinePlace() + Format(":\r\nCannot parse %s scores column %i", what.c_str(), k + 1), false, helpId);

@@ -77,7 +77,9 @@ class TxtParser {
   bool ReadIndices(IndexList& list, const std::string& what, int helpId);
   bool ReadInteractions(InteractionList& list, const std::string& what, int helpId);
   bool ReadWeights(WeightList& list, const std::string& what, int helpId);
-  // Parses the current line as a fixed-column score row of a SOL file.
+  // Parses the current line as a score row of a SOL file: number and label by column, the
+  // values as tokens after them. A field of asterisks (a value that an older engine could not
+  // fit in its column) reads as NaN, for the caller to leave its column out.
   bool ReadScoreLine(bool compactLabel, int& number, TaggedLabel& label, float values[4], float* fifth, float* sixth,
                      const std::string& what, int helpId);
 
@@ -108,5 +110,7 @@ std::string TrimSpaces(const std::string& text);
 // that does not begin with a number.
 std::optional<long> ParseLeadingInt(const std::string& token);
 std::optional<double> ParseLeadingReal(const std::string& token);
+// A field of asterisks: a number that was too wide for its column when it was written.
+bool IsOverflowField(const std::string& token);
 
 }  // namespace grapher

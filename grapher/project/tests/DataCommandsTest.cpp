@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -171,6 +172,62 @@ TEST(DataCommands, PrcScoresMadeAgainTakeNamesOfTheirOwn) {
   ASSERT_TRUE(imported.FindByName("PRC.index#2", secondIndex));
   int position = 0;
   EXPECT_TRUE(run.project.GetImportedPairs().Find({secondCurve, secondIndex}, position));
+}
+
+// A saved log keeps the report of every run. The import takes the report whose eigenvalues and
+// variables are those of the project's SOL file, wherever it stands, and refuses a log where no
+// report is the project's, or where several are and scale the scores differently.
+TEST(DataCommands, PrcScoresTakeTheReportOfTheProjectsRun) {
+  PartialRda run;
+  const std::string mine = testfiles::Read(run.folder / "run.out");
+  // Another analysis of the data (no covariables), whose TAU a transformation would change.
+  const fs::path otherRun = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Rda});
+  ASSERT_FALSE(otherRun.empty());
+  const auto withTau = [](std::string print, double factor) {
+    const std::size_t at = print.find("TAU =") + 5;
+    const double tau = std::stod(print.substr(at));
+    print.replace(at, print.find('\n', at) - at, "     " + std::to_string(tau * factor));
+    return print;
+  };
+  const std::string other = withTau(testfiles::Read(otherRun / "run.out"), 2.21);
+  ASSERT_NE(other.substr(other.find(" Eigenvalues")), mine.substr(mine.find(" Eigenvalues")));
+
+  const auto scores = [&](const std::string& name) {
+    int id = 0;
+    std::vector<float> values;
+    EXPECT_TRUE(run.project.GetImportedCollection().FindByName(name, id)) << name;
+    run.project.GetImportedCollection().GetFloatValues(id, values);
+    return values;
+  };
+  const auto import = [&](const std::string& log) {
+    testfiles::Write(run.folder / "saved.log", log);
+    ImportPRCDlg dialog(run.project, run.shell);
+    return dialog.OnOK({0, 2}, "1", "saved.log");
+  };
+  ASSERT_TRUE(import(mine)) << run.shell.shown.back();
+  // The project's run after another one, and its report saved twice: the same scores.
+  ASSERT_TRUE(import(other + mine)) << run.shell.shown.back();
+  EXPECT_EQ(scores("PRC1#2"), scores("PRC1"));
+  ASSERT_TRUE(import(mine + other + mine)) << run.shell.shown.back();
+  EXPECT_EQ(scores("PRC1#3"), scores("PRC1"));
+
+  const std::string log = (run.folder / "saved.log").string();
+  EXPECT_FALSE(import(other));
+  EXPECT_EQ(run.shell.shownHelpIds.back(), 603);
+  EXPECT_EQ(run.shell.shown.back().find("No analysis report in the log file\r\n\"" + log +
+                                        "\"\r\nis of this project's analysis: none has its eigenvalues (0.2587 "),
+            0u)
+      << run.shell.shown.back();
+  const std::string twice = mine + withTau(mine, 2.0);
+  EXPECT_FALSE(import(twice));
+  EXPECT_EQ(run.shell.shown.back().find("Several analysis reports in the log file\r\n\"" + log + "\"\r\n(TAU at lines " +
+                                        std::to_string(std::count(mine.begin(), mine.begin() + mine.find("TAU ="), '\n') + 1) +
+                                        ", "),
+            0u)
+      << run.shell.shown.back();
+  EXPECT_NE(run.shell.shown.back().find("differ in TAU or in the standard deviations"), std::string::npos);
+  int refusedId = 0;
+  EXPECT_FALSE(run.project.GetImportedCollection().FindByName("PRC1#4", refusedId));
 }
 
 TEST(DataCommands, ClipboardTableChecks) {

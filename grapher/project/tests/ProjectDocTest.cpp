@@ -385,6 +385,38 @@ TEST(ProjectDoc, NoSampleScoresIsSaid) {
   EXPECT_EQ(shell.shown.back(), "Cannot create the project:\r\nthe SOL file holds no sample scores (all are zero)");
 }
 
+// New Project from an older SOL file with a sample's score written as asterisks: the column is
+// named and left out, and the project is made with the axes before it. Without any readable
+// first axis the refusal says so.
+TEST(ProjectDoc, ASolColumnOfAsterisksIsLeftOutAndTheProjectMade) {
+  const auto withStars = [](const fs::path& folder, int field) {
+    std::string sol = testfiles::Read(folder / "run.sol");
+    const std::size_t row = sol.find("\n    1\t", sol.find(" Samp: "));
+    std::size_t at = row;
+    for (int k = 0; k < field; ++k) at = sol.find('\t', at + 1);
+    sol.replace(at + 1, 9, "*********");
+    testfiles::Write(folder / "run.sol", sol);
+  };
+  Shell shell;
+  const fs::path folder = EngineRun("");
+  withStars(folder, 4);  // axis 3
+  ProjectDoc project(shell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string())) << shell.shown.back();
+  EXPECT_EQ(project.GetSolInfo().axesPerItem[SolInfo::kSamp], 2);
+  const auto note = std::find_if(shell.shown.begin(), shell.shown.end(),
+                                 [](const std::string& s) { return s.find("Cannot read Samp scores column 3") != std::string::npos; });
+  ASSERT_NE(note, shell.shown.end());
+  EXPECT_NE(note->find("Left out of the project: Samp.3, Samp.4"), std::string::npos) << *note;
+
+  Shell refusedShell;
+  const fs::path first = EngineRun("");
+  withStars(first, 2);  // axis 1
+  ProjectDoc refused(refusedShell);
+  EXPECT_FALSE(refused.CreateFromConFile((first / "run.con").string()));
+  EXPECT_EQ(refusedShell.shown.back(),
+            "Cannot create the project:\r\nthe SOL file holds no sample scores (their first axis cannot be read)");
+}
+
 // A data file the reader cannot read leaves the project without its data, and the user and the
 // project's log are told the reader's reason.
 TEST(ProjectDoc, AnUnreadableDataFileIsSaidWithTheReadersReason) {

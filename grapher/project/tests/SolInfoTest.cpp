@@ -152,6 +152,53 @@ TEST(SolInfo, AxesOriginCentroidAndExtraColumns) {
   EXPECT_THROW(loaded.Serialize(truncated), ArchiveError);
 }
 
+// Values too wide for nine columns are read whole; an older file's field of asterisks leaves
+// its column out, named, and the rest of the project is made. Axes are a series: an axis left
+// out ends it.
+TEST(SolInfo, WideValuesAreReadAndColumnsOfAsterisksLeftOut) {
+  const std::string spec = Section("Spec", "EIG", {Row(1, " Abcd .efg", kFour + "\t     1.00\t     1.00")});
+  const std::string stars = "*********";
+  const std::string samp = Section("Samp", "", {Row(1, "  R01", kFour + "\t     1.00\t     1.00"),
+                                                Row(2, "  R02", "   0.3000\t   0.1000\t" + stars + "\t   0.2000\t     1.00\t     1.00")});
+  const std::string sqrl = Section("SqRL", "", {Row(1, "  R01", "474744.2000\t474000.0000\t-100000.0000\t1000000000000.0000\t474744.25\t   100.00"),
+                                                Row(2, "  R02", stars + "\t" + stars + "\t" + stars + "\t" + stars + "\t" + stars + "\t    99.50")});
+  SolFile wide(spec + samp.substr(0, samp.find("\n    2\t") + 1) + "  \n\n\n \n" +
+               sqrl.substr(0, sqrl.find("\n    2\t") + 1) + "  \n\n\n \n");
+  ASSERT_TRUE(wide.Read()) << wide.messages.Texts();
+  EXPECT_TRUE(wide.messages.shown.empty()) << wide.messages.Texts();
+  ASSERT_EQ(wide.info.axesPerItem[5], 4);
+  std::vector<float> values;
+  wide.collection.GetFloatValues(wide.info.variablesPerItem[5][0], values);
+  EXPECT_EQ(values, (std::vector<float>{474744.2f}));
+  wide.collection.GetFloatValues(wide.info.variablesPerItem[5][3], values);
+  EXPECT_EQ(values, (std::vector<float>{1e12f}));
+  wide.collection.GetFloatValues(wide.info.variablesPerItem[30][0], values);
+  EXPECT_EQ(values, (std::vector<float>{474744.25f}));
+
+  SolFile older(spec + samp + sqrl);
+  ASSERT_TRUE(older.Read()) << older.messages.Texts();
+  ASSERT_EQ(older.messages.shown.size(), 2u) << older.messages.Texts();
+  EXPECT_EQ(older.messages.shown[0].text, "SOL file \"" + older.path +
+                                              "\":\r\nCannot read Samp scores column 3: values too wide for their field "
+                                              "were written as asterisks.\r\nLeft out of the project: Samp.3, Samp.4");
+  EXPECT_EQ(older.messages.shown[1].text, "SOL file \"" + older.path +
+                                              "\":\r\nCannot read SqRL scores columns 1, 2, 3, 4, 5: values too wide for "
+                                              "their field were written as asterisks.\r\nLeft out of the project: SqRL.1, "
+                                              "SqRL.2, SqRL.3, SqRL.4, SqRL.Tot");
+  EXPECT_EQ(older.info.axesPerItem[1], 2);
+  EXPECT_EQ(older.info.rowsPerItem[1], 2);
+  EXPECT_EQ(older.info.axesPerItem[5], 0);
+  EXPECT_TRUE(older.info.firstAxisUnreadable[5]);
+  EXPECT_FALSE(older.info.firstAxisUnreadable[1]);
+  EXPECT_EQ(older.info.axesPerItem[30], 0);
+  // The readable column keeps the section's row numbers.
+  ASSERT_EQ(older.info.axesPerItem[31], 1);
+  EXPECT_EQ(older.collection.GetVariableName(older.info.indexVariablePerItem[31]), "SqRL.idx");
+  older.collection.GetFloatValues(older.info.variablesPerItem[31][0], values);
+  EXPECT_EQ(values, (std::vector<float>{100.0f, 99.5f}));
+  older.info.CheckVariables(older.collection);
+}
+
 TEST(SolInfo, BadRowsAndHeadersFailTheSection) {
   SolFile shortRow(Section("Spec", "EIG", {"    1\t Abcd .efg \t   0.1"}) + Section("Samp", "", {}));
   EXPECT_FALSE(shortRow.Read());
