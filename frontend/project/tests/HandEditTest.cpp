@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "project/ConWriter.h"
 #include "project/tests/ValleyProjects.h"
@@ -100,6 +101,15 @@ TEST(HandEditedProject, RefusedByTheFrontEndWhereTheEngineStops) {
     }
     EXPECT_NE(engine.exitStatus, 0);
     EXPECT_NE(log.find(c.engineSays), std::string::npos) << log;
+    // The library stops at the same line, and names it, rather than read the next line as
+    // the answer (the output codes are read whole, with the library's own failures).
+    const testprocess::Outcome library = testprocess::run(GRADHOST_PROGRAM, {"edited.con"}, "", dir.string());
+    EXPECT_NE(library.exitStatus, 0);
+    if (std::string_view(c.engineSays) != "Error in specs") {
+      EXPECT_NE(library.output.find(std::string(c.engineSays) + " (line " + std::to_string(file.line) + " of edited.con)"),
+                std::string::npos)
+          << library.output;
+    }
     EXPECT_FALSE(opened);
     ASSERT_EQ(services.boxes.shown.size(), 1u);
     EXPECT_EQ(services.boxes.shown[0].text,
