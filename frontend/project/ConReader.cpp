@@ -156,7 +156,8 @@ class ConReader {
     s_.speciesFile = fileName(ini_.speciesFile);
     readExplanatoryName(s_.covarFile, s_.nCovar, ini_.covariableFile);
     readExplanatoryName(s_.envFile, s_.nEnv, ini_.environmentalFile);
-    lines_.required();  // the print file
+    // The print file: the front-end writes its own, but the engine needs one.
+    if (fileName(ini_.printFile).empty()) throw ParseError{"Missing print file name", kAnswerNumber, kAnswerHelp};
     s_.solFile = fileName(ini_.solFile);
     if (s_.solFile.empty()) throw ParseError{"No solution file name given", 5156, 3047};
     s_.analysisType = number(kAnalysisType);
@@ -517,8 +518,9 @@ class ConReader {
     s_.nSuppl = 0;
     const auto line = lines_.next();
     if (!line) return;
+    // The engine asks again for a name it has none for: the next line is no name.
     const std::string name = gradwin::fileName(*line, "");
-    if (name.empty()) return;
+    if (name.empty()) throw ParseError{"No supplementary variables file given", kAnswerNumber, kAnswerHelp};
     s_.supplFile = name;
     s_.delSuppl.clear();
     const int mode = number(kSupplSelection);

@@ -197,7 +197,7 @@ TEST(ConFamily, HandEditedAnswersMeanOneAnalysisToEveryReader) {
   const Edit fileEdits[] = {{nullptr, false}, {" ", false}, {" S", false}};
   // Edits that the readers still take differently: each walks its own order of questions
   // past these lines (ranges that depend on a block's size, the end of a file after "more
-  // analyses", the steps of a selection, a skipped print or SOL file, the supplementary file).
+  // analyses", the steps of a selection, a skipped SOL file, which the front-end's projects need).
   const std::set<std::string> notYetOneAnalysis = {
       "= covariable to be selected| 77", "= covariable to be selected| 2 7", "= test best variable| -5",
       "= accept the best|", "= accept the best| -5", "= accept the best| 1,5", "= accept the best| 2 7",
@@ -206,9 +206,7 @@ TEST(ConFamily, HandEditedAnswersMeanOneAnalysisToEveryReader) {
       "= number of split-plots per whole plot| 1,5", "= number of split-plots per whole plot| 2 7",
       "= 'TAKE AND SKIP' rule| 2 7", "= analysis of supplementary variables| 1,5",
       "= analysis of supplementary variables| 2 7", "= analysis of supplementary variables| 1",
-      "= no more analyses| 1,5", "= no more analyses| 2 7", "= no more analyses| 1", "= OUTPUT FILE| S",
-      "= SOL.FILE| S", "= SUPPLEMENTARY VARIABLES FILE|", "= SUPPLEMENTARY VARIABLES FILE| ",
-      "= SUPPLEMENTARY VARIABLES FILE| S"};
+      "= no more analyses| 1,5", "= no more analyses| 2 7", "= no more analyses| 1", "= SOL.FILE| S"};
   const auto files = exampleFiles();
   ASSERT_GE(files.size(), 20u) << "the example projects are missing";
   auto editAll = [&](const char* comment, std::span<const Edit> edits) {

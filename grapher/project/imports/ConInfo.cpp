@@ -109,7 +109,8 @@ bool ConInfo::ReadAnswers(TxtParser& parser, const std::string& conPath, UserMes
   if (!parser.ReadName(fileNames[kEnvironmentalSlot], "env.variables", true, -1, engineNames.environmentalFile))
     return false;
   fileGiven[kEnvironmentalSlot] = !fileNames[kEnvironmentalSlot].empty();
-  if (!parser.SkipLines(0)) return false;  // the print file
+  std::string printFile;  // the engine needs one, though the import does not
+  if (!parser.ReadName(printFile, "print", false, -1, engineNames.printFile)) return false;
 
   std::string solName;
   if (!parser.ReadName(solName, "Gradix Solution", true, -1, engineNames.solFile)) return false;
