@@ -377,6 +377,9 @@ class ConReader {
     const int further = line ? lines_.answer(kFurtherAnalyses, *line) : 0;
     if (further == 2 || further == 3) return readPassive();
     if (further != 1) return;
+    // The engine asks on (the test, or the next analysis): the file must answer.
+    lines_.required();
+    lines_.unread();
     if (s_.forwardSelection) {
       if (doc_.services().boxes)
         doc_.services().boxes->show("Gradix for Windows does not support forward selection\n\rand permutation tests "

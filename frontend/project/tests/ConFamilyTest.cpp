@@ -196,17 +196,17 @@ TEST(ConFamily, HandEditedAnswersMeanOneAnalysisToEveryReader) {
                               {" 2 7", false},  {" 1x", false}, {" 0.5", false}, {" 1", true}};
   const Edit fileEdits[] = {{nullptr, false}, {" ", false}, {" S", false}};
   // Edits that the readers still take differently: each walks its own order of questions
-  // past these lines (ranges that depend on a block's size, the end of a file after "more
-  // analyses", the steps of a selection, a skipped SOL file, which the front-end's projects need).
+  // past these lines (ranges that depend on a block's size or on the data, the steps of a
+  // selection, a further analysis, a skipped SOL file, which the front-end's projects need).
   const std::set<std::string> notYetOneAnalysis = {
       "= covariable to be selected| 77", "= covariable to be selected| 2 7", "= test best variable| -5",
       "= accept the best|", "= accept the best| -5", "= accept the best| 1,5", "= accept the best| 2 7",
-      "= end of forward selection|", "= end of forward selection| -5", "= Monte Carlo permutation test|", "= covariable defining blocks| 2 7",
-      "= grid rows| 77", "= number of split-plots per whole plot|", "= number of split-plots per whole plot| 77",
-      "= number of split-plots per whole plot| 1,5", "= number of split-plots per whole plot| 2 7",
-      "= 'TAKE AND SKIP' rule| 2 7", "= analysis of supplementary variables| 1,5",
-      "= analysis of supplementary variables| 2 7", "= analysis of supplementary variables| 1",
-      "= no more analyses| 1,5", "= no more analyses| 2 7", "= no more analyses| 1", "= SOL.FILE| S"};
+      "= end of forward selection|", "= end of forward selection| -5", "= Monte Carlo permutation test|",
+      "= covariable defining blocks| 2 7", "= grid rows| 77", "= number of split-plots per whole plot|",
+      "= number of split-plots per whole plot| 77", "= number of split-plots per whole plot| 1,5",
+      "= number of split-plots per whole plot| 2 7", "= 'TAKE AND SKIP' rule| 2 7", "= SOL.FILE| S",
+      "= analysis of supplementary variables| 1,5", "= analysis of supplementary variables| 2 7",
+      "= no more analyses| 1,5", "= no more analyses| 1"};
   const auto files = exampleFiles();
   ASSERT_GE(files.size(), 20u) << "the example projects are missing";
   auto editAll = [&](const char* comment, std::span<const Edit> edits) {

@@ -164,6 +164,16 @@ bool ConInfo::ReadAnswers(TxtParser& parser, const std::string& conPath, UserMes
   };
   if (!readNext()) return false;
   if (next == 1) {
+    // Another analysis follows, whose questions the engine asks: the file must answer them.
+    if (!(IsConstrained() && !forwardSelection)) {
+      if (!parser.ReadLineQuiet()) return fail(parser.LinePlace() + "\r\nThe file ends where the next analysis begins");
+      // Only supplementary variables of the same analysis are imported.
+      next = 0;
+      constexpr auto kFurther = engine::answers::kFurtherAnalyses;
+      int further = kFurther.byDefault;
+      if (engine::readAnswer(parser.GetLine(), kFurther.lo, further, kFurther.hi).outcome == engine::AnswerOutcome::Taken)
+        next = further;
+    }
     if (IsConstrained() && !forwardSelection) {
       globalTestKind = engine::answers::kTestType.byDefault;
       if (!parser.ReadAnswer(globalTestKind, "global MCPT", engine::answers::kTestType, -1)) return false;
@@ -182,8 +192,8 @@ bool ConInfo::ReadAnswers(TxtParser& parser, const std::string& conPath, UserMes
       if (!parser.ReadInt(permutations, "Global MCPT perm. number", engine::answers::kPermutations.lo,
                           engine::answers::kPermutations.hi, 0, -1))
         return false;
+      if (!readNext()) return false;
     }
-    if (!readNext()) return false;
   }
   if (next != 2 && next != 3) return true;
 
