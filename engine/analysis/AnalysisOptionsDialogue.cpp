@@ -32,10 +32,7 @@ void printDataFiles(Engine& e) {
 
 void settleFirstAnalysis(Engine& e, AnalysisOptions& o) {
   printDataFiles(e);
-  // The two-digit code holds the unimodal scaling in its first digit, the linear one in
-  // its last, each shifted by 4.
-  const int code = e.settings.scalingCode;
-  o.scaling = (o.ity < 0 ? code % 10 : code / 10) - 4;
+  o.scaling = answers::scalingOfPair(e.settings.scalingCode, o.ity < 0);
   o.initialScaling = o.scaling;
   if (o.neigz == 0) e.settings.speciesCentring = std::min(e.settings.speciesCentring, 3);
   o.forwardSelection = 0;

@@ -40,6 +40,7 @@ void askModelCodes(Engine& e, AnalysisOptions& o) {
       break;  // the end of the keyboard: the current codes stand
     }
     if (c.automated()) c.stopMsg("Error in input", kConsoleOnlyStatus);
+    if (c.library()) c.stopMsg(c.atAnswerPlace("Error in input"), kGeneralFailure);
     c.line("Error in input, please try again");
   }
   o.ity = codes[0];

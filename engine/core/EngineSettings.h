@@ -29,25 +29,23 @@ struct EngineSettings {
   int solLevel = 2;   // 0 no SOL file, 1 SOL file, 2 SOL file and environment-by-species table
 
   int pageLength = 25;
-  int segments = 26;
-  int rescalingPasses = 4;
-  double rescalingThreshold = 0.0;
+  int segments = answers::kSegments.byDefault;
+  int rescalingPasses = answers::kRescaling.byDefault;
+  double rescalingThreshold = answers::kRescalingThreshold.byDefault;
   // 10 x (unimodal scaling + 4) + (linear scaling + 4)
-  int scalingCode = 10 * (defaults::kUnimodalScaling + 4) + defaults::kLinearScaling + 4;
-  int biplotAxes = 2;
-  // Downweighting of rare species as the initialization file or the last answer gives it.
-  // Without that, a question that is asked offers the build's own default (the library's is
-  // 1), but the short dialogue, which does not ask, takes the console's 0 in both builds: one
-  // CON file, one analysis.
+  int scalingCode = answers::kDefaultScalingPair;
+  int biplotAxes = answers::kBiplotAxes.byDefault;
+  // Downweighting of rare species as the initialization file or the last answer gives it;
+  // without that, none (answers::kDownweighting), asked or not, in both builds.
   std::optional<int> downweighting;
   int speciesCentring = defaults::kSpeciesCentring;
   int sampleCentring = defaults::kSampleCentring;
   int longDialogue = 1;
-  int forwardSelection = 0;
-  int diagnostics = 3;
-  int correlationOutput = 4;
+  int forwardSelection = answers::kForwardSelection.byDefault;
+  int diagnostics = answers::kDiagnostics.byDefault;
+  int correlationOutput = answers::kCorrelations.byDefault;
   int independentMirroring = 0;
-  int transformation = 0;
+  int transformation = answers::kTransformation.byDefault;
   int logTransformB = 1;  // B of ln(Ay+B) for linear methods
   int analysisNumber = answers::kAnalysisType.byDefault;
   std::array<int, 8> outputCodes{2, 2, 2, 2, 2, 2, 2, 2};

@@ -4,16 +4,18 @@
 #include <array>
 #include <vector>
 
+#include "dialogue/ConAnswers.h"
+
 namespace engine {
 
 struct DetrendingSettings {
-  int segments = 26;                // for detrending by segments
-  int rescalingPasses = 4;          // nonlinear rescaling, 0 none
-  double rescalingThreshold = 0.0;  // 0-100
+  int segments = answers::kSegments.byDefault;                      // for detrending by segments
+  int rescalingPasses = answers::kRescaling.byDefault;              // nonlinear rescaling, 0 none
+  double rescalingThreshold = answers::kRescalingThreshold.byDefault;  // 0-100
 };
 
 struct AnalysisOptions {
-  int analysisNumber = 7;
+  int analysisNumber = answers::kAnalysisType.byDefault;
   int ity = 0;    // -1 linear, 1 unimodal, 0 detrended by segments, 2-4 by a polynomial of
                   // that order, -100 linear without centring by species
   int neigz = 0;  // canonical axes: 0 indirect, 4 direct, 1-3 hybrid
@@ -34,10 +36,10 @@ struct AnalysisOptions {
   bool environmentalData = false;  // an environmental-data file is named, or the analysis is canonical
   int forwardSelection = 0;        // 0 none, 1 and 2 (every candidate) steps answered, 3 steps asked of the caller
   DetrendingSettings detrending;
-  int biplotAxes = 2;              // axes of the species-environment biplot
+  int biplotAxes = answers::kBiplotAxes.byDefault;  // axes of the species-environment biplot
   int scaling = 2;                 // -3..-1, 1..3: sample, species or symmetric scaling
   bool hillScaling = false;        // unimodal and detrended methods with a negative scaling
-  int diagnostics = 3;             // 0-3
+  int diagnostics = answers::kDiagnostics.byDefault;  // 0-3
   // Kept from the first analysis of the run, for later analyses that return to them.
   int initialScaling = 2;
   DetrendingSettings initialDetrending;

@@ -85,4 +85,9 @@ AnswerRead readAnswer(std::string_view line, int count, T lo1, T& value1, T hi1,
 template AnswerRead readAnswer<int>(std::string_view, int, int, int&, int, int, int&, int);
 template AnswerRead readAnswer<double>(std::string_view, int, double, double&, double, double, double&, double);
 
+bool isConFirstLine(std::string_view line) {
+  int value = -1;  // a blank line keeps it
+  return readAnswer(line, 0, value, 2).outcome == AnswerOutcome::Taken && (value == 0 || value == 2);
+}
+
 }  // namespace engine

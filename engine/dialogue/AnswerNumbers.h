@@ -45,4 +45,8 @@ AnswerRead readAnswer(std::string_view line, T lo, T& value, T hi) {
   return readAnswer(line, 1, lo, value, hi, T{}, unused, T{});
 }
 
+// The first line of a CON file, which no question answers: 0 or 2 in the place of a whole
+// number answer. Every reader refuses a file that begins otherwise.
+bool isConFirstLine(std::string_view line);
+
 }  // namespace engine

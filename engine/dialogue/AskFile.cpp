@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "dialogue/FileAnswer.h"
 #include "io/ConFile.h"
 #include "dialogue/Dialogue.h"
 #include "core/EngineStop.h"
@@ -10,29 +11,11 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kPromptColumns = 80;
-constexpr std::size_t kBlankTestColumns = 40;
 
 std::string columns(std::string_view text, std::size_t first, std::size_t last) {
   std::string padded(text);
   padded.resize(std::max(padded.size(), last), ' ');
   return padded.substr(first - 1, last - first + 1);
-}
-
-bool takesDefault(std::string_view answer) {
-  return columns(answer, 1, kBlankTestColumns) == std::string(kBlankTestColumns, ' ');
-}
-
-bool asksForIniName(std::string_view answer) {
-  for (std::size_t start : {1u, 2u}) {
-    const std::string word = columns(answer, start, start + 7);
-    if (word == "from ini" || word == "FROM INI") return true;
-  }
-  return false;
-}
-
-// "S" or "s" alone in column 1 or 2.
-bool asksToSkip(std::string_view answer) {
-  return isSkip(answer, 8) || (!answer.empty() && answer[0] == ' ' && isSkip(answer.substr(1), 8));
 }
 
 // The answer line: a blank, the name in 255 columns, " = " and columns 15-54 of the
@@ -91,10 +74,11 @@ bool Dialogue::askFile(FileUse use, std::string& name, std::string_view prompt, 
       console_.line(" File name longer than 255 characters, please try again");
       continue;
     }
-    const bool keepsDefault = takesDefault(answer) || asksForIniName(answer);
+    const FileAnswer read = fileAnswerOf(answer);
+    const bool keepsDefault = read.kind == FileAnswerKind::Default;
     if (keepsDefault) chosen = fallback;
-    else if (asksToSkip(answer)) chosen = "S";
-    else chosen = trimmed(answer);
+    else if (read.kind == FileAnswerKind::Skip) chosen = "S";
+    else chosen = read.name;
     typed = console_.answersTyped() && !keepsDefault;
     if (writes && refusedAsInUse(chosen)) {
       if (console_.library()) return false;

@@ -28,17 +28,16 @@ bool Dialogue::ask(int count, T lo1, T& value1, T hi1, T lo2, T& value2, T hi2) 
     if (read.outcome == AnswerOutcome::Taken) return true;
     if (read.outcome == AnswerOutcome::DecimalComma) {
       const std::string refusal = decimalCommaRefusal(read.token);
-      const std::string place = console_.answerPlace();
-      if (console_.automated())
-        console_.stopMsg(place.empty() ? refusal : refusal + " (" + place + ")", kConsoleOnlyStatus);
+      if (console_.automated() || console_.library()) console_.stopMsg(console_.atAnswerPlace(refusal), kConsoleOnlyStatus);
       console_.line(" " + refusal);
       continue;
     }
     const bool rejected = read.outcome == AnswerOutcome::NotANumber;
-
-    if (console_.automated()) {
-      console_.stopMsg(rejected ? "Error in input" : " ERROR, parameter out of range", kConsoleOnlyStatus);
-    }
+    const char* refusal = rejected ? "Error in input" : " ERROR, parameter out of range";
+    if (console_.automated()) console_.stopMsg(refusal, kConsoleOnlyStatus);
+    // The library's answers are a file: the answer after a refused one answers the next
+    // question, not this one again, so the run stops at the refused line.
+    if (console_.library()) console_.stopMsg(console_.atAnswerPlace(refusal), kGeneralFailure);
     console_.line(rejected ? "Error in input, please try again" : " ERROR, number out of range, try again");
   }
 }

@@ -32,12 +32,20 @@ inline constexpr Range<int> kVariableSelection{-1, 1, 0};  // -1 delete, 0 keep 
 inline constexpr Range<int> kTransformation{0, 3, 0};
 inline constexpr Range<int> kSpeciesCentring{0, 4, defaults::kSpeciesCentring};  // 4 needs environmental data
 inline constexpr Range<int> kSampleCentring{0, 3, defaults::kSampleCentring};
+inline constexpr Range<int> kDownweighting{0, 1, defaults::kDownweighting};
 inline constexpr Range<int> kCorrelations{0, 4, 4};
 inline constexpr Range<int> kFurtherAnalyses{0, 4, 0};
 inline constexpr Range<int> kTestType{0, 3, 0};
 inline constexpr Range<int> kSelectionTest{0, 1, 0};
 inline constexpr Range<int> kPermutationType{0, 4, 1};
 inline constexpr Range<int> kRestriction{-2, 3, 1};
+// Grid rows, split-plots per whole plot and the take-skip rule: the engine bounds each by the
+// block's size as well.
+inline constexpr int kMostPlots = 25000;
+inline constexpr Range<int> kGridRows{1, kMostPlots, 2};
+inline constexpr Range<int> kSplitPlots{1, kMostPlots, 2};
+inline constexpr Range<int> kTake{1, kMostPlots, 1};
+inline constexpr Range<int> kSkip{0, kMostPlots, 0};
 inline constexpr Range<int> kWholePlotExchangeability{-2, 3, 3};
 inline constexpr Range<int> kSplitPlotExchangeability{-5, 6, 0};
 inline constexpr Range<int> kSeed{1, 30000, 1};
@@ -77,12 +85,16 @@ constexpr int scalingAnswer(int code, bool linear) {
 }
 // Hill's scaling of detrending by segments: the unimodal answer -1.
 inline constexpr int kHillScalingCode = scalingCode(-1, false);
+// The initialization file's two-digit scaling pair: the unimodal answer in its first digit,
+// the linear one in its last, each shifted by 4.
+inline constexpr int kDefaultScalingPair = 10 * (defaults::kUnimodalScaling + 4) + defaults::kLinearScaling + 4;
+constexpr int scalingOfPair(int pair, bool linear) { return (linear ? pair % 10 : pair / 10) - 4; }
 // The scaling a short dialogue takes without asking: Hill's for detrended analyses, the
-// engine's own for the others.
-constexpr int shortDialogueScalingCode(int type) {
+// pair's (the engine's own, or the initialization file's) for the others.
+constexpr int shortDialogueScalingCode(int type, int pair = kDefaultScalingPair) {
   if (isDetrendedAnalysis(type)) return kHillScalingCode;
   const bool linear = isLinearAnalysis(type);
-  return scalingCode(linear ? defaults::kLinearScaling : defaults::kUnimodalScaling, linear);
+  return scalingCode(scalingOfPair(pair, linear), linear);
 }
 
 }  // namespace engine::answers

@@ -9,7 +9,7 @@ inline constexpr int kLinearScaling = 2;    // correlation biplot
 inline constexpr int kUnimodalScaling = 2;  // species scores are weighted means of sample scores
 inline constexpr int kSpeciesCentring = 1;  // centred by species
 inline constexpr int kSampleCentring = 0;   // none by samples
-inline constexpr int kDownweighting = 0;         // the console program's
-inline constexpr int kLibraryDownweighting = 1;  // what the library offers when it asks
+// None, in both builds: a blank answer means one analysis whoever replays the file.
+inline constexpr int kDownweighting = 0;
 
 }  // namespace engine::defaults

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/EngineStop.h"
 #include "gxbridge.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ namespace {
 // A progress text is written list-directed into 128 characters: one blank first.
 constexpr std::size_t kProgressLength = 128;
 constexpr int kHalfLength = 4;
+// The status of a forward-selection step that could not be read.
+constexpr int kSelectionStepStatus = 92;
 
 int lengthOf(std::string_view text) { return static_cast<int>(text.size()); }
 
@@ -42,9 +45,15 @@ int BridgeCaller::selectionStep(const SelectionStep& step, int offered) {
   const int tests = step.tests ? 1 : 0;
   const std::string first = halves(step.labels, 0), second = halves(step.labels, 1);
   int answer = offered;
-  GX_FSSTEP(&count, &answer, &tests, step.ranking.data(), step.numbers.data(), step.extraFits.data(), first.data(),
-            second.data(), &step.displayThreshold, &step.cumulativeFit, &step.totalFit, step.pValues.data(),
-            kHalfLength, kHalfLength);
+  const int answered =
+      GX_FSSTEP(&count, &answer, &tests, step.ranking.data(), step.numbers.data(), step.extraFits.data(), first.data(),
+                second.data(), &step.displayThreshold, &step.cumulativeFit, &step.totalFit, step.pValues.data(),
+                kHalfLength, kHalfLength);
+  // A caller with a step callback that could not answer (its input ended) stops the run, as
+  // the console's end of input does: taking the default at every step would select every
+  // candidate unasked.
+  if (answered == 0 && stepCallback_)
+    throw EngineStop(kSelectionStepStatus, "EOF of automated input, quitting...");
   return answer;
 }
 

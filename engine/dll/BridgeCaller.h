@@ -7,7 +7,10 @@ namespace engine {
 
 class BridgeCaller final : public CallerBridge {
  public:
-  explicit BridgeCaller(int permutations) : permutations_(permutations) {}
+  // `stepCallback`: the caller's table answers selection steps, so a step it could not
+  // answer stops the run.
+  explicit BridgeCaller(int permutations, bool stepCallback = false)
+      : permutations_(permutations), stepCallback_(stepCallback) {}
 
   void progress(std::string_view text) override;
   void message(std::string_view text, std::string_view caption) override;
@@ -17,6 +20,7 @@ class BridgeCaller final : public CallerBridge {
 
  private:
   int permutations_;
+  bool stepCallback_;
 };
 
 }  // namespace engine

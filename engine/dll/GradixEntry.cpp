@@ -23,7 +23,8 @@ const EngineCallbacks* _func_ptr = nullptr;
 int gradix(char* message, const char* conPath, const int* permutations, int messageLength, int pathLength) {
   try {
     GX_INIT(&_func_ptr);
-    engine::BridgeCaller caller(permutations ? *permutations : 0);
+    engine::BridgeCaller caller(permutations ? *permutations : 0,
+                                _func_ptr != nullptr && _func_ptr->selectionStep != nullptr);
     const engine::LibraryOutcome outcome =
         engine::runLibrary(readerentry::callerFileName(conPath, pathLength), caller, std::cout);
     if (outcome.status != 0) engine::putCallerMessage(message, messageLength, outcome.message);

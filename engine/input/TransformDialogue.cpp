@@ -62,9 +62,9 @@ void askCentring(Engine& engine, const AnalysisOptions& options) {
 void askDownweighting(Engine& engine) {
   engine.console.text(
       fmtio::write("(1X,'Weighting of species required?'/' 0 = no'/' 1 = downweighting of rare species')"));
-  const int offered = engine.console.library() ? defaults::kLibraryDownweighting : defaults::kDownweighting;
-  int answer = engine.settings.downweighting.value_or(offered);
-  requireAnswer(engine, engine.dialogue.askInt(0, answer, 1), 23, " Error reading downweighting option");
+  int answer = engine.settings.downweighting.value_or(answers::kDownweighting.byDefault);
+  requireAnswer(engine, engine.dialogue.askInt(answers::kDownweighting.lo, answer, answers::kDownweighting.hi), 23,
+                " Error reading downweighting option");
   engine.settings.downweighting = answer;
   engine.console.log(singleLine(fmtio::write("(I3,' = weighting of species?')", {answer})));
   showAnswer(engine, answer);

@@ -60,6 +60,11 @@ std::string Console::answerPlace() const {
   return "line " + std::to_string(replay_->lineNumber()) + " of " + replayName_;
 }
 
+std::string Console::atAnswerPlace(std::string_view text) const {
+  const std::string place = answerPlace();
+  return place.empty() ? std::string(text) : std::string(text) + " (" + place + ")";
+}
+
 bool Console::replayEnded() {
   if (!replay_) return false;
   if (pending_) return false;

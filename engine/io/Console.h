@@ -61,6 +61,8 @@ class Console {
   // Where the answer just read stands in a replayed file ("line 12 of run.con"); empty for an
   // answer from the keyboard.
   std::string answerPlace() const;
+  // The text followed by "(line 12 of run.con)" for a replayed answer.
+  std::string atAnswerPlace(std::string_view text) const;
   // Whether a replayed answer file has no answer left (looks ahead one line).
   bool replayEnded();
   // Before reading, the answer log so far is put in its file's place (see publishFile).

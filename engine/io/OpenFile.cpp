@@ -21,23 +21,9 @@ void countFailure(Console& console, int& failures) {
 
 }  // namespace
 
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
-
 std::string nameField(const Console& console, std::string_view line) {
   if (console.answersFromKeyboard()) return std::string(line);
-  return std::string(line.substr(std::min<std::size_t>(1, line.size()), kMaxFileName));
-}
-
-bool isSkip(std::string_view answer, std::size_t columns) {
-  if (answer.empty() || (answer[0] != 'S' && answer[0] != 's')) return false;
-  for (std::size_t i = 1; i < columns && i < answer.size(); ++i)
-    if (answer[i] != ' ') return false;
-  return true;
+  return std::string(nameFieldOf(line));
 }
 
 bool tryOpen(const std::string& name) { return readProblem(name, false).empty(); }

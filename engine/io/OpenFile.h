@@ -8,13 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "dialogue/FileAnswer.h"
 #include "io/Console.h"
 #include "io/OutputPermission.h"
 
 namespace engine {
-
-// Longest file name that the engine's name fields hold.
-inline constexpr std::size_t kMaxFileName = 255;
 
 struct OpenedFile {
   std::string name;                      // the name that opened, or "S" when skipped
@@ -38,7 +36,5 @@ std::string nameField(const Console& console, std::string_view line);
 
 // A name with the blanks around it removed; "S" or "s" followed by blanks in the first
 // `columns` columns is a request to skip.
-std::string trimmed(std::string_view text);
-bool isSkip(std::string_view answer, std::size_t columns);
 
 }  // namespace engine

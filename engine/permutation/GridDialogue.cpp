@@ -3,6 +3,7 @@
 #include "analysis/AnswerLines.h"
 #include "permutation/DesignSteps.h"
 #include "core/EngineStop.h"
+#include "dialogue/ConAnswers.h"
 #include "input/InputAbort.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ void gridDlg(Engine& e, int plots, int code, int& rows) {
   e.console.line(question);
   // A single plot still has its one row to offer; the default of two rows lies in the range.
   const int highest = std::max(1, plots / 2);
-  int answer = std::min(2, highest);
+  int answer = std::min(answers::kGridRows.byDefault, highest);
   requireAnswer(e, e.dialogue.askInt(1, answer, highest), 126, "Error reading number of grid rows");
   while (plots % answer != 0) {
     if (e.console.library()) e.fail(127, "Incorrect grid specification");

@@ -60,8 +60,8 @@ const char* ruleFailure(int status) {
 
 int askPlotsPerWholePlot(Engine& e, int size) {
   e.console.line(" Type number of split-plots per whole-plot");
-  int plots = 2;
-  requireAnswer(e, e.dialogue.askInt(1, plots, size), 118, "Error reading split-plots number");
+  int plots = answers::kSplitPlots.byDefault;
+  requireAnswer(e, e.dialogue.askInt(answers::kSplitPlots.lo, plots, size), 118, "Error reading split-plots number");
   while (size % plots != 0) {
     if (e.console.library())
       e.fail(119, "Number of split-plots not multiple of number of plots in this block, which is: " + std::to_string(size));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/EngineStop.h"
+#include "dialogue/AnswerNumbers.h"
 #include "format/FormatWriter.h"
 #include "GradixVersion.h"
 #include "startup/IniFile.h"
@@ -103,7 +104,11 @@ void settleAnswerSource(Engine& e, const std::string& conFile) {
   }
   c.replayFrom(answers.name);
   std::string first;
-  c.readAnswer(first);
+  if (!c.readAnswer(first) || !isConFirstLine(first)) {
+    const std::string refusal = c.atAnswerPlace(" Invalid first line");
+    if (c.library()) e.fail(kGeneralFailure, refusal);
+    c.stopMsg(refusal, kConsoleOnlyStatus);
+  }
   c.line(" First line of file " + answers.name + " skipped");
 }
 

@@ -168,14 +168,20 @@ TEST(AskNumber, AutomatedModeStopsWithTheMessageOfEachFailure) {
   }
 }
 
-TEST(AskNumber, LibraryBuildReportsTheEndOfItsAnswers) {
+// The library's answers are a file: a refused answer stops it rather than take the next line.
+TEST(AskNumber, LibraryBuildStopsAtARefusedAnswerAndReportsTheEndOfItsAnswers) {
   DialogueFixture f("x\n3\n", EngineBuild::Library);
   int value = 1;
-  EXPECT_TRUE(f.dialogue.askInt(0, value, 5));
-  EXPECT_EQ(value, 3);
-  EXPECT_NE(f.screen.str().find("Error in input, please try again"), std::string::npos);
-  EXPECT_FALSE(f.dialogue.askInt(0, value, 5));
-  EXPECT_EQ(value, 3);
+  try {
+    f.dialogue.askInt(0, value, 5);
+    ADD_FAILURE() << "no stop";
+  } catch (const EngineStop& stop) {
+    EXPECT_EQ(stop.what(), std::string("Error in input"));
+  }
+  EXPECT_EQ(value, 1);
+  DialogueFixture ended("", EngineBuild::Library);
+  EXPECT_FALSE(ended.dialogue.askInt(0, value, 5));
+  EXPECT_EQ(value, 1);
 }
 
 TEST(AskNumber, TheTerminalStopsAfterAThousandFailedReads) {

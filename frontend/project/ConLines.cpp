@@ -24,6 +24,12 @@ std::string ConLines::real(double value) {
   return std::string(buffer, result.ptr);
 }
 
+std::string ConLines::shortest(double value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
 std::string ConLines::path(std::string_view value) {
   std::string padded(value);
   if (padded.size() < kPathColumns) padded.resize(kPathColumns, ' ');

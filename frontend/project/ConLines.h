@@ -14,6 +14,8 @@ class ConLines {
 
   // A real with 5 decimals.
   static std::string real(double value);
+  // A real in as few digits as read it back ("0", "2.5").
+  static std::string shortest(double value);
   // A path left-justified in 260 columns.
   static std::string path(std::string_view value);
 

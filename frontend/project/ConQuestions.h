@@ -34,10 +34,10 @@ inline constexpr IntQuestion kSupplSelection = fromEngine("Delete/select suppl.v
 inline constexpr IntQuestion kTransformation = fromEngine("Transformation type", answers::kTransformation, 5164, 3055);
 inline constexpr IntQuestion kPermutationType = fromEngine("Permutation type", answers::kPermutationType, 5168, 3059);
 inline constexpr IntQuestion kRestriction = fromEngine("Permut.restriction type", answers::kRestriction, 5174, 3065);
-inline constexpr IntQuestion kGridRows{"Grid rows", 1, 25000, 5175, 3066, 2};
-inline constexpr IntQuestion kSplitPlots{"# split-plots", 1, 25000, 5176, 3067, 2};
-inline constexpr IntQuestion kTake{"TAKE number", 1, 25000, 5177, 3068, 1};
-inline constexpr IntQuestion kSkip{"SKIP number", 0, 25000, 5178, 3069, 0};
+inline constexpr IntQuestion kGridRows = fromEngine("Grid rows", answers::kGridRows, 5175, 3066);
+inline constexpr IntQuestion kSplitPlots = fromEngine("# split-plots", answers::kSplitPlots, 5176, 3067);
+inline constexpr IntQuestion kTake = fromEngine("TAKE number", answers::kTake, 5177, 3068);
+inline constexpr IntQuestion kSkip = fromEngine("SKIP number", answers::kSkip, 5178, 3069);
 inline constexpr IntQuestion kWholePlotExch =
     fromEngine("Whole plot exchangeability", answers::kWholePlotExchangeability, 5179, 3070);
 inline constexpr IntQuestion kSplitPlotExch =
@@ -74,7 +74,8 @@ inline constexpr IntQuestion kSelectionStep{"Forward selection step", -999, 2500
 // The line of output codes (its places: kScoreItems or kResultItems).
 inline constexpr IntQuestion kResultCodes{"Ordination output", 0, engine::kMostResultCode, kAnswerNumber, kAnswerHelp,
                                           kDefaultResultCode};
-inline constexpr IntQuestion kDownweighting{"Downweighting of rare species", 0, 1, kAnswerNumber, kAnswerHelp, 1};
+inline constexpr IntQuestion kDownweighting =
+    fromEngine("Downweighting of rare species", answers::kDownweighting, kAnswerNumber, kAnswerHelp);
 // The constants of ln(Ay+B); B starts at 1 for unimodal methods.
 inline constexpr RealQuestion kLogA = fromEngine("Constant A", answers::kLogA, 5164, 3055);
 inline constexpr RealQuestion kLinearLogB = fromEngine("Constant B", answers::kLinearLogB, 5164, 3055);

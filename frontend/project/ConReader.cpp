@@ -1,25 +1,30 @@
 #include "project/ConReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <tuple>
 #include <vector>
 
 #include "project/AnswerText.h"
+#include "dialogue/AnswerNumbers.h"
 #include "dialogue/ConAnswers.h"
+#include "dialogue/FileAnswer.h"
 #include "project/ConFileLines.h"
 #include "project/ConQuestions.h"
 #include "project/DataFileCheck.h"
 #include "project/DataFileLoading.h"
-#include "dialogue/DefaultAnswers.h"
 #include "project/ItemRanges.h"
 #include "project/ProjectValidation.h"
 #include "project/ReaderCall.h"
 #include "files/RegularFile.h"
+#include "startup/IniFile.h"
 
 namespace gradwin {
 namespace {
@@ -34,12 +39,27 @@ constexpr double kReadUnitWeightTolerance = 0.0001;
 constexpr double kDeletedBelow = 0.0001;
 constexpr double kSupplementaryUpTo = 0.0105;
 
-// The engine's scaling for an analysis type when the file gives none.
-int engineScaling(int type) {
-  return isLinear(type) ? engine::defaults::kLinearScaling : engine::defaults::kUnimodalScaling;
+// The engine's answers to the questions that a file leaves blank or does not ask: the
+// initialization file's, where the run (in the project's folder) reads one.
+engine::EngineSettings engineDefaults(const std::filesystem::path& folder) {
+  engine::EngineSettings settings;
+  engine::readIni(settings, engine::iniCandidates(folder.string()));
+  return settings;
 }
 
-bool isNoFile(const std::string& answer) { return answer.empty() || answer == "S" || answer == "s"; }
+template <typename T>
+Question<T> withDefault(Question<T> question, T byDefault) {
+  question.byDefault = byDefault;
+  return question;
+}
+
+// A file-name line read by the engine's rule (FileAnswer.h): the name, the engine's default
+// for a blank answer, or none for a skipped file.
+std::string fileName(std::string_view line, const std::string& byDefault) {
+  const engine::FileAnswer answer = engine::fileAnswerOf(engine::nameFieldOf(line));
+  if (answer.kind == engine::FileAnswerKind::Default) return byDefault;
+  return answer.kind == engine::FileAnswerKind::Name ? answer.name : std::string();
+}
 
 // An entry of a numbered list: 0 (or a blank line) ends the list.
 int listEntry(ConFileLines& lines, const IntQuestion& item) {
@@ -92,7 +112,8 @@ void settleSelection(VariableList& v, int nVars, int nProducts) {
 
 class ConReader {
  public:
-  ConReader(ProjectDocument& doc, ConFileLines& lines) : doc_(doc), s_(doc.settings()), lines_(lines) {}
+  ConReader(ProjectDocument& doc, ConFileLines& lines)
+      : doc_(doc), s_(doc.settings()), lines_(lines), ini_(engineDefaults(doc.folder())) {}
 
   void read() {
     readHead();
@@ -124,22 +145,20 @@ class ConReader {
 
  private:
   int number(const IntQuestion& question) { return lines_.answer(question); }
-  std::string answer() { return answerText(lines_.required()); }
+  std::string fileName(const std::string& byDefault) { return gradwin::fileName(lines_.required(), byDefault); }
 
   void readHead() {
-    const std::string first = lines_.required();
-    const auto c = first.find_first_not_of(' ');
-    if (c == std::string::npos || (first[c] != '0' && first[c] != '2'))
-      throw ParseError{"Invalid first line", 5155, 3046};
+    if (!engine::isConFirstLine(lines_.required())) throw ParseError{"Invalid first line", 5155, 3046};
     longDialogue_ = number(kLongDialogue) == 1;
     if (longDialogue_)
       while (number(kChangeSizes) != 0) skipMaximumSizes();
 
-    s_.speciesFile = answer();
-    readExplanatoryName(s_.covarFile, s_.nCovar);
-    readExplanatoryName(s_.envFile, s_.nEnv);
-    lines_.required();  // the print file
-    s_.solFile = answer();
+    s_.speciesFile = fileName(ini_.speciesFile);
+    readExplanatoryName(s_.covarFile, s_.nCovar, ini_.covariableFile);
+    readExplanatoryName(s_.envFile, s_.nEnv, ini_.environmentalFile);
+    // The print file: the front-end writes its own, but the engine needs one.
+    if (fileName(ini_.printFile).empty()) throw ParseError{"Missing print file name", kAnswerNumber, kAnswerHelp};
+    s_.solFile = fileName(ini_.solFile);
     if (s_.solFile.empty()) throw ParseError{"No solution file name given", 5156, 3047};
     s_.analysisType = number(kAnalysisType);
     if (isHybrid(s_.analysisType)) s_.hybridAxes = number(kCanonicalAxes);
@@ -154,9 +173,9 @@ class ConReader {
     lines_.answers(kMostCovariables, kMostEnvVariables, lines_.required());
   }
 
-  void readExplanatoryName(std::string& file, int& count) {
-    const std::string name = answer();
-    if (isNoFile(name)) {
+  void readExplanatoryName(std::string& file, int& count, const std::string& byDefault) {
+    const std::string name = fileName(byDefault);
+    if (name.empty()) {
       file.clear();
       count = 0;
     } else {
@@ -170,7 +189,12 @@ class ConReader {
       // The short dialogue asks none of these: the engine detrends by segments (with Hill's
       // scaling) and scales the others its own way.
       if (isDetrended(type)) s_.detrending = 1;
-      s_.scalingCode = engine::answers::shortDialogueScalingCode(type);
+      s_.scalingCode = engine::answers::shortDialogueScalingCode(type, ini_.scalingCode);
+      s_.segments = ini_.segments;
+      s_.rescalingPasses = ini_.rescalingPasses;
+      s_.rescalingThreshold = ini_.rescalingThreshold;
+      s_.biplotAxes = ini_.biplotAxes;
+      s_.diagnostics = ini_.diagnostics;
       return;
     }
     if (engine::answers::asksForwardSelection(type, !s_.envFile.empty())) {
@@ -184,29 +208,29 @@ class ConReader {
       IntQuestion detrending = kDetrending;
       detrending.byDefault = type == 7 ? 1 : 2;
       s_.detrending = number(detrending);
-      if (s_.detrending == 1) skipSegmentOptions();
+      if (s_.detrending == 1) readSegmentOptions();
     }
     if (!engine::answers::asksScaling(type, s_.detrending)) {
       s_.scalingCode = engine::answers::kHillScalingCode;
     } else {
       // The engine asks again after an answer of 0.
       IntQuestion question = kScaling;
-      question.byDefault = engineScaling(type);
+      question.byDefault = engine::answers::scalingOfPair(ini_.scalingCode, isLinear(type));
       int scaling = 0;
       while ((scaling = number(question)) == 0) {
       }
       s_.scalingCode = engine::answers::scalingCode(scaling, isLinear(type));
     }
-    lines_.skip(kDiagnostics);
+    s_.diagnostics = number(withDefault(kDiagnostics, ini_.diagnostics));
   }
 
   // Detrending by segments: their number, the rescaling and its threshold, and with
   // environmental data the axes of the biplot.
-  void skipSegmentOptions() {
-    lines_.skip(kSegments);
-    lines_.skip(kRescaling);
-    lines_.skip(kRescalingThreshold);
-    if (!s_.envFile.empty()) lines_.skip(kBiplotAxes);
+  void readSegmentOptions() {
+    s_.segments = number(withDefault(kSegments, ini_.segments));
+    s_.rescalingPasses = number(withDefault(kRescaling, ini_.rescalingPasses));
+    s_.rescalingThreshold = lines_.answer(withDefault(kRescalingThreshold, ini_.rescalingThreshold), lines_.required());
+    if (!s_.envFile.empty()) s_.biplotAxes = number(withDefault(kBiplotAxes, ini_.biplotAxes));
   }
 
   void readVariables() {
@@ -228,7 +252,7 @@ class ConReader {
   }
 
   void readTransformation() {
-    s_.transformation = number(kTransformation);
+    s_.transformation = number(withDefault(kTransformation, ini_.transformation));
     const bool linear = isLinear(s_.analysisType);
     if (s_.transformation == 1) {
       const auto [a, c] = lines_.answers(kLogA, linear ? kLinearLogB : kUnimodalLogB, lines_.required());
@@ -305,21 +329,20 @@ class ConReader {
   void readCentring() {
     const bool linear = isLinear(s_.analysisType);
     if (!longDialogue_) {
-      // Unasked, the engine centres as it would offer to and downweights as the console
-      // program does, in both builds.
-      s_.speciesCentring = kSpeciesCentring.byDefault;
-      s_.sampleCentring = kSampleCentring.byDefault;
-      s_.downweightRare = engine::defaults::kDownweighting != 0;
+      // Unasked, the engine centres and downweights as it would offer to, in both builds.
+      s_.speciesCentring = indirectCentring(ini_.speciesCentring);
+      s_.sampleCentring = ini_.sampleCentring;
+      s_.downweightRare = downweighting() != 0;
       return;
     }
     if (linear) {
       // Standardisation by error variance needs the environmental variables.
-      IntQuestion speciesCentring = kSpeciesCentring;
+      IntQuestion speciesCentring = withDefault(kSpeciesCentring, indirectCentring(ini_.speciesCentring));
       if (!isConstrained(s_.analysisType)) speciesCentring.hi = 3;
       s_.speciesCentring = number(speciesCentring);
-      s_.sampleCentring = number(kSampleCentring);
+      s_.sampleCentring = number(withDefault(kSampleCentring, ini_.sampleCentring));
     } else {
-      s_.downweightRare = number(kDownweighting) != 0;
+      s_.downweightRare = number(withDefault(kDownweighting, downweighting())) != 0;
     }
   }
 
@@ -354,6 +377,9 @@ class ConReader {
     const int further = line ? lines_.answer(kFurtherAnalyses, *line) : 0;
     if (further == 2 || further == 3) return readPassive();
     if (further != 1) return;
+    // The engine asks on (the test, or the next analysis): the file must answer.
+    lines_.required();
+    lines_.unread();
     if (s_.forwardSelection) {
       if (doc_.services().boxes)
         doc_.services().boxes->show("Gradix for Windows does not support forward selection\n\rand permutation tests "
@@ -377,7 +403,7 @@ class ConReader {
     s_.blockSizes.clear();
     s_.blockRestrictions.clear();
     const int type = s_.permutationType;
-    if (type == 0) s_.permutationFile = answer();
+    if (type == 0) s_.permutationFile = fileName("");
     if (type == 2) s_.nBlocks = 1;
     if (type == 3 || type == 4) readBlocks();
     if (type == 2 || type == 4) readRestriction();
@@ -495,8 +521,9 @@ class ConReader {
     s_.nSuppl = 0;
     const auto line = lines_.next();
     if (!line) return;
-    const std::string name = answerText(*line);
-    if (isNoFile(name)) return;
+    // The engine asks again for a name it has none for: the next line is no name.
+    const std::string name = gradwin::fileName(*line, "");
+    if (name.empty()) throw ParseError{"No supplementary variables file given", kAnswerNumber, kAnswerHelp};
     s_.supplFile = name;
     s_.delSuppl.clear();
     const int mode = number(kSupplSelection);
@@ -506,9 +533,14 @@ class ConReader {
     if (!s_.supplProducts.empty()) s_.interactionChoices |= kChoiceSuppl;
   }
 
+  int downweighting() const { return ini_.downweighting.value_or(kDownweighting.byDefault); }
+  // An indirect analysis offers no standardisation by error variance.
+  int indirectCentring(int centring) const { return isConstrained(s_.analysisType) ? centring : std::min(centring, 3); }
+
   ProjectDocument& doc_;
   ProjectSettings& s_;
   ConFileLines& lines_;
+  const engine::EngineSettings ini_;
   bool longDialogue_ = false;
   VariableList covar_{&s_.delCovar};
   VariableList env_{&s_.delEnv};

@@ -43,13 +43,14 @@ void writeOptions(ConLines& out, const ProjectSettings& s) {
   if (isDetrended(type)) {
     out << " " << s.detrending << " = way of detrending\n";
     if (s.detrending == 1) {
-      out << " 26 = number of segments in detrending process in DCA\n 4  = number of times for nonlinear rescaling\n"
-             " 0  = 100 TIMES rescaling threshold\n";
-      if (namesEnvFile(s)) out << " 2 = no. of axes in spec-env biplot\n";
+      out << " " << s.segments << " = number of segments in detrending process in DCA\n";
+      out << " " << s.rescalingPasses << "  = number of times for nonlinear rescaling\n";
+      out << " " << ConLines::shortest(s.rescalingThreshold) << "  = 100 TIMES rescaling threshold\n";
+      if (namesEnvFile(s)) out << " " << s.biplotAxes << " = no. of axes in spec-env biplot\n";
     }
   }
   if (asksScaling(s)) out << " " << scalingAnswer(s) << " = scaling of sample and species scores?\n";
-  out << " 3 = spec and sample diagnostics\n";
+  out << " " << s.diagnostics << " = spec and sample diagnostics\n";
 }
 
 void writeProducts(ConLines& out, const std::vector<Product>& products, const char* comment, const char* end) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/ConAnswers.h"
+
 namespace gradwin {
 
 // A product of two variables of the same file (0-based variable numbers).
@@ -89,6 +91,12 @@ struct ProjectSettings {
   bool autoSelection = false;
   int bestK = 0;       // negative: every candidate is accepted in turn
   int detrending = 1;  // 0 none, 1 segments, 2-4 polynomial order
+  // Answers that the wizard does not edit but a file may hold: kept as read and written back.
+  int segments = engine::answers::kSegments.byDefault;
+  int rescalingPasses = engine::answers::kRescaling.byDefault;
+  double rescalingThreshold = engine::answers::kRescalingThreshold.byDefault;  // 100 times the threshold
+  int biplotAxes = engine::answers::kBiplotAxes.byDefault;
+  int diagnostics = engine::answers::kDiagnostics.byDefault;
   int nPermutations = 499;
   bool reducedModel = true;
   int mcTestType = 0;  // 0 none, 1 first axis, 2 all canonical axes, 3 both

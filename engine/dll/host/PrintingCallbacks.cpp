@@ -38,7 +38,12 @@ int selectionStep(int nCandidates, int* answer, int testFlag, const int* ranking
   }
   std::cerr << "  answer (n adds, -n tests, -999 tests the best, 0 ends) [" << *answer << "]: " << std::flush;
   std::string typed;
-  if (std::getline(std::cin, typed) && typed.find_first_not_of(' ') != std::string::npos) {
+  // At the end of the input there is no answer: the run stops, as the console program's does.
+  if (!std::getline(std::cin, typed)) {
+    std::cerr << "  no answer: end of input" << std::endl;
+    return 0;
+  }
+  if (typed.find_first_not_of(' ') != std::string::npos) {
     try {
       *answer = std::stoi(typed);
     } catch (const std::exception&) {

@@ -2,6 +2,7 @@
 // blank-padded over the caller's 512 characters, and leaves the host process as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "dll/tests/LibraryFixture.h"
@@ -47,8 +48,6 @@ TEST(LibraryFailure, BrokenInputsReturnTheirStatusAndMessage) {
       {"no line of output codes", conBefore("ordination output"), 999, "Error reading output options"},
       {"an illegal output code", withLine("ordination output", " 2 2 7 2 2 2 2 2 = ordination output"), 90,
        "Illegal value detected, please retry"},
-      {"no valid answer to the next-analysis question", conBefore("stop, more analyses", "  x\n"), 49,
-       "Error reading MORE ANALYSES option"},
       {"a print file that cannot be written", withLine("valley.out", " /dev/full"), 999,
        "Error writing file /dev/full: No space left on device"},
       {"a format line without its closing parenthesis", valleyCon(), 4,
@@ -63,6 +62,21 @@ TEST(LibraryFailure, BrokenInputsReturnTheirStatusAndMessage) {
                                                  : runCon(library, c.con, "valley_species.dta", c.speciesData);
     EXPECT_EQ(run.result.status, c.status) << c.what << ": " << run.result.text();
     EXPECT_EQ(std::string(run.result.message.data(), 512), padded(c.message)) << c.what;
+  }
+}
+
+// A refused answer stops the run at its line: the line after it is no answer to it.
+TEST(LibraryFailure, ARefusedAnswerStopsTheRunNamingItsLine) {
+  gradhost::EngineLibrary library(GRADIX_LIBRARY);
+  for (const char* answer : {"  x", " 9", " 1x"}) {
+    SCOPED_TRACE(answer);
+    const std::string con = conBefore("stop, more analyses", std::string(answer) + "\n  0 = stop\n");
+    const LibraryRun run = runCon(library, con);
+    EXPECT_EQ(run.result.status, 999);
+    const std::string line = std::to_string(std::count(con.begin(), con.end(), '\n') - 1);
+    EXPECT_NE(run.result.text().find(" (line " + line + " of " + (run.folder / "run.con").string() + ")"),
+              std::string::npos)
+        << run.result.text();
   }
 }
 

@@ -184,7 +184,8 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
       {"long dialogue", "    2\n    5\n",
        "Invalid LONG DIALOG option\r\nLine 2 (Long dialogue): \"5\" where a whole number from 0 to 1 is expected", 5156,
        3047},
-      {"no SOL file", conFile(" valley_species.dta\n S\n S\n out\n  = sol\n", ""), "No solution file name given", 5156,
+      // (a blank answer is the engine's default name; "S" writes none)
+      {"no SOL file", conFile(" valley_species.dta\n S\n S\n out\n S = sol\n", ""), "No solution file name given", 5156,
        3047},
       {"analysis type", conFile(kSpeciesOnly, " 10\n"),
        "Analysis type not in range (1,9)\r\nLine 9 (Analysis type): \"10\" where a whole number from 1 to 9 is expected",

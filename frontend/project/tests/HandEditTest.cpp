@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "project/ConWriter.h"
 #include "project/tests/ValleyProjects.h"
@@ -100,6 +101,15 @@ TEST(HandEditedProject, RefusedByTheFrontEndWhereTheEngineStops) {
     }
     EXPECT_NE(engine.exitStatus, 0);
     EXPECT_NE(log.find(c.engineSays), std::string::npos) << log;
+    // The library stops at the same line, and names it, rather than read the next line as
+    // the answer (the output codes are read whole, with the library's own failures).
+    const testprocess::Outcome library = testprocess::run(GRADHOST_PROGRAM, {"edited.con"}, "", dir.string());
+    EXPECT_NE(library.exitStatus, 0);
+    if (std::string_view(c.engineSays) != "Error in specs") {
+      EXPECT_NE(library.output.find(std::string(c.engineSays) + " (line " + std::to_string(file.line) + " of edited.con)"),
+                std::string::npos)
+          << library.output;
+    }
     EXPECT_FALSE(opened);
     ASSERT_EQ(services.boxes.shown.size(), 1u);
     EXPECT_EQ(services.boxes.shown[0].text,
@@ -128,6 +138,44 @@ TEST(HandEditedProject, ReadAsTheEngineReadsIt) {
   EXPECT_EQ(doc.settings().scalingCode, 10);   // -2 of a unimodal method
   EXPECT_EQ(testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "\n\n0\n", dir.string()).exitStatus, 0)
       << testfolder::read(dir / "output.log");
+}
+
+// An initialization file in the project's folder with 10 segments, no rescaling and
+// downweighting: the engine takes them for blank answers, and so does the front-end, which
+// writes them back, so that its file runs the analysis the engine ran.
+TEST(HandEditedProject, BlankAnswersTakeTheInitializationFilesValuesAsInTheEngine) {
+  const fs::path dir = examples::valleyFolder();
+  std::string ini = "*GRADIX\n1\n \t\n  \n  \n0\n25\n2\n2\n2\n10\n0\n0\n1\n1\n0\n1\n0\n3\n4\n1\n0\n0\n1\n7\n"
+                    " ANSWER.CON\n SPECIES.DTA\n \n \n GRADIX.OUT\n GRADIX.SOL\n SPEC_ENV.TAB\n2 2 2 2 2 2 2 2\n*ENDGRADIX\n";
+  testfolder::write(dir / "GRADIX.INI", ini);
+  gradwin::ProjectSettings dca = examples::valleyBase();
+  std::string text = gradwin::conFileText(dca);
+  for (const char* line : {" 26 = number of segments in detrending process in DCA\n",
+                           " 4  = number of times for nonlinear rescaling\n", " 0 = downweighting of rare species?\n"}) {
+    ASSERT_NE(text.find(line), std::string::npos) << line;
+    text.replace(text.find(line), std::string(line).size(), "\n");
+  }
+  testfolder::write(dir / "blank.con", text);
+  const testprocess::Outcome engine = testprocess::run(GRADIX_PROGRAM, {"blank.con"}, "", dir.string(), {"GRADIXINI="});
+  ASSERT_EQ(engine.exitStatus, 0) << testfolder::read(dir / "output.log");
+  const std::string sol = testfolder::read(dir / "valley.sol");
+  EXPECT_NE(sol.find("Rescaling:\t 0\tSegments:\t 10"), std::string::npos) << sol;
+
+  fakes::Services services;
+  gradwin::ProjectDocument doc(services.forDocument());
+  doc.setPath(dir / "blank.con");
+  ASSERT_TRUE(doc.initDoc()) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
+  EXPECT_EQ(doc.settings().segments, 10);
+  EXPECT_EQ(doc.settings().rescalingPasses, 0);
+  EXPECT_TRUE(doc.settings().downweightRare);
+  gradwin::ProjectSettings read = doc.settings();
+  const std::string written = gradwin::conFileText(read);
+  EXPECT_NE(written.find(" 10 = number of segments"), std::string::npos) << written;
+  testfolder::write(dir / "written.con", written);
+  fs::remove(dir / "valley.sol");
+  const testprocess::Outcome again = testprocess::run(GRADIX_PROGRAM, {"written.con"}, "", dir.string(), {"GRADIXINI="});
+  ASSERT_EQ(again.exitStatus, 0) << testfolder::read(dir / "output.log");
+  EXPECT_EQ(testfolder::read(dir / "valley.sol"), sol);
 }
 
 }  // namespace

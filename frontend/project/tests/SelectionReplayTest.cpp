@@ -145,6 +145,20 @@ TEST(SelectionReplay, EverySelectionModeReplaysInBothBuildsToTheTypedScores) {
   }
 }
 
+// A selection by hand whose steps end before the selection does stops in both builds, rather
+// than take the default of every step left (which adds every candidate).
+TEST(SelectionReplay, ASelectionByHandWhoseStepsEndStopsInBothBuilds) {
+  gradwin::ProjectSettings byHand = project({"by hand", false, 0, false, false, ""});
+  const std::string con = gradwin::conFileText(byHand);
+  for (const char* program : {GRADIX_PROGRAM, GRADHOST_PROGRAM}) {
+    SCOPED_TRACE(program);
+    const EngineRun r = runIn(program, "\n", {"project.con"}, con);
+    EXPECT_NE(r.outcome.exitStatus, 0);
+    const std::string said = r.outcome.output + testfolder::read(r.dir / "output.log");
+    EXPECT_NE(said.find("EOF of automated input"), std::string::npos) << said;
+  }
+}
+
 // A file that sends every result table nowhere (a run that only selects and tests) is a
 // complete run in both builds; a notice says that no table was written.
 TEST(SelectionReplay, ARunThatWritesNoResultTablesIsCompleteWithANotice) {

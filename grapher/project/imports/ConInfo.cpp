@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "dialogue/AnswerNumbers.h"
+#include "core/EngineSettings.h"
 #include "dialogue/ConAnswers.h"
 #include "project/archive/Archive.h"
 #include "project/imports/DataFile.h"
@@ -16,7 +18,6 @@ constexpr int kSlots = 4;
 constexpr int kDeletionLists = 5;
 constexpr int kNoForbidden = 100000;  // a forbidden value outside every range
 constexpr int kConHelp = 531;
-const char* const kNameDelimiters = "\n\t=";
 const char* const kConError = "Error parsing CON file";
 
 // The CON message box: the title over the text, help context 531 whatever the reader passes.
@@ -79,9 +80,13 @@ bool ConInfo::ReadConFile(const std::string& conPath, UserMessages& messages) {
 
 bool ConInfo::ReadAnswers(TxtParser& parser, const std::string& conPath, UserMessages& messages,
                            std::vector<bool>& select) {
-  int answer = 0;
-  if (!parser.ReadInt(answer, "1st line of CON file", 0, 2, 1, -1)) return false;
-  answer = 1;
+  if (!parser.ReadLine()) return false;
+  if (!engine::isConFirstLine(parser.GetLine())) {
+    messages.Show(std::string(kConError) + "\r\n" + parser.LinePlace() + "\r\nInvalid first line",
+                  UserMessages::Icon::Exclamation, kConHelp);
+    return false;
+  }
+  int answer = 1;
   if (!parser.ReadAnswer(answer, "long dialog option", {0, 1, 1}, -1)) return false;
   const bool longDialogue = answer == 1;
   while (longDialogue) {
@@ -94,17 +99,21 @@ bool ConInfo::ReadAnswers(TxtParser& parser, const std::string& conPath, UserMes
     messages.Show(std::string(kConError) + "\r\n" + text, UserMessages::Icon::Exclamation, kConHelp);
     return false;
   };
-  if (!parser.ReadName(fileNames[kSpeciesSlot], "species data", true, kNameDelimiters, -1)) return false;
+  // A blank name is the engine's own (the graphing program reads no initialization file).
+  const engine::EngineSettings engineNames;
+  if (!parser.ReadName(fileNames[kSpeciesSlot], "species data", true, -1, engineNames.speciesFile)) return false;
   if (fileNames[kSpeciesSlot].empty()) return fail("Species file name is empty!");
   fileGiven[kSpeciesSlot] = true;
-  if (!parser.ReadName(fileNames[kCovariableSlot], "covariables", true, kNameDelimiters, -1)) return false;
+  if (!parser.ReadName(fileNames[kCovariableSlot], "covariables", true, -1, engineNames.covariableFile)) return false;
   fileGiven[kCovariableSlot] = !fileNames[kCovariableSlot].empty();
-  if (!parser.ReadName(fileNames[kEnvironmentalSlot], "env.variables", true, kNameDelimiters, -1)) return false;
+  if (!parser.ReadName(fileNames[kEnvironmentalSlot], "env.variables", true, -1, engineNames.environmentalFile))
+    return false;
   fileGiven[kEnvironmentalSlot] = !fileNames[kEnvironmentalSlot].empty();
-  if (!parser.SkipLines(0)) return false;  // the print file
+  std::string printFile;  // the engine needs one, though the import does not
+  if (!parser.ReadName(printFile, "print", false, -1, engineNames.printFile)) return false;
 
   std::string solName;
-  if (!parser.ReadName(solName, "Gradix Solution", true, kNameDelimiters, -1)) return false;
+  if (!parser.ReadName(solName, "Gradix Solution", true, -1, engineNames.solFile)) return false;
   if (solName.empty()) return fail("SOL file name is empty!");
   DataFile locator(messages);
   if (!locator.Locate(solName, conPath, solFileName)) return fail("Cannot find SOL file:\r\n" + solName);
@@ -125,7 +134,7 @@ bool ConInfo::ReadAnswers(TxtParser& parser, const std::string& conPath, UserMes
   if (fileGiven[kEnvironmentalSlot] &&
       !ReadVariableChoice(parser, kEnvironmentalSlot, "env.variables", longDialogue, select))
     return false;
-  if (!ReadTransformation(parser, messages)) return false;
+  if (!ReadTransformation(parser)) return false;
   if (!ReadWeightsAndStandardization(parser, longDialogue)) return false;
 
   if (longDialogue && forwardSelection) {
@@ -147,13 +156,24 @@ bool ConInfo::ReadAnswers(TxtParser& parser, const std::string& conPath, UserMes
   constexpr std::size_t kScoreItems = 2, kResultItems = 8;
   if (!parser.ReadResultCodes(fileGiven[kEnvironmentalSlot] ? kResultItems : kScoreItems, "ordination output", -1))
     return false;
-  auto nextAnswer = [&parser]() -> int {
-    if (!parser.ReadLineQuiet()) return 0;
-    const auto token = parser.FirstToken(true);
-    return token ? static_cast<int>(ParseLeadingInt(*token).value_or(0)) : 0;
+  // "More analyses": the end of the file is none.
+  int next = engine::answers::kFurtherAnalyses.byDefault;
+  auto readNext = [&parser, &next]() {
+    next = engine::answers::kFurtherAnalyses.byDefault;
+    return !parser.ReadLineQuiet() || parser.TakeAnswer(next, "more analyses", engine::answers::kFurtherAnalyses, -1);
   };
-  int next = nextAnswer();
+  if (!readNext()) return false;
   if (next == 1) {
+    // Another analysis follows, whose questions the engine asks: the file must answer them.
+    if (!(IsConstrained() && !forwardSelection)) {
+      if (!parser.ReadLineQuiet()) return fail(parser.LinePlace() + "\r\nThe file ends where the next analysis begins");
+      // Only supplementary variables of the same analysis are imported.
+      next = 0;
+      constexpr auto kFurther = engine::answers::kFurtherAnalyses;
+      int further = kFurther.byDefault;
+      if (engine::readAnswer(parser.GetLine(), kFurther.lo, further, kFurther.hi).outcome == engine::AnswerOutcome::Taken)
+        next = further;
+    }
     if (IsConstrained() && !forwardSelection) {
       globalTestKind = engine::answers::kTestType.byDefault;
       if (!parser.ReadAnswer(globalTestKind, "global MCPT", engine::answers::kTestType, -1)) return false;
@@ -168,14 +188,16 @@ bool ConInfo::ReadAnswers(TxtParser& parser, const std::string& conPath, UserMes
         readingStopped = true;
         return true;
       }
-      int permutations = 0;
-      if (!parser.ReadInt(permutations, "Global MCPT perm. number", -9999, 9999, 0, -1)) readingStopped = true;
+      int permutations = engine::answers::kPermutations.byDefault;
+      if (!parser.ReadInt(permutations, "Global MCPT perm. number", engine::answers::kPermutations.lo,
+                          engine::answers::kPermutations.hi, 0, -1))
+        return false;
+      if (!readNext()) return false;
     }
-    next = nextAnswer();
   }
   if (next != 2 && next != 3) return true;
 
-  if (!parser.ReadName(fileNames[kSupplementarySlot], "passive variables", false, kNameDelimiters, -1)) return false;
+  if (!parser.ReadName(fileNames[kSupplementarySlot], "passive variables", false, -1)) return false;
   fileGiven[kSupplementarySlot] = true;
   return ReadVariableChoice(parser, kSupplementarySlot, "pas.variables", longDialogue, select);
 }
@@ -244,33 +266,30 @@ bool ConInfo::ReadVariableChoice(TxtParser& parser, int slot, const std::string&
   return parser.ReadInteractions(interactions, "interactions of " + what, -1);
 }
 
-bool ConInfo::ReadTransformation(TxtParser& parser, UserMessages& messages) {
+bool ConInfo::ReadTransformation(TxtParser& parser) {
   transformation = engine::answers::kTransformation.byDefault;
   if (!parser.ReadAnswer(transformation, "species data transformation", engine::answers::kTransformation, -1))
     return false;
   if (transformation == 1) {
-    if (!parser.ReadLine()) return false;
-    const auto a = parser.FirstToken(true);
-    const auto b = a ? parser.NextToken() : std::nullopt;
-    const auto valueA = a ? ParseLeadingReal(*a) : std::nullopt;
-    const auto valueB = b ? ParseLeadingReal(*b) : std::nullopt;
-    if (!valueA || !valueB) {
-      messages.Show("Error reading value\r\n" + parser.LinePlace() +
-                        "\r\ndoes not contain valid values for constants A and B of the log transformation",
-                    UserMessages::Icon::Exclamation, kConHelp);
+    double a = engine::answers::kLogA.byDefault, b = 0;
+    const engine::answers::Range<double>& rangeB =
+        IsLinear() ? engine::answers::kLinearLogB : engine::answers::kUnimodalLogB;
+    b = rangeB.byDefault;
+    if (!parser.ReadAnswers(a, b, "constants A and B of the log transformation", engine::answers::kLogA, rangeB, -1))
       return false;
-    }
-    logA = static_cast<float>(*valueA);
-    logB = static_cast<float>(*valueB);
+    logA = static_cast<float>(a);
+    logB = static_cast<float>(b);
   }
   if (transformation == 3) {
     // The couplets of the piecewise transformation end with a negative old value or at 45.
     constexpr int kMostCouplets = 45;
+    const engine::answers::Range<double>& to =
+        IsLinear() ? engine::answers::kLinearCoupletTo : engine::answers::kUnimodalCoupletTo;
     for (int couplets = 1;; ++couplets) {
-      if (!parser.ReadLine()) return false;
-      const auto token = parser.FirstToken(true);
-      const auto old = token ? ParseLeadingReal(*token) : std::nullopt;
-      if ((old && *old < 0) || couplets == kMostCouplets) break;
+      double from = engine::answers::kCoupletFrom.byDefault, value = to.byDefault;
+      if (!parser.ReadAnswers(from, value, "couplet of the piecewise transformation", engine::answers::kCoupletFrom, to, -1))
+        return false;
+      if (from < 0 || couplets == kMostCouplets) break;
     }
   }
   return true;
@@ -299,9 +318,8 @@ bool ConInfo::ReadWeightsAndStandardization(TxtParser& parser, bool longDialogue
     return parser.ReadAnswer(speciesStandardization, "species standardization", species, -1) &&
            parser.ReadAnswer(samplesStandardization, "samples standardization", engine::answers::kSampleCentring, -1);
   }
-  // The front-end's default, what the engine library offers.
-  int answer = engine::defaults::kLibraryDownweighting;
-  if (!parser.ReadAnswer(answer, "downweighting of rare species", {0, 1, engine::defaults::kLibraryDownweighting}, -1))
+  int answer = engine::answers::kDownweighting.byDefault;
+  if (!parser.ReadAnswer(answer, "downweighting of rare species", engine::answers::kDownweighting, -1))
     return false;
   downweighting = answer == 1;
   return true;
@@ -309,9 +327,12 @@ bool ConInfo::ReadWeightsAndStandardization(TxtParser& parser, bool longDialogue
 
 bool ConInfo::ReadPermutationPart(TxtParser& parser, const std::string& conPath, UserMessages& messages) {
   permutationType = engine::answers::kPermutationType.byDefault;
-  if (!parser.ReadAnswer(permutationType, "permutation type", engine::answers::kPermutationType, -1)) return false;
+  // Conditioning blocks need covariables.
+  engine::answers::Range<int> types = engine::answers::kPermutationType;
+  if (!fileGiven[kCovariableSlot]) types.hi = 2;
+  if (!parser.ReadAnswer(permutationType, "permutation type", types, -1)) return false;
   if (permutationType == 0)
-    return parser.ReadName(permutationFile, "permutation specification", false, kNameDelimiters, -1);
+    return parser.ReadName(permutationFile, "permutation specification", false, -1);
   if (permutationType == 2) blockCount = 1;
   if (permutationType >= 3) {
     if (!parser.ReadIndices(conditioningCovariables, "list of conditioning covariables", -1)) return false;
@@ -334,15 +355,19 @@ bool ConInfo::ReadPermutationPart(TxtParser& parser, const std::string& conPath,
   if (permutationType == 2 || permutationType == 4) {
     if (!ReadBlockDesign(parser)) return false;
   }
-  int seedA = 0;
-  int seedB = 0;
-  if (!parser.ReadIntPair(seedA, seedB, "generator seeds", 1, 30000, -1)) return false;
+  int seedA = engine::answers::kSeed.byDefault;
+  int seedB = engine::answers::kSeed.byDefault;
+  if (!parser.ReadIntPair(seedA, seedB, "generator seeds", engine::answers::kSeed.lo, engine::answers::kSeed.hi, -1))
+    return false;
   leverageSeeds = seedA == 1 && seedB == 1;
   return true;
 }
 
 bool ConInfo::ReadBlockDesign(TxtParser& parser) {
-  if (!parser.ReadInt(permutationRestriction, "permutation restriction", -2, 3, 0, -1)) return false;
+  permutationRestriction = engine::answers::kRestriction.byDefault;
+  if (!parser.ReadInt(permutationRestriction, "permutation restriction", engine::answers::kRestriction.lo,
+                      engine::answers::kRestriction.hi, 0, -1))
+    return false;
   const int restriction = std::abs(permutationRestriction);
   for (int block = 0; block < blockCount; ++block) {
     if (block > 0) {
@@ -364,28 +389,48 @@ bool ConInfo::ReadBlockDesign(TxtParser& parser) {
         return true;
       }
     }
-    int value = 0;
+    // A blank answer keeps what the engine offers.
+    int value = engine::answers::kGridRows.byDefault;
     int second = 0;
     if (restriction == 2) {
-      if (!parser.ReadInt(value, "grid rows", 1, 25000, kNoForbidden, -1)) return false;
+      if (!parser.ReadInt(value, "grid rows", engine::answers::kGridRows.lo, engine::answers::kGridRows.hi, kNoForbidden, -1))
+        return false;
       gridRows.push_back(value);
     }
     if (restriction != 3) continue;
-    if (!parser.ReadInt(value, "number of split-plots", 1, 25000, kNoForbidden, -1)) return false;
+    value = engine::answers::kSplitPlots.byDefault;
+    if (!parser.ReadInt(value, "number of split-plots", engine::answers::kSplitPlots.lo, engine::answers::kSplitPlots.hi,
+                        kNoForbidden, -1))
+      return false;
     splitPlotCounts.push_back(value);
-    if (!parser.ReadIntPair(value, second, "take-skip rule", 0, 25000, -1)) return false;
+    value = engine::answers::kTake.byDefault;
+    second = engine::answers::kSkip.byDefault;
+    if (!parser.ReadIntPair(value, second, "take-skip rule", engine::answers::kSkip.lo, engine::answers::kMostPlots, -1))
+      return false;
     take.push_back(value);
     skip.push_back(second);
-    if (!parser.ReadInt(value, "whole-plots exchangeability", -2, 3, kNoForbidden, -1)) return false;
+    value = engine::answers::kWholePlotExchangeability.byDefault;
+    if (!parser.ReadInt(value, "whole-plots exchangeability", engine::answers::kWholePlotExchangeability.lo,
+                        engine::answers::kWholePlotExchangeability.hi, kNoForbidden, -1))
+      return false;
     wholePlotExchangeability.push_back(value);
     if (std::abs(value) == 2) {
-      if (!parser.ReadInt(value, "whole-plots grid rows", 1, 25000, kNoForbidden, -1)) return false;
+      value = engine::answers::kGridRows.byDefault;
+      if (!parser.ReadInt(value, "whole-plots grid rows", engine::answers::kGridRows.lo, engine::answers::kGridRows.hi,
+                          kNoForbidden, -1))
+        return false;
       gridRows.push_back(value);
     }
-    if (!parser.ReadInt(value, "split-plots exchangeability", -5, 6, kNoForbidden, -1)) return false;
+    value = engine::answers::kSplitPlotExchangeability.byDefault;
+    if (!parser.ReadInt(value, "split-plots exchangeability", engine::answers::kSplitPlotExchangeability.lo,
+                        engine::answers::kSplitPlotExchangeability.hi, kNoForbidden, -1))
+      return false;
     splitPlotExchangeability.push_back(value);
     if (std::abs(value) == 2 || std::abs(value) == 5) {
-      if (!parser.ReadInt(value, "split-plots grid rows", 1, 25000, kNoForbidden, -1)) return false;
+      value = engine::answers::kGridRows.byDefault;
+      if (!parser.ReadInt(value, "split-plots grid rows", engine::answers::kGridRows.lo, engine::answers::kGridRows.hi,
+                          kNoForbidden, -1))
+        return false;
       splitPlotGridRows.push_back(value);
     }
   }

@@ -100,7 +100,7 @@ class ConInfo {
   bool ReadAnalysisOptions(TxtParser& parser, bool longDialogue);
   bool ReadVariableChoice(TxtParser& parser, int slot, const std::string& what, bool longDialogue,
                           std::vector<bool>& select);
-  bool ReadTransformation(TxtParser& parser, UserMessages& messages);
+  bool ReadTransformation(TxtParser& parser);
   bool ReadWeightsAndStandardization(TxtParser& parser, bool longDialogue);
   bool ReadPermutationPart(TxtParser& parser, const std::string& conPath, UserMessages& messages);
   bool ReadBlockDesign(TxtParser& parser);

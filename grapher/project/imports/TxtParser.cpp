@@ -4,9 +4,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <limits>
 
 #include "dialogue/AnswerNumbers.h"
+#include "dialogue/FileAnswer.h"
 #include "format/InputFile.h"
 #include "dialogue/ResultCodes.h"
 #include "project/numeric/FormatText.h"
@@ -15,7 +15,6 @@ namespace grapher {
 namespace {
 
 const char* const kWhiteSpace = " \t\n\r";
-constexpr long kNoNumber = std::numeric_limits<long>::min();  // no token or no number
 
 bool StartsWith(const std::string& line, const std::string& prefix, bool caseSensitive) {
   if (line.size() < prefix.size()) return false;
@@ -203,19 +202,13 @@ int TxtParser::ReadLeadingReals(float values[4]) {
   return 4;
 }
 
-bool TxtParser::ReadName(std::string& name, const std::string& what, bool allowEmpty, const std::string& delimiters,
-                          int helpId) {
+bool TxtParser::ReadName(std::string& name, const std::string& what, bool allowEmpty, int helpId,
+                         const std::string& byDefault) {
   if (!ReadLine()) return false;
-  const std::string saved = delimiters_;
-  delimiters_ = delimiters;
-  auto token = FirstToken(true);
-  delimiters_ = saved;
-  std::string found;
-  if (token) {
-    const auto last = token->find_last_not_of(kWhiteSpace);
-    found = last == std::string::npos ? std::string() : token->substr(0, last + 1);
-  }
-  if (found == "S" || found == "s") found.clear();
+  const engine::FileAnswer answer = engine::fileAnswerOf(engine::nameFieldOf(line_));
+  const std::string found = answer.kind == engine::FileAnswerKind::Name      ? answer.name
+                            : answer.kind == engine::FileAnswerKind::Default ? byDefault
+                                                                             : std::string();
   if (found.empty() && !allowEmpty) {
     Report("Error reading file name", LinePlace() + "\r\ndoes not contain valid name for " + what + " file", false,
            helpId);
@@ -226,25 +219,14 @@ bool TxtParser::ReadName(std::string& name, const std::string& what, bool allowE
 }
 
 bool TxtParser::ReadInt(int& value, const std::string& what, int min, int max, int forbidden, int helpId) {
-  if (!ReadLine()) return false;
-  const auto token = FirstToken(true);
-  const auto number = token ? ParseLeadingInt(*token) : std::nullopt;
-  if (!number) {
-    Report("Error reading value", LinePlace() + "\r\ndoes not contain valid value for " + what, false, helpId);
-    return false;
-  }
-  if (*number < min || *number > max) {
-    Report("Error reading value", LinePlace() + Format("\r\nValue for %s is out of range (%i to %i)", what.c_str(), min, max),
-           false, helpId);
-    return false;
-  }
-  if (*number == forbidden) {
-    Report("Error reading value",
-           LinePlace() + Format("\r\nValue %i for %s is not allowed", static_cast<int>(*number), what.c_str()), false,
+  int read = value;  // a blank answer keeps it
+  if (!ReadAnswer(read, what, {min, max, value}, helpId)) return false;
+  if (read == forbidden) {
+    Report("Error reading value", LinePlace() + Format("\r\nValue %i for %s is not allowed", read, what.c_str()), false,
            helpId);
     return false;
   }
-  value = static_cast<int>(*number);
+  value = read;
   return true;
 }
 
@@ -270,7 +252,13 @@ template <typename T>
 bool TxtParser::ReadAnswerLine(int count, T& first, T& second, const std::string& what,
                                const engine::answers::Range<T>& range1, const engine::answers::Range<T>& range2,
                                int helpId) {
-  if (!ReadLine()) return false;
+  return ReadLine() && TakeAnswerLine(count, first, second, what, range1, range2, helpId);
+}
+
+template <typename T>
+bool TxtParser::TakeAnswerLine(int count, T& first, T& second, const std::string& what,
+                               const engine::answers::Range<T>& range1, const engine::answers::Range<T>& range2,
+                               int helpId) {
   T a = range1.byDefault, b = range2.byDefault;
   const engine::AnswerRead read = engine::readAnswer(line_, count, range1.lo, a, range1.hi, range2.lo, b, range2.hi);
   if (read.outcome == engine::AnswerOutcome::Taken) {
@@ -290,6 +278,11 @@ bool TxtParser::ReadAnswerLine(int count, T& first, T& second, const std::string
 bool TxtParser::ReadAnswer(int& value, const std::string& what, const engine::answers::Range<int>& range, int helpId) {
   int unused = 0;
   return ReadAnswerLine(1, value, unused, what, range, range, helpId);
+}
+
+bool TxtParser::TakeAnswer(int& value, const std::string& what, const engine::answers::Range<int>& range, int helpId) {
+  int unused = 0;
+  return TakeAnswerLine(1, value, unused, what, range, range, helpId);
 }
 
 bool TxtParser::ReadAnswer(double& value, const std::string& what, const engine::answers::Range<double>& range,
@@ -318,32 +311,29 @@ bool TxtParser::ReadResultCodes(std::size_t places, const std::string& what, int
 
 bool TxtParser::ReadIntPair(int& first, int& second, const std::string& what, int min, int max, int helpId) {
   if (!ReadLine()) return false;
-  const auto a = FirstToken(true);
-  const auto b = a ? NextToken() : std::nullopt;
-  const long x = a ? ParseLeadingInt(*a).value_or(kNoNumber) : kNoNumber;
-  const long y = b ? ParseLeadingInt(*b).value_or(kNoNumber) : kNoNumber;
-  if (x == kNoNumber || y == kNoNumber) {
+  int a = first, b = second;  // a blank answer keeps them
+  const engine::AnswerRead read = engine::readAnswer(line_, 2, min, a, max, min, b, max);
+  if (read.outcome == engine::AnswerOutcome::Taken) {
+    first = a;
+    second = b;
+    return true;
+  }
+  if (read.outcome == engine::AnswerOutcome::OutOfRange) {
+    Report("Error reading values",
+           LinePlace() + Format("\r\n%s value in %s is out of range (%i to %i)", read.value == 1 ? "First" : "Second",
+                                what.c_str(), min, max),
+           false, helpId);
+  } else {
     Report("Error reading value", LinePlace() + "\r\ndoes not contain pair of valid values for " + what, false, helpId);
-    return false;
   }
-  for (const auto& [number, which] : {std::pair{x, "First"}, std::pair{y, "Second"}}) {
-    if (number < min || number > max) {
-      Report("Error reading values",
-             LinePlace() + Format("\r\n%s value in %s is out of range (%i to %i)", which, what.c_str(), min, max), false,
-             helpId);
-      return false;
-    }
-  }
-  first = static_cast<int>(x);
-  second = static_cast<int>(y);
-  return true;
+  return false;
 }
 
 bool TxtParser::ReadIndices(IndexList& list, const std::string& what, int helpId) {
   (void)what;
   list.Clear();
   for (;;) {
-    int value = 0;
+    int value = 0;  // a blank line ends the list
     if (!ReadInt(value, "Index value", 0, 25000, -1, helpId)) return false;
     if (value <= 0) return list.MakeZeroBased();
     int position = 0;
@@ -362,7 +352,9 @@ bool TxtParser::ReadInteractions(InteractionList& list, const std::string& what,
     int a = 0;
     int b = 0;
     if (!ReadIntPair(a, b, "Interaction specification", 0, 5000, helpId)) return false;
-    if (a <= 0 || b <= 0) return list.MakeZeroBased();
+    if (a == 0 && b == 0) return list.MakeZeroBased();
+    // A pair with one 0 names no product: the engine passes over it.
+    if (a == 0 || b == 0) continue;
     int position = 0;
     if (list.Find({a, b}, position)) {
       Report("Warning", LinePlace() + Format(":\r\nDuplicated interaction specification (%i %i)", a, b), true, helpId);

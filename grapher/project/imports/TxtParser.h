@@ -58,8 +58,10 @@ class TxtParser {
   // Up to four reals, to the end of the line: how many were read, or -1 at a token that is no number.
   int ReadLeadingReals(float values[4]);
 
-  bool ReadName(std::string& name, const std::string& what, bool allowEmpty, const std::string& delimiters,
-                int helpId);
+  // A file-name answer of a CON file, read as the engine reads it (FileAnswer.h): the default
+  // for a blank answer, empty for a skipped file.
+  bool ReadName(std::string& name, const std::string& what, bool allowEmpty, int helpId,
+                const std::string& byDefault = {});
   bool ReadInt(int& value, const std::string& what, int min, int max, int forbidden, int helpId);
   bool ReadReal(float& value, const std::string& what, float min, float max, int helpId);
   bool ReadIntPair(int& first, int& second, const std::string& what, int min, int max, int helpId);
@@ -69,6 +71,8 @@ class TxtParser {
   // number of its kind, a value out of range and a real written with a decimal comma are refused.
   bool ReadAnswer(int& value, const std::string& what, const engine::answers::Range<int>& range, int helpId);
   bool ReadAnswer(double& value, const std::string& what, const engine::answers::Range<double>& range, int helpId);
+  // The same of the line just read.
+  bool TakeAnswer(int& value, const std::string& what, const engine::answers::Range<int>& range, int helpId);
   bool ReadAnswers(double& first, double& second, const std::string& what, const engine::answers::Range<double>& range1,
                    const engine::answers::Range<double>& range2, int helpId);
   // The line of output codes, one for each of `places` places (ResultCodes.h).
@@ -90,6 +94,9 @@ class TxtParser {
   void Report(const std::string& title, const std::string& text, bool warning, int helpId) const;
   template <typename T>
   bool ReadAnswerLine(int count, T& first, T& second, const std::string& what, const engine::answers::Range<T>& range1,
+                      const engine::answers::Range<T>& range2, int helpId);
+  template <typename T>
+  bool TakeAnswerLine(int count, T& first, T& second, const std::string& what, const engine::answers::Range<T>& range1,
                       const engine::answers::Range<T>& range2, int helpId);
   std::optional<std::string> TokenAt(std::size_t& position, const std::string& delimiters) const;
 

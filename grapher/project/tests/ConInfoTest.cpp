@@ -72,7 +72,7 @@ TEST(ConInfo, FirstLineOneIsRefused) {
   ConFolder c;
   EXPECT_FALSE(c.Read("     1 = first line\n"));
   ASSERT_EQ(c.messages.shown.size(), 1u);
-  EXPECT_NE(c.messages.Texts().find("Value 1 for 1st line of CON file is not allowed"), std::string::npos);
+  EXPECT_NE(c.messages.Texts().find("Line 1 in file " + (c.folder / "a.con").string() + "\r\nInvalid first line"), std::string::npos);
   EXPECT_EQ(c.messages.shown[0].helpId, 531);
 }
 

@@ -38,7 +38,8 @@ TEST(TxtParser, TypedReadMessages) {
   };
   const Case cases[] = {
       {"abc = answer", "Error reading value", "\r\ndoes not contain valid value for answer"},
-      {"", "Error reading value", "\r\ndoes not contain valid value for answer"},
+      {"1x", "Error reading value", "\r\ndoes not contain valid value for answer"},
+      {"0.5", "Error reading value", "\r\ndoes not contain valid value for answer"},
       {"7", "Error reading value", "\r\nValue for answer is out of range (0 to 5)"},
       {"3", "Error reading value", "\r\nValue 3 for answer is not allowed"},
   };
@@ -52,6 +53,12 @@ TEST(TxtParser, TypedReadMessages) {
     EXPECT_EQ(p.reported[0].text, "Line 1 in file " + p.path + c.text);
     EXPECT_FALSE(p.reported[0].warning);
   }
+  // Read as the engine reads its answers: a blank line keeps the value.
+  ParserOn blank("\n");
+  int kept = 2;
+  EXPECT_TRUE(blank.parser.ReadInt(kept, "answer", 0, 5, 3, -1));
+  EXPECT_EQ(kept, 2);
+
   ParserOn reals("x\n2.5\n");
   float real = 0;
   EXPECT_FALSE(reals.parser.ReadReal(real, "weight", 0, 1, -1));
@@ -60,7 +67,7 @@ TEST(TxtParser, TypedReadMessages) {
   EXPECT_EQ(reals.reported[0].text, "Line 1 in file " + reals.path + "\r\ndoes not contain valid value for weight");
   EXPECT_EQ(reals.reported[1].text, "Line 2 in file " + reals.path + "\r\nValue for weight is out of range (0 to 1)");
 
-  ParserOn pairs("4\n1 9\n");
+  ParserOn pairs("4 x\n1 9\n");
   int a = 0, b = 0;
   EXPECT_FALSE(pairs.parser.ReadIntPair(a, b, "pair", 0, 5, -1));
   EXPECT_FALSE(pairs.parser.ReadIntPair(a, b, "pair", 0, 5, -1));
@@ -79,9 +86,9 @@ TEST(TxtParser, NamesLinesAndLineEnds) {
   ParserOn p(" data\\spe.dta     = file with species data\r\n S    = file with covariables\r\n" + longName +
              "\n  \t \n");
   std::string name = "old";
-  ASSERT_TRUE(p.parser.ReadName(name, "species data", false, "\n\t=", -1));
+  ASSERT_TRUE(p.parser.ReadName(name, "species data", false, -1));
   EXPECT_EQ(name, "data\\spe.dta");
-  ASSERT_TRUE(p.parser.ReadName(name, "covariables", true, "\n\t=", -1));
+  ASSERT_TRUE(p.parser.ReadName(name, "covariables", true, -1));
   EXPECT_EQ(name, "");
   ASSERT_TRUE(p.parser.ReadLine());
   EXPECT_EQ(p.parser.GetLine(), longName);  // read whole and counted once
@@ -91,8 +98,16 @@ TEST(TxtParser, NamesLinesAndLineEnds) {
   EXPECT_FALSE(p.parser.ReadLine());
   EXPECT_TRUE(p.reported.empty());
 
+  // A blank answer keeps no name, whatever its comment says (the comment is no file name).
+  ParserOn blank("                  = file with covariables\n\n");
+  for (int line = 0; line < 2; ++line) {
+    name = "old";
+    ASSERT_TRUE(blank.parser.ReadName(name, "covariables", true, -1));
+    EXPECT_EQ(name, "");
+  }
+
   ParserOn empty(" S = species\n");
-  EXPECT_FALSE(empty.parser.ReadName(name, "species data", false, "\n\t=", -1));
+  EXPECT_FALSE(empty.parser.ReadName(name, "species data", false, -1));
   EXPECT_EQ(empty.reported[0].title, "Error reading file name");
   EXPECT_EQ(empty.reported[0].text, "Line 1 in file " + empty.path + "\r\ndoes not contain valid name for species data file");
   EXPECT_THROW(TxtParser("/nonexistent/folder/x.con", nullptr), FileOpenError);
@@ -145,7 +160,8 @@ TEST(TxtParser, WeightGroupsAndRanges) {
 }
 
 TEST(TxtParser, IndexAndInteractionLists) {
-  ParserOn p("3\n5\n3\n0\n2 3\n1 4\n2 3\n0 0\n");
+  // A pair with one 0 is passed over, as the engine passes over it.
+  ParserOn p("3\n5\n3\n0\n2 3\n1 4\n2 0\n2 3\n0 0\n");
   IndexList indices;
   ASSERT_TRUE(p.parser.ReadIndices(indices, "list", -1));
   EXPECT_EQ(indices.Items(), (std::vector<int>{4, 2}));
