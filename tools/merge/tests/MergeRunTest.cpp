@@ -361,7 +361,8 @@ TEST(MergeRun, AnOutputThatCannotBeMadeIsNamedWithTheReason) {
   const Outcome outcome = runTool({{file}}, "no-such-folder/merged.dta");
   EXPECT_FALSE(outcome.merged);
   EXPECT_EQ(outcome.prompt.texts(), std::vector<std::string>{"Cannot create specified output file!\r\n" + outcome.output +
-                                                             ": No such file or directory"});
+                                                             ": cannot create a temporary file beside it: "
+                                                             "No such file or directory"});
 }
 
 TEST(MergeRun, CancelOfTheOutputPathEndsQuietly) {
