@@ -48,23 +48,30 @@ DataFileInfo readDataFile(const std::string& path, RowSink& sink, const ReadLimi
   DataFileInfo info;
   fmtio::FileLineSource source(path);
   if (!source.isOpen()) {
-    info.message = messages::kOpen;
+    info.message = messages::because(messages::kOpen, source.error());
     return info;
   }
+  // A failed read is no end of the file: it is told in place of what the end would have meant.
+  const auto readFailed = [&] {
+    const std::string reason = source.readFailure();
+    if (!reason.empty()) info.message = messages::because(messages::kRead, reason);
+    return !reason.empty();
+  };
   FileHeader header;
   info.message = readFileHeader(source, header);
-  if (!info.message.empty()) return info;
+  if (readFailed() || !info.message.empty()) return info;
   info.form = header.form;
   info.title = header.title;
 
   RecordContext context(source, limits, sink, info);
   info.message = readRecords(context, header);
   if (info.message.empty()) info.message = context.unstoredSamples();
-  if (!info.message.empty()) return info;
+  if (readFailed() || !info.message.empty()) return info;
   info.warn(context.smallValues());
 
   if (header.form == DataForm::Solution) setSolutionLabels(info);
   else readLabelBlocks(source, info, limits.sampleLabelDefault);
+  if (readFailed()) return info;
   info.ok = true;
   return info;
 }

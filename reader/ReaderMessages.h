@@ -7,6 +7,9 @@
 namespace datafile::messages {
 
 inline constexpr const char* kOpen = "Error opening data file";
+inline constexpr const char* kRead = "Error reading data file";
+// A fixed text followed by the system's reason.
+inline std::string because(const char* text, const std::string& reason) { return std::string(text) + ": " + reason; }
 inline constexpr const char* kHeader = "EOF or error in first 3 lines of file";
 inline constexpr const char* kParentheses = "Parentheses do not match in format statement";
 inline constexpr const char* kCouplets = "Number of couplets must be less than 101";

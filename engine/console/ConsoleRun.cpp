@@ -1,9 +1,11 @@
 #include "console/ConsoleRun.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "driver/AnalysisDriver.h"
 #include "io/DeferredFile.h"
@@ -50,7 +52,11 @@ std::unique_ptr<std::ofstream> openScreenLog(const std::string& conFile) {
     return nullptr;
   }
   if (const std::string problem = writeProblem(kAutomatedScreenLog); !problem.empty()) {
-    tellTerminal(" Cannot create output.log in the current folder: " + problem + "\n");
+    // A file that is there (made read-only) is to blame, not the folder.
+    std::error_code error;
+    const bool there = std::filesystem::exists(std::filesystem::symlink_status(kAutomatedScreenLog, error));
+    tellTerminal(there ? " Cannot write " + shown + ": " + problem + "\n"
+                       : " Cannot create output.log in the current folder: " + problem + "\n");
     return nullptr;
   }
   return deferredFile(kAutomatedScreenLog);

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "dialogue/FileAnswer.h"
+#include "format/TerminalText.h"
 #include "io/ConFile.h"
 #include "dialogue/Dialogue.h"
 #include "core/EngineStop.h"
@@ -46,6 +47,7 @@ bool Dialogue::readFileAnswer(std::string& answer) {
 bool Dialogue::askFile(FileUse use, std::string& name, std::string_view prompt, OpenedFile* opened, bool required,
                        const std::string& defaultFrom) {
   const std::string fallback = name;
+  refusedFile_.clear();
   bool typed = false;
   const bool writes = use == FileUse::Print || use == FileUse::Solution || use == FileUse::Output;
   bool endOfInput = false;
@@ -92,12 +94,19 @@ bool Dialogue::askFile(FileUse use, std::string& name, std::string_view prompt, 
   if (chosen != "S") {
     file = writes ? openForWriting(console_, chosen, outputRequest(use, typed, chosen == fallback ? defaultFrom : ""))
                   : openForReading(console_, chosen);
-    if (console_.library() && !file.opened) return false;
+    if (console_.library() && !file.opened) {
+      refusedFile_ = fmtio::terminalSafeName(chosen) + (file.failure.empty() ? "" : ": " + file.failure);
+      return false;
+    }
   }
   if (file.opened || !required) console_.log(answerLine(file.opened ? file.name : "S", prompt, console_.library()));
   name = file.opened ? file.name : std::string();
   if (opened) *opened = std::move(file);
   return !endOfInput;
+}
+
+std::string Dialogue::fileFailure(std::string_view message) const {
+  return refusedFile_.empty() ? std::string(message) : std::string(message) + ": " + refusedFile_;
 }
 
 bool Dialogue::refusedAsInUse(const std::string& name) {

@@ -40,6 +40,9 @@ class Dialogue {
   // names the initialization file when the default name is its.
   bool askFile(FileUse use, std::string& name, std::string_view prompt, OpenedFile* opened = nullptr,
                bool required = false, const std::string& defaultFrom = {});
+  // The library's message for a file question that failed: the fixed text, then the file
+  // askFile could not open and the system's reason, when that was why.
+  std::string fileFailure(std::string_view message) const;
 
   // For a file to be written: what the name already is to the run ("print file" ...), or
   // empty when it is free. A name in use is refused at its question.
@@ -62,6 +65,7 @@ class Dialogue {
   bool refusedAsInUse(const std::string& name);
 
   Console& console_;
+  std::string refusedFile_;  // "NAME: REASON" of the last file askFile could not open
 };
 
 }  // namespace engine

@@ -26,15 +26,29 @@ void SpeciesMessages::stopAsConsole(const std::string& lines, int status) const 
   stopInput(engine_, lines, status, singleLine(lines));
 }
 
-void SpeciesMessages::unreadableHead() const {
-  stopInput(engine_,
+namespace {
+
+// The head's stop, naming the file and, after a failed read, the system's reason.
+[[noreturn]] void stopInHead(Engine& engine, const std::string& file) {
+  stopInput(engine,
             fmtio::write("(' ***ABORT*** End of file mark or error detected within'/' first three lines of the file "
                          "with species data'/1X,A)",
-                         {fileName_}),
+                         {file}),
             12,
             singleLine(fmtio::write("('ABORT: End of file mark or error detected within ',' first three lines of "
                                     "the file with species data ',A)",
-                                    {fileName_})));
+                                    {file})));
+}
+
+}  // namespace
+
+void SpeciesMessages::unreadableHead() const { stopInHead(engine_, fileName_); }
+
+void SpeciesMessages::readFailure(const std::string& reason) const {
+  const std::string cause = fileName_ + ": " + reason;
+  if (!source_ || source_->lineNumber() < 3) stopInHead(engine_, cause);
+  stopInput(engine_, fmtio::write("(' ***ABORT*** Error in species data'/' in file ',A)", {cause}), 13,
+            singleLine(fmtio::write("(' ***ABORT*** Error in species data in file ',A)", {cause})));
 }
 
 void SpeciesMessages::parentheses(const DataHead& head) const {

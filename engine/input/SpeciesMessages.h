@@ -20,6 +20,9 @@ class SpeciesMessages {
   void freeHeader(const DataHead& head) const;
 
   [[noreturn]] void unreadableHead() const;
+  // The system failed to read the file: within its first three lines as unreadableHead, later
+  // as a data error, each naming the file and the reason.
+  [[noreturn]] void readFailure(const std::string& reason) const;
   [[noreturn]] void parentheses(const DataHead& head) const;
   [[noreturn]] void couplets() const;
   [[noreturn]] void dataError(int sample) const;

@@ -58,6 +58,7 @@ void readSpec(Engine& engine, AnalysisData& data, const AnalysisOptions& options
   const std::string& name = engine.settings.speciesFile;
   fmtio::FileLineSource source(name);
   const SpeciesMessages messages(engine, name, &source);
+  source.onReadFailure = [&messages](const std::string& reason) { messages.readFailure(reason); };
   DataHead head;
   switch (readDataHead(source, head, false)) {
     case HeadProblem::Unreadable:

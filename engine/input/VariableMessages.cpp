@@ -9,15 +9,26 @@ const char* variableWord(VariableKind kind) {
   return kind == VariableKind::Covariables ? "            co" : "environmental ";
 }
 
-void VariableMessages::unreadableHead() const {
+void VariableMessages::unreadableHead() const { stopInHead(fileName_); }
+
+void VariableMessages::readFailure(const std::string& reason) const {
+  const std::string cause = fileName_ + ": " + reason;
+  if (!source_ || source_->lineNumber() < 3) stopInHead(cause);
+  const char* console = "(' ***ABORT*** Error in file ',A,' detected')";
+  const char* library = "(' Error in file ',A,' detected')";
+  stopInput(engine_, fmtio::write(this->library() ? library : console, {cause}), 75,
+            singleLine(fmtio::write("('Error in file ',A,' detected')", {cause})));
+}
+
+void VariableMessages::stopInHead(const std::string& file) const {
   const char* console =
       "(' ***ABORT** End of file mark or error detected'/' in first three lines of file with ',A,'variables:'/1X,A)";
   const char* library =
       "(' End of file mark or error detected'/' in first three lines of file with ',A,'variables:'/1X,A)";
-  stopInput(engine_, fmtio::write(this->library() ? library : console, {word_, fileName_}), 74,
+  stopInput(engine_, fmtio::write(this->library() ? library : console, {word_, file}), 74,
             singleLine(fmtio::write("('End of file mark or error detected',' in first three lines of file with ',A,"
                                     "'variables:',1X,A)",
-                                    {word_, fileName_})));
+                                    {word_, file})));
 }
 
 void VariableMessages::parentheses() const {

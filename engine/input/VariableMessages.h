@@ -25,6 +25,9 @@ class VariableMessages {
   const std::string& fileName() const { return fileName_; }
 
   [[noreturn]] void unreadableHead() const;
+  // The system failed to read the file: within its first three lines as unreadableHead, later
+  // as a read error, each naming the file and the reason.
+  [[noreturn]] void readFailure(const std::string& reason) const;
   [[noreturn]] void parentheses() const;
   [[noreturn]] void couplets() const;
   // The lines that say more variables than `limit` are asked for.
@@ -40,6 +43,7 @@ class VariableMessages {
 
  private:
   bool library() const { return engine_.console.library(); }
+  [[noreturn]] void stopInHead(const std::string& file) const;
 
   Engine& engine_;
   std::string word_;

@@ -12,6 +12,7 @@ void readVars(Engine& engine, std::vector<int>& sampleNumbers, const std::vector
               VariableTable& table, VariableKind kind, const std::string& fileName, VariableCapacity capacity) {
   fmtio::FileLineSource source(fileName);
   const VariableMessages messages(engine, kind, fileName, &source);
+  source.onReadFailure = [&messages](const std::string& reason) { messages.readFailure(reason); };
   VariableFile file = openVariableFile(engine, source, messages);
 
   VariableSelection selection = selectVariables(engine, messages, kind, file.nvar, capacity.variables);

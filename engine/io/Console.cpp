@@ -86,6 +86,10 @@ bool Console::readKeyboard(std::string& line) {
 void Console::replayFrom(const std::string& name) {
   replay_ = std::make_unique<fmtio::FileLineSource>(name);
   replayName_ = name;
+  // A failed read is no end of the answers: the run stops as for a CON file it cannot open.
+  replay_->onReadFailure = [this](const std::string& reason) {
+    stopMsg("Cannot open specified .CON file:" + replayName_ + ": " + reason, 33);
+  };
 }
 
 void Console::endReplay() {

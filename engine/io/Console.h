@@ -31,8 +31,9 @@ class Console {
   // Screen output: one line, or text that carries its own line ends (formatted output).
   void line(std::string_view text);
   void text(std::string_view formatted);
-  // A screen that is the user's terminal shows the control characters of texts from files
-  // escaped (TerminalText.h); a screen log keeps them as read.
+  // The screen shows the control characters of texts from files escaped (TerminalText.h),
+  // whoever runs the engine (the library's screen is its caller's standard output); only a
+  // screen log that the console run writes keeps them as read.
   void setScreenEscaped(bool escaped) { screenEscaped_ = escaped; }
   // Says on the screen, once for each file (`told` remembers it), that the stream's file
   // could not be written and why (DeferredFile.h).
@@ -100,7 +101,7 @@ class Console {
   EngineBuild build_;
   bool automated_ = false;
   bool dryRun_ = false;
-  bool screenEscaped_ = false;
+  bool screenEscaped_ = true;
   fmtio::StreamLineSource keyboard_;
   std::ostream& screen_;
   std::unique_ptr<fmtio::FileLineSource> replay_;

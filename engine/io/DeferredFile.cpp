@@ -4,6 +4,7 @@
 #include <optional>
 #include <streambuf>
 
+#include "format/TerminalText.h"
 #include "io/SafeOutputFile.h"
 #include "files/WritePlace.h"
 
@@ -95,7 +96,7 @@ std::string writeFailure(std::ofstream& stream) {
 }
 
 std::string unwrittenLine(const std::string& name, const std::string& reason) {
-  return " Error writing file " + name + ": " + reason;
+  return " Error writing file " + fmtio::terminalSafeName(name) + ": " + fmtio::terminalSafeName(reason);
 }
 
 std::string closeFile(std::ofstream& stream) {

@@ -33,7 +33,7 @@ OpenedFile openForReading(Console& console, std::string name, bool regularOnly) 
   for (;;) {
     const std::string problem = readProblem(name, regularOnly);
     if (problem.empty()) return OpenedFile{name, nullptr, true};
-    if (console.library()) return OpenedFile{name, nullptr, false};
+    if (console.library()) return OpenedFile{name, nullptr, false, false, problem};
     countFailure(console, failures);
     // A name that is there but cannot be read (a device, a folder, no permission) says why.
     struct stat info {};
@@ -65,7 +65,7 @@ OpenedFile openForWriting(Console& console, std::string name, std::optional<Outp
     const platform::SaveTarget saved = platform::saveTargetOf(name);
     // Unattended, the next answer line is no name to try instead.
     if (saved.refused()) {
-      if (console.library()) return OpenedFile{name, nullptr, false};
+      if (console.library()) return OpenedFile{name, nullptr, false, false, saved.refusal};
       const std::string refusal = " Error, " + saved.refusal;
       if (console.automated()) console.stopMsg(refusal, kConsoleOnlyStatus);
       console.line(refusal);
@@ -75,7 +75,7 @@ OpenedFile openForWriting(Console& console, std::string name, std::optional<Outp
       // The file is made only when the run first writes to it, where the name led when it was agreed to.
       const std::string problem = writeProblem(name);
       if (problem.empty()) return OpenedFile{name, deferredFile(name, agreed), true};
-      if (console.library()) return OpenedFile{name, nullptr, false};
+      if (console.library()) return OpenedFile{name, nullptr, false, false, problem};
       if (console.automated())
         console.stopMsg(" Error, cannot open file with name " + name + ": " + problem, kConsoleOnlyStatus);
       console.line(" Error, cannot open file with name");

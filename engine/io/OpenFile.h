@@ -19,6 +19,7 @@ struct OpenedFile {
   std::unique_ptr<std::ofstream> stream;  // files opened for writing
   bool opened = false;
   bool failureTold = false;  // that it could not be written is on the screen
+  std::string failure = {};  // why it did not open, in the library build
   bool skipped() const { return !opened; }
 };
 

@@ -88,11 +88,29 @@ SafeOutputFile::SafeOutputFile(const std::string& name, const std::optional<plat
   platform::removeStaleTemporariesIn(target.parent_path().string(),
                                      temporaryPrefix(target.filename().string()));
   if (exists) replaced_ = info;
+  folder_ = ::open(target.parent_path().empty() ? "." : target.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   descriptor_ = newTemporary(temporary_);
   if (descriptor_ < 0) fail();
 }
 
-SafeOutputFile::~SafeOutputFile() { discard(); }
+SafeOutputFile::~SafeOutputFile() {
+  discard();
+  if (folder_ >= 0) ::close(folder_);
+}
+
+std::string SafeOutputFile::folderChange() const {
+  struct stat held {}, now {};
+  if (folder_ < 0 || ::fstat(folder_, &held) != 0) return {};
+  const std::string folder = fs::path(target_).parent_path().empty() ? "." : fs::path(target_).parent_path().string();
+  if (held.st_nlink == 0) return "the folder " + folder + " was removed while the run went on";
+  if (::stat(folder.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino) return {};
+  return "the folder " + folder + " was moved or replaced while the run went on";
+}
+
+void SafeOutputFile::removeTemporary(const std::string& path) const {
+  if (folder_ >= 0) ::unlinkat(folder_, fs::path(path).filename().c_str(), 0);
+  else ::unlink(path.c_str());
+}
 
 bool SafeOutputFile::fail() {
   if (failure_.empty()) failure_ = std::generic_category().message(errno != 0 ? errno : EIO);
@@ -102,7 +120,7 @@ bool SafeOutputFile::fail() {
 void SafeOutputFile::discard() {
   if (descriptor_ >= 0) ::close(descriptor_);
   descriptor_ = -1;
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (!temporary_.empty()) removeTemporary(temporary_);
   temporary_.clear();
   closePublished();
 }
@@ -145,13 +163,17 @@ bool SafeOutputFile::addedInPlace() {
 }
 
 bool SafeOutputFile::publishCopy() {
+  if (const std::string change = folderChange(); !change.empty()) {
+    failure_ = change;
+    return false;
+  }
   closePublished();
   std::string copyName;
   const int copy = newTemporary(copyName);
   if (copy < 0) return fail();
   if (!copyRange(descriptor_, copy, 0, writtenSize_) || std::rename(copyName.c_str(), target_.c_str()) != 0) {
     fail();
-    ::unlink(copyName.c_str());
+    removeTemporary(copyName);
     ::close(copy);
     return false;
   }
@@ -173,6 +195,7 @@ int SafeOutputFile::newTemporary(std::string& path) const {
 bool SafeOutputFile::commit() {
   if (!isOpen()) return false;
   const bool direct = temporary_.empty();
+  if (failure_.empty() && !direct) failure_ = folderChange();
   if (failure_.empty() && !direct && !replaceWith(descriptor_, temporary_, target_)) fail();
   if (failure_.empty()) temporary_.clear();
   if (::close(descriptor_) != 0) fail();

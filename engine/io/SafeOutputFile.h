@@ -46,6 +46,11 @@ class SafeOutputFile {
 
  private:
   bool fail();
+  // Why the temporary's folder is no longer at the target's folder path (moved, replaced or
+  // removed while the run went on), or empty.
+  std::string folderChange() const;
+  // The temporary `path` removed from the folder it was made in, wherever that is now.
+  void removeTemporary(const std::string& path) const;
   void discard();
   void closePublished();
   // Adds what is new to the copy in the file's place; false, that copy as it was, when it
@@ -60,6 +65,7 @@ class SafeOutputFile {
   std::string temporary_;  // empty when the target is written directly
   std::optional<struct stat> replaced_;  // the file replaced, nothing for a new one
   int descriptor_ = -1;
+  int folder_ = -1;        // the folder the temporaries are made in, held from the start
   off_t writtenSize_ = 0;
   int published_ = -1;     // the copy now in the file's place, while it is there
   off_t publishedSize_ = 0;

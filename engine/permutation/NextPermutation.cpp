@@ -21,6 +21,11 @@ void reportRecord(Engine& e, RecordRead read) {
       }
       showAndPrint(e, " **** ERROR reading new permutation\n **** Previous permutation repeated\n");
       return;
+    case RecordRead::Unreadable: {
+      // Repeating the previous permutation would run every one left on a file that cannot be read.
+      const std::string lines = "Error reading permutation file " + e.permutation.file.failure() + "\n";
+      stopInput(e, lines, 110, singleLine(lines));
+    }
     case RecordRead::NotPermutation:
       if (e.console.library()) e.fail(109, "Invalid line in permutation file");
       stopInput(e, " **** ERROR: values read for next permutation do not form a permutation\n **** Please check and rerun\n",

@@ -18,8 +18,8 @@ bool parseInteger(std::string_view text, long long& value) {
 
 bool PermutationFile::open(const std::string& name) {
   close();
-  in_.open(name);
-  return in_.is_open();
+  name_ = name;
+  return in_.open(name);
 }
 
 void PermutationFile::close() {
@@ -36,7 +36,7 @@ RecordRead PermutationFile::next(std::span<int> pi) {
   bool ended = false;  // by a slash
   std::string line;
   while (got < n && !ended) {
-    if (!nextLine(line)) return RecordRead::NotPermutation;
+    if (!nextLine(line)) return in_.failed() ? RecordRead::Unreadable : RecordRead::NotPermutation;
     std::size_t i = 0;
     while (got < n && !ended) {
       while (i < line.size() && isSeparator(line[i])) ++i;

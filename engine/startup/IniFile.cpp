@@ -126,6 +126,24 @@ int readValueLines(ValueLines& in, EngineSettings& s) {
   return 0;
 }
 
+// Finds the paragraph and reads its lines into the settings: the value line at which reading
+// stopped, or 0 when every line was read.
+int readParagraph(fmtio::LineSource& source, EngineSettings& settings, bool& found) {
+  std::string line;
+  while (!found && source.next(line)) found = isStartMarker(line);
+  if (!found) return 0;
+  ValueLines in(source);
+  if (const int errorLine = readValueLines(in, settings); errorLine != 0) return errorLine;
+  int codes[8] = {};
+  if (!in.integers(codes, 8)) return 32;
+  for (std::size_t k = 0; k < 8; ++k) {
+    if (codes[k] < 0 || codes[k] > 6) return 32;
+    settings.outputCodes[k] = codes[k];
+  }
+  if (!source.next(line) || !isEndMarker(line)) return 32;
+  return 0;
+}
+
 }  // namespace
 
 std::vector<std::string> iniCandidates(const std::string& currentFolder) {
@@ -149,23 +167,19 @@ IniResult readIni(EngineSettings& settings, const std::vector<std::string>& cand
       continue;
     }
     fmtio::FileLineSource source(name);
-    std::string line;
+    // A file whose read fails gives none of its values: the next name is tried.
+    EngineSettings taken = settings;
     bool found = false;
-    while (!found && source.next(line)) found = isStartMarker(line);
-    if (!found) return result;
-    result.path = name;
-
-    ValueLines in(source);
-    if ((result.errorLine = readValueLines(in, settings)) != 0) return result;
-    result.errorLine = 32;
-    int codes[8] = {};
-    if (!in.integers(codes, 8)) return result;
-    for (std::size_t k = 0; k < 8; ++k) {
-      if (codes[k] < 0 || codes[k] > 6) return result;
-      settings.outputCodes[k] = codes[k];
+    const int errorLine = readParagraph(source, taken, found);
+    if (const std::string reason = source.readFailure(); !reason.empty()) {
+      result.unreadable.push_back({name, reason});
+      continue;
     }
-    if (!source.next(line) || !isEndMarker(line)) return result;
-    result.errorLine = 0;
+    settings = taken;
+    if (found) {
+      result.path = name;
+      result.errorLine = errorLine;
+    }
     return result;
   }
   return result;

@@ -162,7 +162,8 @@ void askRequiredFile(Engine& e, FileUse use, std::string& name, const char* prom
                      const char* readMessage, int missingStatus, const char* missingMessage, OpenedFile* opened,
                      const std::string& defaultFrom) {
   for (;;) {
-    if (!e.dialogue.askFile(use, name, prompt, opened, true, defaultFrom)) e.fail(readStatus, readMessage);
+    if (!e.dialogue.askFile(use, name, prompt, opened, true, defaultFrom))
+      e.fail(readStatus, e.dialogue.fileFailure(readMessage));
     if (!name.empty()) return;
     if (e.console.library()) e.fail(missingStatus, missingMessage);
     if (e.console.automated()) e.console.stopMsg(missingMessage, kConsoleOnlyStatus);
@@ -220,13 +221,13 @@ void startDlg(Engine& e, const std::string& conFile) {
   c.line(" (e.g. blocks in experiments, seasons, salinity or other background variables),");
   if (!e.dialogue.askFile(FileUse::Explanatory, s.covariableFile,
                           explanatoryPrompt(" type name of file with covariables", s.covariableFile)))
-    e.fail(43, "Error reading covariables file name");
+    e.fail(43, e.dialogue.fileFailure("Error reading covariables file name"));
 
   c.line("");
   c.line(" If you wish to relate the ordination axes to external variables,");
   if (!e.dialogue.askFile(FileUse::Explanatory, s.environmentalFile,
                           explanatoryPrompt(" type name of file with environmental data", s.environmentalFile)))
-    e.fail(44, "Error reading env. variables file name");
+    e.fail(44, e.dialogue.fileFailure("Error reading env. variables file name"));
 
   const std::string defaultPrint = s.printFile, defaultSol = s.solFile;
   askRequiredFile(e, FileUse::Print, s.printFile, " Type name of print file ", 45, "Error reading print file name", 46,
@@ -240,7 +241,7 @@ void startDlg(Engine& e, const std::string& conFile) {
 
   if (!e.dialogue.askFile(FileUse::Solution, s.solFile, " Type name of solution file for GradPlot or other program",
                           &e.files.sol, false, iniNaming(e, kIniSolFileLine)))
-    e.fail(47, "Error reading SOL file name");
+    e.fail(47, e.dialogue.fileFailure("Error reading SOL file name"));
   printIniOutput(e, e.files.sol, OutputKind::Solution, defaultSol, iniNaming(e, kIniSolFileLine));
   if (s.solFile.empty()) {
     s.solLevel = 0;

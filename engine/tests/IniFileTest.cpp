@@ -123,23 +123,25 @@ TEST(IniFile, NoFileOrNoParagraphIsNoError) {
   EXPECT_TRUE(readIni(s, {"/nonexistent/gradix.ini"}).path.empty());
 }
 
-// A file that is there but cannot be read (a folder, a FIFO, which would keep the run waiting)
-// is named with the reason, and the next name is tried.
+// A file that is there but cannot be read (a folder, a FIFO, which would keep the run waiting,
+// a file whose reads fail) is named with the reason, and the next name is tried.
 TEST(IniFile, AFileThatIsThereButCannotBeReadIsToldAndPassedOver) {
   const auto folder = testfolder::make();
   std::filesystem::create_directory(folder / "folder.ini");
   ASSERT_EQ(mkfifo((folder / "fifo.ini").c_str(), 0600), 0);
   std::filesystem::create_symlink("nowhere.ini", folder / "dangling.ini");
+  std::filesystem::create_symlink("/proc/self/mem", folder / "failing.ini");  // a regular file, unreadable
   testfolder::write(folder / "gradix.ini", paragraph(changedValues()));
   EngineSettings settings;
   const IniResult result =
       readIni(settings, {(folder / "folder.ini").string(), (folder / "fifo.ini").string(),
                          (folder / "missing.ini").string(), (folder / "dangling.ini").string(),
-                         (folder / "gradix.ini").string()});
+                         (folder / "failing.ini").string(), (folder / "gradix.ini").string()});
   EXPECT_EQ(result.unreadable, (std::vector<IniResult::Unreadable>{
                                    {(folder / "folder.ini").string(), "Is a directory"},
                                    {(folder / "fifo.ini").string(), "Not a regular file"},
-                                   {(folder / "dangling.ini").string(), "No such file or directory"}}));
+                                   {(folder / "dangling.ini").string(), "No such file or directory"},
+                                   {(folder / "failing.ini").string(), "Input/output error"}}));
   EXPECT_EQ(result.path, (folder / "gradix.ini").string());
   EXPECT_EQ(settings.pageLength, 40);
 }

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "testing/AsNobody.h"
 #include "testing/FileSizeLimit.h"
 #include "tests/TypedRun.h"
 
@@ -321,6 +322,28 @@ TEST(OutputSafetyRun, ATypedRunTellsAFailedWriteOnceAtTheQuestionWhereItFails) {
   EXPECT_LT(told, screen.find(" 0 = stop\n")) << screen;
   EXPECT_FALSE(fs::exists(folder / "run.sol"));
   EXPECT_NE(r.file("run.out").find(" Program GRADIX Version"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// An output.log the user made read-only, in a folder the run may write: the file is to blame,
+// named with the system's reason, and the folder is not.
+TEST(OutputSafetyRun, AReadOnlyScreenLogIsNamedNotItsFolder) {
+  const fs::path folder = typedrun::exampleFolder();
+  testfolder::write(folder / "answers.con", testfolder::read(fs::path(GRADIX_EXAMPLES_DIR) / "valley.con"));
+  ASSERT_EQ(typedrun::run("", {"answers.con"}, folder).outcome.exitStatus, 0);
+  const std::string earlier = testfolder::read(folder / "output.log");
+  fs::permissions(folder / "output.log", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(folder, fs::perms::all);
+  fs::permissions(folder.parent_path(), fs::perms::others_exec, fs::perm_options::add);
+  asnobody::run(folder, [&] {
+    const typedrun::Run r = typedrun::run("", {"answers.con"}, folder);
+    EXPECT_EQ(r.outcome.exitStatus, 1);
+    EXPECT_EQ(r.outcome.errors, " Cannot write " + (folder / "output.log").string() + ": Permission denied\n");
+  });
+  EXPECT_EQ(testfolder::read(folder / "output.log"), earlier);
 }
 
 }  // namespace

@@ -304,3 +304,42 @@ TEST(SafeOutputFile, ALinkPutAtTheNameAfterItWasCheckedIsNotFollowed) {
 }
 
 }  // namespace
+
+// The project's folder moved away, replaced or removed while a typed run went on: the run's
+// file is not put anywhere, the change is named, and no temporary is left in either folder.
+TEST(SafeOutputFile, AFolderSwappedWhileTheFileIsWrittenIsNamedAndLeftClean) {
+  for (const bool removed : {false, true}) {
+    SCOPED_TRACE(removed ? "removed" : "swapped");
+    const fs::path parent = testfolder::make();
+    const fs::path project = parent / "proj";
+    fs::create_directory(project);
+    const std::string target = (project / "run.out").string();
+    for (const bool published : {false, true}) {
+      SCOPED_TRACE(published ? "a copy published before" : "nothing published");
+      fs::remove_all(parent / "proj.old");
+      engine::SafeOutputFile file(target);
+      ASSERT_TRUE(file.isOpen()) << file.failure();
+      ASSERT_TRUE(write(file, "results\n"));
+      if (published) {
+        ASSERT_TRUE(file.publish());
+      }
+      fs::rename(project, parent / "proj.old");
+      if (!removed) fs::create_directory(project);
+      else fs::remove_all(parent / "proj.old");
+      EXPECT_FALSE(file.commit());
+      EXPECT_EQ(file.failure(),
+                "the folder " + project.string() + (removed ? " was removed" : " was moved or replaced") +
+                    " while the run went on");
+      if (removed) {
+        fs::create_directory(project);
+        continue;
+      }
+      EXPECT_EQ(namesIn(project), std::vector<std::string>{});
+      EXPECT_EQ(namesIn(parent / "proj.old"),
+                published ? std::vector<std::string>{"run.out"} : std::vector<std::string>{});
+      fs::remove_all(project);
+      fs::rename(parent / "proj.old", project);
+      fs::remove(project / "run.out");
+    }
+  }
+}

@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -96,6 +98,19 @@ TipFile readTips() {
   const QString path = tipFilePath();
   std::ifstream in(path.toStdString());
   return TipFile::read(in ? &in : nullptr, path.toStdString());
+}
+
+// A dropped file is opened where it is, never taken: the source is told it was copied, since a
+// file manager told "moved" would remove the user's file, and a source that offers only a move
+// is refused.
+bool takeAsCopy(QDropEvent* event) {
+  if (!event->mimeData()->hasUrls() || !(event->possibleActions() & Qt::CopyAction)) {
+    event->ignore();
+    return false;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  return true;
 }
 
 }  // namespace
@@ -620,11 +635,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   emit exitConfirmed();
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
-}
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) { takeAsCopy(event); }
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) { takeAsCopy(event); }
 
 void MainWindow::dropEvent(QDropEvent* event) {
+  if (!takeAsCopy(event)) return;
   std::vector<std::string> dropped;
   for (const QUrl& url : event->mimeData()->urls()) {
     if (url.isLocalFile()) {
@@ -637,7 +653,6 @@ void MainWindow::dropEvent(QDropEvent* event) {
                    LogButtons::Ok, LogIcon::Exclamation, 0, 0});
   }
   for (const std::string& file : droppedFilesToOpen(dropped)) open(QString::fromLocal8Bit(file));
-  event->acceptProposedAction();
 }
 
 // F1 opens the contents; Shift+F1 starts the help mode, in which a click on a control or a

@@ -1,11 +1,9 @@
 #include "project/ConReader.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -24,6 +22,7 @@
 #include "project/ProjectValidation.h"
 #include "project/ReaderCall.h"
 #include "files/RegularFile.h"
+#include "format/InputStream.h"
 #include "startup/IniFile.h"
 
 namespace gradwin {
@@ -568,14 +567,13 @@ bool showUnreadable(const ProjectDocument& doc, const char* failure, const std::
 bool readConFile(ProjectDocument& doc) {
   if (const platform::Outcome file = platform::regularFile(doc.path().string()); !file)
     return showUnreadable(doc, "Cannot access the project file", file.reason(), 5153, 3044);
-  errno = 0;
-  std::ifstream in(doc.path(), std::ios::binary);
-  if (!in)
-    return showUnreadable(doc, "Cannot open the project file",
-                          errno != 0 ? std::strerror(errno) : "the file cannot be read", 5154, 3045);
+  fmtio::InputStream in(doc.path().string());
+  if (!in.is_open()) return showUnreadable(doc, "Cannot open the project file", in.error(), 5154, 3045);
+  // Read whole before the settings change, so that a failed read leaves the project as it was.
+  ConFileLines lines(in);
+  if (in.failed()) return showUnreadable(doc, "Cannot open the project file", in.error(), 5154, 3045);
   ProjectSettings& s = doc.settings();
   s.supplFile.clear();
-  ConFileLines lines(in);
   ConReader reader(doc, lines);
   try {
     reader.read();

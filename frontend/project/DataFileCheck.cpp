@@ -1,12 +1,11 @@
 #include "project/DataFileCheck.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <new>
 
 #include "format/InputFile.h"
+#include "format/InputStream.h"
 #include "project/ReaderCall.h"
 
 namespace gradwin {
@@ -39,6 +38,10 @@ bool checkDataFileText(std::istream& in, const std::string& name, MessageBoxes* 
   std::string line;
   for (int number = 1;; ++number) {
     const fmtio::LineRead read = fmtio::readInputLine(in, line, kMaxLine);
+    if (read == fmtio::LineRead::Failed) {
+      showError(boxes, "Cannot open file:\r\n" + name + "\r\n" + fmtio::readFailure(in), 5636, 3120);
+      return false;
+    }
     if (read == fmtio::LineRead::End) break;
     // A carriage return left inside a line ends lines the way no text file here does.
     if (line.find('\r') != std::string::npos) {
@@ -81,12 +84,9 @@ std::optional<DataFileInfo> readDataFileInfo(const std::filesystem::path& path, 
                                              const DocumentServices& services) {
   {
     // Only a regular file: a FIFO would block the open and a device such as /dev/zero never ends.
-    std::ifstream in;
-    const auto problem = fmtio::inputFileProblem(path.string());
-    if (!problem) in.open(path, std::ios::binary);
+    fmtio::InputStream in(path.string());
     if (!in.is_open()) {
-      showError(services.boxes, "Cannot open file:\r\n" + name + "\r\n" + problem.value_or(std::strerror(errno)), 5636,
-                3120);
+      showError(services.boxes, "Cannot open file:\r\n" + name + "\r\n" + in.error(), 5636, 3120);
       return std::nullopt;
     }
     if (!checkDataFileText(in, name, services.boxes)) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "format/InputStream.h"
 #include "run/CallbackDispatch.h"
 #include "project/ConWriter.h"
 #include "project/DesignBlock.h"
@@ -115,18 +116,18 @@ PrintFileStamp stampOf(const fs::path& file) {
 // of its own beside the project.
 bool logPrintFile(const fs::path& printFile, const fs::path& project, bool written, bool succeeded, RunHost& host,
                   MessageBoxes& boxes) {
-  std::ifstream in;
-  if (written) in.open(printFile, std::ios::binary);
-  if (!written || !in) {
-    const int code = written ? errno : ENOENT;
+  fmtio::InputStream in;
+  if (written) in.open(printFile.string());
+  if (!written || !in.is_open()) {
     if (succeeded)
-      boxes.showNumbered(std::string("Error opening ") + kPrintFileName + ":\r\n" + systemMessage(code), kBoxExclamation,
-                         5207, 3098);
+      boxes.showNumbered(std::string("Error opening ") + kPrintFileName + ":\r\n" +
+                             (written ? in.error() : systemMessage(ENOENT)),
+                         kBoxExclamation, 5207, 3098);
     return false;
   }
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    boxes.showNumbered(systemMessage(errno), kBoxExclamation, 5209, 3100);
+  if (in.failed()) {
+    boxes.showNumbered(printFile.string() + ":\r\n" + in.error(), kBoxExclamation, 5209, 3100);
     return false;
   }
   in.close();

@@ -1,8 +1,8 @@
 #include "run/SolutionFile.h"
 
-#include <fstream>
 #include <string>
 
+#include "format/InputStream.h"
 #include "io/OutputTarget.h"
 #include "project/ProjectDocument.h"
 
@@ -11,9 +11,9 @@ namespace gradwin::run {
 bool solutionHasResults(const std::filesystem::path& solFile) {
   // Any other file is no SOL file at all, whatever its first line.
   if (engine::classifyTarget(solFile, engine::OutputKind::Solution) != engine::TargetState::OutputOfKind) return false;
-  std::ifstream in(solFile, std::ios::binary);
+  fmtio::InputStream in(solFile.string());
   std::string first;
-  if (!in || !std::getline(in, first)) return false;
+  if (!std::getline(in, first)) return false;
   if (!first.empty() && first.back() == '\r') first.pop_back();
   return first != kSolutionPlaceholder;
 }

@@ -1,10 +1,10 @@
 #include "app/FilePreview.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <string_view>
 #include <sys/stat.h>
+
+#include "format/InputStream.h"
 
 namespace gradplot {
 namespace {
@@ -48,15 +48,11 @@ std::string describeHeader(std::string_view bytes, const Format& format) {
 std::string describeFile(const std::string& path, PreviewKind kind) {
   struct stat status {};
   if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return "Folder or system volume selected";
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    const int error = errno;
-    if (error == 0) return "Cannot open the selected file";
-    return std::string("Cannot open the file due to this error:\r\n") + std::strerror(error);
-  }
+  fmtio::InputStream file(path);
+  if (!file.is_open()) return "Cannot open the file due to this error:\r\n" + file.error();
   std::string bytes(kPreviewReadLimit, '\0');
   file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (file.bad()) return "Error reading from the file";
+  if (file.failed()) return "Error reading from the file:\r\n" + file.error();
   bytes.resize(static_cast<std::size_t>(file.gcount()));
   return describeHeader(bytes, formatOf(kind));
 }

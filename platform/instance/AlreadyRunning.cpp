@@ -8,7 +8,7 @@
 namespace platform {
 
 std::string alreadyRunningLine(const std::string& program, const std::string& what) {
-  return program + ": already running on this display; " + fmtio::terminalSafe(what) + "\n";
+  return program + ": already running on this display; " + fmtio::terminalSafeName(what) + "\n";
 }
 
 void tellAlreadyRunning(const std::string& program, const std::string& what) {

@@ -1,13 +1,16 @@
 #include "instance/SingleInstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cstring>
 #include <utility>
 #include <unistd.h>
 
+#include "files/LockFileError.h"
 #include "instance/HandOverMessage.h"
 #include "instance/InstanceName.h"
 #include "instance/PeerUser.h"
@@ -26,14 +29,17 @@ constexpr char kNotNow = '0';
 constexpr char kRefused = '2';
 constexpr qsizetype kLongestRefusal = 1024;
 
-QString lockProblem(QLockFile::LockError error) {
+QString lockProblem(QLockFile::LockError error, const QString& path) {
   switch (error) {
     case QLockFile::LockFailedError: return QStringLiteral("another start holds it");
     case QLockFile::PermissionError: return QStringLiteral("permission denied");
     case QLockFile::UnknownError:
     case QLockFile::NoError: break;
   }
-  return QStringLiteral("the lock file cannot be made");
+  // A full disk or a file-size limit: the system's reason follows the fixed text.
+  const int reason = platform::lockFileCreationError(QFile::encodeName(path).toStdString());
+  const QString text = QStringLiteral("the lock file cannot be made");
+  return reason == 0 ? text : text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(reason));
 }
 
 }  // namespace
@@ -69,7 +75,7 @@ SingleInstance::Start SingleInstance::start(std::uint32_t code, const QString& f
   if (lockPath_.isEmpty()) return Start::LockFailed;
   QLockFile lock(lockPath_);
   if (!lock.tryLock(lockWaitMs)) {
-    failure_ = {QStringLiteral("lock"), lockPath_, lockProblem(lock.error())};
+    failure_ = {QStringLiteral("lock"), lockPath_, lockProblem(lock.error(), lockPath_)};
     return Start::LockFailed;
   }
   // The lock is held until this instance listens, so two starts cannot both come up.

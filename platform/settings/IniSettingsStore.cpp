@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "settings/IniText.h"
+#include "files/LockFileError.h"
 #include "files/SafeFileWriter.h"
 #include "files/WriteTarget.h"
 
@@ -69,18 +70,6 @@ IniSettingsStore::Failure failureOf(int error) {
                                                                 : IniSettingsStore::Failure::CannotOpen;
 }
 
-// Why the lock file cannot be made, in the system's words: QLockFile keeps them to itself, so
-// its making (a new file, and a line in it) is tried once more and undone.
-int lockCreationError(const QString& path) {
-  const std::string name = QFile::encodeName(path).toStdString();
-  const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (descriptor < 0) return errno;
-  const int error = ::write(descriptor, "\n", 1) == 1 ? 0 : errno;
-  ::close(descriptor);
-  ::unlink(name.c_str());
-  return error;
-}
-
 }  // namespace
 
 IniSettingsStore::IniSettingsStore(const QString& file, const QString& group) : path_(file), group_(group) {
@@ -131,7 +120,7 @@ Outcome IniSettingsStore::sync() {
       const std::string name = lockName.toStdString();
       if (lock.error() == QLockFile::LockFailedError)
         return failed(Failure::CannotOpen, "another program holds its lock file " + name);
-      const int error = lockCreationError(lockName);
+      const int error = lockFileCreationError(QFile::encodeName(lockName).toStdString());
       const std::string reason = "cannot create the lock file " + name;
       return failed(failureOf(error), error ? reason + ": " + std::strerror(error) : reason);
     }

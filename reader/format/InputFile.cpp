@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <new>
 
+#include "format/InputStream.h"
+
 namespace fmtio {
 namespace {
 
@@ -63,7 +65,16 @@ bool InputFileReader::open(const std::string& path, std::string& error, std::siz
 }
 
 std::size_t InputFileReader::read(void* data, std::size_t count) {
-  return file_ ? std::fread(data, 1, count, file_) : 0;
+  if (!file_) return 0;
+  const std::size_t n = std::fread(data, 1, count, file_);
+  if (n < count && std::ferror(file_) && error_.empty()) error_ = std::strerror(errno);
+  return n;
+}
+
+std::string InputFileReader::failureAtEnd() {
+  std::uint8_t next = 0;
+  if (error_.empty()) read(&next, 1);
+  return error_;
 }
 
 bool InputFileReader::failed() const { return !file_ || std::ferror(file_) != 0; }
@@ -104,7 +115,10 @@ std::optional<std::vector<std::uint8_t>> readInputFile(const std::string& path, 
   } catch (const std::bad_alloc&) {
     return refuse("Not enough memory to read the file");
   }
-  if (file.failed()) return refuse("File access error");
+  if (file.failed()) {
+    error = file.error();
+    return std::nullopt;
+  }
   return bytes;
 }
 
@@ -113,9 +127,15 @@ LineRead readInputLine(std::istream& in, std::string& line, std::size_t maxLengt
   std::streambuf* buffer = in.rdbuf();
   if (!in.good() || !buffer) return LineRead::End;
   bool any = false;
+  const auto failed = [&] {
+    if (readFailure(in).empty()) return false;
+    in.setstate(std::ios::badbit);
+    return true;
+  };
   for (;;) {
     const auto c = buffer->sbumpc();
     if (c == std::char_traits<char>::eof()) {
+      if (failed()) return LineRead::Failed;
       in.setstate(std::ios::eofbit);
       break;
     }

@@ -41,10 +41,16 @@ class InputFileReader {
   std::size_t read(void* data, std::size_t count);
   // A read failed, as opposed to meeting the end of the file.
   bool failed() const;
+  // The system's reason for the failed read.
+  const std::string& error() const { return error_; }
+  // Why the file ended before its reader expected: the system's reason when a read there fails
+  // (a file whose reads fail can look empty by its size), or empty at a true end of the file.
+  std::string failureAtEnd();
 
  private:
   std::FILE* file_ = nullptr;
   std::uint64_t size_ = 0;
+  std::string error_;
 };
 
 // Told after each piece how many of the file's bytes have been read.
@@ -56,10 +62,11 @@ std::optional<std::vector<std::uint8_t>> readInputFile(const std::string& path, 
                                                        std::size_t maxBytes = kMaxInputFile,
                                                        const ReadProgress& progress = {});
 
-enum class LineRead { Line, End, TooLong };
+enum class LineRead { Line, End, TooLong, Failed };
 
 // The next line of the stream without its line end (a CR before the LF is dropped). TooLong
 // when the line holds more than maxLength characters; the stream is then left in the line.
+// Failed, with the stream bad, when a read of an InputStream failed (readFailure says why).
 LineRead readInputLine(std::istream& in, std::string& line, std::size_t maxLength = kMaxInputLine);
 
 }  // namespace fmtio

@@ -19,11 +19,13 @@ bool StreamLineSource::next(std::string& line) {
 
 FileLineSource::FileLineSource(const std::string& path) {
   // Opening a FIFO would block and a device may never end: only regular files are read.
-  if (!inputFileProblem(path)) in_.open(path, std::ios::in | std::ios::binary);
+  in_.open(path);
 }
 
 bool FileLineSource::next(std::string& line) {
-  if (readInputLine(in_, line) != LineRead::Line) return false;
+  const LineRead read = readInputLine(in_, line);
+  if (read == LineRead::Failed && onReadFailure) onReadFailure(in_.error());
+  if (read != LineRead::Line) return false;
   ++lineNumber_;
   lastLine_ = line;
   return true;

@@ -2,10 +2,12 @@
 // Line-by-line text input. Every reader of the suite takes its lines from here, so LF and
 // CR LF files read alike: the trailing CR is dropped in this one place.
 #include <cstddef>
-#include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "format/InputStream.h"
 
 namespace fmtio {
 
@@ -33,12 +35,18 @@ class StreamLineSource : public LineSource {
 };
 
 // Lines of a file opened for reading only: a regular file, whose lines end the input at one
-// longer than kMaxInputLine.
+// longer than kMaxInputLine. A read that fails ends the input too; readFailure() then says why,
+// and onReadFailure, when set, is told first (a caller that stops there never sees an end).
 class FileLineSource : public LineSource {
  public:
   explicit FileLineSource(const std::string& path);
   bool isOpen() const { return in_.is_open(); }
   bool next(std::string& line) override;
+  // Why the file could not be opened, or why a read failed (the system's reason).
+  const std::string& error() const { return in_.error(); }
+  // The system's reason why a read of the file failed; empty while none has.
+  std::string readFailure() const { return in_.failed() ? in_.error() : std::string(); }
+  std::function<void(const std::string& reason)> onReadFailure;
   // Back to the first line, for readers that take two passes.
   void rewind();
   // The number of the last line read (1 for the first) and its text, for messages.
@@ -46,7 +54,7 @@ class FileLineSource : public LineSource {
   const std::string& lastLine() const { return lastLine_; }
 
  private:
-  std::ifstream in_;
+  InputStream in_;
   std::size_t lineNumber_ = 0;
   std::string lastLine_;
 };

@@ -42,11 +42,11 @@ std::size_t utf8Length(std::string_view text, std::size_t at) {
   return length;
 }
 
-bool isControl(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n') || (c >= 0x7F && c <= 0x9F); }
+bool isControl(unsigned char c, bool lineEnds) {
+  return (c < 0x20 && c != '\t' && (lineEnds || c != '\n')) || (c >= 0x7F && c <= 0x9F);
+}
 
-}  // namespace
-
-std::string terminalSafe(std::string_view text) {
+std::string escaped(std::string_view text, bool lineEnds) {
   std::string shown;
   shown.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
@@ -63,11 +63,17 @@ std::string terminalSafe(std::string_view text) {
       at += length;
       continue;
     }
-    if (isControl(c)) appendEscaped(shown, c);
+    if (isControl(c, lineEnds)) appendEscaped(shown, c);
     else shown += static_cast<char>(c);
     ++at;
   }
   return shown;
 }
+
+}  // namespace
+
+std::string terminalSafe(std::string_view text) { return escaped(text, false); }
+
+std::string terminalSafeName(std::string_view name) { return escaped(name, true); }
 
 }  // namespace fmtio

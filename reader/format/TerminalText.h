@@ -11,5 +11,8 @@ namespace fmtio {
 // DEL, C1 controls as single bytes and as UTF-8 (U+0080 to U+009F). Other UTF-8 and Latin-1
 // letters pass unchanged; an over-long or out-of-range UTF-8 sequence is taken byte by byte.
 std::string terminalSafe(std::string_view text);
+// A name (of a file, a link's target) put into a line: as terminalSafe, and its line ends too
+// are written "\x0a", so that a name cannot start a line of its own that seems the program's.
+std::string terminalSafeName(std::string_view name);
 
 }  // namespace fmtio

@@ -456,7 +456,8 @@ TEST(DataFile, Failures) {
     EXPECT_FALSE(t.info.ok) << c.name;
     EXPECT_EQ(t.info.message, c.message) << c.name;
   }
-  EXPECT_EQ(readDataTable(::testing::TempDir() + "no/such/file.dta").info.message, "Error opening data file");
+  EXPECT_EQ(readDataTable(::testing::TempDir() + "no/such/file.dta").info.message,
+            "Error opening data file: No such file or directory");
 }
 
 // A count line that gives fewer samples than the table holds turns the samples after them

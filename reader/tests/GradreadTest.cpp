@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "testing/ReaderVerdicts.h"
@@ -110,6 +111,25 @@ TEST(Gradread, TheReadersRefusalAndWarningAreShown) {
   const Outcome bad = gradread(testfiles::write("bad.dta", "b\n(I5,F5.0)\n1\n    1  abc\n    0\n"));
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE(bad.output.find("Error in the first record"), std::string::npos) << bad.output;
+}
+
+// A file that cannot be opened or whose reads fail (a failing disk) is named with the system's
+// reason, never taken as an empty or short file.
+TEST(Gradread, AFileThatCannotBeReadIsNamedWithTheReason) {
+  const std::string failing = testfiles::write("failing.dta", "");
+  std::filesystem::remove(failing);
+  std::filesystem::create_symlink("/proc/self/mem", failing);
+  const struct {
+    std::string path, message;
+  } cases[] = {
+      {failing, "failing.dta:  Error reading data file: Input/output error\n"},
+      {failing + ".missing", "failing.dta.missing:  Error opening data file: No such file or directory\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = gradread(c.path);
+    EXPECT_EQ(o.status, 1) << o.output;
+    EXPECT_TRUE(o.output.ends_with(c.message)) << o.output;
+  }
 }
 
 // A title or label that holds terminal commands (set the window title, colour, clear the

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "format/InputFile.h"
+#include "format/InputStream.h"
 #include "format/LineSource.h"
 #include "tests/TempFile.h"
 
@@ -32,6 +33,37 @@ TEST(InputFile, OnlyRegularFilesAreRead) {
     EXPECT_FALSE(fmtio::FileLineSource(other).isOpen()) << other;
   }
   fs::remove(fifo);
+}
+
+// A regular file whose reads fail (as on a failing disk) is no empty file: every way of reading
+// it says so with the system's reason, and none throws.
+TEST(InputFile, AFailedReadIsToldWithItsReasonNeverAsTheEnd) {
+  const std::string path = testfiles::write("failing.txt", "");
+  fs::remove(path);
+  fs::create_symlink("/proc/self/mem", path);
+  std::string error;
+  EXPECT_FALSE(fmtio::readInputFile(path, error));
+  EXPECT_EQ(error, "Input/output error");
+
+  fmtio::InputStream in(path);
+  ASSERT_TRUE(in.is_open()) << in.error();
+  std::string line;
+  EXPECT_EQ(fmtio::readInputLine(in, line), fmtio::LineRead::Failed);
+  EXPECT_TRUE(in.bad());
+  EXPECT_EQ(fmtio::readFailure(in), "Input/output error");
+
+  fmtio::FileLineSource source(path);
+  std::string told;
+  source.onReadFailure = [&told](const std::string& reason) { told = reason; };
+  EXPECT_FALSE(source.next(line));
+  EXPECT_EQ(told, "Input/output error");
+  EXPECT_EQ(source.readFailure(), "Input/output error");
+
+  // A file that reads to its end has no failure to tell.
+  fmtio::FileLineSource whole(testfiles::write("whole.txt", "a\r\nb"));
+  EXPECT_TRUE(whole.next(line) && whole.next(line) && line == "b");
+  EXPECT_FALSE(whole.next(line));
+  EXPECT_EQ(whole.readFailure(), "");
 }
 
 // The largest resident size the process has reached, in bytes.

@@ -71,8 +71,8 @@ TEST(ReaderEntryFailures, BadCallsAndBadFilesGetTheirMessage) {
   const std::string nonSequential = "t\n(I5,F5.0)\n1\n    1    1\n    3    1\n    3    1\n    0\n";
 
   const Case cases[] = {
-      {"missing file", Entry::C, "", none, "Error opening data file"},
-      {"missing file", Entry::FrontEnd, "", none, "Error opening data file"},
+      {"missing file", Entry::C, "", none, "Error opening data file: No such file or directory"},
+      {"missing file", Entry::FrontEnd, "", none, "Error opening data file: No such file or directory"},
       {"5001 variables", Entry::C, oneSample(5001), none, "Too many variables in the file"},
       {"101 couplets", Entry::C, "t\n(I5,101(I5,F5.0))\n101\n    0\n", none,
        "Number of couplets must be less than 101"},
@@ -185,7 +185,9 @@ TEST(ReaderEntryFailures, MessageFillsTheLengthPassedUpTo512Characters) {
     entrytest::call(Entry::C, call);
     const std::string written(call.message.items().begin(), call.message.items().end());
     if (length == 10) EXPECT_EQ(written, " Error ope");
-    else EXPECT_EQ(written, " Error opening data file" + std::string(488, ' ') + std::string(88, '#'));
+    else
+      EXPECT_EQ(written, " Error opening data file: No such file or directory" + std::string(461, ' ') +
+                             std::string(88, '#'));
     EXPECT_TRUE(call.guardsIntact());
   }
 }

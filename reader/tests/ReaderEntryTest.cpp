@@ -206,7 +206,7 @@ TEST(ReaderEntries, FileNameEndsAtNulOrBlanksWithinTheLengthPassed) {
   cut.fileNameArea = static_cast<int>(path.size()) - 4;
   call(Entry::C, cut);
   EXPECT_EQ(cut.result, 0);
-  EXPECT_EQ(cut.messageText(), "Error opening data file");
+  EXPECT_EQ(cut.messageText(), "Error opening data file: No such file or directory");
 }
 
 }  // namespace

@@ -31,4 +31,10 @@ TEST(TerminalText, ControlCharactersAreShownEscapedAndLettersPass) {
   for (const auto& c : cases) EXPECT_EQ(fmtio::terminalSafe(c.text), c.shown) << c.shown;
 }
 
+// A name put into a line cannot end it: a link named so would forge a line of the program's own.
+TEST(TerminalText, ANameShowsItsLineEndsEscaped) {
+  EXPECT_EQ(fmtio::terminalSafeName("none\n\n Run complete: every file written\x1b[2J\tx"),
+            "none\\x0a\\x0a Run complete: every file written\\x1b[2J\tx");
+}
+
 }  // namespace

@@ -47,12 +47,12 @@ int main(int argc, char** argv) {
   datafile::DataTable table = datafile::readDataTable(argv[1]);
   const datafile::DataFileInfo& info = table.info;
   if (!info.ok) {
-    std::fprintf(stderr, "%s:  %s\n", fmtio::terminalSafe(argv[1]).c_str(), fmtio::terminalSafe(info.message).c_str());
+    std::fprintf(stderr, "%s:  %s\n", fmtio::terminalSafeName(argv[1]).c_str(), fmtio::terminalSafe(info.message).c_str());
     return 1;
   }
   if (!info.warning.empty())
-    std::fprintf(stderr, "%s:  %s\n", fmtio::terminalSafe(argv[1]).c_str(), fmtio::terminalSafe(info.warning).c_str());
-  std::printf("File:      %s\nTitle:     %s\nForm:      %s\n", fmtio::terminalSafe(argv[1]).c_str(),
+    std::fprintf(stderr, "%s:  %s\n", fmtio::terminalSafeName(argv[1]).c_str(), fmtio::terminalSafe(info.warning).c_str());
+  std::printf("File:      %s\nTitle:     %s\nForm:      %s\n", fmtio::terminalSafeName(argv[1]).c_str(),
               fmtio::terminalSafe(info.title).c_str(), datafile::formName(info.form));
   std::printf("Variables: %d\nSamples:   %zu stored, highest number %d\n", info.nVariables, table.sampleNumbers.size(),
               info.highestSample);

@@ -31,7 +31,7 @@ bool outputsRefused(const std::string& conFile) {
   const engine::RunOutputs outputs = engine::libraryRunOutputs(conFile);
   const auto concerns =
       engine::targetConcerns(outputs.files, ".", std::filesystem::absolute(conFile).parent_path());
-  for (const std::string& concern : concerns) std::cerr << "gradhost: " << fmtio::terminalSafe(concern) << "\n";
+  for (const std::string& concern : concerns) std::cerr << "gradhost: " << fmtio::terminalSafeName(concern) << "\n";
   if (concerns.empty()) return false;
   std::cerr << "gradhost: the run is not started" << std::endl;
   return true;

@@ -36,14 +36,19 @@ TEST(LibraryFailure, BrokenInputsReturnTheirStatusAndMessage) {
     std::string message;
     std::string speciesData = {};  // in place of the example's, when given
   };
+  // The field of a name runs to column 256: these lines' comments are within it.
   const Case cases[] = {
       {"only the first line", conBefore("long dialogue"), 34, "Error reading option for long dialog"},
       {"sizes that leave no room", conBefore("changing maximum sizes", "  1 = changing\n 25000 25000 = samples\n 5000\n 2000 1000\n"),
        40, "No room for species data"},
       {"a species file that is not there", withLine("file with species data", " nothing.dta = species"), 41,
-       "Error reading primary data file name"},
+       "Error reading primary data file name: nothing.dta = species: No such file or directory"},
       {"an environmental file that is not there", withLine("file with environmental data", " nothing.dta = env"), 44,
-       "Error reading env. variables file name"},
+       "Error reading env. variables file name: nothing.dta = env: No such file or directory"},
+      {"a print file in no folder", withLine("valley.out", " nowhere/run.out"), 45,
+       "Error reading print file name: nowhere/run.out: No such file or directory"},
+      {"a SOL file in no folder", withLine("valley.sol", " nowhere/run.sol"), 47,
+       "Error reading SOL file name: nowhere/run.sol: No such file or directory"},
       {"no analysis number", conBefore("analysis number"), 76, "Error reading analysis number option"},
       {"no line of output codes", conBefore("ordination output"), 999, "Error reading output options"},
       {"an illegal output code", withLine("ordination output", " 2 2 7 2 2 2 2 2 = ordination output"), 90,

@@ -167,6 +167,20 @@ TEST(HostProgram, ShowsEachCallbackAndTheStatus) {
       << missing.output;
 }
 
+// The engine's screen is the host's standard output, a terminal: a title's commands to the
+// terminal (set its title, colour) are shown escaped, as the console program shows them.
+TEST(HostProgram, ShowsTheControlCharactersOfADataFileEscaped) {
+  const fs::path folder = dataFolder();
+  testfolder::write(folder / "run.con", valleyCon());
+  std::string species = testfolder::read(folder / "valley_species.dta");
+  species.replace(0, species.find('\n'), "\x1b]0;PWNED\x07\x1b[31mRED");
+  testfolder::write(folder / "valley_species.dta", species);
+  const testprocess::Outcome run = testprocess::run(GRADHOST_PROGRAM, {"run.con"}, "", folder.string(), {"GRADIXINI="});
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
+  EXPECT_NE(run.output.find(" Title  : \\x1b]0;PWNED\\x07\\x1b[31mRED "), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find_first_of("\x1b\x07"), std::string::npos);
+}
+
 // A typed CCA's answer log, long dialogue or short, replays to the same files through the
 // console program and through the library: the log as written now, ending with its stop, and
 // as typed runs wrote it before, ending at the question of what comes next.

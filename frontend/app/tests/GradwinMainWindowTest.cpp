@@ -157,6 +157,35 @@ TEST_F(MainWindowTest, AnExampleProjectOpensItsTwoWindows) {
   EXPECT_EQ(window.recentFiles().first(), path);
 }
 
+// A dropped project is opened where it is: the source hears it was copied (a file manager told
+// "moved" would remove the user's file), and a source that offers only a move is refused.
+TEST_F(MainWindowTest, ADroppedFileIsTakenAsACopyNeverMoved) {
+  QMimeData dragged;
+  dragged.setUrls({QUrl::fromLocalFile(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con"))});
+  const struct {
+    Qt::DropActions offered;
+    bool taken;
+  } cases[] = {{Qt::MoveAction, false}, {Qt::CopyAction | Qt::MoveAction, true}};
+  for (const auto& c : cases) {
+    // Shift held asks for a move where the source offers both.
+    QDragEnterEvent enter(QPoint(1, 1), c.offered, &dragged, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&window, &enter);
+    EXPECT_EQ(enter.isAccepted(), c.taken);
+    QDragMoveEvent move(QPoint(2, 2), c.offered, &dragged, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&window, &move);
+    EXPECT_EQ(move.isAccepted(), c.taken);
+    QDropEvent drop(QPointF(2, 2), c.offered, &dragged, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&window, &drop);
+    EXPECT_EQ(drop.isAccepted(), c.taken);
+    if (c.taken) {
+      EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+      EXPECT_EQ(move.dropAction(), Qt::CopyAction);
+      EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    }
+    EXPECT_EQ(window.projects().size(), c.taken ? 1u : 0u);
+  }
+}
+
 // A file that is no project says so, naming it, whichever way it is opened: File > Open with its
 // name typed, a hand-over from another start, a drop, and Recent Files.
 TEST_F(MainWindowTest, AFileThatIsNoProjectIsRefusedWithItsNameWheneverItIsOpened) {

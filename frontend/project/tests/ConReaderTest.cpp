@@ -260,6 +260,10 @@ TEST(ConReader, AProjectFileThatCannotBeReadIsNamedWithItsReason) {
   asnobody::run(file.parent_path(), [&] {
     expectRefusedFile(file, "Cannot open the project file", "Permission denied", 5154, 3045);
   });
+  // A file whose reads fail (a failing disk) opens but is not read: no project comes of it.
+  const fs::path failing = file.parent_path() / "failing.con";
+  fs::create_symlink("/proc/self/mem", failing);
+  expectRefusedFile(failing, "Cannot open the project file", "Input/output error", 5154, 3045);
 }
 
 // A run typed at the engine's terminal, recorded by the engine in GRADIX.CON.

@@ -141,6 +141,15 @@ TEST(DataFileInfo, FailuresAreShownWithTheirNumbers) {
     EXPECT_EQ(services.boxes.shown[0].text, gradwin::numberedText("Cannot open file:\r\nx.dta\r\nNot a regular file", 5636));
   }
 
+  // A file whose reads fail (a failing disk) is named with the reason, never taken as empty.
+  const fs::path failing = dir / "failing.dta";
+  fs::create_symlink("/proc/self/mem", failing);
+  services.boxes.shown.clear();
+  EXPECT_FALSE(gradwin::readDataFileInfo(failing, "failing.dta", services.forDocument()));
+  ASSERT_EQ(services.boxes.shown.size(), 1u);
+  EXPECT_EQ(services.boxes.shown[0].text,
+            gradwin::numberedText("Cannot open file:\r\nfailing.dta\r\nInput/output error", 5636));
+
   const std::string name = "abcdefghij_klmnopqrst_uvwx.dta";  // 30 characters
   testfolder::write(dir / name, "title\n(I5,Q5)\n1\n    1    1\n    0\n");
   services.boxes.shown.clear();

@@ -225,8 +225,9 @@ bool GraphDoc::ReadFile(const std::string& path, std::string& error) {
                &GraphClasses());
     Load(ar);
   } catch (const ArchiveError& e) {
-    error = file.failed() ? "Cannot read the file " + path + ": File access error"
-                          : "The file " + path + " is not a valid graph file: " + e.what();
+    const std::string reason = file.failureAtEnd();
+    error = !reason.empty() ? "Cannot read the file " + path + ": " + reason
+                            : "The file " + path + " is not a valid graph file: " + e.what();
     return false;
   } catch (const std::bad_alloc&) {
     error = "The file " + path + " cannot be loaded: not enough memory";

@@ -1,11 +1,10 @@
 #include "graph/settings/DiagramSettingsFile.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "format/InputStream.h"
 #include "project/CannotText.h"
 #include "files/Outcome.h"
 #include "files/SafeFileWriter.h"
@@ -61,14 +60,13 @@ bool SaveDiagramSettings(const std::string& path, DiagramSettings& settings, gra
 }
 
 bool LoadDiagramSettings(const std::string& path, DiagramSettings& settings, grapher::UserMessages& messages) {
-  errno = 0;  // a stream need not set it: a failure that leaves none is said without a cause
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) {
-    const std::string reason = errno ? std::strerror(errno) : "the file cannot be opened";
-    messages.Show(SettingsFileFailure("Cannot open the specified file with diagram settings", "open", path, reason),
+  fmtio::InputStream in(path);
+  if (!in.is_open()) {
+    messages.Show(SettingsFileFailure("Cannot open the specified file with diagram settings", "open", path, in.error()),
                   Icon::Exclamation, 511);
     return false;
   }
+  in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
   in.seekg(0);
   if (size > kMaxFileSize) {
@@ -77,6 +75,10 @@ bool LoadDiagramSettings(const std::string& path, DiagramSettings& settings, gra
     return false;
   }
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.failed()) {
+    messages.Show(SettingsFileFailure(kSettingsUnreadable, "read", path, in.error()), Icon::Exclamation, 510);
+    return false;
+  }
   if (const std::string problem = HeaderProblem(bytes); !problem.empty()) {
     messages.Show(problem, Icon::Information, 509);
     return false;

@@ -56,6 +56,21 @@ TEST_F(GraphLinkTest, FilesOfZerosAreRefusedByTheirFirstBytesUnread) {
   EXPECT_LT(*rise, std::uint64_t(64) << 20);
 }
 
+// A graph or project whose reads fail (a failing disk) is no file cut short: the refusal gives
+// the system's reason.
+TEST_F(GraphLinkTest, FilesWhoseReadsFailAreNamedWithTheReason) {
+  const std::string graphPath = (folder / "failing.gph").string();
+  const std::string projectPath = (folder / "failing.gpw").string();
+  for (const std::string& path : {graphPath, projectPath}) std::filesystem::create_symlink("/proc/self/mem", path);
+  GraphDoc graph{graph::StubShell()};
+  std::string error;
+  EXPECT_FALSE(graph.OnOpenDocument(graphPath, error));
+  EXPECT_EQ(error, "Cannot read the file " + graphPath + ": Input/output error");
+  EXPECT_FALSE(grapher::ProjectDoc::Open(projectPath, projectShell));
+  ASSERT_FALSE(projectShell.shown.empty());
+  EXPECT_EQ(projectShell.shown.back(), "Failed to open document.\r\n" + projectPath + "\r\nInput/output error");
+}
+
 TEST_F(GraphLinkTest, ForwardedCommandsFollowTheProjectsRules) {
   auto project = OpenProject();
   GraphDoc graph{graph::StubShell()};

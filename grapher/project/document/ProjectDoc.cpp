@@ -689,7 +689,8 @@ bool ProjectDoc::OnOpenDocument(const std::string& path) {
       try {
         Serialize(archive);
       } catch (const ArchiveError& error) {
-        failure = file.failed() ? "File access error" : error.what();
+        const std::string reason = file.failureAtEnd();
+        failure = !reason.empty() ? reason : error.what();
       } catch (const std::bad_alloc&) {
         failure = "Not enough memory";
       }

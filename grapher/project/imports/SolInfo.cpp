@@ -130,6 +130,7 @@ bool SolInfo::Read(const std::string& solPath, CVarCollection& collection, bool 
         markers.push_back(wanted ? Marker(row) : "XXXXXXXX");
       }
       parser.FindSections(markers, found);
+      if (parser.ReadFailed()) return false;  // told by the parser, naming the file
     }
     found.resize(kSections, 0);
     for (int row = 0; row < kSections; ++row) axesPerItem[row] = found[row];
@@ -143,7 +144,7 @@ bool SolInfo::Read(const std::string& solPath, CVarCollection& collection, bool 
       if (!found[row]) continue;
       axesPerItem[row] = 0;
       if (!ParseSection(parser, row, collection, messages))
-        return fail("Error parsing section \"" + std::string(kTable[row].tag) + "\"");
+        return parser.ReadFailed() ? false : fail("Error parsing section \"" + std::string(kTable[row].tag) + "\"");
     }
   } catch (const FileOpenError& error) {
     const std::string text = error.what();

@@ -101,6 +101,15 @@ bool TxtParser::ReadLineQuiet() {
     }
     line.push_back(static_cast<char>(c));
   }
+  if (c == EOF && std::ferror(file_)) {
+    // A failed read is no end of the file, and is told however quietly the line was read.
+    if (failure_.empty()) {
+      failure_ = std::strerror(errno);
+      Report("Parse error", Format("Reading line %i in file %s:\r\n", lineCount_ + 2, path_.c_str()) + failure_, false,
+             -1);
+    }
+    return false;
+  }
   if (!any) return false;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > fmtio::kMaxInputLine) {
@@ -117,9 +126,6 @@ bool TxtParser::ReadLine() {
   if (ReadLineQuiet()) return true;
   if (tooLong_) {
     Report("Parse error", Format("Reading line %i in file %s:\r\n", lineCount_ + 2, path_.c_str()) + "Line too long",
-           false, -1);
-  } else if (std::ferror(file_)) {
-    Report("Parse error", Format("Reading line %i in file %s:\r\n", lineCount_ + 2, path_.c_str()) + "File access error",
            false, -1);
   }
   return false;

@@ -38,7 +38,10 @@ class TxtParser {
   int GetLineNumber() const { return lineCount_; }
   const std::string& GetLine() const { return line_; }
 
+  // The next line; false at the end of the file, quietly, and after a read that failed, which
+  // is told (once, naming the file and the system's reason) and ends the file for ReadFailed().
   bool ReadLineQuiet();
+  bool ReadFailed() const { return !failure_.empty(); }
   bool ReadLine();
   bool IsBlankLine() const;
   // Reads n + 1 lines (none for n < 0).
@@ -101,6 +104,7 @@ class TxtParser {
   std::optional<std::string> TokenAt(std::size_t& position, const std::string& delimiters) const;
 
   std::FILE* file_ = nullptr;
+  std::string failure_;
   std::string path_;
   Callback callback_;
   std::string line_;

@@ -25,7 +25,7 @@ std::string LogDoc::TimeStamp(const std::tm& time) {
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   char text[64];
-  std::snprintf(text, sizeof text, "[%s %i %s %i, %i:%i] ", kDays[(time.tm_wday % 7 + 7) % 7], time.tm_mday,
+  std::snprintf(text, sizeof text, "[%s %i %s %i, %i:%02i] ", kDays[(time.tm_wday % 7 + 7) % 7], time.tm_mday,
                 kMonths[(time.tm_mon % 12 + 12) % 12], time.tm_year + 1900, time.tm_hour, time.tm_min);
   return text;
 }

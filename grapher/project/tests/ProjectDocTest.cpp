@@ -185,7 +185,7 @@ TEST(ProjectDoc, MadeFromAnEngineRunAndSavedByteForByte) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(first.data()) + 4), description);
   ASSERT_FALSE(project.GetLogDoc()->GetEntries().empty());
   EXPECT_EQ(project.GetLogDoc()->GetEntries()[0].text,
-            "[Mon 5 Jan 2004, 9:5] Created project \"" + saved.string() + "\"\r\n Method: CCA ; Gradix project: \"" +
+            "[Mon 5 Jan 2004, 9:05] Created project \"" + saved.string() + "\"\r\n Method: CCA ; Gradix project: \"" +
                 (folder / "run.con").string() +
                 "\"\r\n Species data: valley_species.dta, Env. data: valley_env.dta\r\nPrimaryData ~ "
                 "(Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow+Reserve)\r\n");
@@ -590,7 +590,8 @@ TEST(ProjectDoc, SettingsIdMapAndLogForms) {
   monday.tm_year = 104;
   monday.tm_hour = 9;
   monday.tm_min = 5;
-  EXPECT_EQ(LogDoc::TimeStamp(monday), "[Mon 5 Jan 2004, 9:5] ");
+  // The minutes take two digits, so that 9:05 does not read as 9:50.
+  EXPECT_EQ(LogDoc::TimeStamp(monday), "[Mon 5 Jan 2004, 9:05] ");
   LogDoc log([&] { return monday; });
   ASSERT_TRUE(log.AddMessage("saved\r\n", kLogGraph, true));
   log.SetOptions({true, true, false});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "project/archive/Archive.h"
 #include "project/imports/SolInfo.h"
@@ -71,6 +72,18 @@ TEST(SolInfo, MissingSectionsAreReportedSampFirst) {
   SolFile compact(" title\n GRADIX options --    5   4\n");
   EXPECT_FALSE(compact.Read());
   EXPECT_NE(compact.messages.shown.at(0).text.find("compact layout"), std::string::npos);
+}
+
+// A SOL file whose reads fail (a failing disk) is named with the reason, once, and not said to
+// lack its sections.
+TEST(SolInfo, AFileWhoseReadsFailIsNamedWithTheReason) {
+  SolFile failing("");
+  std::filesystem::remove(failing.path);
+  std::filesystem::create_symlink("/proc/self/mem", failing.path);
+  EXPECT_FALSE(failing.Read());
+  ASSERT_EQ(failing.messages.shown.size(), 1u);
+  EXPECT_EQ(failing.messages.shown[0].text,
+            "Parse error\r\nReading line 1 in file " + failing.path + ":\r\nInput/output error");
 }
 
 TEST(SolInfo, TheRunsScalingComesFromTheAnalysisLine) {

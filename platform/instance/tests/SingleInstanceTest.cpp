@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "testing/FileSizeLimit.h"
 #include "testing/HomeOfOwn.h"
 #include "testing/QtTestApp.h"
 #include "instance/SingleInstance.h"
@@ -100,6 +101,15 @@ TEST_F(SingleInstanceTest, ALockThatCannotBeTakenSaysWhichFileAndWhy) {
   EXPECT_EQ(blocked.failure().action, QStringLiteral("lock"));
   EXPECT_EQ(blocked.failure().file, blocked.serverName() + QStringLiteral(".lock"));
   EXPECT_EQ(blocked.failure().reason, QStringLiteral("another start holds it"));
+}
+
+// A lock file that cannot be made (a file-size limit of 0, a full disk) is refused with the
+// system's reason after the fixed text.
+TEST_F(SingleInstanceTest, ALockFileThatCannotBeMadeSaysTheSystemsReason) {
+  SingleInstance limited(QStringLiteral("testprog"), kCode);
+  const platformtest::FileSizeLimit noBytes(0);
+  EXPECT_EQ(limited.start(QString(), 100), SingleInstance::Start::LockFailed);
+  EXPECT_EQ(limited.failure().reason, QStringLiteral("the lock file cannot be made: File too large"));
 }
 
 // Without a private runtime folder the lock and the socket go to the user's own cache folder,

@@ -55,7 +55,12 @@ bool pathsAccepted(const DistordOptions& options, platform::UserPrompt& prompt,
 
 DistanceMatrix matrixFromFile(const std::string& path) {
   fmtio::FileLineSource lines(path);
-  if (!lines.isOpen()) throw CalculationStop("Failed to open specified input file!");
+  const auto refusal = [&](const std::string& reason) {
+    return CalculationStop("Failed to open specified input file!\r\n" + path + ": " + reason);
+  };
+  if (!lines.isOpen()) throw refusal(lines.error());
+  // A failed read is no end of the matrix.
+  lines.onReadFailure = [&](const std::string& reason) { throw refusal(reason); };
   return readDistanceMatrix(lines);
 }
 

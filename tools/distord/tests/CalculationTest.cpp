@@ -159,6 +159,16 @@ TEST(Calculation, FailuresWriteNothing) {
   run = calculate(options);
   EXPECT_EQ(run.prompt.texts(), std::vector<std::string>{"Cannot create the specified output file!\r\n"
                                                          "cannot create a temporary file beside it: No such file or directory"});
+
+  // A matrix whose reads fail (a failing disk) is no matrix cut short.
+  options = matrixOptions();
+  fs::remove(options.inputPath);
+  fs::create_symlink("/proc/self/mem", options.inputPath);
+  run = calculate(options);
+  EXPECT_EQ(run.prompt.texts(), std::vector<std::string>{"Failed to open specified input file!\r\n" + options.inputPath +
+                                                         ": Input/output error"});
+  EXPECT_FALSE(fs::exists(options.outputPath));
+  fs::remove(options.inputPath);  // the other tests write their matrix at that name
 }
 
 // The output named in the dialog's field against what a received folder may hold at that name:

@@ -6,6 +6,7 @@
 
 #include "common/DataFileCall.h"
 #include "datafilewriter/Printed.h"
+#include "format/InputFile.h"
 
 namespace merge {
 namespace {
@@ -13,10 +14,6 @@ namespace {
 constexpr float kOccurrence = 1e-5f;
 constexpr std::size_t kLabelLength = 8;
 
-bool accessible(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
 
 // The name a kept variable takes in the merged table: its own, or numbered when an earlier
 // variable has it, padded like the labels it stands among.
@@ -36,7 +33,8 @@ std::string longPath(const std::string& path) {
 
 std::string probeDataFile(GradDatCEntry reader, const std::string& path, Probe& probe, bool& silent) {
   silent = false;
-  if (!accessible(path)) return formatting::printed("File %s\r\n is not accessible!", path.c_str());
+  if (const std::optional<std::string> problem = fmtio::inputFileProblem(path))
+    return formatting::printed("File %s\r\n is not accessible!\r\n", path.c_str()) + *problem;
   if (path.size() > static_cast<std::size_t>(tools::kFileNameField)) return longPath(path);
   std::optional<tools::DataFileCall> call = tools::DataFileCall::prepare(reader, path);
   if (!call) {

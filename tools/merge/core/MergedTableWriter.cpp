@@ -50,7 +50,11 @@ std::string writeMergedTable(const MergeState& state, const std::string& path, b
   }
 
   platform::SafeFileWriter out(path);
-  if (!out.isOpen()) return "Cannot create specified output file!";
+  // The refusal names the file and the system's reason after its fixed text.
+  const auto refusal = [&path](const std::string& reason) {
+    return "Cannot create specified output file!\r\n" + path + ": " + reason;
+  };
+  if (!out.isOpen()) return refusal(out.error());
   if (tabSeparated) {
     writeTabTable(out, state);
   } else {
@@ -59,7 +63,7 @@ std::string writeMergedTable(const MergeState& state, const std::string& path, b
     if (std::string error = datafile::writeFullFormat(out, title, table, field); !error.empty()) return error;
   }
   if (const platform::Outcome written = out.commit(); !written)
-    return "Cannot create specified output file!\r\n(" + written.reason() + ")";
+    return refusal(written.reason());
   return {};
 }
 

@@ -70,7 +70,7 @@ TEST(MergeDialog, MergeTakesTheListOrderAndChecksTheThreshold) {
   EXPECT_EQ(dialog.model().files(), (std::vector<std::string>{"/no/b.dta", "/no/a.dta"}));
   EXPECT_EQ(dialog.model().minOccurrences(), 2);
   EXPECT_FALSE(dialog.model().request().checkNames);
-  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"File /no/b.dta\r\n is not accessible!"});
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"File /no/b.dta\r\n is not accessible!\r\nNo such file or directory"});
 }
 
 namespace {

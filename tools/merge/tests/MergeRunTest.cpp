@@ -223,12 +223,17 @@ TEST(MergeRun, RefusalsBeforeAnythingIsWritten) {
   const std::string gap = dataFile("gap.dta", {{1}, {2}, {3}}, {"x"}, {}, {1, 2, 4});
   const std::string two = dataFile("two.dta", {{1}, {2}}, {"x"});
   const std::string missing = (folder() / "missing.dta").string();
+  // A regular file whose reads fail, as on a failing disk.
+  const std::string failing = (folder() / "failing.dta").string();
+  fs::remove(failing);
+  fs::create_symlink("/proc/self/mem", failing);
   struct Case {
     std::vector<std::string> files;
     std::string message;
   };
   const Case cases[] = {
-      {{good, missing}, "File " + missing + "\r\n is not accessible!"},
+      {{good, missing}, "File " + missing + "\r\n is not accessible!\r\nNo such file or directory"},
+      {{good, failing}, "Error reading datafile:\r\n" + failing + "\r\n Error reading data file: Input/output error"},
       {{good, four}, "Error reading file 2:\r\n" + four + "\r\nNumber of samples (4) different from the first file (3)"},
       {{two}, "Error reading file:\r\n" + two + "\r\nTable size too small (2 samples X 1 variables)!"},
       {{good, gap}, "Error reading file 2:\r\n" + gap + "\r\nNumber of samples (4) different from the first file (3)"},
@@ -348,6 +353,16 @@ TEST(MergeRun, TabTableLayout) {
             "a q     \t1.00000\t0.50000\n"
             "b       \t2.00000\t0.00000\n"
             "c       \t3.00000\t0.25000\n");
+}
+
+// An output file that cannot be made is named with the system's reason.
+TEST(MergeRun, AnOutputThatCannotBeMadeIsNamedWithTheReason) {
+  const std::string file = dataFile("o.dta", {{1}, {2}, {3}}, {"x"});
+  const Outcome outcome = runTool({{file}}, "no-such-folder/merged.dta");
+  EXPECT_FALSE(outcome.merged);
+  EXPECT_EQ(outcome.prompt.texts(), std::vector<std::string>{"Cannot create specified output file!\r\n" + outcome.output +
+                                                             ": cannot create a temporary file beside it: "
+                                                             "No such file or directory"});
 }
 
 TEST(MergeRun, CancelOfTheOutputPathEndsQuietly) {
