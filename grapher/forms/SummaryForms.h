@@ -9,6 +9,7 @@
 #include "project/summaries/VarSummaries.h"
 #include "project/UserMessages.h"
 
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -83,7 +84,7 @@ class SampleSummaryDialog : public QDialog {
     QLabel* caption;
     QListWidget* list;
   };
-  Part MakePart(const QString& title, class QGridLayout* grid, int column);
+  Part MakePart(const QString& title, QGridLayout* grid, int column);
   static void Fill(Part& part, const grapher::SamplePart& model);
   Part parts_[4];
   QLabel* n2_;
