@@ -4,6 +4,8 @@
 # the program's own folder.
 set(GRADIX_PROGRAMS gradix gradhost gradread gradwin gradplot gradmerg distord pastgrad)
 set(GRADIX_LOADED_LIBRARIES graddatc graddat grx10_64 gxbridge loess pastconv)
+# The programs with a window, each with its help beside it (gradix_install_help).
+set(GRADIX_HELPED_PROGRAMS gradwin gradplot gradmerg distord pastgrad)
 
 set(programs "")
 set(installed_libraries "")
@@ -44,4 +46,24 @@ if(GRADIX_TESTS)
   add_test(NAME LibrariesBesidePrograms
     COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/programs-manifest.cmake
             -P ${PROJECT_SOURCE_DIR}/cmake/CheckLibrariesBeside.cmake)
+
+  # The install tree: every program, and the help topics of each program that has them.
+  set(installed_programs "")
+  set(helped_programs "")
+  foreach(program IN LISTS programs)
+    string(APPEND installed_programs " ${program}")
+    if(program IN_LIST GRADIX_HELPED_PROGRAMS)
+      string(APPEND helped_programs " ${program}")
+    endif()
+  endforeach()
+  get_property(program_help GLOBAL PROPERTY GRADIX_PROGRAM_HELP)
+  set(help_folders "")
+  foreach(entry IN LISTS program_help)
+    string(APPEND help_folders " \"${entry}\"")
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/install-manifest.cmake
+    "set(PROGRAMS${installed_programs})\nset(HELPED${helped_programs})\nset(HELP${help_folders})\n")
+  add_test(NAME InstallTree
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/install-tree-test
+            -DMANIFEST=${CMAKE_BINARY_DIR}/install-manifest.cmake -P ${PROJECT_SOURCE_DIR}/cmake/CheckInstallTree.cmake)
 endif()

@@ -75,11 +75,10 @@ fs::path normalFolder(const fs::path& folder) {
 }
 
 // Where `name`, in full `full`, lies from the project's folder (absolute and normal), given
-// whether its links lead out of it; a name that climbs out ("..") counts as outside.
+// whether it leads out of that folder (platform::liesWithin, its links and ".." followed as the
+// system follows them).
 Placement placementAlong(const std::string& name, const fs::path& full, const fs::path& projectFolder, bool ledOutside) {
-  const fs::path given(name);
-  const bool climbs = std::find(given.begin(), given.end(), "..") != given.end();
-  return {climbs || ledOutside, platform::hiddenName(given, full, projectFolder)};
+  return {ledOutside, platform::hiddenName(fs::path(name), full, projectFolder)};
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ inline constexpr const char* kSolutionPlaceholderLine =
     "Solution file of Gradix for Windows: contains ordination scores after analysis";
 
 struct Placement {
-  bool outside = false;  // not within the project's folder; a ".." in the name counts as outside
+  bool outside = false;  // it leads out of the project's folder
   bool hidden = false;   // a part of the name as given starts with '.'
 };
 

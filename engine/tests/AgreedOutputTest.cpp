@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -44,7 +46,9 @@ class AnswerAfter : public std::streambuf {
 
 TEST(AgreedOutput, ANameRepointedWhileTheQuestionWaitsIsNotWritten) {
   const fs::path root = testfolder::make();
-  const fs::path share = root / "share", other = root / "other", home = root / "home";
+  // The project is the folder of the run's answer log, named in full so that what lies outside
+  // it is the same wherever the test runs; the shared folder is not the project's.
+  const fs::path project = root / "project", share = root / "share", other = root / "other", home = root / "home";
   const std::string precious = "my thesis\n";
   const struct {
     const char* what;
@@ -69,7 +73,7 @@ TEST(AgreedOutput, ANameRepointedWhileTheQuestionWaitsIsNotWritten) {
   };
   for (const auto& c : cases) {
     fs::remove_all(root);
-    for (const fs::path& folder : {share, other, home}) fs::create_directories(folder);
+    for (const fs::path& folder : {project, share, other, home}) fs::create_directories(folder);
     testfolder::write(home / "thesis.txt", precious);
     testfolder::write(other / "valley.sol", std::string(kSolutionPlaceholderLine) + "\n");
     c.lay();
@@ -78,6 +82,7 @@ TEST(AgreedOutput, ANameRepointedWhileTheQuestionWaitsIsNotWritten) {
     std::ostringstream screen;
     Console console(EngineBuild::Console, keyboard, screen);
     console.setKeyboardIsTerminal(true);
+    console.logTo(std::make_unique<std::ofstream>(project / "gradix.con"), (project / "gradix.con").string());
     OpenedFile file = openForWriting(console, (share / c.name).string(), OutputRequest{c.kind, c.typed, {}});
     EXPECT_NE(screen.str().find(" Type yes to write it all the same\n"), std::string::npos) << c.what << screen.str();
     ASSERT_TRUE(file.opened && file.stream) << c.what << screen.str();

@@ -87,7 +87,9 @@ TEST(OutputTarget, ANameOutsideTheProjectFolderOrHiddenIsTold) {
       {"results/.x/run.sol", false, true},
       {"../home/.bashrc", true, true},
       {"../home/run.sol", true, false},
-      {"results/../run.sol", true, false},
+      {"results/../run.sol", false, false},
+      {"results/../../project/run.sol", false, false},
+      {"linked/../run.sol", false, false},  // a name is written in full, its ".." taken off first
       {(home / "run.sol").string(), true, false},
       {"/etc/passwd", true, false},
       {"linked/run.sol", true, false},

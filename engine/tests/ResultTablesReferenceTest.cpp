@@ -48,8 +48,21 @@ double biplotT(const std::vector<double>& species, const std::vector<double>& va
   return 2.0 * product / size;
 }
 
-// The coordinates are written with four decimals, a few 1e-4 of their size of about 0.1..1.
-constexpr double kTAccuracy = 5e-3;
+// How far rounding the coordinates to the four decimals they are written with (each by half a
+// unit, 5e-5) can move the t-value 2 (e . p) / |p|^2: to first order 2 d(e . p) / |p|^2 plus
+// t d|p|^2 / |p|^2. A t-value near 0 comes from near-perpendicular points and keeps only this
+// much of its digits.
+double roundingReach(const std::vector<double>& species, const std::vector<double>& variable) {
+  constexpr double kHalfUnit = 5e-5;
+  double size = 0.0, speciesSum = 0.0, variableSum = 0.0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    size += species[k] * species[k];
+    speciesSum += std::fabs(species[k]);
+    variableSum += std::fabs(variable[k]);
+  }
+  const double t = std::fabs(biplotT(species, variable));
+  return 2.0 * kHalfUnit * (speciesSum + variableSum + t * speciesSum) / size;
+}
 
 void expectBiplotTValues(const EngineRun& r, const Rows& want, const std::vector<std::size_t>& variables,
                          const std::string& what) {
@@ -58,10 +71,11 @@ void expectBiplotTValues(const EngineRun& r, const Rows& want, const std::vector
   const Rows species = tablerun::solSection(sol, "StBi"), env = tablerun::solSection(sol, "EtBi");
   ASSERT_EQ(species.size(), want.size()) << what;
   for (std::size_t j = 0; j < want.size(); ++j)
-    for (std::size_t l = 0; l < variables.size(); ++l)
-      models::testing::ExpectClose(biplotT(species[j], env[variables[l]]), want[j][l + 1], kTAccuracy,
-                                   what + ", species " + std::to_string(j + 1) + ", variable " +
-                                       std::to_string(variables[l] + 1));
+    for (std::size_t l = 0; l < variables.size(); ++l) {
+      const std::vector<double>& variable = env[variables[l]];
+      EXPECT_NEAR(biplotT(species[j], variable), want[j][l + 1], roundingReach(species[j], variable))
+          << what << ", species " << j + 1 << ", variable " << variables[l] + 1;
+    }
 }
 
 TEST(ResultTablesReference, TheTValueBiplotShowsEverySpeciesRegressionTValues) {

@@ -6,8 +6,8 @@
 
 namespace gradwin {
 
-// "\r\n\"<path>\"\r\n<reason>" for the file `name` beside the project in `projectFolder`; an empty
-// name says that no file was named.
+// "\r\n\"<path>\"\r\n<reason>" for the file `name` beside the project in `projectFolder`, the path
+// in full as it was looked at; an empty name says that no file was named.
 std::string unreadableFileDetails(const std::string& name, const std::filesystem::path& projectFolder);
 
 }  // namespace gradwin

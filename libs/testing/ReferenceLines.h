@@ -39,12 +39,19 @@ inline std::vector<double> Numbers(const Line& line, std::size_t from) {
 
 inline std::vector<float> Floats(const std::vector<double>& v) { return {v.begin(), v.end()}; }
 
-// Relative to the expected value; values nearer 0 than 1 are held to `relative` itself, as R
-// prints exact zeros as rounding noise (1e-17) whose relative difference says nothing: values
-// far below 1 in size are to be scaled to near 1 before they are compared.
+// Within `relative` of the value held, whatever its size: a standard error of 5e-3 is held to
+// its own digits, not to a share of 1.
 inline void ExpectClose(double actual, double expected, double relative, const std::string& what) {
-  EXPECT_NEAR(actual, expected, relative * std::fmax(1.0, std::fabs(expected))) << what;
+  EXPECT_NEAR(actual, expected, relative * std::fabs(expected)) << what;
 }
+
+// A value that is zero by its nature (R prints an exact zero as rounding noise, 1e-17, whose
+// relative difference says nothing): held within `absolute` of 0.
+inline void ExpectZeroWithin(double actual, double absolute, const std::string& what) {
+  EXPECT_NEAR(actual, 0.0, absolute) << what;
+}
+
+inline constexpr double kRoundingNoise = 1e-15;
 
 // Runs reference/<script>.R and compares its output with the kept <script>.txt.
 inline void ExpectRerunMatches(const std::string& script) {
@@ -63,7 +70,14 @@ inline void ExpectRerunMatches(const std::string& script) {
         EXPECT_EQ(a[k][i], b[k][i]);
         continue;
       }
-      ExpectClose(std::strtod(b[k][i].c_str(), nullptr), va, 1e-9, script + " line " + std::to_string(k + 1));
+      const double vb = std::strtod(b[k][i].c_str(), nullptr);
+      const std::string where = script + " line " + std::to_string(k + 1);
+      // Below 1e-15 R prints exact zeros as rounding noise, which another machine's arithmetic
+      // may print otherwise.
+      if (std::fabs(va) < kRoundingNoise)
+        ExpectZeroWithin(vb, kRoundingNoise, where);
+      else
+        ExpectClose(vb, va, 1e-9, where);
     }
   }
   std::remove(out.c_str());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include "help/HelpService.h"
 
@@ -39,12 +40,35 @@ void ContextHelpMode::end() {
   QApplication::restoreOverrideCursor();
 }
 
+// F1's topic: that of the window it was pressed in, else the contents. The system hands the
+// key to the window (a QWindow, not a widget) before its widget.
+void ContextHelpMode::showWindowTopic(QObject* watched) {
+  const QWidget* widget = qobject_cast<QWidget*>(watched);
+  if (!widget)
+    for (const QWidget* topLevel : QApplication::topLevelWidgets())
+      if (topLevel->windowHandle() == watched) widget = topLevel;
+  const unsigned long context = widget ? contextOf(*widget->window()) : 0;
+  if (context != 0)
+    help_.showContext(context);
+  else
+    help_.showContents();
+}
+
+// The topic of the control clicked, or of the nearest widget it lies in that has one; a click
+// on a place with none says there is no information, and either way the mode ends.
+void ContextHelpMode::showClickedTopic(QWidget& clicked) {
+  unsigned long context = 0;
+  for (QWidget* widget = &clicked; widget && context == 0; widget = widget->parentWidget()) context = contextOf(*widget);
+  end();
+  help_.showContext(context);
+}
+
 bool ContextHelpMode::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_F1) {
       if (key->modifiers() & Qt::ShiftModifier) start();
-      else help_.showContents();
+      else showWindowTopic(watched);
       return true;
     }
     if (key->key() == Qt::Key_Escape && active_) {
@@ -52,18 +76,14 @@ bool ContextHelpMode::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (active_ && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
-    // The mode takes the click; the control under it does not act.
-    if (event->type() == QEvent::MouseButtonRelease) return true;
-    for (auto* widget = qobject_cast<QWidget*>(watched); widget; widget = widget->parentWidget()) {
-      const QVariant context = widget->property(kContextProperty);
-      if (context.isValid()) {
-        end();
-        help_.showContext(static_cast<unsigned long>(context.toULongLong()));
-        return true;
-      }
+  // A click from the system reaches the window first, which passes it on to the widget under
+  // it: the mode answers the widget's event, so the window's must go on.
+  if (active_ && watched->isWidgetType()) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      showClickedTopic(*static_cast<QWidget*>(watched));
+      return true;  // the control under the click does not act
     }
-    return true;
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick) return true;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Keyboard help of a program: F1 opens the help contents; Shift+F1 starts context help, in
-// which a click on a control shows the topic of the control's help context instead of
-// acting, and Escape ends the mode.
+// Keyboard help of a program: F1 opens the topic of the window it is pressed in (its help
+// context), or the contents for a window without one; Shift+F1 starts context help, in which a
+// click on a control shows the topic of the control's help context instead of acting, and
+// Escape ends the mode.
 #include <QObject>
 
 class QWidget;
@@ -17,7 +18,8 @@ class ContextHelpMode : public QObject {
   explicit ContextHelpMode(HelpService& help, QObject* parent = nullptr);
   ~ContextHelpMode() override;
 
-  // The context id that a click on `control` (or a control inside it) shows in the mode.
+  // The context id that a click on `control` (or a control inside it) shows in the mode; set on
+  // a window, the topic that F1 shows in it.
   static void setContext(QWidget* control, unsigned long contextId);
   // The context id set on `control` itself; 0 for none.
   static unsigned long contextOf(const QWidget& control);
@@ -30,6 +32,9 @@ class ContextHelpMode : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void showWindowTopic(QObject* watched);
+  void showClickedTopic(QWidget& clicked);
+
   HelpService& help_;
   bool active_ = false;
 };

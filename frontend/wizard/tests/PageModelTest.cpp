@@ -250,6 +250,23 @@ TEST(DataFiles, EmptySpeciesNameGivesTwoBoxesInOrder) {
   }
 }
 
+// A project not saved yet has no folder: a relative name is looked for in the current folder
+// (gradwin's start folder), and the box names it there in full.
+TEST(DataFiles, ANewProjectLooksForARelativeNameInTheCurrentFolder) {
+  BlankProject p;
+  DataFilesPage page(p.doc, kDataFiles);
+  page.setActive();
+  page.setText(DataFilesPage::kSolution, (testfolder::make() / "x.sol").string());
+  page.setText(DataFilesPage::kSpecies, "gradwin-absent.dta");
+  EXPECT_EQ(page.wizNext(), kStay);
+  ASSERT_EQ(p.services.boxes.shown.size(), 1u);
+  EXPECT_EQ(p.services.boxes.shown[0].text,
+            gradwin::numberedText("Invalid path for primary data\r\n\"" +
+                                      (std::filesystem::current_path() / "gradwin-absent.dta").string() +
+                                      "\"\r\nNo such file or directory",
+                                  0x1807));
+}
+
 TEST(DataFiles, NextStoresThePathsAndReadsTheFiles) {
   BlankProject p;
   const auto dir = examples::valleyFolder();

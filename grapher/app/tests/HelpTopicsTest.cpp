@@ -29,7 +29,10 @@
 #include "app/DialogTopics.h"
 #include "app/helppages/SourceTopics.h"
 #include "help/ContextHelpMode.h"
+#include "commands/AttrPlotOptionsDlg.h"
 #include "forms/DialogTopic.h"
+#include "forms/PlotForms.h"
+#include "forms/PlotSetupForms.h"
 #include "forms/ProjectSettingsForm.h"
 #include "forms/PromptForms.h"
 #include "forms/export/GraphExportCommands.h"
@@ -46,6 +49,9 @@
 #include "project/prompts/EditTextDlg.h"
 #include "project/settings/ProjectSettingsSheet.h"
 #include "project/tests/RecordingMessages.h"
+#include "plots/AxesRangeDlg.h"
+#include "project/document/ProjectDoc.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "project/tests/SolutionProject.h"
 #include "settings/SettingsWriteMessage.h"
 #include "testing/TempFolder.h"
@@ -191,6 +197,31 @@ QString TopicText(HelpFixture& f, int number) {
   EXPECT_NE(text, contents) << number << " has no topic";
   f.help.quit();
   return text;
+}
+
+// The attribute-plot options (opened for data or for results) and the range of axes have pages
+// of their own, not the contents.
+TEST(GradPlotHelpTopics, F1InTheAttributePlotOptionsAndTheRangeOfAxesShowsTheirPages) {
+  HelpFixture f;
+  ScriptedProjectShell shell;
+  grapher::ProjectDoc project(shell);
+  for (const bool data : {true, false}) {
+    grapher::AttrPlotOptionsDlg model(project, data);
+    gradplot::AttrPlotOptionsForm form(model, false);
+    form.show();
+    QTest::keyClick(&form, Qt::Key_F1);
+    EXPECT_TRUE(f.shown().contains("Visualization Method:")) << data << f.shown().toStdString();
+    f.help.quit();
+  }
+  float hFrom = -1, hTo = 1, vFrom = -2, vTo = 2;
+  bool fixed = false;
+  graph::plots::AxesRangeDlg range(hFrom, hTo, vFrom, vTo, fixed);
+  RecordingMessages messages;
+  gradplot::AxesRangeForm form(range, messages);
+  form.show();
+  QTest::keyClick(&form, Qt::Key_F1);
+  EXPECT_TRUE(f.shown().contains("Use ranges specified below")) << f.shown().toStdString();
+  f.help.quit();
 }
 
 TEST(GradPlotHelpTopics, F1OnASheetsTabsOrInsideAPageShowsThatPagesTopic) {

@@ -3,6 +3,7 @@
 // diagram is made of): one item model whose items carry what they stand for under named roles,
 // so views and their owners read an item's data by name instead of by a bare role number.
 
+#include <QAbstractItemView>
 #include <QStandardItemModel>
 #include <QStringList>
 #include <vector>

@@ -49,9 +49,12 @@ TEST_F(Reference, FitsAgreeWithR) {
     ExpectClose(model.nullDeviance, deviances[1], 1e-4, name + ": null deviance");
     ExpectClose(model.dispersion, dispersion[0], 1e-3, name + ": dispersion");
     ASSERT_EQ(coefficients.size(), static_cast<std::size_t>(model.modelDf)) << name;
+    // The model's passes stop at a relative deviance change of 1e-4, R's glm here at 1e-12: the
+    // coefficients and variances stop up to half a percent from the converged ones (R's glm
+    // stopped at 1e-4 stops as far), each held to 1 % of its own size.
     for (std::size_t j = 0; j < coefficients.size(); ++j) {
-      ExpectClose(model.coefficients[j], coefficients[j], 1e-3, name + ": coefficient " + std::to_string(j));
-      ExpectClose(model.variances[j], variances[j], 1e-3, name + ": variance " + std::to_string(j));
+      ExpectClose(model.coefficients[j], coefficients[j], 1e-2, name + ": coefficient " + std::to_string(j));
+      ExpectClose(model.variances[j], variances[j], 1e-2, name + ": variance " + std::to_string(j));
     }
     ExpectClose(model.f, ftest[0], 1e-3, name + ": F");
     EXPECT_NEAR(model.fProbability, ftest[1], 1e-4 + 1e-3 * ftest[1]) << name << ": P";

@@ -11,6 +11,7 @@
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
 #include "testing/QtTestApp.h"
+#include "testing/SystemInput.h"
 #include "testing/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -60,35 +61,55 @@ TEST(HelpService, AModalDialogNeverBlocksTheHelpWindow) {
   help.quit();
 }
 
+// Keys and clicks as the system sends them, through the window.
 TEST(ContextHelpMode, AClickInTheModeShowsTheControlsTopicInsteadOfActing) {
   platformtest::qtApp();
   const fs::path folder = testfolder::make();
   std::ofstream(folder / "index.html") << "<p>Contents</p>";
   std::ofstream(folder / "save.html") << "<p>Saving</p>";
-  std::ofstream(folder / "topics.map") << "102 save.html\n";
+  std::ofstream(folder / "dialog.html") << "<p>The dialog</p>";
+  std::ofstream(folder / "topics.map") << "102 save.html\n7 dialog.html\n";
   platform::HelpService help(folder, "Help");
   platform::ContextHelpMode mode(help);
 
-  QPushButton save("Save");
+  QDialog dialog;
+  auto* save = new QPushButton("Save", &dialog);
+  auto* other = new QPushButton("Other", &dialog);
+  other->move(0, 60);
   int clicks = 0;
-  QObject::connect(&save, &QPushButton::clicked, [&clicks] { ++clicks; });
-  platform::ContextHelpMode::setContext(&save, 102);
-  save.show();
+  QObject::connect(save, &QPushButton::clicked, [&clicks] { ++clicks; });
+  QObject::connect(other, &QPushButton::clicked, [&clicks] { ++clicks; });
+  platform::ContextHelpMode::setContext(save, 102);
+  dialog.resize(200, 120);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
 
-  QTest::keyClick(&save, Qt::Key_F1, Qt::ShiftModifier);
+  platformtest::keyThroughWindow(dialog, Qt::Key_F1, Qt::ShiftModifier);
   EXPECT_TRUE(mode.isActive());
-  QTest::mouseClick(&save, Qt::LeftButton);
+  platformtest::clickThroughWindow(*save);
   EXPECT_EQ(clicks, 0);
   EXPECT_FALSE(mode.isActive());
   ASSERT_NE(help.window(), nullptr);
   EXPECT_EQ(help.window()->shownText(), "Saving");
 
-  QTest::mouseClick(&save, Qt::LeftButton);
+  // A control without a topic says so and ends the mode without acting.
+  platformtest::keyThroughWindow(dialog, Qt::Key_F1, Qt::ShiftModifier);
+  platformtest::clickThroughWindow(*other);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(mode.isActive());
+  EXPECT_EQ(help.window()->shownText(), platform::kNoHelpInformation);
+
+  dialog.activateWindow();
+  platformtest::clickThroughWindow(*save);
   EXPECT_EQ(clicks, 1);
-  QTest::keyClick(&save, Qt::Key_F1);
+  // F1 opens the window's own topic, or the contents where it has none.
+  platformtest::keyThroughWindow(dialog, Qt::Key_F1);
   EXPECT_EQ(help.window()->shownText(), "Contents");
-  QTest::keyClick(&save, Qt::Key_F1, Qt::ShiftModifier);
-  QTest::keyClick(&save, Qt::Key_Escape);
+  platform::ContextHelpMode::setContext(&dialog, 7);
+  platformtest::keyThroughWindow(dialog, Qt::Key_F1);
+  EXPECT_EQ(help.window()->shownText(), "The dialog");
+  platformtest::keyThroughWindow(dialog, Qt::Key_F1, Qt::ShiftModifier);
+  platformtest::keyThroughWindow(dialog, Qt::Key_Escape);
   EXPECT_FALSE(mode.isActive());
   help.quit();
 }

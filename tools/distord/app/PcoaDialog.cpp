@@ -18,8 +18,10 @@
 #include "distord/app/CalculationBesideWindow.h"
 #include "dialogs/DisplayText.h"
 #include "GradixVersion.h"
+#include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
 #include "dialogs/NumberEdit.h"
+#include "distord/app/HelpContexts.h"
 #include "distord/app/PcoaReportDialog.h"
 
 namespace distord {
@@ -53,6 +55,7 @@ PcoaDialog::PcoaDialog(GradDatCEntry reader, platform::UserPrompt& prompt, platf
                        QWidget* parent)
     : QDialog(parent), reader_(reader), prompt_(prompt), help_(help) {
   setWindowTitle("Distord");
+  platform::ContextHelpMode::setContext(this, kPcoaDialogContext);
   buildControls();
   refreshControls();
   // The window menu's "About" entry has no place in a Qt dialog: it is in the context menu.

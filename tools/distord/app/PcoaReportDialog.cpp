@@ -7,13 +7,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "distord/app/HelpContexts.h"
 #include "fonts/FixedPitchFont.h"
+#include "help/ContextHelpMode.h"
 
 namespace distord {
 
 PcoaReportDialog::PcoaReportDialog(const QString& report, QWidget* parent)
     : QDialog(parent), text_(new QPlainTextEdit(this)) {
   setWindowTitle("Analysis Report");
+  platform::ContextHelpMode::setContext(this, kReportDialogContext);
   QFont font = platform::fixedPitchFont();
   font.setPointSize(10);
   text_->setFont(font);

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "locale/CNumericLocale.h"
+#include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
 #include "dialogs/MessageBoxPrompt.h"
 #include "distord/app/PcoaDialog.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   if (!reader) return 1;
 
   platform::HelpService help(platform::HelpService::besideProgram("distord"), "Distord Help");
+  platform::ContextHelpMode contextHelp(help);
   distord::PcoaDialog dialog(reader->entry, prompt, &help);
   prompt.setParentWindow(&dialog);
   dialog.exec();

@@ -16,8 +16,20 @@ namespace {
 
 constexpr int kMinimumSamples = 4;
 
-// The sample names of the first line. A line that begins with a TAB has an empty corner cell
-// above a column of row labels (the shape of spreadsheet exports and merged TAB tables).
+// A name as R's write.table quotes it ("s 1", an inner quote as \" or, with qmethod =
+// "double", as ""): what lies between the quotes. Any other name is taken as written.
+std::string withoutQuotes(std::string_view name) {
+  if (name.size() < 2 || name.front() != '"' || name.back() != '"') return std::string(name);
+  std::string inner;
+  for (std::size_t i = 1; i + 1 < name.size(); ++i) {
+    if ((name[i] == '\\' || name[i] == '"') && name[i + 1] == '"' && i + 2 < name.size()) ++i;
+    inner += name[i];
+  }
+  return inner;
+}
+
+// The sample names of the first line. A line that begins with an empty cell has it in the
+// corner above a column of row labels (the shape of spreadsheet exports and merged TAB tables).
 std::vector<std::string> sampleNames(fmtio::LineSource& lines, bool& labelledRows) {
   std::string header;
   if (!lines.next(header)) throw CalculationStop("Error parsing sample names!");
@@ -25,13 +37,16 @@ std::vector<std::string> sampleNames(fmtio::LineSource& lines, bool& labelledRow
   // such, not as a matrix of too few samples. Blanks cannot separate names that may hold them.
   if (header.find('\t') == std::string::npos)
     throw CalculationStop("Error reading distance matrix:\r\nNo TAB on row 1: the matrix must be TAB-separated!");
-  labelledRows = header.front() == '\t';
+  // The corner cell is empty, or in quotes as R writes it with col.names = NA.
+  const std::size_t corner = header.front() == '\t' ? 1 : header.starts_with("\"\"\t") ? 3 : 0;
+  labelledRows = corner > 0;
   std::vector<std::string> names;
   try {
-    std::size_t start = labelledRows ? 1 : 0;
+    std::size_t start = corner;
     for (;;) {
       const std::size_t tab = header.find('\t', start);
-      names.push_back(header.substr(start, std::min(tab, header.size()) - start).substr(0, kNameLength));
+      names.push_back(withoutQuotes(std::string_view(header).substr(start, std::min(tab, header.size()) - start))
+                          .substr(0, kNameLength));
       if (tab == std::string::npos) break;
       start = tab + 1;
     }

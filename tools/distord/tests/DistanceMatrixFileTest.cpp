@@ -113,7 +113,8 @@ TEST(DistanceMatrixFile, LongLinesAreReadWhole) {
 
 // One matrix in the shapes programs write it: bare rows, rows led by labels under an empty
 // corner cell, and rows led by numeric labels under a header without that cell (R's
-// write.table). Each reads to the same matrix, no column shifted.
+// write.table), or with it in quotes (write.table with col.names = NA), names and labels in
+// quotes as R writes them. Each reads to the same matrix, no column shifted.
 TEST(DistanceMatrixFile, EveryShapeOfLabelledRowsReadsTheSameMatrix) {
   const std::string bare = "0\t3\t4\t5\t6\n3\t0\t5\t4\t7\n4\t5\t0\t3\t2\n5\t4\t3\t0\t1\n6\t7\t2\t1\t0\n";
   auto labelled = [&bare](const std::string& header, const std::vector<std::string>& labels) {
@@ -125,9 +126,11 @@ TEST(DistanceMatrixFile, EveryShapeOfLabelledRowsReadsTheSameMatrix) {
     }
     return text;
   };
-  const std::string names = "1\t2\t3\t4\t5\n";
+  const std::string names = "1\t2\t3\t4\t5\n", quoted = "\"1\"\t\"2\"\t\"3\"\t\"4\"\t\"5\"\n";
   for (const std::string& text : {names + bare, labelled("\t" + names, {"1", "2", "3", "4", "5"}),
-                                   labelled(names, {"1", "2", "3", "4", "5"})}) {
+                                   labelled(names, {"1", "2", "3", "4", "5"}),
+                                   labelled(quoted, {"\"1\"", "\"2\"", "\"3\"", "\"4\"", "\"5\""}),
+                                   labelled("\"\"\t" + quoted, {"\"1\"", "\"2\"", "\"3\"", "\"4\"", "\"5\""})}) {
     SCOPED_TRACE(text);
     const distord::DistanceMatrix m = read(text);
     ASSERT_EQ(m.samples, 5);
@@ -137,6 +140,15 @@ TEST(DistanceMatrixFile, EveryShapeOfLabelledRowsReadsTheSameMatrix) {
     EXPECT_EQ(m.at(4, 3), 1.0f);
     EXPECT_EQ(m.at(1, 2), 5.0f);
   }
+}
+
+// R's write.table quotes the names: they are read without their quotes, an inner quote
+// escaped either way as one quote; a quote that does not enclose the name stays.
+TEST(DistanceMatrixFile, NamesInQuotesAreReadWithoutThem) {
+  const distord::DistanceMatrix m =
+      read("\"s 1\"\t\"b\\\"q\"\t\"b\"\"q\"\t5\"\t\"\"\n0\t1\t1\t1\t1\n1\t0\t1\t1\t1\n1\t1\t0\t1\t1\n"
+           "1\t1\t1\t0\t1\n1\t1\t1\t1\t0\n");
+  EXPECT_EQ(m.names, (std::vector<std::string>{"s 1", "b\"q", "b\"q", "5\"", ""}));
 }
 
 // A reading that does not match the names is refused, never analysed with shifted axes.

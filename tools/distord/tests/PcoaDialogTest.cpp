@@ -21,7 +21,11 @@
 #include "dialogs/NumberEdit.h"
 #include "distord/app/PcoaDialog.h"
 #include "distord/app/PcoaReportDialog.h"
+#include "help/ContextHelpMode.h"
+#include "help/HelpService.h"
+#include "help/HelpWindow.h"
 #include "testing/QtTestApp.h"
+#include "testing/SystemInput.h"
 #include "testing/RecordingPrompt.h"
 #include "testing/TempFolder.h"
 #include "common/tests/TestReader.h"
@@ -195,6 +199,39 @@ TEST(PcoaDialog, AnOutputFileAgreedToInTheSaveDialogIsAskedAboutOnce) {
   EXPECT_EQ(prompt.shown[1].text, "Specified output file already\r\n exists! Overwrite it?");
   EXPECT_EQ(dialog.reports, 1);
   std::filesystem::remove_all(folder);
+}
+
+// F1 and context help as the system delivers them, through the window: F1 shows the topic of
+// the dialog it is pressed in, and a click in context help shows a topic instead of acting.
+TEST(PcoaDialog, HelpKeysShowEachDialogsTopicAndContextHelpTakesTheClick) {
+  platformtest::qtApp();
+  platformtest::RecordingPrompt prompt;
+  platform::HelpService help(HELP_FOLDER, "Distord Help");
+  platform::ContextHelpMode mode(help);
+  TestDialog dialog(prompt);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  platformtest::keyThroughWindow(dialog, Qt::Key_F1);
+  ASSERT_NE(help.window(), nullptr);
+  EXPECT_TRUE(help.window()->shownText().startsWith("Distord: principal coordinates")) << help.window()->shownText().toStdString();
+
+  help.quit();
+  platformtest::keyThroughWindow(dialog, Qt::Key_F1, Qt::ShiftModifier);
+  platformtest::clickThroughWindow(*dialog.calculateButton());
+  EXPECT_FALSE(mode.isActive());
+  EXPECT_TRUE(prompt.shown.empty());  // Calculate did not run
+  ASSERT_NE(help.window(), nullptr);
+  EXPECT_TRUE(help.window()->shownText().startsWith("Distord: principal coordinates"));
+  dialog.activateWindow();
+  platformtest::clickThroughWindow(*dialog.calculateButton());
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot open the specified input file!"});
+
+  distord::PcoaReportDialog report("report");
+  report.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&report));
+  platformtest::keyThroughWindow(report, Qt::Key_F1);
+  EXPECT_TRUE(help.window()->shownText().startsWith("Analysis Report")) << help.window()->shownText().toStdString();
+  help.quit();
 }
 
 TEST(PcoaDialog, TheArrowsStepWithinTheRange) {

@@ -12,6 +12,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/DisplayText.h"
 #include "GradixVersion.h"
+#include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
 #include "dialogs/NumberEdit.h"
 
@@ -27,6 +28,9 @@ MergeDialog::MergeDialog(GradDatCEntry reader, platform::UserPrompt& prompt, pla
                          QWidget* parent)
     : QDialog(parent), reader_(reader), prompt_(prompt), help_(help) {
   setWindowTitle("GradMerge");
+  // The dialog's help context (help/topics.map): 0x20000 plus its number, as F1 and a click in
+  // context help show it.
+  platform::ContextHelpMode::setContext(this, 0x20000 + 102);
   files_ = new QListWidget(this);
   files_->setDragDropMode(QAbstractItemView::InternalMove);
   files_->setMinimumSize(420, 160);

@@ -9,7 +9,11 @@
 
 #include "merge/app/MergeDialog.h"
 #include "dialogs/NumberEdit.h"
+#include "help/ContextHelpMode.h"
+#include "help/HelpService.h"
+#include "help/HelpWindow.h"
 #include "testing/QtTestApp.h"
+#include "testing/SystemInput.h"
 #include "testing/RecordingPrompt.h"
 #include "testing/SaveDialogAnswers.h"
 #include "testing/SaveTraps.h"
@@ -49,6 +53,34 @@ TEST(MergeDialog, MergeIsEnabledOnlyWithFilesAndAddAppends) {
   dialog.clearButton()->click();
   EXPECT_EQ(dialog.fileList()->count(), 0);
   EXPECT_FALSE(dialog.mergeButton()->isEnabled());
+}
+
+// F1 and context help as the system delivers them, through the window.
+TEST(MergeDialog, F1ShowsTheDialogsTopicAndContextHelpTakesTheClick) {
+  platformtest::qtApp();
+  platformtest::RecordingPrompt prompt;
+  platform::HelpService help(HELP_FOLDER, "GradMerge Help");
+  platform::ContextHelpMode mode(help);
+  TestDialog dialog(prompt);
+  dialog.chosen = {"/data/a.dta"};
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  platformtest::keyThroughWindow(dialog, Qt::Key_F1);
+  ASSERT_NE(help.window(), nullptr);
+  const QString topic = help.window()->shownText();
+  EXPECT_TRUE(topic.startsWith("GradMerge")) << topic.toStdString();
+
+  help.quit();
+  platformtest::keyThroughWindow(dialog, Qt::Key_F1, Qt::ShiftModifier);
+  platformtest::clickThroughWindow(*dialog.addButton());
+  EXPECT_FALSE(mode.isActive());
+  EXPECT_EQ(dialog.fileList()->count(), 0);  // Add did not run
+  ASSERT_NE(help.window(), nullptr);
+  EXPECT_EQ(help.window()->shownText(), topic);
+  dialog.activateWindow();
+  platformtest::clickThroughWindow(*dialog.addButton());
+  EXPECT_EQ(dialog.fileList()->count(), 1);
+  help.quit();
 }
 
 TEST(MergeDialog, MergeTakesTheListOrderAndChecksTheThreshold) {

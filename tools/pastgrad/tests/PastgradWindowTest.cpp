@@ -17,6 +17,7 @@
 #include "pastgrad/app/PastgradWindow.h"
 #include "settings/ProfileFile.h"
 #include "testing/QtTestApp.h"
+#include "testing/SystemInput.h"
 #include "testing/RecordingPrompt.h"
 #include "testing/SaveDialogAnswers.h"
 #include "testing/SaveTraps.h"
@@ -184,9 +185,12 @@ TEST(PastgradWindow, ContextHelpOnSaveShowsItsTopicInsteadOfSaving) {
   NoDialogs dialogs;
   pastgrad::PastgradWindow window({}, prompt, help, profile, &dialogs);
   window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QApplication::clipboard()->setText("a\tb\n1\t2\n");
-  QTest::keyClick(window.saveButton(), Qt::Key_F1, Qt::ShiftModifier);
-  QTest::mouseClick(window.saveButton(), Qt::LeftButton);
+  // Through the window, as the system delivers them.
+  platformtest::keyThroughWindow(window, Qt::Key_F1, Qt::ShiftModifier);
+  platformtest::clickThroughWindow(*window.saveButton());
+  EXPECT_FALSE(mode.isActive());
   EXPECT_EQ(dialogs.asked, 0);
   ASSERT_NE(help.window(), nullptr);
   EXPECT_EQ(help.window()->shownText(), "Saving");

@@ -7,6 +7,7 @@
 
 #include "app/helppages/samples/SampleLists.h"
 #include "app/helppages/samples/SampleProject.h"
+#include "commands/AttrPlotOptionsDlg.h"
 #include "commands/SimpleSetupDlg.h"
 #include "commands/SpecRespDlg.h"
 #include "commands/TBiplotOptionsDlg.h"
@@ -24,6 +25,7 @@
 #include "models/dialogs/BinomialTotalDlg.h"
 #include "models/dialogs/ContourLevelsDlg.h"
 #include "models/dialogs/RescalingDlg.h"
+#include "plots/AxesRangeDlg.h"
 #include "plots/LblAndTransDlg.h"
 #include "plots/xy/contents/XYExtent.h"
 #include "project/imports/SolInfo.h"
@@ -74,6 +76,19 @@ std::vector<DialogSample> PlotSamples(SampleProject& data) {
        [&] {
          auto& model = data.keep<grapher::SimpleSetupDlg>(project);
          return std::make_unique<SimpleSetupForm>(model, showTips);
+       }},
+      {154,
+       [&] {
+         // A results attribute plot; a data attribute plot offers the data's variables instead.
+         auto& model = data.keep<grapher::AttrPlotOptionsDlg>(project, false);
+         return std::make_unique<AttrPlotOptionsForm>(model, showTips);
+       }},
+      {188,
+       [&] {
+         auto& model = data.keep<graph::plots::AxesRangeDlg>(data.keep<float>(-1.0f), data.keep<float>(1.0f),
+                                                             data.keep<float>(-1.0f), data.keep<float>(1.0f),
+                                                             data.keep<bool>(false));
+         return std::make_unique<AxesRangeForm>(model, data.messages);
        }},
       {187,
        [&] {
