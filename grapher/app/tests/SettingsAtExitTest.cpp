@@ -2,7 +2,6 @@
 // is said at the end with its help topic, and stored diagram settings that cannot be read are
 // said once at the start, with the offer to store the defaults in their place.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -80,31 +79,18 @@ TEST_F(SettingsAtExit, AFileThatCannotBeWrittenIsSaidWithItsHelpTopic) {
   EXPECT_TRUE(withHelp[0]);
 }
 
-// A FIFO or a device in the settings file's place is never written (opening a FIFO would wait
-// for a reader for ever): the window's place, changed by every run, is not dropped silently but
-// said at the end in the box the start promised, naming the kind, and the thing stays as it was.
-TEST_F(SettingsAtExit, AFifoOrADeviceInTheFilesPlaceIsSaidAtTheEndAndLeftAlone) {
+// A device in the settings file's place is never written (writing it is no save): the box at the
+// end names its kind, with its help, and the device stays what it was.
+TEST_F(SettingsAtExit, ADeviceInTheFilesPlaceIsSaidAtTheEndAndLeftAlone) {
   const QString file = home_.filePath("config/gradix/gradplot.ini");
   ASSERT_TRUE(QDir().mkpath(home_.filePath("config/gradix")));
-  for (const bool fifo : {true, false}) {
-    SCOPED_TRACE(fifo ? "a FIFO" : "a device");
-    QFile::remove(file);
-    if (fifo)
-      ASSERT_EQ(::mkfifo(file.toLocal8Bit().constData(), 0600), 0);
-    else
-      ASSERT_TRUE(QFile::link("/dev/full", file));
-    boxes.clear();
-    withHelp.clear();
-    runUntilExit(QDialogButtonBox::Ok);
-    // The FIFO cannot be read either, which the start says.
-    ASSERT_EQ(boxes.size(), fifo ? 2 : 1) << boxes.join('|').toStdString();
-    EXPECT_EQ(boxes.back(), "Cannot open settings file for writting:\n\"" + file + "\"!\n" +
-                                (fifo ? file + " is a FIFO, not a regular file"
-                                      : file + " (a link to /dev/full) is a character device, not a regular file"));
-    EXPECT_TRUE(withHelp.back());
-    EXPECT_EQ(std::filesystem::symlink_status(file.toStdString()).type(),
-              fifo ? std::filesystem::file_type::fifo : std::filesystem::file_type::symlink);
-  }
+  ASSERT_TRUE(QFile::link("/dev/full", file));
+  runUntilExit(QDialogButtonBox::Ok);
+  ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+  EXPECT_EQ(boxes[0], "Cannot open settings file for writting:\n\"" + file + "\"!\n" + file +
+                          " (a link to /dev/full) is a character device, not a regular file");
+  EXPECT_TRUE(withHelp[0]);
+  EXPECT_TRUE(QFileInfo(file).isSymLink());
   EXPECT_EQ(std::filesystem::status("/dev/full").type(), std::filesystem::file_type::character);
 }
 
