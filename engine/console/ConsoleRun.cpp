@@ -14,6 +14,8 @@
 #include "io/FileIdentity.h"
 #include "startup/OpeningDialogue.h"
 #include "io/OutputTarget.h"
+#include "io/DiscardOutputs.h"
+#include "io/RunLock.h"
 #include "format/TerminalText.h"
 #include "files/WriteTarget.h"
 
@@ -25,7 +27,7 @@ namespace {
 void tellTerminal(const std::string& text) { std::cerr << fmtio::terminalSafe(text); }
 
 // The screen of an unattended run, checked as the run's other output files are: a link to no
-// file, a loop or a folder is not written, an earlier file of another kind is not replaced, a
+// file, a loop, a folder, a device, a FIFO or a read-only file is not written, an earlier file of another kind is not replaced, a
 // link out of the current folder (the run's, where output.log lies) is not followed, and a
 // failed write is a failed run.
 std::unique_ptr<std::ofstream> openScreenLog(const std::string& conFile) {
@@ -44,10 +46,9 @@ std::unique_ptr<std::ofstream> openScreenLog(const std::string& conFile) {
     tellTerminal(" " + foreignFileText(shown, OutputKind::ScreenLog) + ": it is not replaced\n");
     return nullptr;
   }
-  // Nobody is asked in an unattended run: what needs consent is not written. A device or a
-  // FIFO is written in place and replaces nothing.
+  // Nobody is asked in an unattended run: what needs consent is not written.
   if (const std::string concern = placementText(shown, placementOf(kAutomatedScreenLog, seen), seen.folder);
-      !concern.empty() && seen.reach != platform::WriteReach::Device) {
+      !concern.empty()) {
     tellTerminal(" " + concern + ": it is not written\n");
     return nullptr;
   }
@@ -75,6 +76,15 @@ std::string inputEndedNote(int defaulted) {
 int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard, bool keyboardIsTerminal,
                std::ostream& screen) {
   const bool automated = arguments.size() == 1;
+  // Before any output is looked at, output.log included: another run of the project may be
+  // writing them.
+  const std::string conFile = automated ? fullName(arguments[0], ".") : std::string();
+  const RunLock lock(automated ? std::filesystem::path(conFile).parent_path().string() : std::string("."),
+                     automated ? conFile : std::string("typed answers"));
+  if (!lock.refusal().empty()) {
+    tellTerminal(lock.refusal() + "\n");
+    return 1;
+  }
   std::unique_ptr<std::ofstream> outputLog;
   if (automated && !(outputLog = openScreenLog(arguments[0]))) return 1;
   Engine engine(EngineBuild::Console, keyboard, automated ? *outputLog : screen);
@@ -99,11 +109,14 @@ int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard
     if (logFailure.empty()) std::cerr << " See " << kAutomatedScreenLog << "\n";
     return 1;
   };
+  bool analysing = false;
   try {
     startDlg(engine, automated ? arguments[0] : std::string());
     engine.carveWorkArray();
+    analysing = true;
     driver(engine);
   } catch (const EngineStop& stop) {
+    if (!analysing) discardOutputs(engine);
     return finish((*stop.what() ? stop.what() : " The run stopped") + std::string("\n"));
   }
   return finish({});

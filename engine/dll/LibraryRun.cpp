@@ -1,6 +1,7 @@
 #include "dll/LibraryRun.h"
 
 #include <exception>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 
@@ -9,6 +10,9 @@
 #include "core/EngineStop.h"
 #include "startup/OpeningDialogue.h"
 #include "files/WritePlace.h"
+#include "io/OutputTarget.h"
+#include "io/DiscardOutputs.h"
+#include "io/RunLock.h"
 
 namespace engine {
 namespace {
@@ -16,12 +20,14 @@ namespace {
 constexpr int kConFileStatus = 33;
 constexpr const char* kConFileMessage = "Cannot open specified .CON file:";
 
-void runAnalyses(Engine& engine, const std::string& conFile) {
+// `analysing` is set once the opening dialogue is done and results may be written.
+void runAnalyses(Engine& engine, const std::string& conFile, bool& analysing) {
   // An empty name would make the opening dialogue ask for the answer source.
   if (conFile.empty()) engine.fail(kConFileStatus, kConFileMessage);
   if (conFile.size() > kMaxFileName) engine.fail(kConFileStatus, "CON file name longer than 255 characters");
   startDlg(engine, conFile);
   engine.carveWorkArray();
+  analysing = true;
   driver(engine);
 }
 
@@ -31,10 +37,17 @@ LibraryOutcome runLibrary(const std::string& conFile, CallerBridge& caller, std:
   std::istringstream noKeyboard;  // the library never reads its host's standard input
   Engine engine(EngineBuild::Library, noKeyboard, screen);
   engine.setCaller(caller);
+  // One run at a time writes the project's outputs, whoever calls.
+  const std::string fullCon = conFile.empty() ? std::string() : fullName(conFile, ".");
+  const RunLock lock(conFile.empty() ? std::string(".") : std::filesystem::path(fullCon).parent_path().string(), fullCon);
+  if (!lock.refusal().empty()) return {kNoCodeStatus, lock.refusal().substr(1)};
   LibraryOutcome outcome;
+  bool analysing = false;
   try {
-    runAnalyses(engine, conFile);
+    runAnalyses(engine, conFile, analysing);
   } catch (const EngineStop& stop) {
+    // A run refused before its analysis leaves the last results as they were.
+    if (!analysing) discardOutputs(engine);
     outcome = {stop.status() != 0 ? stop.status() : kNoCodeStatus, stop.what()};
   } catch (const std::exception& error) {
     // Nothing may unwind into a C caller: an unforeseen error is a failure without a code.

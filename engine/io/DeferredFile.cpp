@@ -30,6 +30,12 @@ class DeferredBuffer : public std::streambuf {
     closed_ = true;
     return file_->commit() ? std::string() : file_->failure();
   }
+  // Drops what was written and not yet published: the earlier file stays as it was.
+  void discard() {
+    restart();
+    file_.reset();
+    closed_ = true;
+  }
 
  protected:
   int_type overflow(int_type c) override {
@@ -86,6 +92,10 @@ void publishFile(std::ofstream& stream) {
   } else {
     stream.flush();
   }
+}
+
+void discardFile(std::ofstream& stream) {
+  if (auto* deferred = dynamic_cast<DeferredStream*>(&stream)) deferred->buffer().discard();
 }
 
 std::string writeFailure(std::ofstream& stream) {

@@ -21,6 +21,10 @@ std::unique_ptr<std::ofstream> deferredFile(const std::string& name,
 // Other streams are flushed.
 void publishFile(std::ofstream& stream);
 
+// Drops what a deferred file's stream has written and not yet published, for a run that
+// stopped before any result: the earlier file of its name stays whole.
+void discardFile(std::ofstream& stream);
+
 // Why the stream's file could not be made or written so far, as the system said it at the
 // first failure; empty while all is well.
 std::string writeFailure(std::ofstream& stream);

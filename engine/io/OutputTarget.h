@@ -29,7 +29,7 @@ const char* outputKindName(OutputKind kind);
 enum class TargetState {
   Absent,       // nothing of that name: the run makes it
   OutputOfKind, // an earlier output of the same kind, replaced by the run
-  NotRegular,   // a device or a FIFO, written to directly and never replaced
+  NotRegular,   // a device, a FIFO or a socket: never written
   OtherFile,    // anything else (a folder included): not to be replaced
 };
 

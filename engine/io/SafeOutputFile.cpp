@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "files/LockedTemporary.h"
+#include "files/RegularFile.h"
 #include "files/SaveTarget.h"
 #include "files/WritePlace.h"
 
@@ -78,10 +79,14 @@ SafeOutputFile::SafeOutputFile(const std::string& name, const std::optional<plat
   }
   struct stat info {};
   const bool exists = ::lstat(target_.c_str(), &info) == 0;
+  // Opening a FIFO waits for a reader, and a device or a socket holds no result: none is
+  // written. A read-only file is kept as the user made it.
   if (exists && !S_ISREG(info.st_mode)) {
-    // A link put in the file's place since it was looked at is not followed.
-    descriptor_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor_ < 0) fail();
+    failure_ = "it is " + platform::specialFileKind(info.st_mode) + ", not a regular file";
+    return;
+  }
+  if (exists && platform::readOnlyFile(target_, info)) {
+    failure_ = "it is read-only";
     return;
   }
   const fs::path target(target_);

@@ -6,7 +6,7 @@
 // name (left by a killed run) are ever cleaned up. A symbolic link is written through to the
 // file it names where the system would follow it (SaveTarget.h; a refused link is a failure);
 // the replaced file's owner, group and mode carry over as a save's do (LockedTemporary.h); a
-// device or a FIFO is written directly.
+// device, a FIFO or a socket, and a read-only file, are refused, never opened.
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -20,7 +20,7 @@ namespace engine {
 
 class SafeOutputFile {
  public:
-  // Makes the temporary file (or opens a device or FIFO), after removing the stale
+  // Makes the temporary file, after removing the stale
   // temporaries of the same file; `isOpen` says whether that worked. With `checked`, a name
   // that no longer leads to that place is a failure that names where it leads now.
   explicit SafeOutputFile(const std::string& name,

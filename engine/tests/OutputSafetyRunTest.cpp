@@ -222,27 +222,18 @@ TEST(OutputSafetyRun, ATypedRunSyncsEachFileOnce) {
   for (const auto& [name, count] : syncs) EXPECT_EQ(count, 1) << name << "\n" << trace;
 }
 
-TEST(OutputSafetyRun, AnOutputThatCannotBeWrittenIsAFailureThatSaysWhy) {
-  // A device that refuses every write as full, typed at the terminal as the print file. The
-  // reason is on the screen, once.
-  const typedrun::Run r = typedrun::runAtTerminal("0\n\n0\nvalley_species.dta\n\n\n/dev/full\nrun.sol\n4\n");
+TEST(OutputSafetyRun, ADeviceTypedAsAnOutputIsRefusedNamingItsKindAndAnotherNameIsAsked) {
+  // A device that would refuse every write as full, typed at the terminal as the print file: it
+  // is refused, once, before it is opened, and the name typed next is written.
+  const typedrun::Run r = typedrun::runAtTerminal("0\n\n0\nvalley_species.dta\n\n\n/dev/full\nrun.out\nrun.sol\n4\n");
   if (r.noTerminal) GTEST_SKIP() << "no pseudo-terminal here";
-  EXPECT_EQ(r.outcome.exitStatus, 1);
-  const std::string reason = " Error writing file /dev/full: No space left on device\n";
-  const std::size_t told = r.outcome.output.find(reason);
+  EXPECT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+  const std::string refusal = " /dev/full is a character device, not a regular file: it is not written\n";
+  const std::size_t told = r.outcome.output.find(refusal);
   EXPECT_NE(told, std::string::npos) << r.outcome.output;
-  EXPECT_EQ(r.outcome.output.find(reason, told + 1), std::string::npos) << r.outcome.output;
+  EXPECT_EQ(r.outcome.output.find(refusal, told + 1), std::string::npos) << r.outcome.output;
   EXPECT_NE(r.file("run.sol").find(" Samp: "), std::string::npos);
-
-  // Replayed, the screen goes to output.log: the reason comes on standard error as well.
-  // A name outside the project's folder is not the replayed file's to choose: typed at the
-  // terminal it was.
-  const typedrun::Run replayed = typedrun::replay(r.folder, "");
-  EXPECT_EQ(replayed.outcome.exitStatus, 1);
-  const std::string refusal =
-      " /dev/full lies outside the project folder " + r.folder.string() + ": it is not written\n";
-  EXPECT_EQ(replayed.outcome.output, refusal + " See output.log\n");
-  EXPECT_NE(replayed.file("output.log").find(refusal), std::string::npos);
+  EXPECT_FALSE(r.file("run.out").empty());
 }
 
 // Replays the CON file in the folder in a process whose files may grow to `sizeLimit` bytes

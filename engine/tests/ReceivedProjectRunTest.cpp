@@ -1,11 +1,14 @@
 // A project received from someone else (its CON file, an initialization file beside it) makes
 // a run write nothing the user did not choose; the project's own re-run stays silent.
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "io/RunLock.h"
 #include "tests/IniNamingTable.h"
 #include "tests/TypedRun.h"
 
@@ -269,6 +272,8 @@ TEST(ReceivedProjectRun, TheScreenLogIsCheckedLikeTheOtherOutputFiles) {
       {"../home/notes.txt", log + " (a link to " + home + "/notes.txt) exists and is not a GRADIX screen log: it is not replaced"},
       {"../home/absent.log", log + " is a link to " + home + "/absent.log, which does not exist: it is not written"},
       {"output.log", log + " is a link that leads round in a loop, to no file: it is not written"},
+      // A device is no place for the log, in the folder or out of it.
+      {"/dev/full", log + " (a link to /dev/full) is a character device, not a regular file: it is not written"},
   };
   for (const auto& link : links) {
     fs::create_symlink(link.leadsTo, r.project / "output.log");
@@ -281,15 +286,52 @@ TEST(ReceivedProjectRun, TheScreenLogIsCheckedLikeTheOtherOutputFiles) {
   EXPECT_EQ(testfolder::read(r.home / "notes.txt"), "my notes\n");
   EXPECT_EQ(testfolder::read(r.home / "output.log"), otherLog);
   EXPECT_FALSE(fs::exists(r.home / "absent.log"));
+}
 
-  // A device that refuses every write as full.
-  fs::create_symlink("/dev/full", r.project / "output.log");
-  const typedrun::Run full = r.replay(r.con);
-  EXPECT_EQ(full.outcome.exitStatus, 1);
-  EXPECT_NE(full.outcome.output.find(" Error writing file output.log: No space left on device\n"), std::string::npos)
-      << full.outcome.output;
-  // Nothing to see there.
-  EXPECT_EQ(full.outcome.output.find("See output.log"), std::string::npos) << full.outcome.output;
+// A replay refused before its analysis (a read-only SOL file, a FIFO at the SOL's name) writes no
+// result, so every earlier output stays as the last good run left it: the print file is not
+// turned into a banner.
+TEST(ReceivedProjectRun, ARunRefusedBeforeItsResultsLeavesEveryEarlierOutputWhole) {
+  const Received r;
+  ASSERT_EQ(r.replay(r.con).outcome.exitStatus, 0);
+  const std::string print = testfolder::read(r.project / "run.out"), sol = testfolder::read(r.project / "run.sol");
+  ASSERT_GT(print.size(), 1000u);
+  fs::permissions(r.project / "run.sol", fs::perms::owner_read | fs::perms::group_read);
+  const typedrun::Run readOnly = r.replay(r.con);
+  EXPECT_EQ(readOnly.outcome.exitStatus, 1);
+  EXPECT_NE(readOnly.file("output.log").find((r.project / "run.sol").string() + " is read-only: it is not written"),
+            std::string::npos)
+      << readOnly.file("output.log");
+  EXPECT_EQ(testfolder::read(r.project / "run.out"), print);
+  EXPECT_EQ(testfolder::read(r.project / "run.sol"), sol);
+  fs::remove(r.project / "run.sol");
+  ASSERT_EQ(::mkfifo((r.project / "run.sol").c_str(), 0600), 0);
+  const typedrun::Run fifo = r.replay(r.con);
+  EXPECT_EQ(fifo.outcome.exitStatus, 1);
+  EXPECT_NE(fifo.file("output.log").find((r.project / "run.sol").string() + " is a FIFO, not a regular file"),
+            std::string::npos)
+      << fifo.file("output.log");
+  EXPECT_EQ(testfolder::read(r.project / "run.out"), print);
+  EXPECT_TRUE(fs::is_fifo(r.project / "run.sol"));
+}
+
+// Two runs of one project at once would mix their outputs: while one holds the project, a second
+// is refused before it writes anything, output.log included, naming the first.
+TEST(ReceivedProjectRun, ASecondRunOfAProjectWhileTheFirstRunsIsRefusedNamingIt) {
+  const Received r;
+  {
+    const std::string first = (r.project / "first.con").string();
+    const engine::RunLock held(r.project.string(), first);
+    ASSERT_EQ(held.refusal(), "");
+    const typedrun::Run second = r.replay(r.con);
+    EXPECT_EQ(second.outcome.exitStatus, 1);
+    EXPECT_EQ(second.outcome.output, " Another run writes the outputs of " + r.project.string() + ": gradix run of " +
+                                         first + " (process " + std::to_string(::getpid()) +
+                                         "): the run is not started\n");
+    for (const char* output : {"output.log", "run.out", "run.sol"}) EXPECT_FALSE(fs::exists(r.project / output)) << output;
+  }
+  EXPECT_EQ(r.replay(r.con).outcome.exitStatus, 0);
+  EXPECT_FALSE(fs::exists(r.project / engine::kRunLockName));
 }
 
 // A received folder holds a link under the SOL file's usual name, leading to the user's own

@@ -86,7 +86,7 @@ TEST(SafeOutputFile, TheEarlierFileStaysUntilTheNewOneIsComplete) {
   fs::remove_all(folder);
 }
 
-TEST(SafeOutputFile, ALinkIsWrittenThroughAndADeviceDirectly) {
+TEST(SafeOutputFile, ALinkIsWrittenThroughAndADeviceAFifoOrAReadOnlyFileRefused) {
   const fs::path folder = testfolder::make();
   fs::create_directory(folder / "results");
   testfolder::write(folder / "results" / "run.out", "earlier\n");
@@ -101,13 +101,25 @@ TEST(SafeOutputFile, ALinkIsWrittenThroughAndADeviceDirectly) {
   }
   EXPECT_EQ(namesIn(folder / "results"), (std::vector<std::string>{"new.out", "run.out"}));
 
-  // A device is no file to replace: /dev/null stays the device.
-  engine::SafeOutputFile null("/dev/null");
-  ASSERT_TRUE(null.isOpen()) << null.failure();
-  EXPECT_TRUE(write(null, "discarded\n"));
-  EXPECT_TRUE(null.publish());
-  EXPECT_TRUE(null.commit());
+  // A device, a FIFO (whose open would wait for a reader for ever) and a read-only file are
+  // refused unopened, naming why, and stay as they were.
+  ASSERT_EQ(::mkfifo((folder / "fifo.out").c_str(), 0600), 0);
+  testfolder::write(folder / "kept.out", "kept\n");
+  fs::permissions(folder / "kept.out", fs::perms::owner_read);
+  const struct {
+    std::string name, failure;
+  } refused[] = {{"/dev/null", "it is a character device, not a regular file"},
+                 {(folder / "fifo.out").string(), "it is a FIFO, not a regular file"},
+                 {(folder / "kept.out").string(), "it is read-only"}};
+  for (const auto& r : refused) {
+    engine::SafeOutputFile file(r.name);
+    EXPECT_FALSE(file.isOpen()) << r.name;
+    EXPECT_EQ(file.failure(), r.failure) << r.name;
+    EXPECT_FALSE(file.commit()) << r.name;
+  }
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_TRUE(fs::is_fifo(folder / "fifo.out"));
+  EXPECT_EQ(testfolder::read(folder / "kept.out"), "kept\n");
   fs::remove_all(folder);
 }
 

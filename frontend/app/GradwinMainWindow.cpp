@@ -440,15 +440,19 @@ bool MainWindow::saveProjectAs(ProjectWindows* project) {
   addRecent(QString::fromLocal8Bit(*chosen));
   if (askToClearLogAfterSaveAs(oldPath, *chosen) &&
       prompts_.show({"Project name changed:\r\n Clear the log window?", LogButtons::YesNo, LogIcon::Question, 0,
-                     kHelpClearLog}) == LogAnswer::Yes)
+                     kHelpClearLog, true}) == LogAnswer::Yes)
     project->log().clearLog();
   return true;
 }
 
 // Every save of a project goes through here (Save, Save As, the save before an analysis).
 bool MainWindow::mayWriteOver(ProjectWindows& project, const std::string& path) {
+  if (const std::string refusal = project.project().saveRefusal(path); !refusal.empty()) {
+    prompts_.show({"Cannot save the project:\r\n" + refusal, LogButtons::Ok, LogIcon::Exclamation, 0, 0});
+    return false;
+  }
   if (!project.project().changedOnDisk(path)) return true;
-  return prompts_.show({platform::changedOnDiskQuestion(path), LogButtons::YesNo, LogIcon::Question, 0, 0}) ==
+  return prompts_.show({platform::changedOnDiskQuestion(path), LogButtons::YesNo, LogIcon::Question, 0, 0, true}) ==
          LogAnswer::Yes;
 }
 

@@ -17,6 +17,7 @@ class PathOnlyProject : public ProjectPort {
   ProjectSummaryInput summaryInput() const override;
   bool saveAs(const std::string&) override { return false; }
   bool changedOnDisk(const std::string&) const override { return false; }
+  std::string saveRefusal(const std::string&) const override { return {}; }
   WizardEnd runSetupWizard(QWidget*) override { return WizardEnd::Cancelled; }
   RunEnd analyze(const RunHost&) override { return RunEnd::Failed; }
   void showSelectionSummary(QWidget*, const std::optional<std::string>&) override {}

@@ -32,6 +32,9 @@ class ProjectPort {
   // Whether another window or program saved over the file at `path` since this project read
   // or wrote it there.
   virtual bool changedOnDisk(const std::string& path) const = 0;
+  // Why a save to `path` is refused, naming where it leads (a link planted at the name the
+  // project was opened or saved under, a FIFO, a read-only file); empty when it may go on.
+  virtual std::string saveRefusal(const std::string& path) const = 0;
   enum class WizardEnd { Cancelled, Finished, FinishedNeedsName };
   // Runs the setup wizard over the project record; Cancel leaves the record as it was.
   // FinishedNeedsName: the project is consistent but has no file yet, so the user names it.

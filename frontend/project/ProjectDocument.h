@@ -50,6 +50,8 @@ class ProjectDocument {
   // Whether another window or program saved over the file at `path` since this document read
   // or wrote it there.
   bool changedOnDisk(const std::filesystem::path& path) const { return disk_.changedSince(path.string()); }
+  // Why a save to `path` is refused (DiskRecord.h); empty when it may go on.
+  std::string saveRefusal(const std::filesystem::path& path) const { return disk_.saveRefusal(path.string()); }
 
   // Validation of the record, shown through the application's boxes when show is on.
   bool validate(bool show, bool warn);

@@ -44,6 +44,14 @@ std::optional<RunEnd> prepareProject(ProjectDocument& doc, RunHost& host, Messag
     // Deletions and weights may now name samples or variables the files no longer have.
     if (!changedCounts->empty() && !validated(doc, boxes)) return RunEnd::Failed;
   }
+  // An output that is never written stops the run before any question, and before the save
+  // that would ask whether to replace the project's file.
+  if (const auto refused = refusedOutputs(projectOutputs(doc.settings(), doc.folder()), doc.folder()); !refused.empty()) {
+    std::string text = "The analysis cannot write its output files:";
+    for (const std::string& line : refused) text += "\r\n" + line;
+    boxes.show(text, kBoxOk | kBoxExclamation, kOutputFilesHelp);
+    return RunEnd::Failed;
+  }
   doc.setDirty();
   // A save that failed must not let the engine replay the CON file of an earlier save; the
   // save has shown its own box, so only a project without any file needs one here.

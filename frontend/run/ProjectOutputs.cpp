@@ -12,6 +12,7 @@
 #include "project/ProjectValidation.h"
 #include "dialogue/ResultCodes.h"
 #include "files/WritePlace.h"
+#include "files/WriteTarget.h"
 
 namespace gradwin::run {
 namespace {
@@ -69,6 +70,14 @@ std::vector<std::string> outputLines(const ProjectOutputs& outputs, const fs::pa
     lines.push_back(std::move(line));
   }
   return lines;
+}
+
+std::vector<std::string> refusedOutputs(const ProjectOutputs& outputs, const fs::path& projectFolder) {
+  std::vector<std::string> refusals;
+  for (const engine::OutputTarget& file : outputs.files)
+    if (std::string refusal = platform::writeRefusal(platform::writeTargetOf(file.name, projectFolder)); !refusal.empty())
+      refusals.push_back(std::move(refusal));
+  return refusals;
 }
 
 std::optional<std::vector<AgreedOutput>> confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes,

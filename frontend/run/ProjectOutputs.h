@@ -35,6 +35,11 @@ bool writesSolution(const ProjectOutputs& outputs);
 // without their folder).
 std::vector<std::string> outputLines(const ProjectOutputs& outputs, const std::filesystem::path& projectFolder);
 
+// Before any question of a run: the outputs that are never written (a device, a FIFO or a
+// socket, a read-only file, a folder, a link to no file), one line each naming it and why;
+// empty when there is none.
+std::vector<std::string> refusedOutputs(const ProjectOutputs& outputs, const std::filesystem::path& projectFolder);
+
 // Before a run: an existing file that is not an output of its kind, or a name outside the
 // project's folder or hidden, is written only after the user answers Yes to a box that names
 // every output file and each concern (No is its default). A file the user has just agreed to

@@ -56,8 +56,12 @@ bool MainWindow::saveGraph(graph::GraphDoc& doc, bool saveAs) {
     if (chosen.isEmpty()) return false;
     path = platform::pathOf(chosen);
   }
-  // Another window or program saved over the file since: its state is not lost unasked.
-  if (doc.ChangedOnDisk(path) && !shell_->AskYesNo(platform::changedOnDiskQuestion(path), 0)) return false;
+  if (const std::string refusal = doc.SaveRefusal(path); !refusal.empty()) {
+    shell_->Show(refusal, grapher::UserMessages::Icon::Exclamation, 0);
+    return false;
+  }
+  // Another window or program saved over the file since: its state is not lost to a hasty Return.
+  if (doc.ChangedOnDisk(path) && !shell_->AskYesNoDefaultNo(platform::changedOnDiskQuestion(path), 0)) return false;
   std::string error;
   if (!doc.OnSaveDocument(path, error)) {
     shell_->Show(error, grapher::UserMessages::Icon::Exclamation, 0);

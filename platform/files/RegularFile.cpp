@@ -1,6 +1,10 @@
 #include "files/RegularFile.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace platform {
@@ -15,6 +19,18 @@ Outcome regularFile(const std::string& path) {
   if (std::filesystem::is_directory(status)) return Outcome::failure("it is a folder, not a file");
   if (!std::filesystem::is_regular_file(status)) return Outcome::failure("it is not a regular file");
   return Outcome::success();
+}
+
+std::string specialFileKind(mode_t mode) {
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "no regular file";
+}
+
+bool readOnlyFile(const std::string& path, const struct stat& status) {
+  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "files/SafeFileWriter.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 
 #include "files/LockedTemporary.h"
 #include "files/Outcome.h"
+#include "files/RegularFile.h"
 #include "files/SaveTarget.h"
 #include "files/WritePlace.h"
 #include "files/WriteTarget.h"
@@ -61,10 +61,18 @@ SafeFileWriter::SafeFileWriter(const std::string& targetPath) {
     // A link that leads to no file would have the save make one wherever it points.
     error_ = writeRefusal(writeTargetOf(targetPath));
     failed_ = true;
-  } else if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) {
-    createTemporary(S_ISREG(status.st_mode) ? &status : nullptr);  // a folder is refused by the rename
+  } else if (S_ISDIR(status.st_mode)) {
+    createTemporary(nullptr);  // refused by the rename
+  } else if (!S_ISREG(status.st_mode)) {
+    // Opening a FIFO waits for a reader, and a device or a socket holds no saved file.
+    error_ = "it is " + specialFileKind(status.st_mode) + ", not a regular file";
+    failed_ = true;
+  } else if (readOnlyFile(targetPath_, status)) {
+    // The user's choice to keep the file as it is, which a rename would pass by.
+    error_ = "it is read-only";
+    failed_ = true;
   } else {
-    openDirectly();
+    createTemporary(&status);
   }
 }
 
@@ -88,17 +96,6 @@ void SafeFileWriter::createTemporary(const struct stat* replaced) {
     if (descriptor >= 0) close(descriptor);
     fail("cannot open the temporary file");
     discard();
-  }
-}
-
-void SafeFileWriter::openDirectly() {
-  direct_ = true;
-  // A link put in the file's place since it was looked at is not followed.
-  const int descriptor = open(targetPath_.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
-  file_ = descriptor < 0 ? nullptr : fdopen(descriptor, "w");
-  if (!file_) {
-    if (descriptor >= 0) close(descriptor);
-    fail("cannot open the file");
   }
 }
 
@@ -131,11 +128,10 @@ Outcome SafeFileWriter::commit() {
   if (!file_) return Outcome::failure(failed_ ? error_ : "the file is not open");
   if (std::fflush(file_) != 0) fail("write error");
   // On the disk before the rename, so a crash cannot leave an empty file in the old one's place.
-  // A device or a pipe written in place has no such step.
-  if (!failed_ && !direct_ && fsync(fileno(file_)) != 0) fail("write error");
+  if (!failed_ && fsync(fileno(file_)) != 0) fail("write error");
   if (std::fclose(file_) != 0) fail("close error");
   file_ = nullptr;
-  if (!failed_ && !direct_ && std::rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0)
+  if (!failed_ && std::rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0)
     fail("cannot replace the file");
   if (failed_) {
     discard();

@@ -4,8 +4,9 @@
 // old file (or none). The replaced file's permissions (and, where allowed, its owner) carry
 // over; a symbolic link is saved through to the file it names, which the temporary file sits
 // beside, where the system would follow it (SaveTarget.h; a refused link is an error), and only
-// to a file that exists (a link that leads to no file is refused, WriteTarget.h); anything that is
-// not a regular file (a device, a FIFO) is written to directly, since replacing it would destroy it.
+// to a file that exists (a link that leads to no file is refused, WriteTarget.h). Anything that is
+// not a regular file (a device, a FIFO, a socket) is refused, naming its kind: opening a FIFO
+// would wait for a reader for ever, and replacing one would destroy it; so is a read-only file.
 // A name the user agreed to in a question (WritePlace.h) is written only while it leads where
 // it led then.
 //
@@ -25,8 +26,8 @@ namespace platform {
 
 class SafeFileWriter {
  public:
-  // Creates the temporary file, after removing the stale ones of the same target (or opens
-  // the target itself when it is no regular file); `isOpen` says whether that worked.
+  // Creates the temporary file, after removing the stale ones of the same target; `isOpen`
+  // says whether that worked.
   explicit SafeFileWriter(const std::string& targetPath);
   // Removes the temporary file unless it was committed.
   ~SafeFileWriter();
@@ -38,8 +39,8 @@ class SafeFileWriter {
   const std::string& error() const { return error_; }
   void write(std::string_view text);
   // The file that a writer which opens files by name (a print engine) writes in place of
-  // `write`: the temporary file, or the target itself when that is written directly.
-  const std::string& pathToWrite() const { return direct_ ? targetPath_ : temporaryPath_; }
+  // `write`: the temporary file.
+  const std::string& pathToWrite() const { return temporaryPath_; }
   // Closes the temporary file and renames it over the target. A failure of the opening, of any
   // write, of the close or of the rename carries its reason; the temporary file is then removed.
   Outcome commit();
@@ -52,7 +53,6 @@ class SafeFileWriter {
  private:
   // `replaced` is the regular file the save replaces, nothing for a new file.
   void createTemporary(const struct stat* replaced);
-  void openDirectly();
   void fail(const char* what);
   void discard();
   void releaseLock();
@@ -61,7 +61,6 @@ class SafeFileWriter {
   std::string temporaryPath_;
   std::FILE* file_ = nullptr;
   int lockDescriptor_ = -1;  // holds the temporary file's lock until the rename is done
-  bool direct_ = false;      // the target is written in place: it is no regular file
   bool failed_ = false;
   std::string error_;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "files/RegularFile.h"
 #include "files/SaveTarget.h"
 
 namespace platform {
@@ -16,11 +17,21 @@ namespace fs = std::filesystem;
 
 fs::path withoutTrailingSeparator(const fs::path& path) { return path.has_filename() ? path : path.parent_path(); }
 
-WriteReach reachOfFile(const fs::path& path) {
+// The reach of the file at `path` (its links followed), with a device's kind and whether a file
+// is read-only.
+void reachFile(const fs::path& path, WriteTarget& target) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return WriteReach::New;
-  if (S_ISDIR(info.st_mode)) return WriteReach::Folder;
-  return S_ISREG(info.st_mode) ? WriteReach::File : WriteReach::Device;
+  if (::stat(path.c_str(), &info) != 0) {
+    target.reach = WriteReach::New;
+  } else if (S_ISDIR(info.st_mode)) {
+    target.reach = WriteReach::Folder;
+  } else if (S_ISREG(info.st_mode)) {
+    target.reach = WriteReach::File;
+    target.readOnly = readOnlyFile(path.string(), info);
+  } else {
+    target.reach = WriteReach::Device;
+    target.special = specialFileKind(info.st_mode);
+  }
 }
 
 std::string lowerSuffix(const std::string& path) {
@@ -116,7 +127,7 @@ WriteTarget writeTargetOf(const std::string& name, const fs::path& chosenFolder)
     return target;
   }
   if (!target.throughLink) {
-    target.reach = reachOfFile(full);
+    reachFile(full, target);
     return target;
   }
   const SaveTarget saved = saveTargetOf(full.string());
@@ -125,7 +136,7 @@ WriteTarget writeTargetOf(const std::string& name, const fs::path& chosenFolder)
     target.linkRefusal = saved.refusal;
     return target;
   }
-  target.reach = reachOfFile(saved.path);
+  reachFile(saved.path, target);
   if (target.reach == WriteReach::New) target.reach = WriteReach::DanglingLink;
   return target;
 }
@@ -148,9 +159,12 @@ std::string writeRefusal(const WriteTarget& target) {
       return target.linkRefusal;
     case WriteReach::Folder:
       return nameWithLink(target) + " is a folder";
-    case WriteReach::New:
-    case WriteReach::File:
     case WriteReach::Device:
+      return nameWithLink(target) + " is " + target.special + ", not a regular file";
+    case WriteReach::File:
+      if (target.readOnly) return nameWithLink(target) + " is read-only";
+      break;
+    case WriteReach::New:
       break;
   }
   return {};

@@ -12,8 +12,8 @@ namespace platform {
 
 enum class WriteReach {
   New,           // nothing of that name: the write makes it
-  File,          // an existing regular file, replaced by the write
-  Device,        // a device or a FIFO, written to in place
+  File,          // an existing regular file, replaced by the write (unless it is read-only)
+  Device,        // a device, a FIFO or a socket: never written (opening a FIFO waits for a reader)
   Folder,        // a folder: never written
   DanglingLink,  // a link to a file that does not exist: never written through
   LinkLoop,      // links that lead round and never to a file
@@ -28,6 +28,8 @@ struct WriteTarget {
   bool throughLink = false;  // the name itself is a link
   bool outside = false;      // what it reaches does not lie within the folder
   bool hidden = false;       // a part of the name below the folder starts with '.'
+  bool readOnly = false;     // a File that may not be written (RegularFile.h)
+  std::string special;       // what a Device is: "a FIFO", "a character device"...
   std::string linkRefusal;   // why the system would not follow a link, for RefusedLink
   std::string folder;        // the folder it was seen from, in full
   bool operator==(const WriteTarget&) const = default;
@@ -61,11 +63,12 @@ WriteTarget writeTargetOf(const std::string& name, const std::filesystem::path& 
 // The same, seen from the name's own folder.
 WriteTarget writeTargetOf(const std::string& name);
 
-// Why the target is never written, naming where it leads; empty when it may be.
+// Why the target is never written, naming where it leads and, for a device, a FIFO or a socket,
+// its kind; a read-only file is refused too, not asked about. Empty when it may be written.
 std::string writeRefusal(const WriteTarget& target);
 
 // The question to ask before writing the target, naming the file a write would replace or make;
-// empty when none is needed (a new file in the folder, a device there). A link whose target's
+// empty when none is needed (a new file in the folder) or the target is refused. A link whose target's
 // suffix differs from the name's leads to a file of another kind, and is asked about as such.
 // Every such question has No for its default answer.
 std::string writeQuestion(const WriteTarget& target);

@@ -2,6 +2,8 @@
 // What a folder received from someone else may hold at the name a program writes, for the
 // tests that every program's outputs refuse it or ask about it naming where the write would
 // land, and create or replace nothing unasked.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,7 +22,8 @@ struct SaveTrap {
 
 // The traps for an output named `name` in `folder`, with `outside` a folder beside it (both
 // exist): a link to no file out of the folder, a link to a file out of it, a link to a file of
-// another kind, a folder, and a hidden name outside.
+// another kind, a folder, a hidden name outside, a FIFO (whose open would wait for a reader for
+// ever), a device (a link to /dev/null, which needs no privilege) and a read-only file.
 inline std::vector<SaveTrap> saveTraps(const std::filesystem::path& folder, const std::filesystem::path& outside,
                                        const std::string& name) {
   namespace fs = std::filesystem;
@@ -31,7 +34,11 @@ inline std::vector<SaveTrap> saveTraps(const std::filesystem::path& folder, cons
           {"a link out of the folder", in / ("out-" + name), out / ("theirs" + suffix), (out / ("theirs" + suffix)).string()},
           {"a link to a file of another kind", in / ("kind-" + name), in / "notes.txt", (in / "notes.txt").string()},
           {"a folder", in / ("folder-" + name), in / ("folder-" + name), (in / ("folder-" + name)).string()},
-          {"a hidden name outside", out / ("." + name), out / ("." + name), (out / ("." + name)).string()}};
+          {"a hidden name outside", out / ("." + name), out / ("." + name), (out / ("." + name)).string()},
+          {"a FIFO", in / ("fifo-" + name), in / ("fifo-" + name), (in / ("fifo-" + name)).string() + " is a FIFO"},
+          {"a device", in / ("device-" + name), "/dev/null", "/dev/null) is a character device"},
+          {"a read-only file", in / ("readonly-" + name), in / ("readonly-" + name),
+           (in / ("readonly-" + name)).string() + " is read-only"}};
 }
 
 // Makes the traps' files: each trap's `chosen` becomes what its `what` says.
@@ -41,6 +48,13 @@ inline void layTraps(const std::vector<SaveTrap>& traps) {
     if (trap.what == "a folder") {
       fs::create_directory(trap.chosen);
       std::ofstream(trap.chosen / "kept.txt") << "kept";
+    } else if (trap.what == "a FIFO") {
+      ::mkfifo(trap.chosen.c_str(), 0600);
+    } else if (trap.what == "a device") {
+      fs::create_symlink(trap.guarded, trap.chosen);
+    } else if (trap.what == "a read-only file") {
+      std::ofstream(trap.chosen) << "kept as it is";
+      fs::permissions(trap.chosen, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     } else if (trap.what != "a hidden name outside") {
       if (trap.what != "a link to no file out of the folder") std::ofstream(trap.guarded) << "not to be replaced";
       fs::create_symlink(trap.guarded, trap.chosen);
@@ -55,7 +69,9 @@ inline std::map<std::string, std::string> filesBelow(const std::vector<std::file
   std::map<std::string, std::string> files;
   for (const fs::path& folder : folders)
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-      std::string held = entry.is_symlink() ? "-> " + fs::read_symlink(entry.path()).string() : "(folder)";
+      std::string held = entry.is_symlink()     ? "-> " + fs::read_symlink(entry.path()).string()
+                         : entry.is_directory() ? "(folder)"
+                                                : "(special)";
       if (!entry.is_symlink() && entry.is_regular_file()) {
         std::ifstream in(entry.path(), std::ios::binary);
         held.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -33,6 +33,7 @@ class ConDocumentProject : public ProjectPort {
   ProjectSummaryInput summaryInput() const override;
   bool saveAs(const std::string& path) override;
   bool changedOnDisk(const std::string& path) const override { return doc_.changedOnDisk(path); }
+  std::string saveRefusal(const std::string& path) const override { return doc_.saveRefusal(path); }
   WizardEnd runSetupWizard(QWidget* parent) override;
   RunEnd analyze(const RunHost& host) override;
   void showSelectionSummary(QWidget* parent, const std::optional<std::string>& engineReport) override;

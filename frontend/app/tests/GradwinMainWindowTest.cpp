@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -76,6 +77,7 @@ class WizardProject : public ProjectPort {
     return true;
   }
   bool changedOnDisk(const std::string&) const override { return record_.changedOnDisk; }
+  std::string saveRefusal(const std::string&) const override { return {}; }
   WizardEnd runSetupWizard(QWidget*) override {
     if (record_.cancelWizard) return WizardEnd::Cancelled;
     analysisType = 1;
@@ -128,6 +130,8 @@ class MainWindowTest : public ::testing::Test {
       if (!box || box == last_) return;
       last_ = box;
       shown << box->text();
+      QPushButton* no = box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::No);
+      noByDefault << (no && no->isDefault());
       clickButton(answer(box->text()));
     });
     connect_->start(10);
@@ -138,6 +142,7 @@ class MainWindowTest : public ::testing::Test {
   AppSettings settings;
   MainWindow window;
   QStringList shown;
+  QList<bool> noByDefault;  // of each box shown: a single Return answers No
 
  private:
   std::unique_ptr<QTimer> connect_;
@@ -522,6 +527,14 @@ TEST_F(MainWindowTest, SaveAsRefusesAProjectOpenInAnotherWindow) {
   window.action(24334)->trigger();
   EXPECT_EQ(record.saves, std::vector<std::string>{chosen.toStdString()});
   EXPECT_EQ(shown.size(), 1);
+
+  // Under a new name the log may be cleared: run output kept nowhere else, so not on a Return.
+  chosen = folder.filePath("third.con");
+  answerBoxes([](const QString&) { return QString("No"); });
+  window.action(24334)->trigger();
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_EQ(shown.back(), "Project name changed:\n Clear the log window?");
+  EXPECT_TRUE(noByDefault.back());
 }
 
 // Save, and Analyze, which saves first, ask before they write over a CON file that another
@@ -539,6 +552,7 @@ TEST_F(MainWindowTest, SavingOverAFileChangedOnDiskAsksFirst) {
   EXPECT_EQ(record.runs, 0);
   ASSERT_EQ(shown.size(), 2) << shown.join('|').toStdString();
   for (const QString& text : shown) EXPECT_TRUE(text.startsWith(path + "\nhas changed on disk")) << text.toStdString();
+  EXPECT_EQ(noByDefault, QList<bool>({true, true}));
 
   answerBoxes([](const QString&) { return QString("Yes"); });
   project->view().analyzeButton()->click();

@@ -137,9 +137,9 @@ TEST(GradWinSettingsAtExit, StoredSettingsAreReadWithoutTheTemporaryFolder) {
   EXPECT_EQ(recent.value("Recent File List/File2"), "/earlier/kept.con");
 }
 
-// A full device stands for a full disk: the file is there, but writing it fails. The box says
-// why, and the device stays what it was.
-TEST(GradWinSettingsAtExit, AWriteThatFailsIsSaidWithTheReason) {
+// A device in the settings file's place is never written (writing it is no save): the box at the
+// end names its kind, with its help, and the device stays what it was.
+TEST(GradWinSettingsAtExit, ADeviceInTheFilesPlaceIsSaidAtTheEndAndLeftAlone) {
   QDir home = testfolder::makeQDir();
   ASSERT_TRUE(platformtest::useHomeOfOwn(home, ":50"));
   const QString file = home.filePath("config/gradix/gradwin.ini");
@@ -147,7 +147,8 @@ TEST(GradWinSettingsAtExit, AWriteThatFailsIsSaidWithTheReason) {
   ASSERT_TRUE(QFile::link("/dev/full", file));
   const std::vector<ShownBox> boxes = boxesOfARun({});
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "Failed to write global settings into file: \n\"" + file + "\"\nwrite error: No space left on device");
+  EXPECT_EQ(boxes[0].text, "Cannot open settings file for writting:\n\"" + file + "\"!\n" + file +
+                               " (a link to /dev/full) is a character device, not a regular file");
   EXPECT_TRUE(boxes[0].withHelp);
   EXPECT_EQ(std::filesystem::status("/dev/full").type(), std::filesystem::file_type::character);
 }

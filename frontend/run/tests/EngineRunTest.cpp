@@ -350,12 +350,21 @@ TEST(EngineRun, AReceivedProjectsOutputsNeedAnExplicitYes) {
       const fs::path linkTarget = testfolder::make() / "nologin";
       if (c.linkedOut) fs::create_symlink(linkTarget, r.folder / c.sol);
       r.boxes.answers = {answer};
-      EXPECT_EQ(r.run(), answer == gradwin::kButtonYes) << c.sol;
-      EXPECT_EQ(r.loader.calls, answer == gradwin::kButtonYes ? 1 : 0);
+      // A link to no file is never written: refused before any question, whatever the answer.
+      const bool runs = answer == gradwin::kButtonYes && !c.linkedOut;
+      EXPECT_EQ(r.run(), runs) << c.sol;
+      EXPECT_EQ(r.loader.calls, runs ? 1 : 0);
       ASSERT_EQ(r.boxes.shown.size(), 1u) << c.sol;
       const auto& box = r.boxes.shown[0];
-      EXPECT_EQ(box.style, gradwin::kBoxYesNo | gradwin::kBoxExclamation | gradwin::kBoxDefaultNo);
       EXPECT_EQ(box.help, kOutputFilesHelp);
+      if (c.linkedOut) {
+        EXPECT_EQ(box.style, gradwin::kBoxOk | gradwin::kBoxExclamation);
+        EXPECT_TRUE(box.text.starts_with("The analysis cannot write its output files:\r\n")) << box.text;
+        EXPECT_NE(box.text.find(c.concern), std::string::npos) << box.text;
+        EXPECT_FALSE(fs::exists(linkTarget));
+        continue;
+      }
+      EXPECT_EQ(box.style, gradwin::kBoxYesNo | gradwin::kBoxExclamation | gradwin::kBoxDefaultNo);
       const fs::path folder = fs::path(engine::fullName(".", r.folder)).parent_path();
       EXPECT_NE(box.text.find("print file: " + (folder / "gradix.out").string() + "\r\n"), std::string::npos) << box.text;
       EXPECT_NE(box.text.find("SOL file: " + engine::fullName(c.sol, folder)), std::string::npos) << box.text;

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QTreeView>
+#include <filesystem>
+#include <string>
 
 #include "forms/settings/AttributeSheetForms.h"
 
@@ -40,6 +42,7 @@
 #include "dialogs/MessageBox.h"
 #include "project/CommandIds.h"
 #include "project/ProjectLog.h"
+#include "testing/TempFolder.h"
 
 namespace {
 
@@ -184,6 +187,7 @@ TEST_F(GradPlotMainWindow, ASaveOverAGraphAnotherInstanceSavedAsksFirst) {
     EXPECT_FALSE(f.window.saveGraph(*mine, false));
     ASSERT_EQ(answers.said.size(), 1);
     EXPECT_TRUE(answers.said[0].startsWith(QString::fromStdString(path) + "\nhas changed on disk")) << answers.said[0].toStdString();
+    EXPECT_TRUE(answers.noByDefault[0]);
   }
   EXPECT_EQ(bytes(), saved);
   {
@@ -196,6 +200,50 @@ TEST_F(GradPlotMainWindow, ASaveOverAGraphAnotherInstanceSavedAsksFirst) {
   EXPECT_TRUE(answers.said.isEmpty());
   EXPECT_FALSE(other.window.saveGraph(*theirs, false));
   EXPECT_EQ(answers.said.size(), 1);
+}
+
+// A project and a graph opened from disk, whose names another process then turns into links to
+// a file of the user's (or a read-only file): Save writes nothing and names where the name now
+// leads; the user's file stays whole.
+TEST_F(GradPlotMainWindow, SavingADocumentWhoseNameWasRepointedOrMadeReadOnlyIsRefused) {
+  ASSERT_FALSE(projectFile_->empty());
+  WindowFixture f;
+  const std::string project = f.folder.filePath("valley.gpw").toStdString();
+  std::filesystem::copy_file(*projectFile_, project);
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(project)));
+  grapher::ProjectDoc* doc = f.window.projects().front();
+  const std::string graphPath = saveSamplesGraph(f.window, *doc, f.folder);
+  ASSERT_FALSE(graphPath.empty());
+  graph::GraphDoc* graphDoc = f.window.openGraph(graphPath);
+  ASSERT_TRUE(graphDoc);
+  const std::string thesis = f.folder.filePath("thesis.txt").toStdString();
+  testfolder::write(thesis, "my thesis\n");
+  const auto save = [&](const std::string& path) {
+    return path == project ? doc->OnSaveDocument(path) : f.window.saveGraph(*graphDoc, false);
+  };
+  for (const std::string& path : {project, graphPath}) {
+    SCOPED_TRACE(path);
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink(thesis, path);
+    {
+      ModalReplies answers(QDialogButtonBox::Yes);
+      EXPECT_FALSE(save(path));
+      ASSERT_EQ(answers.said.size(), 1);
+      EXPECT_TRUE(answers.said[0].contains(QString::fromStdString(path + " (a link to " + thesis + ")")))
+          << answers.said[0].toStdString();
+    }
+    EXPECT_EQ(testfolder::read(thesis), "my thesis\n");
+    std::filesystem::remove(path);
+    testfolder::write(path, "kept");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    {
+      ModalReplies answers(QDialogButtonBox::Yes);
+      EXPECT_FALSE(save(path));
+      ASSERT_EQ(answers.said.size(), 1);
+      EXPECT_TRUE(answers.said[0].contains(QString::fromStdString(path + " is read-only"))) << answers.said[0].toStdString();
+    }
+    EXPECT_EQ(testfolder::read(path), "kept");
+  }
 }
 
 // Save As gives the project's windows the new name, and the project opened again under the old

@@ -79,16 +79,18 @@ TEST_F(SettingsAtExit, AFileThatCannotBeWrittenIsSaidWithItsHelpTopic) {
   EXPECT_TRUE(withHelp[0]);
 }
 
-// A full device stands for a full disk: the file is there, but writing it fails. The box says
-// why, and the device stays what it was.
-TEST_F(SettingsAtExit, AWriteThatFailsIsSaidWithTheReason) {
+// A device in the settings file's place is never written (writing it is no save): the box at the
+// end names its kind, with its help, and the device stays what it was.
+TEST_F(SettingsAtExit, ADeviceInTheFilesPlaceIsSaidAtTheEndAndLeftAlone) {
   const QString file = home_.filePath("config/gradix/gradplot.ini");
   ASSERT_TRUE(QDir().mkpath(home_.filePath("config/gradix")));
   ASSERT_TRUE(QFile::link("/dev/full", file));
   runUntilExit(QDialogButtonBox::Ok);
   ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
-  EXPECT_EQ(boxes[0], "Failed to write global settings into file: \n\"" + file + "\"\nwrite error: No space left on device");
+  EXPECT_EQ(boxes[0], "Cannot open settings file for writting:\n\"" + file + "\"!\n" + file +
+                          " (a link to /dev/full) is a character device, not a regular file");
   EXPECT_TRUE(withHelp[0]);
+  EXPECT_TRUE(QFileInfo(file).isSymLink());
   EXPECT_EQ(std::filesystem::status("/dev/full").type(), std::filesystem::file_type::character);
 }
 

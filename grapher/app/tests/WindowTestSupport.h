@@ -105,6 +105,7 @@ class ModalReplies {
  public:
   explicit ModalReplies(QDialogButtonBox::StandardButton button) : button_(button) {}
   QStringList said;
+  QList<bool> noByDefault;  // of each box: a single Return answers No
 
  private:
   void answer() {
@@ -112,6 +113,8 @@ class ModalReplies {
     if (auto* box = qobject_cast<platform::MessageBox*>(modal)) {
       said << box->text();
       auto* buttons = box->findChild<QDialogButtonBox*>();
+      QPushButton* no = buttons->button(QDialogButtonBox::No);
+      noByDefault << (no && no->isDefault());
       QPushButton* chosen = buttons->button(button_);
       (chosen ? chosen : buttons->button(QDialogButtonBox::Ok))->click();
     } else if (auto* qtBox = qobject_cast<QMessageBox*>(modal)) {

@@ -61,6 +61,8 @@ class GraphDoc : public ObjectIdSource, public grapher::ProjectGraph {
   bool OnSaveDocument(const std::string& path, std::string& error);
   // Whether another window or program saved over `path` since this graph read or wrote it.
   bool ChangedOnDisk(const std::string& path) const { return disk_.changedSince(path); }
+  // Why a save to `path` is refused (DiskRecord.h); empty when it may go on.
+  std::string SaveRefusal(const std::string& path) const { return disk_.saveRefusal(path); }
   void OnCloseDocument();
   // The graph file's contents after its header, both ways.
   void Serialize(Archive& ar);

@@ -619,8 +619,12 @@ void ProjectDoc::Serialize(Archive& archive) {
 }
 
 bool ProjectDoc::OnSaveDocument(const std::string& path) {
-  // Another window or program saved over the file since: its state is not lost unasked.
-  if (disk_.changedSince(path) && !shell_.AskYesNo(platform::changedOnDiskQuestion(path), 0)) return false;
+  if (const std::string refusal = disk_.saveRefusal(path); !refusal.empty()) {
+    shell_.Show(CannotText("save", path, refusal), UserMessages::Icon::Exclamation, 0);
+    return false;
+  }
+  // Another window or program saved over the file since: its state is not lost to a hasty Return.
+  if (disk_.changedSince(path) && !shell_.AskYesNoDefaultNo(platform::changedOnDiskQuestion(path), 0)) return false;
   std::string failure;
   {
     // The box stays until the file is on the disk and goes before any message.

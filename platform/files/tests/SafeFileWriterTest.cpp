@@ -173,8 +173,8 @@ mode_t modeOf(const fs::path& path) {
 }  // namespace
 
 // What a save does to each kind of target: a regular file is replaced and keeps its mode, a
-// link is saved through to its file but never to a file it would make, a device or a FIFO is written in place and stays what it
-// was. Nothing else is left in the folder.
+// link is saved through to its file but never to a file it would make, a device, a FIFO or a
+// read-only file is refused and stays what it was. Nothing else is left in the folder.
 TEST(SafeFileWriter, EachKindOfTargetStaysWhatItWas) {
   struct Case {
     const char* what;
@@ -216,11 +216,23 @@ TEST(SafeFileWriter, EachKindOfTargetStaysWhatItWas) {
          EXPECT_EQ(typeOf(folder / "link.dta"), fs::file_type::symlink);
          EXPECT_EQ(namesIn(folder / "data"), std::vector<std::string>{});
        }},
-      {"a device", "null", "", [](const fs::path& folder) { makeDevice(folder / "null", 3, "/dev/null"); },
+      {"a device", "null", "it is a character device, not a regular file",
+       [](const fs::path& folder) { makeDevice(folder / "null", 3, "/dev/null"); },
        [](const fs::path& folder) { EXPECT_EQ(fs::status(folder / "null").type(), fs::file_type::character); }},
-      {"a full device", "full", "write error: No space left on device",
-       [](const fs::path& folder) { makeDevice(folder / "full", 7, "/dev/full"); },
-       [](const fs::path& folder) { EXPECT_EQ(fs::status(folder / "full").type(), fs::file_type::character); }},
+      // Opened, it would wait for a reader for ever.
+      {"a FIFO", "pipe", "it is a FIFO, not a regular file",
+       [](const fs::path& folder) { ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0); },
+       [](const fs::path& folder) { EXPECT_EQ(typeOf(folder / "pipe"), fs::file_type::fifo); }},
+      // Read-only to everyone, the superuser included, though a rename would pass by it.
+      {"a read-only file", "kept.dta", "it is read-only",
+       [](const fs::path& folder) {
+         std::ofstream(folder / "kept.dta") << "old";
+         fs::permissions(folder / "kept.dta", fs::perms::owner_read | fs::perms::group_read);
+       },
+       [](const fs::path& folder) {
+         EXPECT_EQ(contents(folder / "kept.dta"), "old");
+         EXPECT_EQ(modeOf(folder / "kept.dta"), 0440u);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -236,30 +248,3 @@ TEST(SafeFileWriter, EachKindOfTargetStaysWhatItWas) {
   }
 }
 
-TEST(SafeFileWriter, AFifoIsWrittenToItsReader) {
-  const filestest::ScratchFolder scratch;
-  const fs::path& folder = scratch.path();
-  const fs::path fifo = folder / "pipe";
-  const fs::path received = folder / "received";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  // The reader is a child process, so a save that replaced the FIFO cannot leave it blocked in
-  // this one: it is killed after a while.
-  const pid_t reader = fork();
-  ASSERT_GE(reader, 0);
-  if (reader == 0) {
-    const std::string text = contents(fifo);
-    std::ofstream(received) << text;
-    _exit(0);
-  }
-  EXPECT_EQ(saveNew(fifo), "");
-  int status = 0;
-  for (int wait = 0; wait < 50 && waitpid(reader, &status, WNOHANG) == 0; ++wait) usleep(100000);
-  if (waitpid(reader, &status, WNOHANG) == 0) {
-    kill(reader, SIGKILL);
-    waitpid(reader, &status, 0);
-    ADD_FAILURE() << "the reader got nothing";
-  }
-  EXPECT_EQ(typeOf(fifo), fs::file_type::fifo);
-  EXPECT_EQ(contents(received), "new");
-  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"pipe", "received"}));
-}

@@ -1,6 +1,7 @@
 // What a write of a name would reach, and what is said of it: a link is named with its target,
 // a link to no file is refused, a write out of the chosen folder or to another kind of file asks.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,9 @@ TEST(WriteTarget, EachTargetIsRefusedOrAskedAboutNamingWhereTheWriteWouldLand) {
   fs::create_symlink("loop.gph", project / "loop.gph");
   fs::create_symlink("results", project / "folder.gph");
   fs::create_symlink("/dev/null", project / "null.gph");
+  ASSERT_EQ(::mkfifo((project / "fifo.gph").c_str(), 0600), 0);
+  std::ofstream(project / "kept.gph") << "graph";
+  fs::permissions(project / "kept.gph", fs::perms::owner_read);
   const std::string p = project.string(), h = home.string();
   // Longer than a file name may be: the system's reason comes when it is written, not a loop.
   const std::string tooLong(300, 'n');
@@ -63,9 +67,9 @@ TEST(WriteTarget, EachTargetIsRefusedOrAskedAboutNamingWhereTheWriteWouldLand) {
       {"../home/.bashrc", WriteReach::New, "",
        h + "/.bashrc lies outside the folder " + p + ".\n" + h + "/.bashrc is a hidden file.\nDo you want to write " + h +
            "/.bashrc all the same?"},
-      {"null.gph", WriteReach::Device, "",
-       p + "/null.gph is a link to /dev/null.\n/dev/null lies outside the folder " + p +
-           ".\nDo you want to write /dev/null all the same?"},
+      {"null.gph", WriteReach::Device, p + "/null.gph (a link to /dev/null) is a character device, not a regular file", ""},
+      {"fifo.gph", WriteReach::Device, p + "/fifo.gph is a FIFO, not a regular file", ""},
+      {"kept.gph", WriteReach::File, p + "/kept.gph is read-only", ""},
   };
   for (const Case& c : cases) {
     const platform::WriteTarget target = platform::writeTargetOf((project / c.name).string(), project);

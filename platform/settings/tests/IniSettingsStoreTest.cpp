@@ -103,26 +103,29 @@ TEST(IniSettingsStoreTest, AFileThatCannotBeWrittenSaysWhy) {
   EXPECT_EQ(fine.failure(), IniSettingsStore::Failure::None);
 }
 
-// A full device in the file's place stands for a full disk: the write fails with the system's
-// reason, the value stays to be written, and the device stays a device (a save that replaced
-// the file would put a regular file in its place).
-TEST(IniSettingsStoreTest, AWriteThatFailsSaysWhyAndLeavesADeviceInItsPlace) {
+// A full disk (here a file-size limit): the write fails with the system's reason, the value
+// stays to be written, and the earlier file stays whole.
+TEST(IniSettingsStoreTest, AWriteThatFailsSaysWhyAndLeavesTheEarlierFile) {
   QDir folder = testfolder::makeQDir();
   const QString file = folder.filePath("gradwin.ini");
-  ASSERT_TRUE(QFile::link("/dev/full", file));
+  std::ofstream(file.toStdString()) << "[Gradix%2F1.0]\nScreenFontSize=12\n";
   IniSettingsStore store(file, "Gradix/1.0");
   EXPECT_TRUE(store.available());
-  store.setValue("ScreenFontSize", "16");
-  const Outcome synced = store.sync();
+  const std::string large(4000, '6');
+  store.setValue("ScreenFontSize", large);
+  Outcome synced = Outcome::success();
+  {
+    const platformtest::FileSizeLimit small(1000);
+    synced = store.sync();
+  }
   EXPECT_FALSE(synced);
   EXPECT_EQ(store.failure(), IniSettingsStore::Failure::CannotWrite);
   const SettingsWriteMessage message = settingsWriteMessage(store, synced);
   EXPECT_EQ(message.helpId, 571);
   EXPECT_EQ(message.text, "Failed to write global settings into file: \r\n\"" + file.toStdString() +
-                              "\"\r\nwrite error: No space left on device");
-  EXPECT_EQ(store.value("ScreenFontSize"), "16");
-  EXPECT_TRUE(QFileInfo(file).isSymLink());
-  EXPECT_EQ(std::filesystem::status("/dev/full").type(), std::filesystem::file_type::character);
+                              "\"\r\nwrite error: File too large");
+  EXPECT_EQ(store.value("ScreenFontSize"), large);
+  EXPECT_EQ(IniSettingsStore(file, "Gradix/1.0").value("ScreenFontSize"), "12");
 }
 
 // Files that cannot be read (root reads any file, so these are things in a file's place): the

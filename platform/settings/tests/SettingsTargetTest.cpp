@@ -1,5 +1,5 @@
-// A settings file's name that a link to no file or a folder holds: the settings are not written
-// through it, and the failure names where it leads.
+// A settings file's name that a link to no file, a folder, a FIFO, a device or a read-only file
+// holds: the settings are not written through it, and the failure names where it leads and why.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,7 +14,7 @@
 namespace platform {
 namespace {
 
-TEST(SettingsTarget, ALinkToNoFileOrAFolderIsNotWrittenThroughAndIsNamed) {
+TEST(SettingsTarget, ALinkToNoFileAFolderAFifoADeviceOrAReadOnlyFileIsNotWrittenAndIsNamed) {
   QDir root = testfolder::makeQDir();
   const std::filesystem::path config = root.filePath("config").toStdString(), home = root.filePath("home").toStdString();
   std::filesystem::create_directories(config);
@@ -24,7 +24,10 @@ TEST(SettingsTarget, ALinkToNoFileOrAFolderIsNotWrittenThroughAndIsNamed) {
     platformtest::layTraps(traps);
     const auto before = platformtest::filesBelow({config, home});
     for (const platformtest::SaveTrap& trap : traps) {
-      if (trap.what != "a link to no file out of the folder" && trap.what != "a folder") continue;
+      // A settings file is the program's own: the other traps are no concern of their name.
+      if (trap.what == "a link out of the folder" || trap.what == "a link to a file of another kind" ||
+          trap.what == "a hidden name outside")
+        continue;
       IniSettingsStore store(QString::fromStdString(trap.chosen.string()), "Options");
       store.setValue("ShowTips", "0");
       const Outcome synced = store.sync();

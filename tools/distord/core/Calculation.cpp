@@ -41,8 +41,10 @@ bool pathsAccepted(const DistordOptions& options, platform::UserPrompt& prompt,
   if (outputConsent.covers(options.outputPath)) return true;
   // A plain file of that name gets the program's own question; anything else (a link, a folder,
   // a hidden name) the question every program asks, naming where the write would land.
+  // A file that is never written (read-only, say) is refused by that question's rules.
   const platform::WriteTarget target = platform::writeTargetOf(options.outputPath);
-  if (target.reach == platform::WriteReach::File && !target.throughLink && !target.hidden) {
+  if (target.reach == platform::WriteReach::File && !target.throughLink && !target.hidden &&
+      platform::writeRefusal(target).empty()) {
     // Where the write lands as the question is asked: the save writes only there (WritePlace.h).
     const platform::WritePlace place = platform::writePlaceOf(options.outputPath);
     if (!prompt.askYesNoDefaultNo("Specified output file already\r\n exists! Overwrite it?", MessageIcon::Question))

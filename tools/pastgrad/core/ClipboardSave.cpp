@@ -1,13 +1,7 @@
 #include "pastgrad/core/ClipboardSave.h"
 
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "files/FailureText.h"
 #include "files/Outcome.h"
@@ -22,15 +16,9 @@ using platform::MessageIcon;
 const char* const kCaption = "Pastgrad";
 const char* const kErrorCaption = "Pastgrad Error";
 
-// Why no file can be created at the target, found without leaving one there; empty when one
-// can. A device or a FIFO already there, which the save writes to in place, is only checked for
-// writing: opening a FIFO would wait for its reader and hand it an empty file.
+// Why no file can be created at the target, found without leaving one there (a device, a FIFO
+// or a read-only file is refused by the writer, never opened); empty when one can.
 std::string whyNotCreatable(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
-      !std::filesystem::is_directory(status))
-    return access(path.c_str(), W_OK) == 0 ? std::string() : std::strerror(errno);
   const platform::SafeFileWriter probe(path);
   return probe.isOpen() ? std::string() : probe.error();
 }

@@ -105,13 +105,13 @@ TEST(ClipboardSave, FailuresLeaveNoTargetAndNoTemporaryFile) {
                                                      "directory"});
   EXPECT_EQ(prompt.shown[0].caption, "Pastgrad Error");
 
-  // A full device stands for a full disk: the file can be made, but not written.
+  // A device is never written: refused naming its kind.
   prompt.shown.clear();
   dialogs.target = (base / "full.dta").string();
   fs::create_symlink("/dev/full", *dialogs.target);
   EXPECT_FALSE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
-  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"The data file was not created:\r\nCannot save " + *dialogs.target +
-                                                     ": write error: No space left on device"});
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot create specified file\r\nCannot save " + *dialogs.target +
+                                                     ": it is a character device, not a regular file"});
   EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
   EXPECT_TRUE(temporaryFolderEmpty(base));
 
@@ -154,34 +154,22 @@ TEST(ClipboardSave, FailuresLeaveNoTargetAndNoTemporaryFile) {
   unsetenv("TMPDIR");
 }
 
-// A FIFO target is written once, to the program reading it: the check that the target can be
-// made does not open it (which would hand the reader an empty file and leave the save waiting).
-TEST(ClipboardSave, AFifoTargetGetsTheFileOnce) {
+// A FIFO target is never opened, which would leave the save waiting for a reader for ever: it is
+// refused at once, naming its kind, and stays a FIFO.
+TEST(ClipboardSave, AFifoTargetIsRefusedNamingItsKind) {
   const fs::path base = folder();
   const fs::path fifo = base / "table.fifo";
-  const fs::path received = base / "received.dta";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const pid_t reader = fork();
-  ASSERT_GE(reader, 0);
-  if (reader == 0) {
-    std::stringstream text;
-    text << std::ifstream(fifo).rdbuf();
-    std::ofstream(received) << text.str();
-    _exit(0);
-  }
   ScriptedDialogs dialogs;
   dialogs.target = fifo.string();
   dialogs.title = pastgrad::kDefaultTitle;
   platformtest::RecordingPrompt prompt;
   alarm(20);  // a save left waiting fails the test rather than hanging it
-  EXPECT_TRUE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
+  EXPECT_FALSE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
   alarm(0);
-  int status = 0;
-  waitpid(reader, &status, 0);
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  EXPECT_NE(prompt.shown[0].text.find("it is a FIFO, not a regular file"), std::string::npos) << prompt.shown[0].text;
   EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
-  const datafile::DataTable table = datafile::readDataTable(received.string());
-  ASSERT_TRUE(table.info.ok) << table.info.message;
-  EXPECT_EQ(table.info.title, "Pastgrad produced data file");
 }
 
 // Labels that the 8 characters of a label would make alike, and a row shorter than the table,

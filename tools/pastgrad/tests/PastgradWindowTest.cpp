@@ -79,8 +79,8 @@ TEST(PastgradWindow, OptionsStartAtZeroAndAreWrittenBackWhenTheWindowGoes) {
   EXPECT_FALSE(window.optionBox(0)->isChecked());
 }
 
-// Options that cannot be written when the window goes say where and why; a full device stands
-// for a full disk.
+// Options that cannot be written when the window goes say where and why; a device in the file's
+// place is never written.
 TEST(PastgradWindow, OptionsThatCannotBeWrittenAreToldWithTheFileAndTheReason) {
   platformtest::qtApp();
   const fs::path home = configHome();
@@ -94,7 +94,8 @@ TEST(PastgradWindow, OptionsThatCannotBeWrittenAreToldWithTheFileAndTheReason) {
   ASSERT_EQ(prompt.shown.size(), 1u);
   EXPECT_EQ(prompt.shown[0].caption, "Pastgrad Error");
   EXPECT_EQ(prompt.shown[0].text,
-            "Cannot save the options in " + file.string() + ": write error: No space left on device");
+            "Cannot save the options in " + file.string() + ": " + file.string() +
+                " (a link to /dev/full) is a character device, not a regular file");
   EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
   fs::remove_all(home);
 }
