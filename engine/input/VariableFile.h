@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "input/CoupletRecord.h"
+#include "CoupletRecord.h"
 #include "input/DataHead.h"
 #include "Engine.h"
 #include "format/LineSource.h"
@@ -18,7 +18,8 @@ struct VariableFile {
   DataHead head;
   int nvar = 0;
   std::optional<fmtio::Format> rowFormat;    // full format and solution files
-  std::unique_ptr<CoupletRecord> lookAhead;  // condensed format: the next record, read ahead
+  std::unique_ptr<datafile::CoupletRecord> lookAhead;  // condensed format: the next record, read ahead
+  std::size_t lookAheadLine = 0;                        // the line it begins on
   datafile::TextPastFormat pastFormat;       // what the records' lines hold past the format
   int highestSample = 0;                     // the file's last sample number, once its records are read
 };
