@@ -65,7 +65,7 @@ DataFileInfo readDataFile(const std::string& path, RowSink& sink, const ReadLimi
   info.warn(context.changedValues());
 
   if (header.form == DataForm::Solution) setSolutionLabels(info);
-  else readLabelBlocks(source, info, limits.sampleLabelDefault);
+  else readLabelBlocks(source, info, limits.sampleLabelDefault, context.heldSamples());
   info.ok = true;
   return info;
 }

@@ -31,6 +31,8 @@ class RecordContext {
   std::string changedValues() const;
   // What the read passes over, for the user.
   void warn(const std::string& text) { info_.warn(text); }
+  // By sample number, non-zero for those stored.
+  const std::vector<char>& heldSamples() const { return held_; }
   // Solution files name their samples in the rows.
   void setSampleLabel(int sampleNumber, const Label& label);
 
@@ -44,6 +46,7 @@ class RecordContext {
   int largestUnstored_ = 0;
   std::vector<std::string> small_;
   std::vector<std::string> changed_;
+  std::vector<char> held_;
 };
 
 std::string readFullRecords(RecordContext& context, const FileHeader& header);

@@ -32,6 +32,8 @@ std::string RecordContext::store(int sampleNumber, std::span<const double> value
     }
   }
   if (sampleNumber > info_.highestSample) info_.highestSample = sampleNumber;
+  if (static_cast<std::size_t>(sampleNumber) > held_.size()) held_.resize(static_cast<std::size_t>(sampleNumber));
+  held_[static_cast<std::size_t>(sampleNumber) - 1] = 1;
   return sink_.row(sampleNumber, values);
 }
 

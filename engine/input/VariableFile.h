@@ -4,6 +4,7 @@
 // score table, and the header lines that show it.
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "CoupletRecord.h"
 #include "input/DataHead.h"
@@ -21,7 +22,7 @@ struct VariableFile {
   std::unique_ptr<datafile::CoupletRecord> lookAhead;  // condensed format: the next record, read ahead
   std::size_t lookAheadLine = 0;                        // the line it begins on
   datafile::TextPastFormat pastFormat;       // what the records' lines hold past the format
-  int highestSample = 0;                     // the file's last sample number, once its records are read
+  std::vector<char> heldSamples;             // by sample number, non-zero for the file's samples, once read
 };
 
 // Reads up to the first record and shows the header.

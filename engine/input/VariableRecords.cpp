@@ -204,7 +204,8 @@ void readVariableRecords(const VariableReading& reading, std::vector<int>& sampl
   const std::unique_ptr<RecordSource> records = recordsOf(reading, row);
   std::size_t k = 0;  // the species sample being matched
   for (int sample; (sample = records->next()) != 0;) {
-    reading.file.highestSample = sample;
+    reading.file.heldSamples.resize(static_cast<std::size_t>(sample));
+    reading.file.heldSamples.back() = 1;
     while (k < nsamp && sample > sampleNumbers[k]) {
       sampleNumbers[k] = -sampleNumbers[k];
       ++k;

@@ -57,13 +57,17 @@ inline std::vector<Verdict> verdicts() {
        "Achillea    0    4    5\nAchillea    5    5    6\nAchillea    0\nAchilleaCarex\nS1      S2      S3\n",
        "", "A record numbered 0 ends the data at line 7 while records follow it (a blank sample number reads as 0): "
        "sample 5 on line 8 and the records after it are not read as data\nLabels are 8 characters, ten to a line: text "
-       "past the last label of line 8 is not read\nLines after the sample labels are not read (do the file's counts "
+       "past the last label of line 8 is not read\nA label line ends before its last labels, which are left "
+       "blank: 1 on line 9\nLines after the sample labels are not read (do the file's counts "
        "match its table?): lines 10 and 11", false},
       {"date.dta", "t\nFREE\n2 3\n1 2\n12/05 3\n3 4\nAchilleaCarex\nS1      S2      S3\n", "",
        "A \"/\" ends a sample's values (the rest read as 0), and what follows it on its line is not read: \"05 3\" on "
        "line 5", false},
       {"fewer.dta", "t\nFREE\n2 3\n1 2\n2 3\n3 4\nAchilleaCarex\nS1      S2      S3\nS4\n", "",
        "Lines after the sample labels are not read (do the file's counts match its table?): line 9", false},
+      // Three samples held and two sample labels: the third is left blank.
+      {"shortlabels.dta", full + "    0\nAchilleaCarex\nS1      S2\n", "",
+       "A label line ends before its last labels, which are left blank: 1 on line 9", false},
       {"cutlabel.dta", full + "    0\nAchilleaCarexxx\xc3\xa4\nS1      S2      S3\n", "",
        "Labels are 8 bytes: a character that a label's end would cut is left out: \"\xc3\xa4\" on line 8", false},
       {"tiny.dta",
