@@ -5,35 +5,16 @@
 #include "FormReaders.h"
 #include "format/FormatReader.h"
 #include "ReadWarnings.h"
+#include "CoupletRecord.h"
 #include "ReaderMessages.h"
+#include "RecordsAfterEnd.h"
 #include "SampleCouplets.h"
 
 namespace datafile {
 namespace {
 
-// One record: the sample number and its couplets of variable number and value.
-struct CondensedRecord {
-  explicit CondensedRecord(int couplets) : variables(static_cast<std::size_t>(couplets)), values(variables.size()) {
-    items.integers(&sample);
-    for (std::size_t k = 0; k < variables.size(); ++k) items.integers(&variables[k]).doubles(&values[k]);
-  }
-  CondensedRecord(const CondensedRecord&) = delete;  // items point into this record
-  CondensedRecord& operator=(const CondensedRecord&) = delete;
-
-  // The whole line is read, however wide the format; past notes what lies beyond it.
-  fmtio::ReadStatus read(const fmtio::Format& format, fmtio::FileLineSource& source, TextPastFormat* past = nullptr) {
-    std::fill(variables.begin(), variables.end(), 0);
-    return past ? past->read(format, source, items) : fmtio::readFormatted(format, source, items);
-  }
-
-  int sample = 0;
-  std::vector<int> variables;
-  std::vector<double> values;
-  fmtio::InputList items;
-};
-
-// Pass one: the number of variables is the largest variable number in any couplet.
-std::string countVariables(const fmtio::Format& format, fmtio::FileLineSource& source, CondensedRecord& record,
+// Pass one: the number of variables is the largest variable number in any couplet read.
+std::string countVariables(const fmtio::Format& format, fmtio::FileLineSource& source, CoupletRecord& record,
                            int& nVariables) {
   int lastSample = 0;
   nVariables = 0;
@@ -42,7 +23,7 @@ std::string countVariables(const fmtio::Format& format, fmtio::FileLineSource& s
       return messages::readingSample(lastSample, whereReadStopped(source, status));
     if (record.sample <= 0) return {};
     lastSample = record.sample;
-    for (int v : record.variables) nVariables = std::max(nVariables, v);
+    nVariables = std::max(nVariables, record.largestVariable());
   }
 }
 
@@ -59,7 +40,7 @@ std::string readCondensedRecords(RecordContext& context, const FileHeader& heade
     return context.limits.coupletMessage ? context.limits.coupletMessage : messages::kCouplets;
   if (!header.format) return messages::readingSample(0);
   const fmtio::Format& format = *header.format;
-  CondensedRecord record(couplets);
+  CoupletRecord record(couplets);
 
   int n = 0;
   if (std::string error = countVariables(format, context.source, record, n); !error.empty()) return error;
@@ -72,6 +53,7 @@ std::string readCondensedRecords(RecordContext& context, const FileHeader& heade
   SampleCouplets given;
   TextPastFormat past;
   for (;;) {
+    const std::size_t recordLine = context.source.lineNumber() + 1;
     if (const fmtio::ReadStatus status = record.read(format, context.source, &past); status != fmtio::ReadStatus::Ok)
       return messages::readingSample(context.previousSample, whereReadStopped(context.source, status));
     if (record.sample != current || current == 0) {
@@ -80,7 +62,14 @@ std::string readCondensedRecords(RecordContext& context, const FileHeader& heade
         context.previousSample = current;
       }
       if (record.sample == 0) {
+        const std::string unread = record.warning();
+        context.warn(recordsAfterEnd(context.source, recordLine, current, true, [&](int& next) {
+          const bool read = record.read(format, context.source) == fmtio::ReadStatus::Ok;
+          next = record.sample;
+          return read;
+        }));
         context.warn(past.warning());
+        context.warn(unread);
         return {};
       }
       if (record.sample < current) return messages::nonSequential(record.sample, current);
@@ -88,9 +77,8 @@ std::string readCondensedRecords(RecordContext& context, const FileHeader& heade
       std::fill(values.begin(), values.end(), 0.0);
       given.begin();
     }
-    for (std::size_t k = 0; k < record.variables.size(); ++k) {
-      const int v = record.variables[k];
-      if (v == 0) break;
+    for (std::size_t k = 0; k < record.couplets(); ++k) {
+      const int v = record.numbers[k];
       if (v < 0) return messages::negativeVariable(current);
       // A file changed since the first pass must not write past the row.
       if (v > n) return messages::readingSample(context.previousSample);

@@ -32,7 +32,7 @@ std::string readRecords(RecordContext& context, const FileHeader& header) {
 class TableSink : public RowSink {
  public:
   explicit TableSink(DataTable& table) : table_(table) {}
-  std::string row(int sampleNumber, std::span<const float> values) override {
+  std::string row(int sampleNumber, std::span<const double> values) override {
     table_.sampleNumbers.push_back(sampleNumber);
     table_.values.insert(table_.values.end(), values.begin(), values.end());
     return {};
@@ -68,9 +68,10 @@ DataFileInfo readDataFile(const std::string& path, RowSink& sink, const ReadLimi
   if (info.message.empty()) info.message = context.unstoredSamples();
   if (readFailed() || !info.message.empty()) return info;
   info.warn(context.smallValues());
+  info.warn(context.changedValues());
 
   if (header.form == DataForm::Solution) setSolutionLabels(info);
-  else readLabelBlocks(source, info, limits.sampleLabelDefault);
+  else readLabelBlocks(source, info, limits.sampleLabelDefault, context.heldSamples());
   if (readFailed()) return info;
   info.ok = true;
   return info;

@@ -33,8 +33,11 @@ class RowSink {
     (void)nVariables;
     return {};
   }
-  // Each stored sample, in file order.
-  virtual std::string row(int sampleNumber, std::span<const float> values) = 0;
+  // Each stored sample, in file order, with the values as written (double precision).
+  virtual std::string row(int sampleNumber, std::span<const double> values) = 0;
+  // True for a sink that keeps the values in single precision: the read then refuses a value
+  // beyond its range and names those it keeps with fewer digits than written.
+  virtual bool singlePrecision() const { return false; }
 };
 
 struct DataFileInfo {
@@ -64,9 +67,9 @@ DataFileInfo readDataFile(const std::string& path, RowSink& sink, const ReadLimi
 struct DataTable {
   DataFileInfo info;
   std::vector<int> sampleNumbers;
-  std::vector<float> values;
+  std::vector<double> values;
 
-  float value(std::size_t row, std::size_t variable) const {
+  double value(std::size_t row, std::size_t variable) const {
     return values[row * static_cast<std::size_t>(info.nVariables) + variable];
   }
 };

@@ -1,7 +1,9 @@
 #include <vector>
 
 #include "FormReaders.h"
+#include "format/FormatReader.h"
 #include "ReadWarnings.h"
+#include "RecordsAfterEnd.h"
 #include "ReaderMessages.h"
 
 namespace datafile {
@@ -18,10 +20,16 @@ std::string readFullRecords(RecordContext& context, const FileHeader& header) {
   items.integers(&sample).doubles(values.data(), values.size());
   TextPastFormat past;
   for (;;) {
+    const std::size_t recordLine = context.source.lineNumber() + 1;
     if (const fmtio::ReadStatus status = past.read(*header.format, context.source, items);
         status != fmtio::ReadStatus::Ok)
       return messages::readingSample(context.previousSample, whereReadStopped(context.source, status));
     if (sample == 0) {
+      context.warn(recordsAfterEnd(context.source, recordLine, context.previousSample, false, [&](int& next) {
+        const bool read = fmtio::readFormatted(*header.format, context.source, items) == fmtio::ReadStatus::Ok;
+        next = sample;
+        return read;
+      }));
       context.warn(past.warning());
       return {};
     }

@@ -74,7 +74,7 @@ std::string withoutBlanksAround(std::string_view text) {
 }  // namespace
 
 bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, LabelNotes& notes,
-                    BlankLabels blank) {
+                    const std::vector<char>* held) {
   LabelNotes block;
   std::string line;
   for (std::size_t first = 0; first < labels.size(); first += kLabelsPerLine) {
@@ -90,7 +90,7 @@ bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, L
       std::size_t begin = k * kLabelWidth;
       if (begin >= text.size()) {
         labels[first + k] = Label{};
-        ++blanks;
+        if (!held || (first + k < held->size() && (*held)[first + k] != 0)) ++blanks;
         continue;
       }
       begin = pastCutCharacter(text, begin);
@@ -103,7 +103,7 @@ bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, L
       }
     }
     if (values) continue;
-    if (blanks > 0 && blank == BlankLabels::Named) block.shortLines.push_back(std::to_string(blanks) + onLine);
+    if (blanks > 0) block.shortLines.push_back(std::to_string(blanks) + onLine);
     if (text.find_first_not_of(" \t", pastCutCharacter(text, count * kLabelWidth)) != std::string_view::npos)
       block.linesPastLabels.push_back(source.lineNumber());
   }
@@ -149,7 +149,8 @@ std::string linesAfterLabelsWarning(fmtio::FileLineSource& source) {
          std::string(lines.size() > 1 ? "s " : " ") + fmtio::listed(lines, kListedItems);
 }
 
-void readLabelBlocks(fmtio::FileLineSource& source, DataFileInfo& info, SampleLabelMaker sampleLabelDefault) {
+void readLabelBlocks(fmtio::FileLineSource& source, DataFileInfo& info, SampleLabelMaker sampleLabelDefault,
+                     const std::vector<char>& held) {
   LabelNotes notes;
   const std::size_t linesBefore = source.lineNumber();
   info.variableLabels.assign(static_cast<std::size_t>(info.nVariables), Label{});
@@ -160,7 +161,7 @@ void readLabelBlocks(fmtio::FileLineSource& source, DataFileInfo& info, SampleLa
 
   info.sampleLabels.assign(static_cast<std::size_t>(info.highestSample), Label{});
   info.sampleLabelsRead =
-      info.variableLabelsRead && readLabelBlock(source, info.sampleLabels, notes, BlankLabels::Allowed);
+      info.variableLabelsRead && readLabelBlock(source, info.sampleLabels, notes, &held);
   if (!info.sampleLabelsRead)
     for (int s = 1; s <= info.highestSample; ++s)
       info.sampleLabels[static_cast<std::size_t>(s) - 1] = sampleLabelDefault(s, info.highestSample);

@@ -25,23 +25,24 @@ struct LabelNotes {
   std::string warning() const;
 };
 
-// Whether labels that a short line leaves blank are named: sample numbers that hold no
-// sample need no label.
-enum class BlankLabels { Named, Allowed };
-
 // Reads labels.size() labels from the next lines, ten a line, each in its 8 bytes (the
 // columns of a line without letters of several bytes). False, at the end of the file, when
 // the lines run out. Labels are read by position; a label ends between characters, and
-// what the lines hold that the labels do not take is added to notes.
+// what the lines hold that the labels do not take is added to notes, with the lines that end
+// before labels they should hold: every label when held is null, else (sample labels) those of
+// the sample numbers that hold a sample (held[i] non-zero for sample i + 1), as a sample number
+// without one needs no label.
 bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, LabelNotes& notes,
-                    BlankLabels blank = BlankLabels::Named);
+                    const std::vector<char>* held = nullptr);
 
 // Once both label blocks are read: the lines that follow them with text on them are not read
 // (a free-format count of samples below the file's turns the last samples into labels and
 // leaves the labels over). Empty when none follows.
 std::string linesAfterLabelsWarning(fmtio::FileLineSource& source);
 
-void readLabelBlocks(fmtio::FileLineSource& source, DataFileInfo& info, SampleLabelMaker sampleLabelDefault);
+// held: by sample number, non-zero for those the file holds a sample for.
+void readLabelBlocks(fmtio::FileLineSource& source, DataFileInfo& info, SampleLabelMaker sampleLabelDefault,
+                     const std::vector<char>& held);
 
 // Labels for a solution file: the four axes, and the sample labels its rows gave.
 void setSolutionLabels(DataFileInfo& info);

@@ -1,6 +1,8 @@
 #pragma once
 // The texts with which reading a data file fails. Callers show them as they stand.
+#include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -38,6 +40,37 @@ inline std::string shown(double value) {
 // "1e-50 (variable 2 of sample 3)".
 inline std::string valueOf(double value, long long variable, long long sample) {
   return shown(value) + " (variable " + std::to_string(variable) + " of sample " + std::to_string(sample) + ")";
+}
+// A value with the digits it was written with: the shortest text that reads back as it.
+inline std::string written(double value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  (void)error;  // 32 characters hold every double
+  return std::string(text, end);
+}
+// "20230415 (variable 1 of sample 3)".
+inline std::string writtenValueOf(double value, long long variable, long long sample) {
+  return written(value) + " (variable " + std::to_string(variable) + " of sample " + std::to_string(sample) + ")";
+}
+// The value that single precision keeps of a value, when it differs within the digits the value
+// was written with ("20230416" for 20230415, "625753.938" for 625753.967); "" when it does not.
+inline std::string singleIfChanged(double value) {
+  const std::string text = written(value);
+  const std::size_t exponent = text.find('e');
+  int digits = 0;
+  bool leading = true;
+  for (std::size_t i = 0; i < std::min(exponent, text.size()); ++i) {
+    if (text[i] < '0' || text[i] > '9') continue;
+    if (text[i] != '0') leading = false;
+    if (!leading) ++digits;
+  }
+  const double kept = static_cast<float>(value);
+  char asWritten[48], asKept[48];
+  std::snprintf(asWritten, sizeof asWritten, "%.*g", digits, value);
+  std::snprintf(asKept, sizeof asKept, "%.*g", digits, kept);
+  if (std::string(asWritten) == asKept) return {};
+  std::snprintf(asKept, sizeof asKept, "%.9g", kept);
+  return asKept;
 }
 inline std::string beyondSinglePrecision(double value, long long variable, long long sample) {
   return "Value " + valueOf(value, variable, sample) + " is beyond " + shown(FLT_MAX) +

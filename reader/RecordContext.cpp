@@ -21,16 +21,26 @@ std::string RecordContext::store(int sampleNumber, std::span<const double> value
     largestUnstored_ = std::max(largestUnstored_, sampleNumber);
     return {};
   }
-  kept_.resize(values.size());
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    const double v = values[k];
-    const auto variable = static_cast<long long>(k) + 1;
-    if (std::fabs(v) > FLT_MAX) return messages::beyondSinglePrecision(v, variable, sampleNumber);
-    if (v != 0 && std::fabs(v) < FLT_MIN) small_.push_back(messages::valueOf(v, variable, sampleNumber));
-    kept_[k] = static_cast<float>(v);
+  if (sink_.singlePrecision()) {
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      const double v = values[k];
+      const auto variable = static_cast<long long>(k) + 1;
+      if (std::fabs(v) > FLT_MAX) return messages::beyondSinglePrecision(v, variable, sampleNumber);
+      if (v != 0 && std::fabs(v) < FLT_MIN) small_.push_back(messages::valueOf(v, variable, sampleNumber));
+      else if (const std::string kept = messages::singleIfChanged(v); !kept.empty())
+        changed_.push_back(messages::writtenValueOf(v, variable, sampleNumber) + " to " + kept);
+    }
   }
   if (sampleNumber > info_.highestSample) info_.highestSample = sampleNumber;
-  return sink_.row(sampleNumber, kept_);
+  if (static_cast<std::size_t>(sampleNumber) > held_.size()) held_.resize(static_cast<std::size_t>(sampleNumber));
+  held_[static_cast<std::size_t>(sampleNumber) - 1] = 1;
+  return sink_.row(sampleNumber, values);
+}
+
+std::string RecordContext::changedValues() const {
+  if (changed_.empty()) return {};
+  return "Values with more digits than single precision keeps (about 7) are changed: " +
+         fmtio::listed(changed_, kListedItems, " more");
 }
 
 std::string RecordContext::smallValues() const {

@@ -2,6 +2,7 @@
 
 #include "format/FormatWriter.h"
 #include "input/InputAbort.h"
+#include "ReaderMessages.h"
 
 namespace engine {
 namespace {
@@ -93,22 +94,16 @@ void SpeciesMessages::noSpace(int sample) const {
       fmtio::write("(1X,'***ABORT*** No more space for species data ','matrix, stopped at sample',I5)", {sample}), 9);
 }
 
+// Each number whole, whatever its size, with the blanks that set it apart.
 void SpeciesMessages::sampleNumber(long long highest, long long limit) const {
-  stopInput(
-      engine_,
-      fmtio::write("(1X,'***ABORT*** Largest sample number ','is',I5,' but should not exceed',I5)", {highest, limit}),
-      8,
-      singleLine(fmtio::write("(1X,'ABORT: Largest sample number ','is ',I5,' but should not exceed ',I5)",
-                              {highest, limit})));
+  const std::string text = datafile::messages::sampleAboveLimit(highest, limit);
+  stopInput(engine_, " ***ABORT*** " + text + "\n", 8, " ABORT: " + text);
 }
 
 void SpeciesMessages::speciesNumber(long long highest, long long limit) const {
-  stopInput(
-      engine_,
-      fmtio::write("(1X,'***ABORT*** Largest species number ','is',I5,' but should not exceed',I5)", {highest, limit}),
-      7,
-      singleLine(
-          fmtio::write("(1X,'ABORT: Largest species number ','is',I5,' but should not exceed',I5)", {highest, limit})));
+  const std::string text =
+      "Largest species number is " + std::to_string(highest) + " but should not exceed " + std::to_string(limit);
+  stopInput(engine_, " ***ABORT*** " + text + "\n", 7, " ABORT: " + text);
 }
 
 void SpeciesMessages::repeatedSpecies(int sample, int species) const {

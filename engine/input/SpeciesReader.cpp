@@ -16,7 +16,7 @@ constexpr int kFixedSampleLimit = 25000;
 
 // Labels of species and samples; defaults for those whose block cannot be read.
 void readSpeciesLabels(Engine& engine, fmtio::FileLineSource& source, SpeciesStore& store,
-                       std::vector<Label>& sampleLabels) {
+                       std::vector<Label>& sampleLabels, const SpeciesCollector& collector) {
   const std::string& name = engine.settings.speciesFile;
   store.speciesLabels.assign(static_cast<std::size_t>(store.nspec), Label{});
   datafile::LabelNotes notes;
@@ -24,8 +24,9 @@ void readSpeciesLabels(Engine& engine, fmtio::FileLineSource& source, SpeciesSto
   if (!speciesRead)
     for (int j = 1; j <= store.nspec; ++j)
       store.speciesLabels[static_cast<std::size_t>(j) - 1] = defaultSpeciesLabel(j);
-  const bool samplesRead =
-      speciesRead && datafile::readLabelBlock(source, sampleLabels, notes, datafile::BlankLabels::Allowed);
+  std::vector<char> held(sampleLabels.size());
+  for (std::size_t i = 0; i < held.size(); ++i) held[i] = collector.holdsData(static_cast<int>(i) + 1) ? 1 : 0;
+  const bool samplesRead = speciesRead && datafile::readLabelBlock(source, sampleLabels, notes, &held);
   warnAboutFile(engine, notes.warning(), name);  // both blocks at once, as the reader names them
   if (samplesRead) {
     warnAboutFile(engine, datafile::linesAfterLabelsWarning(source), name);
@@ -98,7 +99,7 @@ void readSpec(Engine& engine, AnalysisData& data, const AnalysisOptions& options
   store.title = head.title;
   store.nspec = static_cast<int>(reading.nspec);
   std::vector<Label> sampleLabels(static_cast<std::size_t>(reading.highest));
-  readSpeciesLabels(engine, source, store, sampleLabels);
+  readSpeciesLabels(engine, source, store, sampleLabels, collector);
   omitSamples(engine, collector, reading.highest);
   compact(collector, reading.highest, sampleLabels, store);
   store.ispec = std::move(collector.ispec);

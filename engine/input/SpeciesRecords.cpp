@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "input/CoupletRecord.h"
+#include "format/FormatReader.h"
 #include "format/InputList.h"
+#include "CoupletRecord.h"
 #include "ReadWarnings.h"
+#include "RecordsAfterEnd.h"
 #include "SampleCouplets.h"
 
 namespace engine {
@@ -30,10 +32,18 @@ void readFullSpecies(SpeciesReading& reading) {
   fmtio::InputList items;
   items.integers(&sample).doubles(values.data(), values.size());
   datafile::TextPastFormat past;
-  for (;;) {
+  for (std::size_t recordLine;;) {
+    recordLine = reading.source.lineNumber() + 1;
     if (past.read(*reading.head.format, reading.source, items) != fmtio::ReadStatus::Ok)
       reading.messages.dataError(previous);
-    if (sample == 0) break;
+    if (sample == 0) {
+      reading.messages.warn(datafile::recordsAfterEnd(reading.source, recordLine, previous, false, [&](int& next) {
+        const bool read = fmtio::readFormatted(*reading.head.format, reading.source, items) == fmtio::ReadStatus::Ok;
+        next = sample;
+        return read;
+      }));
+      break;
+    }
     if (sample <= previous) reading.messages.nonSequential(previous);
     checkSampleNumber(reading, sample);
     storeOrStop(reading, reading.collector.storeSample(sample, values), sample);
@@ -45,24 +55,36 @@ void readFullSpecies(SpeciesReading& reading) {
 
 void readCondensedSpecies(SpeciesReading& reading) {
   if (!reading.head.format) reading.messages.dataError(0);
-  CoupletRecord record(reading.head.count);
+  datafile::CoupletRecord record(reading.head.count);
   // Sample 1 is open from the start, so a file that begins with it needs no change of number.
   int current = 1;
   datafile::SampleCouplets given;
   datafile::TextPastFormat past;
-  for (;;) {
+  for (std::size_t recordLine;;) {
+    recordLine = reading.source.lineNumber() + 1;
     if (record.read(*reading.head.format, reading.source, &past) != fmtio::ReadStatus::Ok)
       reading.messages.dataError(current);
     if (record.sample != current) {
       reading.collector.endSample(current);
-      if (record.sample == 0) break;
+      if (record.sample == 0) {
+        const std::string unread = record.warning();
+        reading.messages.warn(datafile::recordsAfterEnd(reading.source, recordLine, current, true, [&](int& next) {
+          const bool read = record.read(*reading.head.format, reading.source) == fmtio::ReadStatus::Ok;
+          next = record.sample;
+          return read;
+        }));
+        reading.messages.warn(past.warning());
+        reading.messages.warn(unread);
+        reading.highest = current;
+        return;
+      }
       if (record.sample < current) reading.messages.nonSequential(current);
       checkSampleNumber(reading, record.sample);
       reading.collector.beginSample(record.sample);
       current = record.sample;
       given.begin();
     }
-    for (std::size_t k = 0; k < record.numbers.size() && record.numbers[k] != 0; ++k) {
+    for (std::size_t k = 0; k < record.couplets(); ++k) {
       const int species = record.numbers[k];
       if (species < 0) reading.messages.negative(current);
       if (!given.first(species)) reading.messages.repeatedSpecies(current, species);
@@ -70,8 +92,6 @@ void readCondensedSpecies(SpeciesReading& reading) {
       storeOrStop(reading, reading.collector.storeCouplet(current, species - 1, record.values[k]), current);
     }
   }
-  reading.messages.warn(past.warning());
-  reading.highest = current;
 }
 
 void readFreeSpecies(SpeciesReading& reading) {

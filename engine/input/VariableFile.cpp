@@ -29,22 +29,23 @@ void findSampleScores(fmtio::LineSource& source, VariableFile& file, const Varia
 }
 
 // The first pass over a condensed file: the number of variables is the largest variable
-// number of any couplet. Then back to the first record, which is read ahead.
+// number of any couplet read. Then back to the first record, which is read ahead.
 void countCondensedVariables(fmtio::FileLineSource& source, VariableFile& file, const VariableMessages& messages) {
   if (file.head.count > kMaxCouplets) messages.couplets();
   if (!file.head.format) messages.readError(0);
-  file.lookAhead = std::make_unique<CoupletRecord>(file.head.count);
-  CoupletRecord& record = *file.lookAhead;
+  file.lookAhead = std::make_unique<datafile::CoupletRecord>(file.head.count);
+  datafile::CoupletRecord& record = *file.lookAhead;
   int lastSample = 0;
   for (;;) {
     if (record.read(*file.head.format, source) != fmtio::ReadStatus::Ok) messages.readError(lastSample);
     if (record.sample <= 0) break;
     lastSample = record.sample;
-    file.nvar = std::max(file.nvar, *std::max_element(record.numbers.begin(), record.numbers.end()));
+    file.nvar = std::max(file.nvar, record.largestVariable());
   }
   source.rewind();
   std::string line;
   for (int i = 0; i < file.head.lines; ++i) source.next(line);
+  file.lookAheadLine = source.lineNumber() + 1;
   if (record.read(*file.head.format, source, &file.pastFormat) != fmtio::ReadStatus::Ok) messages.readError(0);
 }
 

@@ -4,8 +4,9 @@
 // score table, and the header lines that show it.
 #include <memory>
 #include <optional>
+#include <vector>
 
-#include "input/CoupletRecord.h"
+#include "CoupletRecord.h"
 #include "input/DataHead.h"
 #include "Engine.h"
 #include "format/LineSource.h"
@@ -18,9 +19,10 @@ struct VariableFile {
   DataHead head;
   int nvar = 0;
   std::optional<fmtio::Format> rowFormat;    // full format and solution files
-  std::unique_ptr<CoupletRecord> lookAhead;  // condensed format: the next record, read ahead
+  std::unique_ptr<datafile::CoupletRecord> lookAhead;  // condensed format: the next record, read ahead
+  std::size_t lookAheadLine = 0;                        // the line it begins on
   datafile::TextPastFormat pastFormat;       // what the records' lines hold past the format
-  int highestSample = 0;                     // the file's last sample number, once its records are read
+  std::vector<char> heldSamples;             // by sample number, non-zero for the file's samples, once read
 };
 
 // Reads up to the first record and shows the header.

@@ -42,12 +42,13 @@ std::vector<Label> readVariableLabels(Engine& engine, const VariableMessages& me
 }
 
 void compareSampleLabels(Engine& engine, const VariableMessages& messages, fmtio::FileLineSource& source,
-                         int fileHighest, const std::vector<int>& sampleNumbers,
+                         const std::vector<char>& fileHeld, const std::vector<int>& sampleNumbers,
                          const std::vector<Label>& speciesSampleLabels, datafile::LabelNotes& notes) {
   // The file's label block covers its own samples; the species samples are compared with it.
-  const int highest = std::max(fileHighest, sampleNumbers.empty() ? 0 : std::abs(sampleNumbers.back()));
+  const int highest =
+      std::max(static_cast<int>(fileHeld.size()), sampleNumbers.empty() ? 0 : std::abs(sampleNumbers.back()));
   std::vector<Label> fileLabels(static_cast<std::size_t>(highest));
-  const bool read = datafile::readLabelBlock(source, fileLabels, notes, datafile::BlankLabels::Allowed);
+  const bool read = datafile::readLabelBlock(source, fileLabels, notes, &fileHeld);
   warnAboutFile(engine, notes.warning(), messages.fileName());  // both blocks at once, as the reader names them
   if (!read) {
     showAndPrint(engine, fmtio::write("(/' ***** WARNING *****'/' Missing sample names in ','file with ',A,"

@@ -20,9 +20,10 @@ std::vector<Label> readVariableLabels(Engine& engine, const VariableMessages& me
 
 // Reads the sample labels up to the highest species sample number and warns about those
 // that differ from the species samples' labels (matched samples only: numbers above 0). The
-// notes of both label blocks are named first.
+// notes of both label blocks are named first; fileHeld holds, by sample number, non-zero for
+// the file's own samples, whose labels a short line must not leave out.
 void compareSampleLabels(Engine& engine, const VariableMessages& messages, fmtio::FileLineSource& source,
-                         int fileHighest, const std::vector<int>& sampleNumbers,
+                         const std::vector<char>& fileHeld, const std::vector<int>& sampleNumbers,
                          const std::vector<Label>& speciesSampleLabels, datafile::LabelNotes& notes);
 
 // The covariables' names, framed, to the print file and the screen.

@@ -24,7 +24,7 @@ void readVars(Engine& engine, std::vector<int>& sampleNumbers, const std::vector
   datafile::LabelNotes labelNotes;
   table.labels = readVariableLabels(engine, messages, source, file, selection, labelNotes);
   if (file.head.form != DataForm::Solution)
-    compareSampleLabels(engine, messages, source, file.highestSample, sampleNumbers, sampleLabels, labelNotes);
+    compareSampleLabels(engine, messages, source, file.heldSamples, sampleNumbers, sampleLabels, labelNotes);
   table.nvar = static_cast<int>(selection.columns.size());
   // Each variable keeps the number of its column in the file (products: beyond the file's).
   table.numbers.clear();

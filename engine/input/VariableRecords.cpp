@@ -6,6 +6,7 @@
 
 #include "format/FormatReader.h"
 #include "ReadWarnings.h"
+#include "RecordsAfterEnd.h"
 #include "SampleCouplets.h"
 
 namespace engine {
@@ -25,8 +26,11 @@ class RecordSource {
   virtual void skip() {}
   // Once the records are read: what they passed over, for the user.
   virtual std::string warning() const { return {}; }
+  // Once the records are read: the records after one numbered 0 in the middle, if any.
+  const std::string& afterEnd() const { return afterEnd_; }
 
  protected:
+  std::string afterEnd_;
   const VariableReading& reading_;
   std::span<double> row_;
   int previous_ = 0;  // the last sample number taken
@@ -42,6 +46,7 @@ class FullRecords : public RecordSource {
   int next() override {
     const bool solution = reading_.file.head.form == DataForm::Solution;
     if (!reading_.file.rowFormat) reading_.messages.readError(previous_);
+    const std::size_t recordLine = reading_.source.lineNumber() + 1;
     // A solution file's rows hold more than the four scores read of them.
     const fmtio::ReadStatus status =
         solution ? fmtio::readFormatted(*reading_.file.rowFormat, reading_.source, items_)
@@ -51,7 +56,16 @@ class FullRecords : public RecordSource {
       reading_.messages.readError(previous_);
     }
     // A solution file's table ends at a blank line or where the numbers fall again.
-    if (sample_ == 0 || (solution && sample_ < previous_)) return 0;
+    if (solution && (sample_ == 0 || sample_ < previous_)) return 0;
+    if (sample_ == 0) {
+      afterEnd_ = datafile::recordsAfterEnd(reading_.source, recordLine, previous_, false, [this](int& next) {
+        const bool read =
+            fmtio::readFormatted(*reading_.file.rowFormat, reading_.source, items_) == fmtio::ReadStatus::Ok;
+        next = sample_;
+        return read;
+      });
+      return 0;
+    }
     if (sample_ <= previous_) reading_.messages.nonSequential(sample_, previous_);
     previous_ = sample_;
     return sample_;
@@ -92,7 +106,16 @@ class CondensedRecords : public RecordSource {
 
   int next() override {
     const int sample = record().sample;
-    if (sample == 0) return 0;
+    if (sample == 0) {
+      afterEnd_ = datafile::recordsAfterEnd(reading_.source, reading_.file.lookAheadLine, previous_, true,
+                                            [this](int& next) {
+                                              const bool read = record().read(*reading_.file.head.format,
+                                                                              reading_.source) == fmtio::ReadStatus::Ok;
+                                              next = record().sample;
+                                              return read;
+                                            });
+      return 0;
+    }
     if (sample < previous_) reading_.messages.nonSequential(sample, previous_);
     previous_ = sample;
     return sample;
@@ -102,7 +125,7 @@ class CondensedRecords : public RecordSource {
     std::fill_n(row_.begin(), reading_.file.nvar, 0.0);
     while (record().sample == previous_) {
       checkCouplets();
-      for (std::size_t k = 0; k < record().numbers.size() && record().numbers[k] != 0; ++k) {
+      for (std::size_t k = 0; k < record().couplets(); ++k) {
         const int variable = record().numbers[k];
         if (variable < 0) reading_.messages.negativeVariable(previous_);
         // Only a file changed since the first pass could name a variable beyond the row.
@@ -119,10 +142,13 @@ class CondensedRecords : public RecordSource {
     readAhead();
   }
 
-  std::string warning() const override { return reading_.file.pastFormat.warning(); }
+  std::string warning() const override {
+    const std::string past = reading_.file.pastFormat.warning(), unread = record().warning();
+    return past.empty() || unread.empty() ? past + unread : past + "\n" + unread;
+  }
 
  private:
-  CoupletRecord& record() { return *reading_.file.lookAhead; }
+  datafile::CoupletRecord& record() const { return *reading_.file.lookAhead; }
 
   // Refuses a variable given again in the sample of the record, on this record or one before.
   void checkCouplets() {
@@ -130,7 +156,7 @@ class CondensedRecords : public RecordSource {
       given_.begin();
       givenSample_ = record().sample;
     }
-    for (std::size_t k = 0; k < record().numbers.size() && record().numbers[k] > 0; ++k)
+    for (std::size_t k = 0; k < record().couplets() && record().numbers[k] > 0; ++k)
       if (!given_.first(record().numbers[k])) reading_.messages.repeatedVariable(givenSample_, record().numbers[k]);
   }
 
@@ -139,6 +165,7 @@ class CondensedRecords : public RecordSource {
 
   // A file that ends without its terminating record ends here.
   void readAhead() {
+    reading_.file.lookAheadLine = reading_.source.lineNumber() + 1;
     if (record().read(*reading_.file.head.format, reading_.source, &reading_.file.pastFormat) !=
         fmtio::ReadStatus::Ok)
       reading_.messages.readError(previous_);
@@ -177,7 +204,8 @@ void readVariableRecords(const VariableReading& reading, std::vector<int>& sampl
   const std::unique_ptr<RecordSource> records = recordsOf(reading, row);
   std::size_t k = 0;  // the species sample being matched
   for (int sample; (sample = records->next()) != 0;) {
-    reading.file.highestSample = sample;
+    reading.file.heldSamples.resize(static_cast<std::size_t>(sample));
+    reading.file.heldSamples.back() = 1;
     while (k < nsamp && sample > sampleNumbers[k]) {
       sampleNumbers[k] = -sampleNumbers[k];
       ++k;
@@ -202,6 +230,7 @@ void readVariableRecords(const VariableReading& reading, std::vector<int>& sampl
     ++k;
   }
   for (; k < nsamp; ++k) sampleNumbers[k] = -sampleNumbers[k];
+  reading.messages.warn(records->afterEnd());
   reading.messages.warn(records->warning());
 }
 

@@ -84,7 +84,7 @@ TEST(InputErrorRun, AnUnattendedStopOnSpeciesDataSaysWhyOnStandardError) {
   const Case cases[] = {
       {"/dev/zero", unread + " /dev/zero\n"},
       {"empty.fifo", unread + " empty.fifo\n"},
-      {"huge.dta", " ***ABORT*** Largest species number is***** but should not exceed 5000\n"},
+      {"huge.dta", " ***ABORT*** Largest species number is 2000000000 but should not exceed 5000\n"},
   };
   for (const Case& c : cases) {
     std::string answers = con;

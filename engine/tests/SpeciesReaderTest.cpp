@@ -169,7 +169,7 @@ TEST(ReadSpec, RefusesAndWarnsAsTheReaderDoes) {
     if (v.singlePrecision) {
       ASSERT_EQ(readSpecies(r, v.text), 0) << v.name << r.screen.str();
       EXPECT_EQ(r.screen.str().find(" ***WARNING*** "), std::string::npos) << v.name << r.screen.str();
-      EXPECT_EQ(r.data.species.yval[1], std::string(v.name) == "tiny.dta" ? 1e-50 : 1e39) << v.name;
+      EXPECT_EQ(r.data.species.yval[1], v.exact) << v.name;
       continue;
     }
     EXPECT_EQ(readSpecies(r, v.text) != 0, !v.refusal.empty()) << v.name << r.screen.str();

@@ -11,7 +11,8 @@
 namespace gradwin {
 namespace {
 
-constexpr std::size_t kMaxLine = 126;
+// The reader's own limit: a file the engine and the reader take, the check takes.
+constexpr std::size_t kMaxLine = fmtio::kMaxInputLine;
 constexpr int kSampleCapacity = 25000;
 constexpr int kVarCapacity = 5000;
 constexpr std::size_t kHalf = ReaderCall::kHalf;

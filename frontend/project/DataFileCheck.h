@@ -19,7 +19,8 @@ struct DataFileInfo {
   bool solutionFile = false;  // a SOL file read as data: it has no sample labels
 };
 
-// Lines of at most 126 characters, no control characters but TABs the user accepts.
+// Lines no longer than the reader reads (fmtio::kMaxInputLine), no control characters but TABs
+// the user accepts.
 bool checkDataFileText(std::istream& in, const std::string& name, MessageBoxes* boxes);
 
 // The file at path, shown in messages by name.

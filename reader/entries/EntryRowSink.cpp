@@ -12,7 +12,8 @@ constexpr int kMaxVariablesWithInteractions = 5000;
 
 }  // namespace
 
-EntryRowSink::EntryRowSink(const InteractionTerms& interactions, std::span<float> valueStore, bool keepValues,
+template <class Value>
+EntryRowSink<Value>::EntryRowSink(const InteractionTerms& interactions, std::span<Value> valueStore, bool keepValues,
                            std::span<int> present, bool markPresent)
     : interactions_(interactions),
       valueStore_(valueStore),
@@ -20,7 +21,8 @@ EntryRowSink::EntryRowSink(const InteractionTerms& interactions, std::span<float
       present_(present),
       markPresent_(markPresent) {}
 
-std::string EntryRowSink::begin(datafile::DataForm, int nVariables) {
+template <class Value>
+std::string EntryRowSink<Value>::begin(datafile::DataForm, int nVariables) {
   if (markPresent_) std::ranges::fill(present_, 0);
   if (static_cast<long long>(nVariables) + interactions_.count() > kMaxVariablesWithInteractions)
     return messages::kTooManyWithInteractions;
@@ -30,12 +32,13 @@ std::string EntryRowSink::begin(datafile::DataForm, int nVariables) {
   return {};
 }
 
-std::string EntryRowSink::row(int sampleNumber, std::span<const float> values) {
+template <class Value>
+std::string EntryRowSink<Value>::row(int sampleNumber, std::span<const double> values) {
   if (keepValues_) {
     const std::size_t width = static_cast<std::size_t>(width_);
     if (valueStore_.size() - stored_ < width) return messages::kDataSpace;
-    const std::span<float> stored = valueStore_.subspan(stored_, width);
-    std::ranges::copy(values, stored.begin());
+    const std::span<Value> stored = valueStore_.subspan(stored_, width);
+    std::ranges::transform(values, stored.begin(), [](double v) { return static_cast<Value>(v); });
     interactions_.fill(stored, nVariables_);
     stored_ += width;
   }
@@ -46,5 +49,8 @@ std::string EntryRowSink::row(int sampleNumber, std::span<const float> values) {
   rowSamples_.push_back(sampleNumber);
   return {};
 }
+
+template class EntryRowSink<float>;
+template class EntryRowSink<double>;
 
 }  // namespace readerentry

@@ -17,12 +17,6 @@ std::string InteractionTerms::check(int nVariables) const {
   return {};
 }
 
-void InteractionTerms::fill(std::span<float> row, int nVariables) const {
-  for (std::size_t k = 0; k < first_.size(); ++k)
-    row[static_cast<std::size_t>(nVariables) + k] =
-        row[static_cast<std::size_t>(first_[k]) - 1] * row[static_cast<std::size_t>(second_[k]) - 1];
-}
-
 std::vector<datafile::Label> InteractionTerms::labels(const std::vector<datafile::Label>& variableLabels) const {
   std::vector<datafile::Label> out;
   for (std::size_t k = 0; k < first_.size(); ++k) {

@@ -18,7 +18,12 @@ class InteractionTerms {
   // Checks every factor number against the variables of the file; a failure message or "".
   std::string check(int nVariables) const;
   // Fills the interaction values behind the nVariables values of the row.
-  void fill(std::span<float> row, int nVariables) const;
+  template <class Value>
+  void fill(std::span<Value> row, int nVariables) const {
+    for (std::size_t k = 0; k < first_.size(); ++k)
+      row[static_cast<std::size_t>(nVariables) + k] =
+          row[static_cast<std::size_t>(first_[k]) - 1] * row[static_cast<std::size_t>(second_[k]) - 1];
+  }
   // Per interaction variable: characters 1-3 of its first factor's label, "*", characters
   // 1-4 of its second factor's label.
   std::vector<datafile::Label> labels(const std::vector<datafile::Label>& variableLabels) const;

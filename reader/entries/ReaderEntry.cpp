@@ -53,22 +53,14 @@ std::string putSampleLabels(const datafile::DataFileInfo& info, int samplesPasse
 }
 
 // The reason of a failure; on success, "" with the read's warning, if any, in `warning`.
-std::string readIntoCaller(const EntryArguments& a, const EntryBuild& build, std::string& warning) {
+template <class Value>
+std::string readInto(const EntryArguments& a, const EntryBuild& build, std::span<Value> valueStore,
+                     std::string& warning) {
   const bool keepValues = bit0(a.blockFlag) || bit0(a.readFlag);
-  if (build.incorrectCallMessage && keepValues && (*a.nSamples <= 0 || *a.nVars <= 0))
-    return build.incorrectCallMessage;
   const int samplesPassed = *a.nSamples;
-
-  std::vector<float> work;
-  if (build.valuesInWorkArray && keepValues) {
-    work = workArray(samplesPassed, *a.nVars);
-    if (work.empty()) return messages::kNoWorkArray;
-  }
-  const std::span<float> valueStore =
-      build.valuesInWorkArray ? std::span<float>(work) : callerArray(a.values, a.valueCapacity);
-
   const InteractionTerms interactions(a.interactionFirst, a.interactionSecond, a.nInteractions);
-  EntryRowSink sink(interactions, valueStore, keepValues, callerArray(a.present, samplesPassed), bit0(a.readFlag));
+  EntryRowSink<Value> sink(interactions, valueStore, keepValues, callerArray(a.present, samplesPassed),
+                           bit0(a.readFlag));
   datafile::ReadLimits limits;
   limits.coupletMessage = build.coupletMessage;
   limits.sampleLabelDefault = build.sampleLabelDefault;
@@ -89,6 +81,18 @@ std::string readIntoCaller(const EntryArguments& a, const EntryBuild& build, std
   *a.nMask = std::min(*a.nMask, sink.width());
   return assignSampleBlocks(sink, callerArray(a.blockMask, *a.nMask), info.highestSample,
                             callerArray(a.blockOfSample, samplesPassed), *a.nBlocks);
+}
+
+std::string readIntoCaller(const EntryArguments& a, const EntryBuild& build, std::string& warning) {
+  const bool keepValues = bit0(a.blockFlag) || bit0(a.readFlag);
+  if (build.incorrectCallMessage && keepValues && (*a.nSamples <= 0 || *a.nVars <= 0))
+    return build.incorrectCallMessage;
+  if (a.exactValues) return readInto(a, build, callerArray(a.exactValues, a.valueCapacity), warning);
+  if (!build.valuesInWorkArray || !keepValues)
+    return readInto(a, build, callerArray(a.values, build.valuesInWorkArray ? 0 : a.valueCapacity), warning);
+  std::vector<float> work = workArray(*a.nSamples, *a.nVars);
+  if (work.empty()) return messages::kNoWorkArray;
+  return readInto(a, build, std::span<float>(work), warning);
 }
 
 }  // namespace

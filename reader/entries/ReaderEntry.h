@@ -29,6 +29,7 @@ struct EntryArguments {
   int* blockOfSample = nullptr;
   int* nBlocks = nullptr;
   float* values = nullptr;  // the caller's value array, when the build has one
+  double* exactValues = nullptr;  // or the values as written, for the entry in double precision
   int valueCapacity = 0;
   int readFlag = 0;
   int* present = nullptr;

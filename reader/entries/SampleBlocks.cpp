@@ -8,7 +8,8 @@
 
 namespace readerentry {
 
-std::string assignSampleBlocks(const EntryRowSink& rows, std::span<const int> mask, int highestSample,
+template <class Value>
+std::string assignSampleBlocks(const EntryRowSink<Value>& rows, std::span<const int> mask, int highestSample,
                                std::span<int> blockOfSample, int& nBlocks) {
   if (static_cast<std::size_t>(highestSample) > blockOfSample.size()) return messages::kSampleArrayRoom;
   std::vector<std::size_t> blockVariables;
@@ -16,7 +17,7 @@ std::string assignSampleBlocks(const EntryRowSink& rows, std::span<const int> ma
     if (mask[j] != 0) blockVariables.push_back(j);
 
   const std::size_t width = static_cast<std::size_t>(rows.width());
-  const std::span<const float> values = rows.storedValues();
+  const std::span<const Value> values = rows.storedValues();
   const std::size_t nRows = rows.rowSamples().size();
   std::vector<double> tuples;
   tuples.reserve(nRows * blockVariables.size());
@@ -31,5 +32,8 @@ std::string assignSampleBlocks(const EntryRowSink& rows, std::span<const int> ma
   nBlocks = blocks.nBlocks;
   return {};
 }
+
+template std::string assignSampleBlocks(const EntryRowSink<float>&, std::span<const int>, int, std::span<int>, int&);
+template std::string assignSampleBlocks(const EntryRowSink<double>&, std::span<const int>, int, std::span<int>, int&);
 
 }  // namespace readerentry

@@ -11,7 +11,8 @@ namespace readerentry {
 
 // mask holds per variable (variables, then interaction variables) non-zero when the variable
 // defines blocks; blockOfSample gets entries 1..highestSample. A failure message or "".
-std::string assignSampleBlocks(const EntryRowSink& rows, std::span<const int> mask, int highestSample,
+template <class Value>
+std::string assignSampleBlocks(const EntryRowSink<Value>& rows, std::span<const int> mask, int highestSample,
                                std::span<int> blockOfSample, int& nBlocks);
 
 }  // namespace readerentry

@@ -52,6 +52,22 @@ typedef int (*GradDatCEntry)(const char*, int, char*, int, int*, int*, const int
                              const int*, char*, int, char*, int, const int*, const int*, const int*, const int*,
                              int*, const int*, int*, int*, float*, const int*, const int*, int*);
 
+/* The suite's own programs' entry, in libgraddatc.so beside _GRADDAT and called as it is: the
+ * values are doubles, as the file writes them, so no digit is lost and no range of single
+ * precision limits them; _GRADDAT refuses a value beyond single precision's range and names
+ * those it keeps with fewer digits than written. */
+GRADDAT_EXPORT int _GRADDATD(const char* fileName, int fileNameLength, char* message, int messageLength,
+                             int* nSamples, int* nVars, const int* sampleCapacity, char* sampleLabelsA,
+                             int sampleLabelsALength, char* sampleLabelsB, int sampleLabelsBLength,
+                             const int* varCapacity, char* varLabelsA, int varLabelsALength, char* varLabelsB,
+                             int varLabelsBLength, const int* blockFlag, const int* nInteractions,
+                             const int* interactionFirst, const int* interactionSecond, int* nMask,
+                             const int* blockMask, int* blockOfSample, int* nBlocks, double* values,
+                             const int* valueCapacity, const int* readFlag, int* present);
+typedef int (*GradDatDEntry)(const char*, int, char*, int, int*, int*, const int*, char*, int, char*, int,
+                             const int*, char*, int, char*, int, const int*, const int*, const int*, const int*,
+                             int*, const int*, int*, int*, double*, const int*, const int*, int*);
+
 /* The front-end's entry: the texts' lengths follow all addresses. It keeps the values in an
  * array of its own, and only for blocks (blockFlag 1, sized by *nSamples x *nVars as passed
  * in, 500000 values when either is 0 or less). A solution file leaves the caller's sample

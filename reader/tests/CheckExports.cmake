@@ -1,4 +1,4 @@
-# Fails unless the library's dynamic symbol table defines ENTRY and nothing else.
+# Fails unless the library's dynamic symbol table defines ENTRIES (joined by commas) and nothing else.
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
@@ -9,6 +9,7 @@ foreach(line IN LISTS lines)
   string(REGEX REPLACE "^.* " "" name "${line}")
   list(APPEND names ${name})
 endforeach()
-if(NOT names STREQUAL "${ENTRY}")
-  message(FATAL_ERROR "${LIBRARY} exports [${names}], expected only ${ENTRY}")
+string(REPLACE "," ";" expected "${ENTRIES}")
+if(NOT names STREQUAL "${expected}")
+  message(FATAL_ERROR "${LIBRARY} exports [${names}], expected only ${ENTRIES}")
 endif()

@@ -117,7 +117,7 @@ TEST(DataFile, FreeFormatNumbersSamplesInOrder) {
   ASSERT_TRUE(t.info.ok) << t.info.message;
   EXPECT_EQ(t.info.form, DataForm::Free);
   EXPECT_EQ(t.sampleNumbers, (std::vector<int>{1, 2}));
-  EXPECT_EQ(t.values, (std::vector<float>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(t.values, (std::vector<double>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(labelTexts(t.info.variableLabels)[2], "Gamma   ");
   EXPECT_EQ(labelTexts(t.info.sampleLabels)[1], "S2      ");
 }
@@ -150,7 +150,7 @@ TEST(DataFile, ValuesAfterAFreeFormatSamplesLastAreNamed) {
   const struct {
     const char* what;
     std::string data;
-    std::vector<float> values;
+    std::vector<double> values;
     std::string warning;
   } cases[] = {
       {"one sample a line", "1 2 3\n4 5 6\n7 8 9\n", {1, 2, 3, 4, 5, 6, 7, 8, 9}, ""},
@@ -192,7 +192,7 @@ TEST(DataFile, RecordsAreReadWholeAndTextPastTheFormatIsNamed) {
   const struct {
     const char* what;
     std::string text;
-    std::vector<float> lastRow;
+    std::vector<double> lastRow;
     std::string warning;
   } cases[] = {
       {"ten couplets in 125 columns", "t\n(I5,10(I4,F8.2))\n10\n    1" + couplets + "\n    0\n",
@@ -216,7 +216,7 @@ TEST(DataFile, RecordsAreReadWholeAndTextPastTheFormatIsNamed) {
     DataTable t = readText(c.text);
     ASSERT_TRUE(t.info.ok) << c.what << t.info.message;
     ASSERT_EQ(t.info.nVariables, static_cast<int>(c.lastRow.size())) << c.what;
-    const std::vector<float> lastRow(t.values.end() - t.info.nVariables, t.values.end());
+    const std::vector<double> lastRow(t.values.end() - t.info.nVariables, t.values.end());
     EXPECT_EQ(lastRow, c.lastRow) << c.what;
     EXPECT_EQ(t.info.warning, c.warning) << c.what;
   }
@@ -473,8 +473,8 @@ TEST(DataFile, AFreeCountThatMissesTheTableIsNamed) {
     EXPECT_EQ(t.info.warning, c.warning);
     ASSERT_EQ(t.info.highestSample, c.samples);
     for (int s = 1; s <= c.samples; ++s)
-      EXPECT_EQ(std::vector<float>(t.values.begin() + 3 * (s - 1), t.values.begin() + 3 * s),
-                (std::vector<float>{float(s), 1.0f, float(2 * s)}));
+      EXPECT_EQ(std::vector<double>(t.values.begin() + 3 * (s - 1), t.values.begin() + 3 * s),
+                (std::vector<double>{double(s), 1.0, double(2 * s)}));
     EXPECT_EQ(t.info.variableLabels[0].text(), c.firstVariableLabel);
     EXPECT_EQ(t.info.sampleLabels[0].text(), c.firstSampleLabel);
   }

@@ -100,10 +100,19 @@ TEST(Gradread, TextPastTheLastLabelIsNamedAndTheFileRead) {
   EXPECT_NE(o.output.find("Achillea"), std::string::npos) << o.output;
 }
 
-// What the read refuses fails naming it; what it passes over is told and the file shown.
+// What the read refuses fails naming it; what it passes over is told and the file shown. Values
+// past single precision are shown as written.
 TEST(Gradread, TheReadersRefusalAndWarningAreShown) {
   for (const readertest::Verdict& v : readertest::verdicts()) {
     const Outcome o = gradread(testfiles::write(v.name, v.text));
+    if (v.singlePrecision) {
+      EXPECT_EQ(o.status, 0) << v.name << o.output;
+      EXPECT_EQ(o.output.find("precision"), std::string::npos) << v.name << o.output;
+      char exact[32];
+      std::snprintf(exact, sizeof exact, " %g\n", v.exact);
+      EXPECT_NE(o.output.find(exact), std::string::npos) << v.name << o.output;
+      continue;
+    }
     EXPECT_EQ(o.status, v.refusal.empty() ? 0 : 1) << v.name << o.output;
     EXPECT_NE(o.output.find(v.refusal.empty() ? v.warning : v.refusal), std::string::npos) << v.name << o.output;
     EXPECT_EQ(o.output.find("Achillea") != std::string::npos, v.refusal.empty()) << v.name << o.output;
@@ -130,6 +139,17 @@ TEST(Gradread, AFileThatCannotBeReadIsNamedWithTheReason) {
     EXPECT_EQ(o.status, 1) << o.output;
     EXPECT_TRUE(o.output.ends_with(c.message)) << o.output;
   }
+}
+
+// Dates, counts and coordinates keep every digit written, each value its own.
+TEST(Gradread, ValuesPastSinglePrecisionShowAsWritten) {
+  const Outcome o = gradread(testfiles::write(
+      "dates.dta", "t\n(I5,F12.3)\n1\n    1   20230415.\n    2   20230416.\n    3   20230417.\n"
+                   "    4  625753.967\n    5  625753.968\n    6  123456789.\n    0\n"));
+  EXPECT_EQ(o.status, 0) << o.output;
+  for (const char* written : {" 20230415\n", " 20230416\n", " 20230417\n", " 625753.967\n", " 625753.968\n",
+                              " 123456789\n"})
+    EXPECT_NE(o.output.find(written), std::string::npos) << written << o.output;
 }
 
 // A title or label that holds terminal commands (set the window title, colour, clear the

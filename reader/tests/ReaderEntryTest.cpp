@@ -45,7 +45,8 @@ TEST(ReaderEntries, ProbeAndDataCallReadTheExamplesOfEveryDataForm) {
     }
     EntryCall d = dataCall(path, probe(Entry::C, path));
     ASSERT_EQ(d.result, 1) << d.messageText();
-    EXPECT_EQ(std::vector<float>(d.values.items().begin(), d.values.items().end()), expected.values);
+    EXPECT_EQ(std::vector<float>(d.values.items().begin(), d.values.items().end()),
+              std::vector<float>(expected.values.begin(), expected.values.end()));
     EXPECT_EQ(std::vector<int>(d.present.items().begin(), d.present.items().end()), std::vector<int>(30, 1));
     EXPECT_TRUE(d.guardsIntact());
   }

@@ -18,12 +18,12 @@ void printLabels(const char* heading, const std::vector<datafile::Label>& labels
                 i % 10 == 9 || i + 1 == labels.size() ? "\n" : "");
 }
 
-// A value with the digits that tell it apart from its neighbours in single precision, so that
-// 4e-05 and 1234567.2 show as read, in columns of at least 9.
-std::string valueText(float value) {
+// A value with the digits it was written with, so that 4e-05, 1234567.2 and 20230415 show as
+// read, in columns of at least 9.
+std::string valueText(double value) {
   char text[32];
   const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-  (void)error;  // 32 characters hold every float
+  (void)error;  // 32 characters hold every double
   std::string shown(text, end);
   return shown.size() < 9 ? std::string(9 - shown.size(), ' ') + shown : shown;
 }

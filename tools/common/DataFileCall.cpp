@@ -51,7 +51,7 @@ std::string joinedLabel(const std::vector<char>& first, const std::vector<char>&
 
 }  // namespace
 
-std::optional<DataFileCall> DataFileCall::prepare(GradDatCEntry reader, const std::string& path) {
+std::optional<DataFileCall> DataFileCall::prepare(GradDatDEntry reader, const std::string& path) {
   if (path.size() > static_cast<std::size_t>(kFileNameField)) return std::nullopt;
   DataFileCall call(reader);
   try {
@@ -68,7 +68,7 @@ std::optional<DataFileCall> DataFileCall::prepare(GradDatCEntry reader, const st
   return call;
 }
 
-bool DataFileCall::call(int& samples, int& variables, float* values, int valueCapacity, int readFlag, int* present) {
+bool DataFileCall::call(int& samples, int& variables, double* values, int valueCapacity, int readFlag, int* present) {
   std::memcpy(sampleA_.data(), kNoLabelsMarker, 4);
   const int sampleCapacity = kSampleCapacity, variableCapacity = kVariableCapacity;
   const int blockFlag = 0, interactions = 0, interactionFactor = 0, blockMask = 0;
@@ -84,17 +84,17 @@ bool DataFileCall::call(int& samples, int& variables, float* values, int valueCa
 bool DataFileCall::probe(int& samples, int& variables) {
   samples = 0;
   variables = 0;
-  float scratch = 0.0f;
+  double scratch = 0.0;
   return call(samples, variables, &scratch, 1, 0, nullptr);
 }
 
-bool DataFileCall::read(int& samples, int& variables, std::vector<float>& values, std::vector<int>& present) {
-  std::fill(values.begin(), values.end(), 0.0f);
+bool DataFileCall::read(int& samples, int& variables, std::vector<double>& values, std::vector<int>& present) {
+  std::fill(values.begin(), values.end(), 0.0);
   return call(samples, variables, values.data(), static_cast<int>(values.size()), 1, present.data());
 }
 
 DataFileCall::ValueRead DataFileCall::readValues(const std::string& path, int& samples, int& variables,
-                                                 std::vector<float>& values, std::vector<int>& present) {
+                                                 std::vector<double>& values, std::vector<int>& present) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   const std::uint64_t bytes = error ? 0 : size;  // the read itself will say what is wrong with the file
@@ -107,8 +107,8 @@ DataFileCall::ValueRead DataFileCall::readValues(const std::string& path, int& s
     // The reader counts the values in an int.
     if (rows * width > static_cast<std::uint64_t>(INT_MAX)) return ValueRead::OutOfMemory;
     try {
-      values = std::vector<float>();  // the old room goes before the new is made
-      values.assign(static_cast<std::size_t>(rows * width), 0.0f);
+      values = std::vector<double>();  // the old room goes before the new is made
+      values.assign(static_cast<std::size_t>(rows * width), 0.0);
     } catch (const std::bad_alloc&) {
       return ValueRead::OutOfMemory;
     }

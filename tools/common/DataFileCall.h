@@ -1,5 +1,6 @@
 #pragma once
-// Calls of the reader library's entry _GRADDAT as the data tools make them: the file name in
+// Calls of the reader library's entry _GRADDATD as the data tools make them, the values in
+// double precision as the file writes them: the file name in
 // a blank-padded 260-character field, label room for 25,000 samples and 5,000 variables, no
 // covariable blocks and no interactions.
 #include <optional>
@@ -15,7 +16,7 @@ inline constexpr int kFileNameField = 260;
 class DataFileCall {
  public:
   // Nothing when the path does not fit the name field or the label room cannot be made.
-  static std::optional<DataFileCall> prepare(GradDatCEntry reader, const std::string& path);
+  static std::optional<DataFileCall> prepare(GradDatDEntry reader, const std::string& path);
 
   // Sizes and labels only.
   bool probe(int& samples, int& variables);
@@ -29,7 +30,7 @@ class DataFileCall {
   // small table's); a condensed file writes only its non-zero values, so its table grows,
   // read again, while the reader runs out of rows. A file whose values outrun its bytes fails
   // with a message saying so.
-  ValueRead readValues(const std::string& path, int& samples, int& variables, std::vector<float>& values,
+  ValueRead readValues(const std::string& path, int& samples, int& variables, std::vector<double>& values,
                        std::vector<int>& present);
 
   // The reader's message without its trailing blanks.
@@ -39,11 +40,11 @@ class DataFileCall {
   std::string variableName(int index) const;
 
  private:
-  explicit DataFileCall(GradDatCEntry reader) : reader_(reader) {}
-  bool call(int& samples, int& variables, float* values, int valueCapacity, int readFlag, int* present);
-  bool read(int& samples, int& variables, std::vector<float>& values, std::vector<int>& present);
+  explicit DataFileCall(GradDatDEntry reader) : reader_(reader) {}
+  bool call(int& samples, int& variables, double* values, int valueCapacity, int readFlag, int* present);
+  bool read(int& samples, int& variables, std::vector<double>& values, std::vector<int>& present);
 
-  GradDatCEntry reader_;
+  GradDatDEntry reader_;
   std::vector<char> fileName_;
   std::vector<char> message_;
   std::vector<char> sampleA_, sampleB_, variableA_, variableB_;

@@ -10,7 +10,7 @@ namespace tools {
 
 struct ReaderLibrary {
   platform::LibraryEntries library;
-  GradDatCEntry entry = nullptr;
+  GradDatDEntry entry = nullptr;
 };
 
 // Tells the user why when the library or its entry cannot be found.

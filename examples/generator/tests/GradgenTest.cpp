@@ -57,7 +57,7 @@ void expectReadsBack(const Table& table, Form form) {
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(back.sampleNumbers[i], static_cast<int>(i) + 1);
     for (std::size_t v = 0; v < expected[i].size(); ++v)
-      EXPECT_EQ(back.value(i, v), static_cast<float>(expected[i][v])) << "sample " << i + 1 << " variable " << v + 1;
+      EXPECT_EQ(static_cast<float>(back.value(i, v)), static_cast<float>(expected[i][v])) << "sample " << i + 1 << " variable " << v + 1;
   }
   EXPECT_EQ(trimmedLabels(back.info.variableLabels), table.variableLabels);
   EXPECT_EQ(trimmedLabels(back.info.sampleLabels), table.sampleLabels);

@@ -353,13 +353,13 @@ TEST_F(MainWindowTest, HelpOnAControlOpensItsTopicOrSaysThereIsNone) {
   EXPECT_EQ(shown, "There is no information available\n for the item you clicked on!");
 }
 
-// The topic of "[1602] Line too long" gives the limit, why there is one, and how to wrap a file;
-// it does not say that the reader refuses long lines, which it does not.
+// The topic of "[1602] Line too long" gives the limit, why there is one (the reader's own, held by
+// every program), and how to wrap a file.
 TEST_F(MainWindowTest, TheLineTooLongTopicGivesTheLimitItsReasonAndTheRemedy) {
   window.help().showContext(3117);
   ASSERT_NE(window.help().window(), nullptr);
   const QString text = window.help().window()->shownText();
-  for (const char* said : {"more than 126 characters", "Why there is a limit", "read lines of any length",
+  for (const char* said : {"more than 1,048,576 characters", "Why there is a limit", "which the engine and",
                            "continuation lines", "merge it alone in gradmerg with a minimum occurrence of 0"})
     EXPECT_TRUE(text.contains(said)) << said << "\n" << text.toStdString();
   EXPECT_FALSE(text.contains("longer than the reader accepts"));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "format/InputFile.h"
 #include "project/DataFileCheck.h"
 #include "project/DataFileLoading.h"
 #include "project/tests/ValleyProjects.h"
@@ -20,10 +21,13 @@ namespace fs = std::filesystem;
 using gradwin::ProjectDocument;
 
 TEST(DataFileText, TableOfFixtures) {
-  const std::string longest(126, 'x');
+  // The reader's limit, so that the check takes every file the engine and the reader read.
+  const std::string longest(fmtio::kMaxInputLine, 'x');
   // The refusal says the limit, so the user knows how to wrap the file.
-  const std::string tooLong = gradwin::numberedText(
-      "Line 2 too long in file\r\n\"f.dta\"\r\nA line may hold at most 126 characters: wrap the longer lines first.", 5634);
+  const std::string tooLong = gradwin::numberedText("Line 2 too long in file\r\n\"f.dta\"\r\nA line may hold at most " +
+                                                        std::to_string(fmtio::kMaxInputLine) +
+                                                        " characters: wrap the longer lines first.",
+                                                    5634);
   const struct {
     const char* what;
     std::string text;
@@ -31,9 +35,10 @@ TEST(DataFileText, TableOfFixtures) {
     bool accepted;
     std::vector<std::string> shown;
   } cases[] = {
-      {"126 characters", "title\n" + longest + "\n", {}, true, {}},
-      {"127 characters", "title\n" + longest + "x\n", {}, false, {tooLong}},
-      {"127 on a last line without its end", "title\n" + longest + "x", {}, false, {tooLong}},
+      {"a species line of 305 characters", "title\n" + std::string(305, '1') + "\n", {}, true, {}},
+      {"the longest line", "title\n" + longest + "\n", {}, true, {}},
+      {"one character more", "title\n" + longest + "x\n", {}, false, {tooLong}},
+      {"one more on a last line without its end", "title\n" + longest + "x", {}, false, {tooLong}},
       {"CR LF line ends", "title\r\n" + longest + "\r\n", {}, true, {}},
       {"lines ended by CR", "title\rline\r\n", {}, false, {gradwin::numberedText("File \"f.dta\"\r\n is not regular text file", 5633)}},
       {"form feed", "title\nabcd\fef\n", {}, false,

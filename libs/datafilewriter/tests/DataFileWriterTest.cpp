@@ -175,8 +175,8 @@ TEST(DataFileWriter, EveryValueReadsBackAsTheNumberThatWasRead) {
       written(table, condensed, "exact.dta");
       const datafile::DataTable read = datafile::readDataTable(path("exact.dta"));
       ASSERT_TRUE(read.info.ok) << read.info.message;
-      EXPECT_EQ(read.value(0, 0), value) << text << " " << condensed;
-      EXPECT_EQ(read.value(1, 1), -value) << text << " " << condensed;
+      EXPECT_EQ(static_cast<float>(read.value(0, 0)), value) << text << " " << condensed;
+      EXPECT_EQ(static_cast<float>(read.value(1, 1)), -value) << text << " " << condensed;
     }
   }
   std::filesystem::remove(path("exact.dta"));

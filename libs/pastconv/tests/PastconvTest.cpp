@@ -185,12 +185,12 @@ TEST(Pastconv, AQuotedCellIsReadWhole) {
     std::string text;
     std::vector<std::string> samples;
     std::vector<std::string> variables;
-    std::vector<float> values;
+    std::vector<double> values;
   } cases[] = {
       {"a line break in a sample name", "\tA\tB\r\n\"s1\r\nx\"\t1\t2\r\ns2\t3\t4\r\n", {"s1 x", "s2"}, {"A", "B"},
        {1, 2, 3, 4}},
       {"LF line ends, a break in a variable name and a quoted value", "\t\"Carex\nnigra\"\tB\ns1\t\"1.5\"\t2\n",
-       {"s1"}, {"Carex ni", "B"}, {1.5f, 2}},
+       {"s1"}, {"Carex ni", "B"}, {1.5, 2}},
       {"a TAB and doubled quotes", "\t\"a\tb\"\t\"say \"\"hi\"\"\"\ns1\t1\t2", {"s1"}, {"a b", "say \"hi\""}, {1, 2}},
       {"quotes that open no quoted cell", "\t\"A\"x\t\"B\n\"s1\t1\t2\n", {"\"s1"}, {"\"A\"x", "\"B"}, {1, 2}},
       {"an empty quoted cell and a quoted last cell", "\t\"\"\t\"B\"\r\ns1\t1\t2\r\n", {"s1"}, {"Var0001", "B"},

@@ -11,6 +11,6 @@ inline const platform::SharedLibrary& readerLibrary() {
 }
 
 // Null when the library or its entry is missing.
-inline GradDatCEntry reader() { return readerLibrary().entry<GradDatCEntry>("_GRADDAT"); }
+inline GradDatDEntry reader() { return readerLibrary().entry<GradDatDEntry>("_GRADDATD"); }
 
 }  // namespace toolstest

@@ -46,7 +46,7 @@ class WindowThreadPrompt : public platform::UserPrompt {
 
 }  // namespace
 
-std::optional<std::string> calculateBesideWindow(QWidget* window, const DistordOptions& options, GradDatCEntry reader,
+std::optional<std::string> calculateBesideWindow(QWidget* window, const DistordOptions& options, GradDatDEntry reader,
                                                  platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent) {
   QProgressDialog progressDialog("Starting the calculation", "Cancel", 0, 100, window);
   progressDialog.setWindowTitle("Distord");

@@ -15,7 +15,7 @@ class QWidget;
 namespace distord {
 
 // The report after success, as `calculate` gives it.
-std::optional<std::string> calculateBesideWindow(QWidget* window, const DistordOptions& options, GradDatCEntry reader,
+std::optional<std::string> calculateBesideWindow(QWidget* window, const DistordOptions& options, GradDatDEntry reader,
                                                  platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent);
 
 }  // namespace distord

@@ -51,7 +51,7 @@ QButtonGroup* radioGroup(QWidget* owner, std::initializer_list<const char*> text
 
 }  // namespace
 
-PcoaDialog::PcoaDialog(GradDatCEntry reader, platform::UserPrompt& prompt, platform::HelpService* help,
+PcoaDialog::PcoaDialog(GradDatDEntry reader, platform::UserPrompt& prompt, platform::HelpService* help,
                        QWidget* parent)
     : QDialog(parent), reader_(reader), prompt_(prompt), help_(help) {
   setWindowTitle("Distord");

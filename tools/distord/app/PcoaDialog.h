@@ -23,7 +23,7 @@ namespace distord {
 class PcoaDialog : public QDialog {
   Q_OBJECT
  public:
-  PcoaDialog(GradDatCEntry reader, platform::UserPrompt& prompt, platform::HelpService* help,
+  PcoaDialog(GradDatDEntry reader, platform::UserPrompt& prompt, platform::HelpService* help,
              QWidget* parent = nullptr);
 
   const PcoaDialogModel& model() const { return model_; }
@@ -59,7 +59,7 @@ class PcoaDialog : public QDialog {
   void showAbout();
 
   PcoaDialogModel model_;
-  GradDatCEntry reader_;
+  GradDatDEntry reader_;
   platform::UserPrompt& prompt_;
   platform::HelpService* help_;
 

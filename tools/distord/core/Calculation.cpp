@@ -72,7 +72,7 @@ void confirmLongCalculation(int samples, int species, platform::UserPrompt& prom
     if (!prompt.askYesNoDefaultNo(*question, MessageIcon::Question)) throw CalculationStop("");
 }
 
-DistanceMatrix matrixFromData(const DistordOptions& options, GradDatCEntry reader, platform::UserPrompt& prompt,
+DistanceMatrix matrixFromData(const DistordOptions& options, GradDatDEntry reader, platform::UserPrompt& prompt,
                               ReportFacts& facts, Progress& progress) {
   SampleTable table = readSourceData(options.inputPath, reader, prompt);
   facts.species = table.species;
@@ -90,7 +90,7 @@ DistanceMatrix matrixFromData(const DistordOptions& options, GradDatCEntry reade
 
 }  // namespace
 
-std::optional<std::string> calculate(const DistordOptions& options, GradDatCEntry reader,
+std::optional<std::string> calculate(const DistordOptions& options, GradDatDEntry reader,
                                      platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent,
                                      Progress& progress) {
   if (!pathsAccepted(options, prompt, outputConsent)) return std::nullopt;

@@ -18,11 +18,11 @@ namespace distord {
 // progress was cancelled (told by `progress.cancelled()`; no file is written then). An output
 // name the user has just agreed to in the save dialog is not asked about again while it stands
 // as it did. The progress is told every stage, from the thread the calculation runs on.
-std::optional<std::string> calculate(const DistordOptions& options, GradDatCEntry reader,
+std::optional<std::string> calculate(const DistordOptions& options, GradDatDEntry reader,
                                      platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent,
                                      Progress& progress);
 
-inline std::optional<std::string> calculate(const DistordOptions& options, GradDatCEntry reader,
+inline std::optional<std::string> calculate(const DistordOptions& options, GradDatDEntry reader,
                                             platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent = {}) {
   Progress none;
   return calculate(options, reader, prompt, outputConsent, none);

@@ -8,10 +8,6 @@
 
 namespace distord {
 
-// A species is present in a sample where its value is above 0: a rule that holds in any units
-// (the presence and absence measures and the rare-species filter judge by it).
-inline bool isPresent(double value) { return value > 0.0; }
-
 // Applied to every value, species left out by the filter included.
 void transformData(SampleTable& table, Transformation transformation);
 

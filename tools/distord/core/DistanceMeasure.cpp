@@ -6,6 +6,7 @@
 
 #include "distord/core/Allocation.h"
 #include "distord/core/CalculationStop.h"
+#include "common/Presence.h"
 #include "distord/core/DataPreparation.h"
 #include "distord/core/ParallelTasks.h"
 #include "datafilewriter/Printed.h"
@@ -48,8 +49,8 @@ void checkSamples(const SampleTable& table, const std::vector<char>& kept) {
       double sum = 0.0;
       for (int k = 0; k < table.species; ++k) {
         if (keptOnly && !kept[static_cast<std::size_t>(k)]) continue;
-        const float y = table.at(i, k);
-        if (!(y >= 0.0f)) throw CalculationStop("Negative data values not allowed for this distance type!");
+        const double y = table.at(i, k);
+        if (!(y >= 0.0)) throw CalculationStop("Negative data values not allowed for this distance type!");
         sum += y;
       }
       // The values are not negative here: the sum is 0 only when every value is.
@@ -96,7 +97,7 @@ double pairDistance(const SampleTable& table, const std::vector<char>& kept, con
       }
       case Chord: sum += yi * yj; break;
       default: {  // presence and absence
-        const bool inI = isPresent(yi), inJ = isPresent(yj);
+        const bool inI = tools::isPresent(yi), inJ = tools::isPresent(yj);
         if (inI && inJ) ++both;
         else if (inI || inJ) ++onlyOne;
       }

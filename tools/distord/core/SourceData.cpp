@@ -9,7 +9,7 @@
 
 namespace distord {
 
-SampleTable readSourceData(const std::string& path, GradDatCEntry reader, platform::UserPrompt& prompt) {
+SampleTable readSourceData(const std::string& path, GradDatDEntry reader, platform::UserPrompt& prompt) {
   // The reader takes the name from a fixed field: a longer path is refused, never cut.
   if (path.size() > static_cast<std::size_t>(tools::kFileNameField))
     throw CalculationStop(formatting::printed("The path of the input file is longer than %i characters!", tools::kFileNameField));

@@ -14,13 +14,13 @@ struct SampleTable {
   int samples = 0;
   int species = 0;
   std::vector<std::string> names;
-  std::vector<float> values;  // species k of sample i at i * species + k
+  std::vector<double> values;  // species k of sample i at i * species + k
 
-  float& at(int sample, int speciesIndex) {
+  double& at(int sample, int speciesIndex) {
     return values[static_cast<std::size_t>(sample) * static_cast<std::size_t>(species) +
                   static_cast<std::size_t>(speciesIndex)];
   }
-  float at(int sample, int speciesIndex) const {
+  double at(int sample, int speciesIndex) const {
     return values[static_cast<std::size_t>(sample) * static_cast<std::size_t>(species) +
                   static_cast<std::size_t>(speciesIndex)];
   }

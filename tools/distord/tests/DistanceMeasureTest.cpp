@@ -100,7 +100,7 @@ TEST(DataPreparation, TransformationsAndTheRareSpeciesFilter) {
 
   distord::SampleTable r = table(2, 3, {-0.5f, 0, 9, 4, 0.25f, -1});
   distord::transformData(r, distord::Transformation::SquareRoot);
-  EXPECT_EQ(r.values, (std::vector<float>{0, 0, 3, 2, 0.5f, 0}));
+  EXPECT_EQ(r.values, (std::vector<double>{0, 0, 3, 2, 0.5, 0}));
 
   const distord::SampleTable counts = table(3, 4, {1, 0, 1e-7f, 2, 1, 0, 0, 2, 0, 5, 0, 2});
   std::vector<char> kept = allKept(4);

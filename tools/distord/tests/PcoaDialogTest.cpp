@@ -36,7 +36,7 @@ namespace {
 // The dialog with its file dialogs and report answered by the test.
 class TestDialog : public distord::PcoaDialog {
  public:
-  explicit TestDialog(platform::UserPrompt& prompt, GradDatCEntry reader = nullptr) : PcoaDialog(reader, prompt, nullptr) {}
+  explicit TestDialog(platform::UserPrompt& prompt, GradDatDEntry reader = nullptr) : PcoaDialog(reader, prompt, nullptr) {}
   QString chosenPath;  // empty: Cancel
   std::vector<bool> asked;  // forSaving of each file dialog
   int reports = 0;

@@ -62,7 +62,8 @@ TEST(PcoaOutputFile, ReadsBackThroughTheReaderInAnyUnits) {
       EXPECT_EQ(table.info.sampleLabels[10].trimmed(), "Plot11");
       for (int i = 0; i < 12; ++i)
         for (int a = 0; a < axes; ++a)
-          EXPECT_EQ(table.value(static_cast<std::size_t>(i), static_cast<std::size_t>(a)), static_cast<float>(c.score(i, a)))
+          EXPECT_EQ(static_cast<float>(table.value(static_cast<std::size_t>(i), static_cast<std::size_t>(a))),
+                    static_cast<float>(c.score(i, a)))
               << scale << " " << i << " " << a;
     }
   }

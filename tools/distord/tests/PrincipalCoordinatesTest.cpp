@@ -133,7 +133,7 @@ TEST(PrincipalCoordinates, UsesTheDiagonalAsWrittenAndStopsWithoutRealAxes) {
 // slices on several threads: every eigenvalue and every kept axis equal the full decomposition's.
 TEST(PrincipalCoordinates, LargeTablesEqualTheFullDecomposition) {
   const int n = 420, p = 300;
-  std::vector<float> values;
+  std::vector<double> values;
   unsigned state = 12345;
   for (int i = 0; i < n * p; ++i) {
     state = state * 1103515245u + 12345u;

@@ -65,11 +65,18 @@ TEST(SourceData, RefusesSmallTablesAndGapsInTheSampleNumbers) {
 }
 
 // The reader's refusals refuse the file; what it passed over is told, naming the lines, and the
-// table read as the file stands.
+// table read as the file stands. Values past single precision are read as written.
 TEST(SourceData, TheReadersRefusalAndWarningAreShown) {
   for (const readertest::Verdict& v : readertest::verdicts()) {
     SCOPED_TRACE(v.name);
     const std::string path = distordtest::testFile(v.name, v.text);
+    if (v.singlePrecision) {
+      platformtest::RecordingPrompt prompt;
+      const distord::SampleTable t = distord::readSourceData(path, toolstest::reader(), prompt);
+      EXPECT_EQ(t.at(0, 1), v.exact);
+      EXPECT_TRUE(prompt.shown.empty());
+      continue;
+    }
     if (!v.refusal.empty()) {
       EXPECT_EQ(sourceFailure(path), "Error reading source datafile:\r\n " + v.refusal);
       continue;

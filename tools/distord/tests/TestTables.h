@@ -12,7 +12,7 @@
 
 namespace distordtest {
 
-inline distord::SampleTable table(int samples, int species, std::vector<float> values) {
+inline distord::SampleTable table(int samples, int species, std::vector<double> values) {
   distord::SampleTable t;
   t.samples = samples;
   t.species = species;

@@ -25,7 +25,7 @@ constexpr int kSamples = 20, kSpecies = 8;
 float cell(int i, int k) { return static_cast<float>((i * 7 + k * 13 + i * k * 5) % 17) + 0.25f * static_cast<float>((i + 2 * k) % 4); }
 
 distord::SampleTable rankEightTable() {
-  std::vector<float> values;
+  std::vector<double> values;
   for (int i = 0; i < kSamples; ++i)
     for (int k = 0; k < kSpecies; ++k) values.push_back(cell(i, k));
   return distordtest::table(kSamples, kSpecies, values);

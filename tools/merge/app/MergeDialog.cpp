@@ -24,7 +24,7 @@ constexpr std::string_view kTabFilter = "Tabs-separated format (*.txt)|*.txt|All
 
 }  // namespace
 
-MergeDialog::MergeDialog(GradDatCEntry reader, platform::UserPrompt& prompt, platform::HelpService* help,
+MergeDialog::MergeDialog(GradDatDEntry reader, platform::UserPrompt& prompt, platform::HelpService* help,
                          QWidget* parent)
     : QDialog(parent), reader_(reader), prompt_(prompt), help_(help) {
   setWindowTitle("GradMerge");

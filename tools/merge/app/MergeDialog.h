@@ -22,7 +22,7 @@ namespace merge {
 class MergeDialog : public QDialog {
   Q_OBJECT
  public:
-  MergeDialog(GradDatCEntry reader, platform::UserPrompt& prompt, platform::HelpService* help,
+  MergeDialog(GradDatDEntry reader, platform::UserPrompt& prompt, platform::HelpService* help,
               QWidget* parent = nullptr);
 
   const MergeDialogModel& model() const { return model_; }
@@ -47,7 +47,7 @@ class MergeDialog : public QDialog {
   void showFiles();
 
   MergeDialogModel model_;
-  GradDatCEntry reader_;
+  GradDatDEntry reader_;
   platform::UserPrompt& prompt_;
   platform::HelpService* help_;
 

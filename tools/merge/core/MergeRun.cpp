@@ -16,7 +16,7 @@ using platform::MessageIcon;
 const char* const kOutOfMemory = "Out of memory allocating space for the merged table!";
 
 // The counts of every file, or the message of the first that fails.
-std::string probeAll(const MergeRequest& request, GradDatCEntry reader, MergeState& state, bool& silent) {
+std::string probeAll(const MergeRequest& request, GradDatDEntry reader, MergeState& state, bool& silent) {
   for (std::size_t t = 0; t < request.files.size(); ++t) {
     Probe probe;
     if (std::string error = probeDataFile(reader, request.files[t], probe, silent); !error.empty() || silent)
@@ -46,7 +46,7 @@ std::string reserveMergedTable(MergeState& state) {
                                state.samples, variables);
   } catch (const std::bad_alloc&) {
     constexpr long long kMegabyte = 1 << 20;
-    const long long megabytes = (values * static_cast<long long>(sizeof(float)) + kMegabyte - 1) / kMegabyte;
+    const long long megabytes = (values * static_cast<long long>(sizeof(double)) + kMegabyte - 1) / kMegabyte;
     return std::string(kOutOfMemory) +
            formatting::printed("\r\nThe files' headers give %i samples X %lld variables, which need %lld MB.",
                                state.samples, variables, megabytes);
@@ -54,7 +54,7 @@ std::string reserveMergedTable(MergeState& state) {
   return {};
 }
 
-std::string mergeAll(const MergeRequest& request, GradDatCEntry reader, MergeState& state) {
+std::string mergeAll(const MergeRequest& request, GradDatDEntry reader, MergeState& state) {
   if (std::string error = reserveMergedTable(state); !error.empty()) return error;
   for (std::size_t t = 0; t < request.files.size(); ++t) {
     ReadTable table;
@@ -99,7 +99,7 @@ std::string resultMessage(const MergeRequest& request, const MergeState& state) 
 
 }  // namespace
 
-bool runMerge(const MergeRequest& request, GradDatCEntry reader, platform::UserPrompt& prompt,
+bool runMerge(const MergeRequest& request, GradDatDEntry reader, platform::UserPrompt& prompt,
               const OutputPathQuestion& askOutputPath) {
   if (request.files.empty()) return false;
   MergeState state;

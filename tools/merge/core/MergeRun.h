@@ -23,7 +23,7 @@ struct MergeRequest {
 using OutputPathQuestion = std::function<std::optional<std::string>(bool tabSeparated)>;
 
 // True when the merged table was written.
-bool runMerge(const MergeRequest& request, GradDatCEntry reader, platform::UserPrompt& prompt,
+bool runMerge(const MergeRequest& request, GradDatDEntry reader, platform::UserPrompt& prompt,
               const OutputPathQuestion& askOutputPath);
 
 }  // namespace merge

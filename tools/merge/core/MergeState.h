@@ -16,11 +16,11 @@ struct MergeState {
 
   std::vector<std::string> variableNames;  // the merged variables, in merge order
   names::NamesKeptApart keptNames;  // the same without trailing blanks, and those renamed
-  std::vector<float> values;               // sample i of merged variable v at v * samples + i
+  std::vector<double> values;              // sample i of merged variable v at v * samples + i
   int omitted = 0;
 
   int merged() const { return static_cast<int>(variableNames.size()); }
-  float value(int sample, int variable) const {
+  double value(int sample, int variable) const {
     return values[static_cast<std::size_t>(variable) * static_cast<std::size_t>(samples) +
                   static_cast<std::size_t>(sample)];
   }
@@ -29,7 +29,7 @@ struct MergeState {
 // One table as read: its values sample-major (variable k of sample i at i * variables + k).
 struct ReadTable {
   int variables = 0;
-  std::vector<float> values;
+  std::vector<double> values;
   std::vector<std::string> variableNames;
 };
 

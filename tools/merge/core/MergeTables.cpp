@@ -5,13 +5,13 @@
 #include <new>
 
 #include "common/DataFileCall.h"
+#include "common/Presence.h"
 #include "datafilewriter/Printed.h"
 #include "format/InputFile.h"
 
 namespace merge {
 namespace {
 
-constexpr float kOccurrence = 1e-5f;
 constexpr std::size_t kLabelLength = 8;
 
 
@@ -31,7 +31,7 @@ std::string longPath(const std::string& path) {
 
 }  // namespace
 
-std::string probeDataFile(GradDatCEntry reader, const std::string& path, Probe& probe, bool& silent) {
+std::string probeDataFile(GradDatDEntry reader, const std::string& path, Probe& probe, bool& silent) {
   silent = false;
   if (const std::optional<std::string> problem = fmtio::inputFileProblem(path))
     return formatting::printed("File %s\r\n is not accessible!\r\n", path.c_str()) + *problem;
@@ -50,7 +50,7 @@ std::string probeDataFile(GradDatCEntry reader, const std::string& path, Probe& 
   return {};
 }
 
-std::string readTable(GradDatCEntry reader, const std::string& path, int index, bool checkNames, MergeState& state,
+std::string readTable(GradDatDEntry reader, const std::string& path, int index, bool checkNames, MergeState& state,
                       ReadTable& table) {
   const int n = state.samples;
   const int p = state.variableCounts[static_cast<std::size_t>(index)];
@@ -108,7 +108,7 @@ void appendFrequentVariables(MergeState& state, ReadTable& table, int minOccurre
     if (minOccurrences > 0) {
       int occurrences = 0;
       for (int i = 0; i < n; ++i)
-        if (valueOf(i) > kOccurrence) ++occurrences;
+        if (tools::isPresent(valueOf(i))) ++occurrences;
       if (occurrences < minOccurrences) {
         ++state.omitted;
         continue;

@@ -15,14 +15,15 @@ struct Probe {
 };
 
 // Empty on success; a message, or "" with `silent` set when the label room cannot be made.
-std::string probeDataFile(GradDatCEntry reader, const std::string& path, Probe& probe, bool& silent);
+std::string probeDataFile(GradDatDEntry reader, const std::string& path, Probe& probe, bool& silent);
 
 // Reads table `index` (from 0) with the sizes of the state; the first table gives the sample
 // names, later ones are checked against them when `checkNames` is set.
-std::string readTable(GradDatCEntry reader, const std::string& path, int index, bool checkNames, MergeState& state,
+std::string readTable(GradDatDEntry reader, const std::string& path, int index, bool checkNames, MergeState& state,
                       ReadTable& table);
 
-// Keeps the variables with at least `minOccurrences` values above 1e-5 (all when it is 0). A
+// Keeps the variables with at least `minOccurrences` values above 0, in any units (all when it
+// is 0). A
 // name in use already is numbered ("pH#2", within the 8 characters of a label).
 void appendFrequentVariables(MergeState& state, ReadTable& table, int minOccurrences);
 

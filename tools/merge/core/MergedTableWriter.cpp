@@ -39,7 +39,8 @@ std::string writeMergedTable(const MergeState& state, const std::string& path, b
   if (state.merged() == 0)
     return "No variable passes the specified minimum number\r\nof occurrences. No file will be produced!";
   const datafile::TableToWrite table{state.samples, state.merged(), &state.variableNames, &state.sampleNames,
-                                     [&state](int i, int v) { return state.value(i, v); }};
+                                     [&state](int i, int v) { return state.value(i, v); },
+                                     datafile::Precision::Double};
   datafile::ValueField field;
   if (!tabSeparated) {
     if (state.merged() > kMaxDataFileVariables)

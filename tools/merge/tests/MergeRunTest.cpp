@@ -4,11 +4,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "DataFileReading.h"
 #include "DefaultLabels.h"
@@ -118,6 +122,37 @@ TEST(MergeRun, MergesTheExampleSpeciesAndEnvironmentReadBackToTheSameValues) {
   }
 }
 
+// Dates, counts and coordinates past single precision's digits are written as read, in both
+// output forms.
+TEST(MergeRun, WritesEveryDigitItRead) {
+  const std::string file = (folder() / "dates.dta").string();
+  std::ofstream(file) << "t\n(I5,3F12.3)\n3\n    1   20230415.  123456789.  625753.967\n"
+                         "    2   20230416.          1.  625753.968\n    3   20230417.          2.         0.5\n"
+                         "    0\nDate    Count   East\na       b       c\n";
+  const datafile::DataTable source = datafile::readDataTable(file);
+  ASSERT_EQ(source.value(0, 0), 20230415);
+  for (const bool tabSeparated : {false, true}) {
+    SCOPED_TRACE(tabSeparated);
+    merge::MergeRequest request{{file}};
+    request.tabSeparated = tabSeparated;
+    const Outcome outcome = runTool(request, tabSeparated ? "merged.txt" : "merged.dta");
+    ASSERT_TRUE(outcome.merged) << outcome.prompt.texts().front();
+    EXPECT_EQ(outcome.prompt.texts(), std::vector<std::string>{"Merged 1 data tables, number of variables = 3.\r\n"
+                                                               "Table was stored in " +
+                                                               std::string(tabSeparated ? "TAB-separated values"
+                                                                                        : "Gradix(TM) full") +
+                                                               " format."});
+    std::ifstream in(outcome.output);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* value : {"20230415.", "20230416.", "20230417.", "123456789.", "625753.967", "625753.968"})
+      EXPECT_NE(written.find(value), std::string::npos) << value << written;
+    if (tabSeparated) continue;
+    const datafile::DataTable merged = datafile::readDataTable(outcome.output);
+    ASSERT_TRUE(merged.info.ok) << merged.info.message;
+    EXPECT_EQ(merged.values, source.values);
+  }
+}
+
 TEST(MergeRun, TheOccurrenceFilter) {
   // Variable z is all zero, n is negative, r occurs once, f everywhere.
   const std::string file = dataFile("one.dta", {{0, -1, 1, 2}, {0, -2, 0, 3}, {0, -3, 0, 4}}, {"z", "n", "r", "f"});
@@ -145,6 +180,36 @@ TEST(MergeRun, TheOccurrenceFilter) {
   EXPECT_EQ(none.prompt.texts(), std::vector<std::string>{"No variable passes the specified minimum number\r\nof "
                                                           "occurrences. No file will be produced!"});
   EXPECT_FALSE(fs::exists(none.output));
+}
+
+// A value above 0 is present in any units: the table of the filter above in kg/kg (f at 2e-9 to
+// 4e-9, r once at 1e-9) keeps the variables that it keeps in grams or tonnes.
+TEST(MergeRun, TheOccurrenceFilterCountsAlikeInAnyUnits) {
+  const double grams[3][4] = {{0, -1, 1, 2}, {0, -2, 0, 3}, {0, -3, 0, 4}};
+  for (const double unit : {1e-9, 1e-7, 1e-3, 1.0, 1e6}) {
+    SCOPED_TRACE(unit);
+    std::string text = "units\n(I5,4E14.6)\n4\n";
+    char field[32];
+    for (int i = 0; i < 3; ++i) {
+      std::snprintf(field, sizeof field, "%5d", i + 1);
+      text += field;
+      for (const double value : grams[i]) {
+        std::snprintf(field, sizeof field, "%14.6E", value * unit);
+        text += field;
+      }
+      text += "\n";
+    }
+    const fs::path path = folder() / "units.dta";
+    std::ofstream(path) << text << "    0\nz       n       r       f\na       b       c\n";
+    for (const auto& [minOccurrences, line] : {std::pair{1, "number of variables = 2.\r\nTable was stored in Gradix(TM) "
+                                                            "full format.\r\n(2 variables with < 1 occurrences omitted)"},
+                                               std::pair{3, "number of variables = 1.\r\nTable was stored in Gradix(TM) "
+                                                            "full format.\r\n(3 variables with < 3 occurrences omitted)"}}) {
+      const Outcome outcome = runTool({{path.string()}, minOccurrences});
+      ASSERT_TRUE(outcome.merged) << outcome.prompt.texts().front();
+      EXPECT_EQ(outcome.prompt.shown[0].text, "Merged 1 data tables, " + std::string(line));
+    }
+  }
 }
 
 TEST(MergeRun, SampleNamesAreCheckedUnlessSwitchedOff) {
@@ -204,6 +269,11 @@ TEST(MergeRun, TheReadersWarningAndRefusalAreShown) {
     const fs::path path = folder() / v.name;
     std::ofstream(path) << v.text;
     Outcome outcome = runTool({{path.string()}});
+    if (v.singlePrecision) {  // read in double precision, without a word
+      ASSERT_FALSE(outcome.prompt.texts().empty());
+      EXPECT_EQ(outcome.prompt.texts().back().find("precision"), std::string::npos) << outcome.prompt.texts().back();
+      continue;
+    }
     if (!v.refusal.empty()) {
       EXPECT_FALSE(outcome.merged);
       EXPECT_EQ(outcome.prompt.texts(),
@@ -320,7 +390,7 @@ TEST(MergeRun, ATableThatCannotBeReservedIsToldWithTheSizeTheHeadersClaim) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(told, "Out of memory allocating space for the merged table!\r\n"
-                  "The files' headers give 25000 samples X 10000 variables, which need 954 MB.");
+                  "The files' headers give 25000 samples X 10000 variables, which need 1908 MB.");
   fs::remove_all(folder());
 }
 
