@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -261,12 +262,13 @@ void expectSelfConsistent(const std::string& sol, const Kind& k, const std::stri
 }
 
 // Expects each value of a printed table within 1e-3 of its column's scale (and the rounding
-// of print) of the value computed from other tables of the same file.
-void expectTableFollows(const std::string& sol, const std::string& section, const Matrix& want) {
+// of print) of the value computed from other tables of the same file, in its first `columns`.
+void expectTableFollows(const std::string& sol, const std::string& section, const Matrix& want,
+                        std::size_t columns = std::numeric_limits<std::size_t>::max()) {
   SCOPED_TRACE(section);
   const Printed got = printed(solSection(sol, section, 0));
   ASSERT_EQ(got.values.size(), want.size());
-  for (std::size_t c = 0; c < want.front().size(); ++c)
+  for (std::size_t c = 0; c < std::min(columns, want.front().size()); ++c)
     for (std::size_t i = 0; i < want.size(); ++i)
       EXPECT_NEAR(got.values[i][c], want[i][c], 1e-3 * columnScale(want, c) + got.rounding[i][c])
           << "row " << i + 1 << ", column " << c + 1;
@@ -338,13 +340,6 @@ AxisRegressions regressAxes(const Matrix& samples, const datafile::DataTable& en
     }
   }
   return r;
-}
-
-// The first `count` columns of every row.
-Matrix firstColumns(const Matrix& table, std::size_t count) {
-  Matrix kept;
-  for (const auto& row : table) kept.emplace_back(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(count));
-  return kept;
 }
 
 // Tolerances of the species (rows of Spec) or heterogeneities of the samples (rows of Samp):
@@ -482,9 +477,9 @@ TEST(SolReference, CoefficientsTValuesAndCombinationsAreTheRegressionOfEachAxis)
     Matrix samples = numbers(solSection(sol, "Samp", 0));
     samples.resize(env.sampleNumbers.size());  // without the row of the origin
     const AxisRegressions fit = regressAxes(samples, env, c.covariables ? &covariables : nullptr);
-    expectTableFollows(sol, "Regr", firstColumns(fit.standardised, c.regressed));
-    expectTableFollows(sol, "tVal", firstColumns(fit.tValues, c.regressed));
-    expectTableFollows(sol, "SamE", firstColumns(fit.fitted, c.regressed));
+    expectTableFollows(sol, "Regr", fit.standardised, c.regressed);
+    expectTableFollows(sol, "tVal", fit.tValues, c.regressed);
+    expectTableFollows(sol, "SamE", fit.fitted, c.regressed);
   }
 }
 
