@@ -235,8 +235,8 @@ put("dca", "SamE", r$fitted)
 # first eigenvector of the CCA restricted to the combinations of the variables that are
 # orthogonal (under the sample weights) to the earlier axes and to the detrending terms; the
 # term of axis 1 is its square, centred, made orthogonal to axis 1 and brought into the space of
-# the variables. With four variables and three terms by then only axes 1 and 2 are constrained,
-# and these two are kept. The sample scores (weighted means of the species scores) are made
+# the variables. With four variables the engine constrains axes 1 and 2 only (the terms leave
+# too little of the space of the variables for more), and these two are kept. The sample scores (weighted means of the species scores) are made
 # orthogonal to the terms of their axis; their regression on the variables gives the
 # coefficients, t-values and linear combinations.
 P <- Y / sum(Y)
