@@ -108,6 +108,16 @@ void zeroExit(AxisResult& r) {
   r.gradientLength = 0.0;
 }
 
+// The coefficients of the scores as they leave the axis: the last step regressed its
+// scores before it made them orthogonal to the polynomial terms and the earlier axes, which
+// lie in the space of the variables, so the scores are still a combination of the variables,
+// but of other coefficients.
+void coefficientsOfScores(const AxisProblem& pr, AxisResult& r) {
+  std::vector<double> weighted(r.x.size()), work(static_cast<std::size_t>(pr.nExpl));
+  for (std::size_t i = 0; i < r.x.size(); ++i) weighted[i] = pr.sampleDivisors[i] * r.x[i];
+  regpack(weighted, r.canonical, work, pr.nExpl, pr.z, pr.inverse);
+}
+
 }  // namespace
 
 AxisResult eigAxis(Engine& e, const AxisProblem& pr, int k) {
@@ -262,6 +272,7 @@ AxisResult eigAxis(Engine& e, const AxisProblem& pr, int k) {
     for (double& v : r.u) v /= size;
     for (double& v : r.canonical) v /= size;
   }
+  if (constrained && pr.ity != 0 && pr.rescalings == 0) coefficientsOfScores(pr, r);
   requireFiniteScores(e, r, k);
   return r;
 }

@@ -21,7 +21,10 @@ std::vector<double> tValues(const TValueInput& in) {
   for (std::size_t a = 0; a < 4; ++a) {
     const double r = in.correlations[a];
     const double v = (1.0 - r * r) / in.degreesOfFreedom;
-    const double factor = v > 1e-16 ? 1.0 / (std::sqrt(v) * in.axisSd[a] + 0.000001) : 100000000.0;
+    // The scale of the scores is that of the coefficients: only an axis without scores, whose
+    // coefficients are 0, has no standard error.
+    const double error = std::sqrt(v) * in.axisSd[a];
+    const double factor = v > 1e-16 ? (error > 0.0 ? 1.0 / error : 0.0) : 100000000.0;
     for (std::size_t j = 0; j < q; ++j) t[a * q + j] *= factor / std::sqrt(std::max(in.inflation[j], 0.00001));
   }
   return t;

@@ -21,7 +21,12 @@ TValueBiplot tValueBiplot(const DiagnosticData& d, const TValueBiplotInput& in) 
   b.environmental.assign(4 * q, 0.0);
   const AxisProducts products = axisProducts(d.model, d.grandTotal);
   const double productUnits = d.linear() ? d.grandTotal : 1.0;
-  const std::size_t axes = static_cast<std::size_t>(std::clamp(d.axes, 0, 4));
+  // The regression of a species on the variables is the sum over the canonical axes: the
+  // unconstrained axes of a constrained analysis would only lengthen the species' points, and
+  // the t-values read off the axes drawn would no longer be the species' own. An analysis
+  // without canonical axes regresses every axis on the variables.
+  const int canonical = d.model.neigz > 0 ? std::min(d.model.neigz, d.axes) : d.axes;
+  const std::size_t axes = static_cast<std::size_t>(std::clamp(canonical, 0, 4));
   const bool residualLeft = in.degreesOfFreedom > 0;
   const double t = residualLeft ? 2.0 * std::sqrt(productUnits / in.degreesOfFreedom) : 0.0;
 

@@ -38,10 +38,10 @@ Rows columns(const Rows& rows, std::size_t from, std::size_t to) {
 }
 
 // The t-values the biplot shows: 2 (e . p) / |p|^2 for the species point p and the point e of
-// the variable, over the four axes.
-double biplotT(const std::vector<double>& species, const std::vector<double>& variable) {
+// the variable, over the axes drawn.
+double biplotT(const std::vector<double>& species, const std::vector<double>& variable, std::size_t axes) {
   double product = 0.0, size = 0.0;
-  for (std::size_t k = 0; k < 4; ++k) {
+  for (std::size_t k = 0; k < axes; ++k) {
     product += species[k] * variable[k];
     size += species[k] * species[k];
   }
@@ -52,20 +52,20 @@ double biplotT(const std::vector<double>& species, const std::vector<double>& va
 // unit, 5e-5) can move the t-value 2 (e . p) / |p|^2: to first order 2 d(e . p) / |p|^2 plus
 // t d|p|^2 / |p|^2. A t-value near 0 comes from near-perpendicular points and keeps only this
 // much of its digits.
-double roundingReach(const std::vector<double>& species, const std::vector<double>& variable) {
+double roundingReach(const std::vector<double>& species, const std::vector<double>& variable, std::size_t axes) {
   constexpr double kHalfUnit = 5e-5;
   double size = 0.0, speciesSum = 0.0, variableSum = 0.0;
-  for (std::size_t k = 0; k < 4; ++k) {
+  for (std::size_t k = 0; k < axes; ++k) {
     size += species[k] * species[k];
     speciesSum += std::fabs(species[k]);
     variableSum += std::fabs(variable[k]);
   }
-  const double t = std::fabs(biplotT(species, variable));
+  const double t = std::fabs(biplotT(species, variable, axes));
   return 2.0 * kHalfUnit * (speciesSum + variableSum + t * speciesSum) / size;
 }
 
 void expectBiplotTValues(const EngineRun& r, const Rows& want, const std::vector<std::size_t>& variables,
-                         const std::string& what) {
+                         const std::string& what, std::size_t axes = 4) {
   ASSERT_EQ(r.outcome.exitStatus, 0) << what << "\n" << r.outcome.output;
   const std::string sol = r.file("run.sol");
   const Rows species = tablerun::solSection(sol, "StBi"), env = tablerun::solSection(sol, "EtBi");
@@ -73,20 +73,22 @@ void expectBiplotTValues(const EngineRun& r, const Rows& want, const std::vector
   for (std::size_t j = 0; j < want.size(); ++j)
     for (std::size_t l = 0; l < variables.size(); ++l) {
       const std::vector<double>& variable = env[variables[l]];
-      EXPECT_NEAR(biplotT(species[j], variable), want[j][l + 1], roundingReach(species[j], variable))
+      EXPECT_NEAR(biplotT(species[j], variable, axes), want[j][l + 1], roundingReach(species[j], variable, axes))
           << what << ", species " << j + 1 << ", variable " << variables[l] + 1;
     }
 }
 
+// Read off the diagram of axes 1 and 2, as it is drawn: with no more variables than axes
+// drawn, the canonical axes hold every t-value, and the unconstrained axes after them add none.
 TEST(ResultTablesReference, TheTValueBiplotShowsEverySpeciesRegressionTValues) {
   auto ref = reference();
   const Rows& a = ref["a_row"];
   ASSERT_EQ(a.size(), 14u);
   const Rows species = columns(a, 0, 8), env = columns(a, 8, 10), n = columns(a, 8, 9), al = columns(a, 10, 11);
-  expectBiplotTValues(tablerun::analyseTables(species, env, "2"), ref["t_rda"], {0, 1}, "RDA");
-  expectBiplotTValues(tablerun::analyseTables(species, env, "2", al), ref["t_partial"], {0, 1}, "partial RDA");
+  expectBiplotTValues(tablerun::analyseTables(species, env, "2"), ref["t_rda"], {0, 1}, "RDA", 2);
+  expectBiplotTValues(tablerun::analyseTables(species, env, "2", al), ref["t_partial"], {0, 1}, "partial RDA", 2);
   // One variable, one canonical axis and three unconstrained ones.
-  expectBiplotTValues(tablerun::analyseTables(species, n, "3", {}, "1\n"), ref["t_hybrid"], {0}, "hybrid RDA");
+  expectBiplotTValues(tablerun::analyseTables(species, n, "3", {}, "1\n"), ref["t_hybrid"], {0}, "hybrid RDA", 2);
 }
 
 TEST(ResultTablesReference, ResidualLengthsAreWhatTheFirstAxesTogetherLeave) {

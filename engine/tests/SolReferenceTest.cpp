@@ -1,5 +1,6 @@
 // Every table of the SOL file against an independent computation: the console program runs
-// PCA, RDA, CA, CCA, partial CCA and DCA of the example data (with the dummies of a factor)
+// PCA, RDA, CA, CCA, partial CCA, DCA and DCCA by polynomials of the example data (with the
+// dummies of a factor)
 // and passive analyses of supplementary variables, and each section is held against vegan and
 // weighted regressions in R (reference/sol_reference.R, numbers kept in
 // reference/sol_reference.txt); the t-value biplot is read as its user reads it, each species'
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +48,7 @@ const Kind kKinds[] = {
     {"ca", "ca", "4", false, 0, ""},     {"cca", "cca", "5", false, 0, ""},
     {"pcca", "pcca", "5", true, 0, ""},  {"dca", "dca", "7", false, 0, ""},
     {"ca+3", "ca", "4", false, 3, "env.dta"}, {"cca+2", "cca", "5", false, 2, "valley_env.dta"},
+    {"dcca", "dcca", "8", false, 0, ""},
 };
 
 // Sections whose axes carry the arbitrary sign of the axis.
@@ -259,12 +262,13 @@ void expectSelfConsistent(const std::string& sol, const Kind& k, const std::stri
 }
 
 // Expects each value of a printed table within 1e-3 of its column's scale (and the rounding
-// of print) of the value computed from other tables of the same file.
-void expectTableFollows(const std::string& sol, const std::string& section, const Matrix& want) {
+// of print) of the value computed from other tables of the same file, in its first `columns`.
+void expectTableFollows(const std::string& sol, const std::string& section, const Matrix& want,
+                        std::size_t columns = std::numeric_limits<std::size_t>::max()) {
   SCOPED_TRACE(section);
   const Printed got = printed(solSection(sol, section, 0));
   ASSERT_EQ(got.values.size(), want.size());
-  for (std::size_t c = 0; c < want.front().size(); ++c)
+  for (std::size_t c = 0; c < std::min(columns, want.front().size()); ++c)
     for (std::size_t i = 0; i < want.size(); ++i)
       EXPECT_NEAR(got.values[i][c], want[i][c], 1e-3 * columnScale(want, c) + got.rounding[i][c])
           << "row " << i + 1 << ", column " << c + 1;
@@ -277,12 +281,18 @@ struct AxisRegressions {
   Matrix fitted, standardised, tValues, correlations;
 };
 
-AxisRegressions regressAxes(const Matrix& samples, const datafile::DataTable& env) {
-  const std::size_t n = samples.size(), q = static_cast<std::size_t>(env.info.nVariables), p = q + 1;
+// With covariables, they join the regression after the variables.
+AxisRegressions regressAxes(const Matrix& samples, const datafile::DataTable& env,
+                            const datafile::DataTable* covariables = nullptr) {
+  const std::size_t n = samples.size(), q = static_cast<std::size_t>(env.info.nVariables);
+  const std::size_t p = q + 1 + (covariables ? static_cast<std::size_t>(covariables->info.nVariables) : 0);
   std::vector<double> w(n);
   double total = 0.0;
   for (std::size_t i = 0; i < n; ++i) total += w[i] = samples[i][4];
-  const auto design = [&](std::size_t i, std::size_t j) { return j == 0 ? 1.0 : static_cast<double>(env.value(i, j - 1)); };
+  const auto design = [&](std::size_t i, std::size_t j) {
+    if (j == 0) return 1.0;
+    return static_cast<double>(j <= q ? env.value(i, j - 1) : covariables->value(i, j - 1 - q));
+  };
   // The inverse of X'WX by Gauss-Jordan elimination (the matrix is positive definite).
   Matrix a(p, std::vector<double>(2 * p, 0.0));
   for (std::size_t r = 0; r < p; ++r) {
@@ -404,7 +414,10 @@ TEST(SolReference, RegressionsAndSpreadsFollowFromTheScoresOfTheirSolFile) {
   const datafile::DataTable env = datafile::readDataTable(MODELS_REFERENCE_DIR "/sol_reference_env.dta");
   const datafile::DataTable species = datafile::readDataTable(GRADIX_EXAMPLES_DIR "/valley_species.dta");
   for (const Kind& k : kKinds) {
-    if (k.passiveAnswer != 0 || k.covariables || std::string(k.name) == "rda" || std::string(k.name) == "cca") continue;
+    // The constrained analyses are held by the table of every kind of analysis below.
+    if (k.passiveAnswer != 0 || k.covariables || std::string(k.name) == "rda" || std::string(k.name) == "cca" ||
+        std::string(k.name) == "dcca")
+      continue;
     SCOPED_TRACE(k.name);
     const std::string sol = runKind(k);
     Matrix samples = numbers(solSection(sol, "Samp", 0));
@@ -418,6 +431,55 @@ TEST(SolReference, RegressionsAndSpreadsFollowFromTheScoresOfTheirSolFile) {
     const Matrix speciesScores = numbers(solSection(sol, "Spec", 0));
     expectTableFollows(sol, "Tol", spreads(samples, speciesScores, species, true));
     expectTableFollows(sol, "Het", spreads(samples, speciesScores, species, false));
+  }
+}
+
+// In every kind of analysis, each axis's coefficients (Regr), their t-values (tVal) and linear
+// combinations (SamE) are those of the weighted regression of the axis's own sample scores on
+// the variables (and covariables): in a DCCA detrended by polynomials, the scores of axes 2 and
+// above are made orthogonal to the detrending terms after their regression. The unconstrained
+// axes after the canonical ones of a constrained analysis are not regressed (their columns are
+// 0): the hybrid analyses have two canonical axes, and six variables leave two after the terms
+// of fourth-order polynomials.
+TEST(SolReference, CoefficientsTValuesAndCombinationsAreTheRegressionOfEachAxis) {
+  const struct {
+    const char* name;
+    const char* answers;  // the analysis number and what follows it
+    bool covariables;
+    std::size_t regressed;  // the axes regressed on the variables
+  } cases[] = {
+      {"PCA", "1\n", false, 4},
+      {"RDA", "2\n", false, 4},
+      {"hybrid RDA", "3\n", false, 2},
+      {"CA", "4\n", false, 4},
+      {"CCA", "5\n", false, 4},
+      {"hybrid CCA", "6\n", false, 2},
+      {"DCA", "7\n", false, 4},
+      {"DCCA by segments", "8\n1\n", false, 4},
+      {"DCCA by 2nd-order polynomials", "8\n2\n", false, 4},
+      {"DCCA by 4th-order polynomials", "8\n4\n", false, 2},
+      {"partial DCCA by polynomials", "8\n2\n", true, 4},
+      {"hybrid DCCA by polynomials", "9\n2\n2\n", false, 2},
+  };
+  const fs::path variables = fs::path(MODELS_REFERENCE_DIR) / "regression_env.dta";
+  const datafile::DataTable env = datafile::readDataTable(variables.string());
+  const datafile::DataTable covariables = datafile::readDataTable(GRADIX_EXAMPLES_DIR "/valley_cov.dta");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = typedrun::exampleFolder();
+    fs::copy_file(variables, folder / "env.dta");
+    const typedrun::Run r = typedrun::run(std::string("0\n\n0\nvalley_species.dta\n") +
+                                              (c.covariables ? "valley_cov.dta\n" : "\n") + "env.dta\nrun.out\nrun.sol\n" +
+                                              c.answers,
+                                          {}, folder);
+    ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+    const std::string sol = r.file("run.sol");
+    Matrix samples = numbers(solSection(sol, "Samp", 0));
+    samples.resize(env.sampleNumbers.size());  // without the row of the origin
+    const AxisRegressions fit = regressAxes(samples, env, c.covariables ? &covariables : nullptr);
+    expectTableFollows(sol, "Regr", fit.standardised, c.regressed);
+    expectTableFollows(sol, "tVal", fit.tValues, c.regressed);
+    expectTableFollows(sol, "SamE", fit.fitted, c.regressed);
   }
 }
 

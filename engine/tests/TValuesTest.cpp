@@ -91,6 +91,17 @@ TEST(TValues, AreTheTStatisticsOfTheWeightedRegression) {
   in.inflation = inflation;
   const std::vector<double> t = tValues(in);
   for (std::size_t v = 0; v < 4 * kQ; ++v) EXPECT_NEAR(t[v], expected[v], 1e-4 * std::fabs(expected[v])) << v;
+
+  // Scores, and with them their coefficients, in other units give the same t-values.
+  for (const double units : {1e-12, 1e12}) {
+    std::vector<double> scaled = coefficients;
+    for (double& v : scaled) v *= units;
+    TValueInput other = in;
+    other.coefficients = scaled;
+    for (double& sd : other.axisSd) sd *= units;
+    const std::vector<double> inUnits = tValues(other);
+    for (std::size_t v = 0; v < 4 * kQ; ++v) EXPECT_NEAR(inUnits[v], t[v], 1e-12 * std::fabs(t[v])) << units << " " << v;
+  }
 }
 
 TEST(TValues, PerfectFitGivesTheCap) {
@@ -98,7 +109,7 @@ TEST(TValues, PerfectFitGivesTheCap) {
   TValueInput in{coefficients, 2, {1.0, 0.5, 0.5, 0.5}, {2.0, 1.0, 1.0, 1.0}, inflation, 10};
   const std::vector<double> t = tValues(in);
   EXPECT_DOUBLE_EQ(t[0], 0.5 * 1e8 / 2.0);  // no residual variance: factor 1e8, over sqrt(inflation 4)
-  EXPECT_NEAR(t[3], 1.0 / (std::sqrt(0.075) + 1e-6) / std::sqrt(0.00001), 1e-6);  // inflation floored
+  EXPECT_NEAR(t[3], 1.0 / std::sqrt(0.075) / std::sqrt(0.00001), 1e-9);  // inflation floored
   for (int df : {0, -3}) {
     in.degreesOfFreedom = df;
     for (double v : tValues(in)) EXPECT_EQ(v, 0.0) << df;

@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <numeric>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/AnalysisDialogueRun.h"
 #include "permutation/CanonicalTest.h"
 #include "tests/OrdinationReference.h"
 #include "permutation/PermutationDraw.h"
 #include "permutation/tests/PermutationTables.h"
+#include "testing/ReferenceLines.h"
 
 namespace engine {
 namespace {
@@ -264,6 +271,68 @@ TEST(CanonicalTest, LeverageOfOneIsFloored) {
   EXPECT_TRUE(std::isfinite(r.result.traceF));
   EXPECT_GE(r.result.traceP, 0.05);
   EXPECT_LE(r.result.traceP, 1.0);
+}
+
+// The leverage-corrected test under the full model against its definition computed in R
+// (reference/leverage_test_reference.R, numbers kept in reference/leverage_test_reference.txt):
+// the same permutations, read from a permutation file, give R's F-ratio of every permutation
+// and R's P-values.
+TEST(CanonicalTest, LeverageCorrectedFullModelGivesTheStatisticsOfItsDefinition) {
+  std::ifstream file(MODELS_REFERENCE_DIR "/leverage_test_reference.txt");
+  std::map<std::string, std::vector<std::vector<double>>> ref;
+  for (const models::testing::Line& line : models::testing::ReadLines(file))
+    ref[line[0]].push_back(models::testing::Numbers(line, 1));
+  Tables t;
+  for (const auto& row : ref["row"]) {
+    t.species.emplace_back(row.begin(), row.begin() + 6);
+    t.env.emplace_back(row.begin() + 6, row.begin() + 8);
+    t.cov.push_back({row[8]});
+  }
+  ASSERT_EQ(t.species.size(), 20u);
+  std::string records;
+  for (const auto& perm : ref["perm"]) {
+    for (std::size_t s = 1; s < perm.size(); ++s) records += std::to_string(static_cast<int>(perm[s])) + " ";
+    records += "\n";
+  }
+  const Analysis a(t.species, -1, t.env, t.cov);
+  TestRun r("0\nperms.per\n99\n");
+  testfolder::write(r.folder / "perms.per", records);
+  // A permutation file asks no seeds, the answer that sets the correction: it is set here.
+  r.engine.permutation.canonicalOptions = -1;
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(r.folder);
+  const int status = r.test(a);
+  std::filesystem::current_path(previous);
+  ASSERT_EQ(status, 0) << r.message;
+  ASSERT_TRUE(r.result.fullModel);
+  const std::vector<double>& observed = ref["observed"].front();
+  EXPECT_NEAR(r.result.traceF, observed[0], 1e-6 * observed[0]);
+  EXPECT_NEAR(r.result.firstF, observed[1], 1e-6 * observed[1]);
+
+  // The screen's row of each permutation: its number, F* and F1*, with three decimals.
+  const std::string screen = r.screen.str();
+  std::istringstream rows(screen.substr(screen.find("   No   F-ratio   F-ratio of axis 1")));
+  const std::regex row(R"(^\s*(\d+)\s+(-?\d+\.\d+)\s+(-?\d+\.\d+)\s*$)");
+  std::vector<std::vector<double>> shown;
+  for (std::string line; std::getline(rows, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, row)) shown.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3])});
+  }
+  const auto& permuted = ref["permuted"];
+  ASSERT_EQ(shown.size(), permuted.size());
+  for (std::size_t k = 0; k < permuted.size(); ++k) {
+    EXPECT_EQ(shown[k][0], permuted[k][0]);
+    EXPECT_NEAR(shown[k][1], permuted[k][1], 0.0005 + 1e-9) << "trace, permutation " << k + 1;
+    EXPECT_NEAR(shown[k][2], permuted[k][2], 0.0005 + 1e-9) << "first axis, permutation " << k + 1;
+  }
+  const std::vector<double>& p = ref["p"].front();
+  EXPECT_DOUBLE_EQ(r.result.traceP, p[0]);
+  EXPECT_DOUBLE_EQ(r.result.firstP, p[1]);
+}
+
+TEST(CanonicalTest, TheLeverageScriptGivesTheKeptNumbers) {
+  if (std::system("command -v Rscript > /dev/null 2>&1") != 0) GTEST_SKIP() << "Rscript is not installed";
+  models::testing::ExpectRerunMatches("leverage_test_reference");
 }
 
 }  // namespace

@@ -230,3 +230,37 @@ covariances <- v$CorE[, axes] * rep(wsd(xd[, axes], p), each = ncol(E))
 put("dca", "BipE", cbind(t(solve(cross, t(covariances))), 0, 0))
 put("dca", "CenE", v$CenE)
 put("dca", "SamE", r$fitted)
+
+# DCCA detrended by second-order polynomials, from its definition: each constrained axis is the
+# first eigenvector of the CCA restricted to the combinations of the variables that are
+# orthogonal (under the sample weights) to the earlier axes and to the detrending terms; the
+# term of axis 1 is its square, centred, made orthogonal to axis 1 and brought into the space of
+# the variables. With four variables the engine constrains axes 1 and 2 only (the terms leave
+# too little of the space of the variables for more), and these two are kept. The sample scores (weighted means of the species scores) are made
+# orthogonal to the terms of their axis; their regression on the variables gives the
+# coefficients, t-values and linear combinations.
+P <- Y / sum(Y)
+p <- rowSums(P)
+K <- P %*% (t(P) / colSums(P))
+Es <- wcentre(E, p) / rep(wsd(E, p), each = n)
+# The part of the columns of a orthogonal to the columns of b, under the weights p.
+orthogonal <- function(a, b) a - b %*% solve(t(b) %*% (p * b), t(b) %*% (p * a))
+constrained_axis <- function(space) {
+  d <- qr(sqrt(p) * space)
+  q <- qr.Q(d)[, seq_len(d$rank), drop = FALSE] / sqrt(p)
+  e <- eigen(t(q) %*% K %*% q, symmetric = TRUE)
+  list(lambda = e$values[1], z = q %*% e$vectors[, 1])
+}
+a1 <- constrained_axis(Es)
+term <- orthogonal(wcentre(a1$z^2, p), a1$z)
+term <- fitted(lm(term ~ Es, weights = p))
+a2 <- constrained_axis(orthogonal(Es, cbind(a1$z, term)))
+z <- cbind(a1$z, a2$z)
+lambda <- c(a1$lambda, a2$lambda)
+u <- t(P) %*% z / colSums(P)
+x <- sweep(P %*% u / p, 2, lambda, "/")
+x[, 2] <- orthogonal(x[, 2, drop = FALSE], term)
+put("dcca", "Samp", x)
+put("dcca", "Spec", u)
+put("dcca", "SamE", z)
+put_variables("dcca", x, E, p)

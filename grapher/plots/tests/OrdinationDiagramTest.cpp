@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <numeric>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "graph/describe/DiagramInterpretation.h"
 #include "graph/document/Diagram.h"
@@ -37,6 +44,7 @@
 #include "project/testing/TempFiles.h"
 #include "project/variables/VarCollection.h"
 #include "project/variables/VarFloat.h"
+#include "testing/ReferenceLines.h"
 
 namespace graph::plots {
 
@@ -860,6 +868,78 @@ TEST(LargerMagnitude, VerticalWinsATieAndSignsStay) {
   EXPECT_EQ(LargerMagnitude(-0.9f, 0.1f), -0.9f);
   const testing::StubPlotHost plotHost;
   EXPECT_EQ(CPlotCompSymbols(plotHost.Host()).GetSelectedCount(), -1);
+}
+
+// The t-value biplot as drawn: an RDA of the example on two of its variables holds every
+// species' t-values of both in its two canonical axes, and the points drawn on axes 1 and 2
+// give the t-values of R's lm (reference/t_biplot_reference.R, numbers kept in
+// reference/t_biplot_reference.txt): 2 (e . p) / |p|^2 for the species point p and the
+// variable point e.
+TEST(TValueBiplotDrawing, ThePointsDrawnGiveEverySpeciesTValuesOfR) {
+  const fs::path folder = testfiles::FreshFolder();
+  testfiles::CopyExamples(folder);
+  // Moisture and SoilDpth: the sample number and the first two fields of each record.
+  std::istringstream all(testfiles::Read(folder / "valley_env.dta"));
+  std::string two = "valley: Moisture and SoilDpth\n(I5,2F6.2)\n2\n", line;
+  for (int k = 0; std::getline(all, line); ++k) {
+    if (k < 3) continue;
+    two += (k <= 34 ? line.substr(0, k == 34 ? 16 : 17) : line) + "\n";  // records, sample 0, the labels
+  }
+  testfiles::Write(folder / "two.dta", two);
+  ASSERT_TRUE(testfiles::RunEngineIn(
+      folder, testfiles::ExampleRun{.analysis = testfiles::Analysis::Rda, .environment = "two.dta"}.Dialogue()));
+
+  testing::StubPlotHost plotHost;
+  ScriptedProjectShell projectShell;
+  ProjectDoc project(projectShell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "GRADIX.CON").string()));
+  StubShell().projects = {{project.GetPathName(), &project}};
+  PlotRequest request;
+  request.sourceProject = &project;
+  request.itemMask = 0x300 | kEtBi;
+  GraphDoc graph(graph::StubShell());
+  ASSERT_TRUE(graph.OnNewDocument(request));
+  const auto& contents = dynamic_cast<CPlotContentsOrd&>(*graph.Diagrams().front()->Contents());
+  // Each component's items at the places drawn, in the units of the axes.
+  std::map<std::string, std::pair<std::vector<int>, std::vector<Position>>> drawn;
+  for (const auto& c : contents.Components()) {
+    const auto& component = dynamic_cast<const PlotComponentOrd&>(*c);
+    PlotData data;
+    ASSERT_TRUE(component.GetPlotData(data));
+    auto& [items, at] = drawn[component.shortName];
+    items = data.items;
+    for (std::size_t i = 0; i < data.items.size(); ++i)
+      at.emplace_back(component.ranges.horizontal.GetScale() * data.x[i], component.ranges.vertical.GetScale() * data.y[i]);
+  }
+  StubShell().projects.clear();
+  ASSERT_EQ(drawn["EtBi"].second.size(), 2u);
+  const auto& [species, points] = drawn["StBi"];
+  ASSERT_EQ(species.size(), 32u);
+
+  std::ifstream kept(MODELS_REFERENCE_DIR "/t_biplot_reference.txt");
+  std::vector<std::vector<double>> want;
+  for (std::string tag; kept >> tag;) {
+    double number = 0, moisture = 0, depth = 0;
+    kept >> number >> moisture >> depth;
+    want.push_back({moisture, depth});
+  }
+  ASSERT_EQ(want.size(), 32u);
+  for (std::size_t i = 0; i < species.size(); ++i) {
+    const Position p = points[i];
+    for (std::size_t v = 0; v < 2; ++v) {
+      const Position e = drawn["EtBi"].second[v];
+      const double t = 2.0 * (double{e.x} * p.x + double{e.y} * p.y) / (double{p.x} * p.x + double{p.y} * p.y);
+      const double expected = want[static_cast<std::size_t>(species[i])][v];
+      // The coordinates are written with four decimals, a few 1e-4 of their size.
+      EXPECT_NEAR(t, expected, 5e-3 * std::max(1.0, std::fabs(expected)))
+          << "species " << species[i] + 1 << ", variable " << v + 1;
+    }
+  }
+}
+
+TEST(TValueBiplotDrawing, TheScriptGivesTheKeptNumbers) {
+  if (std::system("command -v Rscript > /dev/null 2>&1") != 0) GTEST_SKIP() << "Rscript is not installed";
+  models::testing::ExpectRerunMatches("t_biplot_reference");
 }
 
 }  // namespace
