@@ -181,19 +181,14 @@ TEST_F(AdditiveAndLoessSummary, RobustLoessShowsRsResidualStandardError) {
 TEST_F(AdditiveAndLoessSummary, WholeNeighbourCountsOfTheSpanAreRs) {
   std::ifstream file(MODELS_REFERENCE_DIR "/loess_span_reference.txt");
   ASSERT_TRUE(file);
-  std::map<std::string, std::vector<double>> data;
-  std::vector<std::vector<double>> fits;
-  for (const Line& line : ReadLines(file)) {
-    if (line[0] == "fit")
-      fits.push_back(Numbers(line, 1));
-    else
-      data[line[0]] = Numbers(line, 1);
-  }
-  ASSERT_EQ(fits.size(), 6u);
-  for (const std::vector<double>& f : fits) {
+  ReferenceTable kept = ReadReferenceTable(file, "fit");
+  ASSERT_EQ(kept.cases.size(), 6u);
+  for (const std::vector<double>& f : kept.cases) {
     ASSERT_EQ(f.size(), 7u);
     const auto n = static_cast<std::ptrdiff_t>(f[0]);
-    const auto first = [&](const char* name) { return Floats({data[name].begin(), data[name].begin() + n}); };
+    const auto first = [&](const char* name) {
+      return Floats({kept.data[name].begin(), kept.data[name].begin() + n});
+    };
     const std::vector<float> x = first("x"), z = first("z"), y = first("y");
     graph::LoessOptions options;
     options.span = f[1];

@@ -70,23 +70,16 @@ TEST_F(Reference, FitsAgreeWithR) {
 TEST_F(Reference, OptimumAndFiellerIntervalOfSmallVariances) {
   std::ifstream file(MODELS_REFERENCE_DIR "/optimum_reference.txt");
   ASSERT_TRUE(file);
-  std::map<std::string, std::vector<double>> data;
-  std::vector<std::vector<double>> cases;
-  for (const Line& line : ReadLines(file)) {
-    if (line[0] == "case")
-      cases.push_back(Numbers(line, 1));
-    else
-      data[line[0]] = Numbers(line, 1);
-  }
-  ASSERT_EQ(cases.size(), 6u);
-  for (const std::vector<double>& c : cases) {
+  ReferenceTable kept = ReadReferenceTable(file, "case");
+  ASSERT_EQ(kept.cases.size(), 6u);
+  for (const std::vector<double>& c : kept.cases) {
     ASSERT_EQ(c.size(), 7u);
     const std::string name =
         grapher::Format("%g cases, counts in units %g, predictor in units %g", c[0], c[1], c[2]);
     std::vector<float> x, y;
     for (std::size_t i = 0; i < static_cast<std::size_t>(c[0]); ++i) {
-      x.push_back(static_cast<float>(data["k"][i] / 64 * c[2]));
-      y.push_back(static_cast<float>(data["counts"][i] * c[1]));
+      x.push_back(static_cast<float>(kept.data["k"][i] / 64 * c[2]));
+      y.push_back(static_cast<float>(kept.data["counts"][i] * c[1]));
     }
     CGlmModel model(shell);
     model.Options().family = graph::kFamilyPoisson;
