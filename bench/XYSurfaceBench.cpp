@@ -32,8 +32,8 @@ void BM_TraceTenLevelsOn100By100(benchmark::State& state) {
   std::vector<float> values;
   for (int i = 0; i < 100; ++i)
     for (int j = 0; j < 100; ++j) values.push_back(Bumps(grid.x0 + i * grid.Dx(), grid.y0 + j * grid.Dy()));
-  std::vector<float> levels;
-  for (int k = 0; k < 10; ++k) levels.push_back(-1.4f + 0.3f * k);
+  std::vector<double> levels;
+  for (int k = 0; k < 10; ++k) levels.push_back(-1.4 + 0.3 * k);
   const EnclosingHull hull({-1.8f, 1.9f, 1.7f, -1.9f}, {-1.9f, -1.7f, 1.9f, 1.8f});
   for (auto _ : state) {
     ContourSurface surface;

@@ -17,13 +17,13 @@ ContourLevelsForm::ContourLevelsForm(models::ContourLevelsDlg& model, grapher::U
       delete_(new QPushButton(tr("&Delete"))), change_(new QPushButton(tr("&Change..."))) {
   setWindowTitle(tr("Values of Contour Levels"));
   if (!prompt_) {
-    prompt_ = [this](float initial) -> std::optional<float> {
-      const float lower = model_.Lower(), upper = model_.Upper();
+    prompt_ = [this](double initial) -> std::optional<double> {
+      const double lower = model_.Lower(), upper = model_.Upper();
       grapher::EditFloatDlg data(&initial, &lower, &upper, models::ContourLevelsDlg::kPromptTitle,
                                   models::ContourLevelsDlg::kPromptText);
       EditFloatForm form(data, this);
       if (form.exec() != QDialog::Accepted) return std::nullopt;
-      return data.GetValue();
+      return data.GetDouble();
     };
   }
   auto* add = new QPushButton(tr("&Add..."));
@@ -74,10 +74,10 @@ void ContourLevelsForm::Refill() {
   change_->setEnabled(model_.CanDeleteOrChange());
 }
 
-void ContourLevelsForm::Edit(float initial, bool change) {
-  float value = initial;
+void ContourLevelsForm::Edit(double initial, bool change) {
+  double value = initial;
   for (;;) {
-    const std::optional<float> entered = prompt_(value);
+    const std::optional<double> entered = prompt_(value);
     if (!entered) return;
     const auto refused = change ? model_.Change(*entered) : model_.Add(*entered);
     if (!refused) break;

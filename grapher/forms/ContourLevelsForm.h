@@ -16,7 +16,7 @@ namespace gradplot {
 class ContourLevelsForm : public QDialog {
  public:
   // Asks for a value (the "Edit Value" prompt within the dialog's limits); nothing for Cancel.
-  using Prompt = std::function<std::optional<float>(float initial)>;
+  using Prompt = std::function<std::optional<double>(double initial)>;
 
   ContourLevelsForm(models::ContourLevelsDlg& model, grapher::UserMessages& messages, bool showTips,
                     QWidget* parent = nullptr, Prompt prompt = {});
@@ -32,7 +32,7 @@ class ContourLevelsForm : public QDialog {
 
  private:
   // Prompts until the value is taken or the prompt is cancelled.
-  void Edit(float initial, bool change);
+  void Edit(double initial, bool change);
   void Refill();
 
   models::ContourLevelsDlg& model_;

@@ -1,6 +1,7 @@
 #include "datafilewriter/ReadBackText.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -53,5 +54,13 @@ int decimalsToReadBack(double value) { return decimalsIn(shortestFixed(value)); 
 
 std::string readBackText(float value, int decimals) { return paddedText(value, decimals); }
 std::string readBackText(double value, int decimals) { return paddedText(value, decimals); }
+
+double typedValue(float value) {
+  if (!std::isfinite(value)) return value;
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  *end = '\0';
+  return std::strtod(buffer, nullptr);
+}
 
 }  // namespace datafile

@@ -16,4 +16,8 @@ int decimalsToReadBack(double value);
 std::string readBackText(float value, int decimals);
 std::string readBackText(double value, int decimals);
 
+// The double that the float's shortest decimal names: a value typed as 0.9 and stored in single
+// precision (0.89999998) reads back as 0.9.
+double typedValue(float value);
+
 }  // namespace datafile

@@ -2,6 +2,7 @@
 // What shapes every local fit: the predictors, the degree of the local polynomial, the span
 // and the predictors in which the fit is global (parametric) or leaves its square out.
 
+#include <algorithm>
 #include <cmath>
 
 namespace loesslib {
@@ -26,9 +27,10 @@ inline int TermCount(const LocalSettings& s) {
   return terms;
 }
 
-// The neighbours the span takes out of n cases, for a span up to 1.
+// The neighbours the span takes out of n cases, for a span up to 1: as R counts them, with a
+// margin of 1e-5, so that an n x span a rounding below a whole number takes that number.
 inline long NeighbourCount(long n, const LocalSettings& s) {
-  return static_cast<long>(std::floor(static_cast<double>(n) * s.span));
+  return std::min(n, static_cast<long>(std::floor(static_cast<double>(n) * s.span + 1e-5)));
 }
 
 }  // namespace loesslib

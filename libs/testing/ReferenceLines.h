@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +36,24 @@ inline std::vector<double> Numbers(const Line& line, std::size_t from) {
   std::vector<double> v;
   for (std::size_t i = from; i < line.size(); ++i) v.push_back(std::strtod(line[i].c_str(), nullptr));
   return v;
+}
+
+// A reference of named data lines ("x 0.25 0.5 ...") and of cases, each a line that starts with
+// the cases' tag ("fit 20 0.9 ..."): the data by name and each case's numbers after its tag.
+struct ReferenceTable {
+  std::map<std::string, std::vector<double>> data;
+  std::vector<std::vector<double>> cases;
+};
+
+inline ReferenceTable ReadReferenceTable(std::istream& in, const std::string& caseTag) {
+  ReferenceTable table;
+  for (const Line& line : ReadLines(in)) {
+    if (line[0] == caseTag)
+      table.cases.push_back(Numbers(line, 1));
+    else
+      table.data[line[0]] = Numbers(line, 1);
+  }
+  return table;
 }
 
 inline std::vector<float> Floats(const std::vector<double>& v) { return {v.begin(), v.end()}; }

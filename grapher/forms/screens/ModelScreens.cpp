@@ -99,7 +99,7 @@ bool SaveModelScreens(const QDir& folder) {
   binomialForm.Tree()->setCurrentItem(binomialForm.Tree()->topLevelItem(1)->child(0));
   saved = platformtest::saveWindow(binomialForm, folder, "gradplot-binomial-total", false) && saved;
 
-  std::vector<float> levels{0.5f, 1, 2.5f, 5, 7.25f};
+  std::vector<double> levels{0.5, 1, 2.5, 5, 7.25};
   models::ContourLevelsDlg contour(levels, 0, 10);
   gradplot::ContourLevelsForm contourForm(contour, messages, true);
   contourForm.List()->setCurrentRow(2);

@@ -113,12 +113,12 @@ TEST(LoessOptionsSheet, OkStoresTheCheckedPageAndCancelNothing) {
 }
 
 TEST(ContourLevelsForm, PromptReopensOnADuplicateAndOkNeedsALevel) {
-  std::vector<float> levels{2, 4};
+  std::vector<double> levels{2, 4};
   models::ContourLevelsDlg model(levels, 0, 10);
   RecordingMessages messages;
-  std::deque<std::optional<float>> answers{2.00005f, 3.5f};
-  std::vector<float> asked;
-  ContourLevelsForm form(model, messages, false, nullptr, [&](float initial) {
+  std::deque<std::optional<double>> answers{2.00005, 3.5};
+  std::vector<double> asked;
+  ContourLevelsForm form(model, messages, false, nullptr, [&](double initial) {
     asked.push_back(initial);
     const auto answer = answers.front();
     answers.pop_front();
@@ -126,7 +126,7 @@ TEST(ContourLevelsForm, PromptReopensOnADuplicateAndOkNeedsALevel) {
   });
   EXPECT_FALSE(form.DeleteButton()->isEnabled());
   QTest::keyClick(form.List(), Qt::Key_Insert);
-  EXPECT_EQ(asked, (std::vector<float>{0, 2.00005f})) << "reopened with the value entered";
+  EXPECT_EQ(asked, (std::vector<double>{0, 2.00005})) << "reopened with the value entered";
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].helpId, 532);
   ASSERT_EQ(form.List()->count(), 3);
@@ -138,7 +138,7 @@ TEST(ContourLevelsForm, PromptReopensOnADuplicateAndOkNeedsALevel) {
   form.accept();
   EXPECT_EQ(messages.shown.back().helpId, 534);
   EXPECT_EQ(form.result(), QDialog::Rejected);
-  EXPECT_EQ(levels, (std::vector<float>{2, 4}));
+  EXPECT_EQ(levels, (std::vector<double>{2, 4}));
 }
 
 struct Samples : grapher::DataTableProject, grapher::ImportTarget {

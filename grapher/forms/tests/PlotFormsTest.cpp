@@ -263,10 +263,10 @@ TEST(QtPlotDialogs, EachOpensItsFormAndReportsOkAndCancel) {
        }},
       {"contour levels", typeid(gradplot::ContourLevelsForm),
        [](Dialogs& dialogs) {
-         std::vector<float> levels{4, 2};
+         std::vector<double> levels{4, 2};
          models::ContourLevelsDlg dialog(levels, 0, 10);
          dialogs.ApproveContourLevels(dialog);
-         return levels == std::vector<float>{2, 4};
+         return levels == std::vector<double>{2, 4};
        }},
   };
   RecordingMessages messages;

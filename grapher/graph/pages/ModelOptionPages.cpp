@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "datafilewriter/ReadBackText.h"
 #include "dialogs/FieldValidation.h"
 #include "graph/pages/PageText.h"
 #include "project/numeric/Rounding.h"
@@ -98,7 +99,7 @@ int ChosenPredictor(const bool flags[2]) { return flags[0] ? LoessOptionsPage::k
 
 LoessOptionsPage::LoessOptionsPage(const LoessOptions& r, bool two)
     : quadratic(r.degree == 2),
-      span(TrimmedNumber("%f", LoessOptions::LimitSpan(r.span))),
+      span(datafile::readBackText(LoessOptions::LimitSpan(r.span), 0)),
       parametric(two ? ChosenPredictor(r.parametric) : kNone),
       dropSquare(r.degree == 2 ? ChosenPredictor(r.dropSquare) : kNone),
       normalize(r.normalize),
@@ -125,7 +126,7 @@ void LoessOptionsPage::Store(LoessOptions& r) const {
   r.dropSquare[0] = dropSquare == kFirst;
   r.dropSquare[1] = dropSquare == kSecond;
   r.degree = quadratic ? 2 : 1;
-  r.span = LeadingReal(span);
+  r.span = LeadingNumber(span);
   r.normalize = normalize;
   r.robust = robust;
 }

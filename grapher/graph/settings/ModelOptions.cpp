@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "datafilewriter/ReadBackText.h"
+
 namespace graph {
 namespace {
 
@@ -79,13 +81,15 @@ void GamOptions::Limit() {
 void LoessOptions::Serialize(grapher::Archive& ar) {
   SerializeWhole<LoessOptions>(ar, *this, [](grapher::Archive& a, LoessOptions& r) {
     a.Io(r.degree);
-    a.Io(r.span);
+    float stored = static_cast<float>(r.span);
+    a.Io(stored);
+    if (a.IsLoading()) r.span = datafile::typedValue(stored);
     for (bool* flag : {&r.dropSquare[0], &r.dropSquare[1], &r.parametric[0], &r.parametric[1], &r.normalize, &r.robust})
       a.Io(*flag);
   });
 }
 
-float LoessOptions::LimitSpan(float value) { return InRange(value, kMinSpan, kMaxSpan) ? value : kDefaultSpan; }
+double LoessOptions::LimitSpan(double value) { return value >= kMinSpan && value <= kMaxSpan ? value : kDefaultSpan; }
 
 void LoessOptions::Limit() {
   if (degree != 1 && degree != 2) degree = 1;

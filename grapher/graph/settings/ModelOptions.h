@@ -54,20 +54,21 @@ struct GamOptions : GlmOrGamOptions {
 };
 
 struct LoessOptions {
-  static constexpr float kDefaultSpan = 0.67f;
-  static constexpr float kMinSpan = 0.01f;
-  static constexpr float kMaxSpan = 10.0f;
+  static constexpr double kDefaultSpan = 0.67;
+  static constexpr double kMinSpan = 0.01;
+  static constexpr double kMaxSpan = 10.0;
 
   int degree = 1;  // 1 linear, 2 quadratic
-  float span = kDefaultSpan;
+  double span = kDefaultSpan;  // as typed (0.9, not the single-precision 0.89999998)
   bool dropSquare[2] = {false, false};
   bool parametric[2] = {false, false};  // conditionally parametric in that predictor
   bool normalize = true;
   bool robust = true;  // family "symmetric"; false: "gaussian"
 
+  // The span is stored in single precision and loads as the decimal it was typed as.
   void Serialize(grapher::Archive& ar);
   // A span outside 0.01..10 (or not a number) becomes 0.67.
-  static float LimitSpan(float span);
+  static double LimitSpan(double span);
   // Degree 1 or 2 and a span the option page accepts.
   void Limit();
 };

@@ -1,5 +1,6 @@
 #include "models/loess/LoessSummary.h"
 
+#include "datafilewriter/ReadBackText.h"
 #include "models/loess/LoessModel.h"
 #include "models/SummaryText.h"
 #include "project/numeric/FormatText.h"
@@ -14,7 +15,7 @@ LoessSummaryTexts MakeLoessSummary(const CLoessModel& model) {
   t.predictors = model.FirstName();
   if (model.Second()) t.predictors += "*" + model.SecondName();
   t.distribution = o.robust ? "symmetric" : "Gaussian";
-  t.span = grapher::Format("%.3f", o.span);
+  t.span = datafile::readBackText(o.span, 0);  // as typed
   t.degree = grapher::Format("%i", o.degree);
   t.cases = grapher::Format("%i", model.CaseCount());
   t.enp = grapher::Format("%.1f", s.out.enp);

@@ -132,13 +132,13 @@ TEST_F(AdditiveAndLoessSummary, LoessTextsAndClipboard) {
   const LoessSummaryTexts t = MakeLoessSummary(model);
   EXPECT_EQ(t.predictors, "x*z");
   EXPECT_EQ(t.distribution, "symmetric");
-  EXPECT_EQ(t.span, "0.670");
+  EXPECT_EQ(t.span, "0.67");
   EXPECT_EQ(t.degree, "1");
   EXPECT_EQ(t.cases, "30");
   EXPECT_EQ(t.enp, grapher::Format("%.1f", model.Structure().out.enp));
   EXPECT_EQ(t.rse, grapher::Format("%.4f", model.Structure().out.s));
   EXPECT_EQ(LoessSummaryClipboardText(t),
-            "Loess Model\t \nResponse\ty\nPredictor(s)\tx*z\nDistribution\tsymmetric\nSpan\t0.670\nDegree\t1\nN\t30\n"
+            "Loess Model\t \nResponse\ty\nPredictor(s)\tx*z\nDistribution\tsymmetric\nSpan\t0.67\nDegree\t1\nN\t30\n"
             "ENP\t" + t.enp + "\nRSE\t" + t.rse + "\nR2\t" + t.r2 + "\n");
 }
 
@@ -175,9 +175,41 @@ TEST_F(AdditiveAndLoessSummary, RobustLoessShowsRsResidualStandardError) {
   EXPECT_EQ(t.rse, grapher::Format("%.4f", kept["loess"][1]));
 }
 
+// Spans whose share of the cases is a whole number q take q neighbours, as R's loess does
+// (reference/loess_span_reference.R): one fewer changes every statistic in its third digit. The
+// summary shows each span as it was given.
+TEST_F(AdditiveAndLoessSummary, WholeNeighbourCountsOfTheSpanAreRs) {
+  std::ifstream file(MODELS_REFERENCE_DIR "/loess_span_reference.txt");
+  ASSERT_TRUE(file);
+  ReferenceTable kept = ReadReferenceTable(file, "fit");
+  ASSERT_EQ(kept.cases.size(), 6u);
+  for (const std::vector<double>& f : kept.cases) {
+    ASSERT_EQ(f.size(), 7u);
+    const auto n = static_cast<std::ptrdiff_t>(f[0]);
+    const auto first = [&](const char* name) {
+      return Floats({kept.data[name].begin(), kept.data[name].begin() + n});
+    };
+    const std::vector<float> x = first("x"), z = first("z"), y = first("y");
+    graph::LoessOptions options;
+    options.span = f[1];
+    options.degree = static_cast<int>(f[2]);
+    options.robust = false;
+    shell.defaultLoessOptions = options;
+    CLoessModel model(shell);
+    const std::string what = grapher::Format("n %d span %g degree %g predictors %g", static_cast<int>(n), f[1], f[2], f[3]);
+    ASSERT_TRUE(Load(model, y, x, f[3] == 2 ? &z : nullptr)) << what << messages.Texts();
+    ASSERT_TRUE(model.Fit()) << what << messages.Texts();
+    ExpectClose(model.Structure().out.enp, f[4], 1e-8, what + " ENP");
+    ExpectClose(model.Structure().out.s, f[5], 1e-8, what + " residual standard error");
+    ExpectClose(model.RSquared(), f[6], 1e-6, what + " R2");
+    EXPECT_EQ(MakeLoessSummary(model).span, grapher::Format("%g", f[1])) << what;
+  }
+}
+
 TEST(LoessSummaryReferenceScript, RerunGivesTheKeptNumbers) {
   if (std::system("Rscript --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "R is not installed";
   ExpectRerunMatches("loess_summary_reference");
+  ExpectRerunMatches("loess_span_reference");
 }
 
 }  // namespace

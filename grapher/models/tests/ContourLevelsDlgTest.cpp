@@ -6,42 +6,42 @@ namespace models {
 namespace {
 
 TEST(ContourLevelsDlg, DuplicatesAreRefusedWithinAShareOfTheRange) {
-  std::vector<float> levels{5, 2, 0.25f};
+  std::vector<double> levels{5, 2, 0.25};
   ContourLevelsDlg dlg(levels, 0, 10);
   EXPECT_EQ(dlg.Texts(), (std::vector<std::string>{"5", "2", "0.25"})) << "listed in the given order";
   EXPECT_FALSE(dlg.CanDeleteOrChange());
-  const auto refused = dlg.Add(2.00005f);
+  const auto refused = dlg.Add(2.00005);
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->text, "Error: Specified level (2.00005) already in the list!");
   EXPECT_EQ(refused->helpId, 532);
-  EXPECT_FALSE(dlg.Add(2.0002f));
+  EXPECT_FALSE(dlg.Add(2.0002));
   EXPECT_EQ(dlg.Texts(), (std::vector<std::string>{"0.25", "2", "2.0002", "5"}));
   EXPECT_EQ(dlg.Selection(), 0);
 
   dlg.Select(1);
-  EXPECT_FALSE(dlg.Change(2.0f)) << "its own value";
+  EXPECT_FALSE(dlg.Change(2.0)) << "its own value";
   dlg.Select(1);
-  const auto clash = dlg.Change(2.00015f);  // next to 2.0002
+  const auto clash = dlg.Change(2.00015);  // next to 2.0002
   ASSERT_TRUE(clash);
   EXPECT_EQ(clash->helpId, 533);
   dlg.Select(3);
   EXPECT_FALSE(dlg.Change(1));
   EXPECT_EQ(dlg.Texts(), (std::vector<std::string>{"0.25", "1", "2", "2.0002"}));
-  EXPECT_EQ(levels, (std::vector<float>{5, 2, 0.25f})) << "the caller's list waits for OK";
+  EXPECT_EQ(levels, (std::vector<double>{5, 2, 0.25})) << "the caller's list waits for OK";
   ASSERT_FALSE(dlg.Ok());
-  EXPECT_EQ(levels, (std::vector<float>{0.25f, 1, 2, 2.0002f}));
+  EXPECT_EQ(levels, (std::vector<double>{0.25, 1, 2, 2.0002}));
 }
 
 TEST(ContourLevelsDlg, AFlatSurfaceStillRefusesAnEqualLevel) {
-  std::vector<float> levels{3};
+  std::vector<double> levels{3};
   ContourLevelsDlg dlg(levels, 3, 3);
   ASSERT_TRUE(dlg.Add(3));
-  EXPECT_FALSE(dlg.Add(3.1f));
+  EXPECT_FALSE(dlg.Add(3.1));
   EXPECT_EQ(dlg.Texts(), (std::vector<std::string>{"3", "3.1"}));
 }
 
 TEST(ContourLevelsDlg, DeletingMovesTheSelectionAndAnEmptyListIsRefused) {
-  std::vector<float> levels{1, 2, 3};
+  std::vector<double> levels{1, 2, 3};
   ContourLevelsDlg dlg(levels, 0, 10);
   dlg.Select(1);
   dlg.Delete();
@@ -56,7 +56,7 @@ TEST(ContourLevelsDlg, DeletingMovesTheSelectionAndAnEmptyListIsRefused) {
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty->text, "There must be specified at least one contour level!");
   EXPECT_EQ(empty->helpId, 534);
-  EXPECT_EQ(levels, (std::vector<float>{1, 2, 3}));
+  EXPECT_EQ(levels, (std::vector<double>{1, 2, 3}));
 }
 
 }  // namespace

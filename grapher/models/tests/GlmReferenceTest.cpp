@@ -1,12 +1,17 @@
 // The model's fits against R's glm on the data of reference/glm_reference.R, whose numbers are
 // kept in reference/glm_reference.txt; the reference scripts are rerun when Rscript is installed.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "models/glm/GlmSummary.h"
+#include "models/numerics/OptimumLimits.h"
 #include "models/tests/ModelFixture.h"
+#include "project/numeric/FormatText.h"
 
 #include "testing/ReferenceLines.h"
 
@@ -62,9 +67,56 @@ TEST_F(Reference, FitsAgreeWithR) {
   EXPECT_EQ(fits, 35);
 }
 
+// A Poisson curve's variances shrink with the cases and the counts: with 5000 counts, counts in
+// units 1e9 and the predictor in units 1e-6 or 1e6, the optimum, tolerance and Fieller interval
+// are R's (reference/optimum_reference.R), and the summary shows them.
+TEST_F(Reference, OptimumAndFiellerIntervalOfSmallVariances) {
+  std::ifstream file(MODELS_REFERENCE_DIR "/optimum_reference.txt");
+  ASSERT_TRUE(file);
+  ReferenceTable kept = ReadReferenceTable(file, "case");
+  ASSERT_EQ(kept.cases.size(), 6u);
+  for (const std::vector<double>& c : kept.cases) {
+    ASSERT_EQ(c.size(), 7u);
+    const std::string name =
+        grapher::Format("%g cases, counts in units %g, predictor in units %g", c[0], c[1], c[2]);
+    std::vector<float> x, y;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(c[0]); ++i) {
+      x.push_back(static_cast<float>(kept.data["k"][i] / 64 * c[2]));
+      y.push_back(static_cast<float>(kept.data["counts"][i] * c[1]));
+    }
+    CGlmModel model(shell);
+    model.Options().family = graph::kFamilyPoisson;
+    model.Options().degree = 2;
+    ASSERT_TRUE(Load(model, y, x)) << name;
+    ASSERT_TRUE(model.Fit()) << name;
+    const auto range = std::minmax_element(x.begin(), x.end());
+    OptimumAndLimits o;
+    ASSERT_TRUE(GetOptimumAndLimits(model.coefficients[1], model.coefficients[2], model.variances[1],
+                                    model.variances[2], model.covariance23, static_cast<int>(c[0]) - 3,
+                                    *range.second - *range.first, o))
+        << name;
+    // The fit stops once its deviance changes by less than a 1e-4 share, where R's here went on
+    // to 1e-12: the coefficients then agree to about 1e-6, and with counts in units 1e9, whose
+    // interval is that narrow, the limits to a few hundredths of its width.
+    ExpectClose(o.optimum / c[2], c[3] / c[2], 1e-6, name + ": optimum");
+    ExpectClose(o.tolerance / c[2], c[4] / c[2], 1e-5, name + ": tolerance");
+    const double width = c[6] - c[5];
+    EXPECT_NEAR(o.lower, c[5], 0.1 * width) << name;
+    EXPECT_NEAR(o.upper, c[6], 0.1 * width) << name;
+    const GlmSummaryTexts t = MakeGlmSummary(model);
+    EXPECT_NE(t.optimum, "Can't estim.") << name;
+    double shownLower = 0, shownUpper = 0;
+    ASSERT_EQ(std::sscanf(t.optimumInterval.c_str(), " (%lf, %lf)", &shownLower, &shownUpper), 2)
+        << name << ": " << t.optimumInterval;
+    // Shown with three significant digits or three decimals.
+    EXPECT_NEAR(shownLower, c[5], 0.1 * width + 0.005 * c[5]) << name;
+    EXPECT_NEAR(shownUpper, c[6], 0.1 * width + 0.005 * c[6]) << name;
+  }
+}
+
 TEST(ReferenceScript, RerunsGiveTheKeptNumbers) {
   if (std::system("command -v Rscript > /dev/null 2>&1") != 0) GTEST_SKIP() << "Rscript is not installed";
-  for (const std::string script : {"glm_reference", "unimodal_reference"}) ExpectRerunMatches(script);
+  for (const std::string script : {"glm_reference", "unimodal_reference", "optimum_reference"}) ExpectRerunMatches(script);
 }
 
 }  // namespace

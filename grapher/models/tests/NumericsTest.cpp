@@ -100,7 +100,8 @@ TEST(OptimumLimits, FailuresAndUndeterminedLimits) {
   OptimumAndLimits out;
   out.optimum = 7;
   EXPECT_FALSE(GetOptimumAndLimits(2, 0, 0.01, 0.01, 0, 20, 1, out));
-  EXPECT_FALSE(GetOptimumAndLimits(2, -1, 0.01, 1e-8, 0, 20, 1, out));
+  // A curvature without variance, or one below the rounding of the coefficient, is not estimated.
+  for (double s22 : {0.0, -1e-8, 1e-30, std::nan("")}) EXPECT_FALSE(GetOptimumAndLimits(2, -1, 0.01, s22, 0, 20, 1, out)) << s22;
   // A predictor without spread gives no unit to judge the curve in.
   EXPECT_FALSE(GetOptimumAndLimits(2, -1, 0.01, 0.01, 0, 20, 0, out));
   EXPECT_FALSE(GetOptimumAndLimits(2, -1, 0.01, 0.01, 0, 20, std::nan(""), out));

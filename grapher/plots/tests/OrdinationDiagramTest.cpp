@@ -740,7 +740,7 @@ class DropThirdLevel final : public PlotDialogs {
     dialog.Delete();
     dialog.Ok();
   }
-  std::vector<float> proposed;
+  std::vector<double> proposed;
 };
 
 // Contours of a GLM of an environmental variable over the samples' scores, as the attribute
@@ -792,16 +792,16 @@ TEST_F(AttributeContoursTest, TheSurfaceCoversTheAxesAndTheUserApprovesLevelsAnd
   ASSERT_TRUE(Contents(*graph->Diagrams().front()).GetVerAxisRange(lo, hi));
   EXPECT_NEAR(plain->Surface()->Grid().y0, lo + 0.001f * (hi - lo), 1e-4f * (hi - lo));
   EXPECT_EQ(plain->Surface()->Grid().nx, StubShell().settings.plotResolution);
-  const std::vector<float> plainLevels = plain->Surface()->Levels();
+  const std::vector<double> plainLevels = plain->Surface()->Levels();
 
   StubShell().settings.approveContourLevels = true;
   const CPlotCompModel* approved = Contours("pH");
   ASSERT_NE(approved, nullptr);
   ASSERT_GE(dialogs.proposed.size(), 3u);
   // The level left out, which crosses the surface, is not drawn; the others are.
-  const float dropped = dialogs.proposed[2];
+  const double dropped = dialogs.proposed[2];
   EXPECT_NE(std::find(plainLevels.begin(), plainLevels.end(), dropped), plainLevels.end());
-  std::vector<float> kept = plainLevels;
+  std::vector<double> kept = plainLevels;
   kept.erase(std::find(kept.begin(), kept.end(), dropped));
   EXPECT_EQ(approved->Surface()->Levels(), kept);
 
@@ -819,7 +819,7 @@ TEST_F(AttributeContoursTest, BinomialLevelsStayWithinZeroAndOne) {
   const CPlotCompModel* binomial = Contours("pH");
   ASSERT_NE(binomial, nullptr) << (StubShell().messages.empty() ? "" : StubShell().messages.back());
   ASSERT_FALSE(binomial->Surface()->Levels().empty());
-  for (float level : binomial->Surface()->Levels()) {
+  for (double level : binomial->Surface()->Levels()) {
     EXPECT_GE(level, 0);
     EXPECT_LE(level, 1);
   }

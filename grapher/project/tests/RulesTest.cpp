@@ -174,6 +174,18 @@ TEST(Prompts, ValueLimitsTextLengthAndClipboardCopy) {
   EXPECT_EQ(open.GetMaximumText(), "unlimited");
   EXPECT_FALSE(open.TakeText("-3e38"));
 
+  // A value held in double shows its limits and itself with the digits they need, in any units,
+  // and takes a typed value as typed.
+  const double level = 2.5e-12, low = 1.15e-12, high = 8e-12;
+  EditFloatDlg small(&level, &low, &high);
+  EXPECT_EQ(small.GetValueText(), "0.0000000000025");
+  EXPECT_EQ(small.GetMinimumText(), "0.00000000000115");
+  EXPECT_FALSE(small.TakeText("0.00000000000115"));
+  EXPECT_FALSE(small.TakeText("0.0000000000071"));
+  EXPECT_EQ(small.GetDouble(), 7.1e-12);
+  EXPECT_EQ(small.TakeText("0.000000000009"), "Please enter a number between 0.00000000000115 and 0.000000000008.");
+  EXPECT_EQ(small.GetDouble(), 7.1e-12);
+
   EditTextDlg text("old", "Enter the new group name:");
   text.SetText(std::string(300, 'x'));
   EXPECT_EQ(text.GetText().size(), 255u);

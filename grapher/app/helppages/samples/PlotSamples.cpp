@@ -125,9 +125,9 @@ std::vector<DialogSample> PlotSamples(SampleProject& data) {
        [&] {
          // Levels spread evenly over the range of the first axis' sample scores.
          const grapher::ScoresRange& range = AxesScores(data, grapher::SolInfo::kSamp).horizontal;
-         auto& levels = data.keep<std::vector<float>>();
+         auto& levels = data.keep<std::vector<double>>();
          for (int step = 1; step < 5; ++step)
-           levels.push_back(range.GetMinimum() + (range.GetMaximum() - range.GetMinimum()) * static_cast<float>(step) / 5);
+           levels.push_back(range.GetMinimum() + (range.GetMaximum() - range.GetMinimum()) * static_cast<double>(step) / 5);
          auto& model = data.keep<models::ContourLevelsDlg>(levels, range.GetMinimum(), range.GetMaximum());
          return std::make_unique<ContourLevelsForm>(model, data.messages, showTips);
        }},

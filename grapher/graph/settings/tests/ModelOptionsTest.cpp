@@ -54,7 +54,7 @@ TEST(ModelOptionsTest, Defaults) {
   EXPECT_EQ(gam.df2, 2.0f);
   const LoessOptions loess;
   EXPECT_EQ(loess.degree, 1);
-  EXPECT_FLOAT_EQ(loess.span, 0.67f);
+  EXPECT_EQ(loess.span, 0.67);
   EXPECT_FALSE(loess.dropSquare[0] || loess.dropSquare[1] || loess.parametric[0] || loess.parametric[1]);
   EXPECT_TRUE(loess.normalize);
   EXPECT_TRUE(loess.robust);
@@ -117,6 +117,18 @@ TEST(ModelOptionsTest, RoundTripsKeepEveryValue) {
   EXPECT_EQ(m.df2, 1.5f);
 }
 
+// The span is stored in single precision, in the format older files have, and loads as the
+// decimal typed: 0.9, not the float's 0.89999998, whose 20 cases would take 17 neighbours.
+TEST(ModelOptionsTest, SpanLoadsAsTyped) {
+  for (double typed : {0.9, 0.67, 0.7, 0.35, 0.0123457, 1.05, 7.3}) {
+    LoessOptions loess;
+    loess.span = typed;
+    const std::vector<std::uint8_t> bytes = Store(loess);
+    EXPECT_EQ(bytes, Words({1, Bits(static_cast<float>(typed)), 0, 0, 0, 0, 1, 1}));
+    EXPECT_EQ(Load<LoessOptions>(bytes).span, typed);
+  }
+}
+
 // Selection and interaction flags load true only from 1; loess flags from any non-zero word.
 TEST(ModelOptionsTest, FlagWords) {
   const GlmOptions glm = Load<GlmOptions>(Words({0, 2, 1, 1, Bits(0.05f), 2}));
@@ -166,7 +178,7 @@ TEST(ModelOptionsTest, LimitToThePagesRanges) {
   for (auto [df, want] : std::vector<std::pair<float, float>>{{0.5f, 1}, {nan, 1}, {6.5f, 6}, {1e30f, 6}, {3.5f, 3.5f}})
     EXPECT_EQ(GamOptions::LimitDf(df), want) << df;
   for (auto [span, want] :
-       std::vector<std::pair<float, float>>{{25.0f, 0.67f}, {0.001f, 0.67f}, {nan, 0.67f}, {10.0f, 10.0f}, {0.3f, 0.3f}})
+       std::vector<std::pair<double, double>>{{25.0, 0.67}, {0.001, 0.67}, {nan, 0.67}, {10.0, 10.0}, {0.3, 0.3}})
     EXPECT_EQ(LoessOptions::LimitSpan(span), want) << span;
   LoessOptions loess;
   loess.degree = 1000000;

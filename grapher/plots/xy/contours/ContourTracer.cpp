@@ -14,12 +14,12 @@ ContourTracer::ContourTracer(const SurfaceGrid& grid, const std::vector<float>& 
     : grid_(grid), values_(values), ny_(grid.ny), dx_(grid.Dx()), dy_(grid.Dy()),
       cells_(static_cast<std::size_t>(grid.nx - 1) * (grid.ny - 1)) {}
 
-std::vector<std::vector<Position>> ContourTracer::Trace(float level) {
+std::vector<std::vector<Position>> ContourTracer::Trace(double level) {
   // A node exactly on the level would give its cells an odd number of crossings; moving it a
   // millionth off keeps every cell at two or four. Zero is moved by the level instead, as
   // nodes of exactly zero cannot be moved by scaling: by a millionth of the values' magnitude,
   // in whatever units they are.
-  if (level == 0) level = static_cast<float>(grapher::SameValueTolerance(grapher::LargestMagnitude(values_)));
+  if (level == 0) level = grapher::SameValueTolerance(grapher::LargestMagnitude(values_));
   for (float& v : values_)
     if (v == level) v = static_cast<float>(v * 1.000001);
   FindCrossings(level);
@@ -43,12 +43,12 @@ std::vector<std::vector<Position>> ContourTracer::Trace(float level) {
   return lines;
 }
 
-void ContourTracer::FindCrossings(float level) {
+void ContourTracer::FindCrossings(double level) {
   for (int i = 0; i + 1 < grid_.nx; ++i)
     for (int j = 0; j + 1 < ny_; ++j) FindCellCrossings(i, j, level);
 }
 
-void ContourTracer::FindCellCrossings(int i, int j, float level) {
+void ContourTracer::FindCellCrossings(int i, int j, double level) {
   Cell& cell = cells_[CellIndex(i, j)];
   cell = Cell{};
   const float ll = Value(i, j), ul = Value(i, j + 1), ur = Value(i + 1, j + 1), lr = Value(i + 1, j);
@@ -61,7 +61,7 @@ void ContourTracer::FindCellCrossings(int i, int j, float level) {
     const float a = sides[s].a, b = sides[s].b;
     // Not-a-number values never cross.
     if (!(std::min(a, b) <= level && level <= std::max(a, b)) || a == b) continue;
-    const float f = (level - a) / (b - a);
+    const auto f = static_cast<float>((level - a) / (static_cast<double>(b) - a));
     Position at;
     switch (s + 1) {
       case 1: at = Position(left, bottom + f * (top - bottom)); break;

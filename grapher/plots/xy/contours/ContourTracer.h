@@ -13,7 +13,7 @@ class ContourTracer {
   // values: nx ny grid values, node (i, j) at i ny + j.
   ContourTracer(const SurfaceGrid& grid, const std::vector<float>& values);
   // The traced lines of the level, each as its points in order.
-  std::vector<std::vector<Position>> Trace(float level);
+  std::vector<std::vector<Position>> Trace(double level);
 
  private:
   // Sides of a cell: 1 left, 2 top, 3 right, 4 bottom.
@@ -33,8 +33,8 @@ class ContourTracer {
   float NodeX(int i) const { return grid_.x0 + static_cast<float>(i) * dx_; }
   float NodeY(int j) const { return grid_.y0 + static_cast<float>(j) * dy_; }
   std::size_t CellIndex(int i, int j) const { return static_cast<std::size_t>(i) * (ny_ - 1) + j; }
-  void FindCrossings(float level);
-  void FindCellCrossings(int i, int j, float level);
+  void FindCrossings(double level);
+  void FindCellCrossings(int i, int j, double level);
   bool OnBorder(int i, int j, int side) const;
   std::vector<Position> TraceFrom(int i, int j, int index);
 

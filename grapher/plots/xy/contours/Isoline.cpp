@@ -1,5 +1,6 @@
 #include "plots/xy/contours/Isoline.h"
 
+#include "project/archive/FloatField.h"
 
 namespace graph::plots {
 
@@ -105,7 +106,7 @@ bool Isoline::RemoveSmallIsles(float smallestArea) {
 
 void Isoline::Serialize(Archive& ar) {
   ar.IoBounded(tolerance_, 0, kMostCoordinate);
-  ar.IoBounded(level_, -kMostCoordinate, kMostCoordinate);
+  grapher::IoBoundedAsFloat(ar, level_, -kMostCoordinate, kMostCoordinate);
   SerializeList(ar, interpolated_, tolerance_);
   SerializeList(ar, extrapolated_, tolerance_);
 }

@@ -15,7 +15,7 @@ class Isoline {
  public:
   using Segments = std::vector<std::unique_ptr<PolyLine>>;
 
-  Isoline(float level = 0, float tolerance = 0) : level_(level), tolerance_(tolerance) {}
+  Isoline(double level = 0, float tolerance = 0) : level_(level), tolerance_(tolerance) {}
   virtual ~Isoline() = default;
 
   // Joins the points to a piece of the chosen list whose end lies within 0.01 t of theirs,
@@ -31,13 +31,13 @@ class Isoline {
   void Serialize(Archive& ar);
   std::unique_ptr<Isoline> Clone() const;
 
-  float Level() const { return level_; }
+  double Level() const { return level_; }
   float Tolerance() const { return tolerance_; }
   const Segments& Interpolated() const { return interpolated_; }
   const Segments& Extrapolated() const { return extrapolated_; }
 
  private:
-  float level_;
+  double level_;
   float tolerance_;
   Segments interpolated_;
   Segments extrapolated_;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "datafilewriter/ReadBackText.h"
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/envelopes/EnclosingHull.h"
 #include "graph/objects/GrLabel.h"
@@ -14,7 +15,7 @@
 #include "plots/xy/contours/ContourLabels.h"
 #include "plots/xy/contours/ContourTracer.h"
 #include "plots/xy/items/LabelGap.h"
-#include "project/numeric/NumberFormat.h"
+#include "project/archive/FloatField.h"
 
 namespace graph::plots {
 
@@ -103,18 +104,18 @@ void AddLines(const Isoline::Segments& segments, const XYDrawing& drawing, const
 
 }  // namespace
 
-bool ContourSurface::Create(const SurfaceGrid& grid, const std::vector<float>& levels, const std::vector<float>& values,
+bool ContourSurface::Create(const SurfaceGrid& grid, const std::vector<double>& levels, const std::vector<float>& values,
                       const FlattenInfo& smoothing, float smallestIsleArea, bool extrapolated,
                       const EnclosingHull* hull) {
   if (grid.nx < 2 || grid.ny < 2 || values.size() != static_cast<std::size_t>(grid.nx) * grid.ny) return false;
   if (!Finite(grid.x0) || !Finite(grid.x1) || !Finite(grid.y0) || !Finite(grid.y1) || grid.x1 <= grid.x0 ||
-      grid.y1 <= grid.y0 || !std::all_of(levels.begin(), levels.end(), Finite))
+      grid.y1 <= grid.y0 || !std::all_of(levels.begin(), levels.end(), [](double v) { return std::isfinite(v); }))
     return false;
   grid_ = grid;
   extrapolated_ = extrapolated;
   tolerance_ = std::min(grid.Dx(), grid.Dy());
   ContourTracer tracer(grid, values);
-  for (float level : levels) {
+  for (double level : levels) {
     auto isoline = std::make_unique<Isoline>(level, tolerance_);
     for (const auto& line : tracer.Trace(level)) AddSplit(*isoline, line, hull, extrapolated);
     isoline->Finish(smoothing, smallestIsleArea);
@@ -153,7 +154,7 @@ bool ContourSurface::CreateComposite(const XYDrawing& drawing, CDiagrComposite& 
   const WorldRect plot = WorldRange(drawing.dataToWorld);
   std::vector<WorldRect> placed;  // the boxes of the surface's labels
   for (std::size_t k = 0; k < isolines_.size(); ++k) {
-    const std::string text = grapher::FormatTrimmed(levels_[k]);
+    const std::string text = datafile::readBackText(levels_[k], 0);
     auto level = std::make_unique<CDiagrComposite>("Contour level " + text, 0);
     AddLines(isolines_[k]->Interpolated(), drawing, attributes.contours[kind], attributes.itemLabels[kind], text, plot,
              extrapolated_, "Interpolated lines", "Interpolated line labels", placed, *level);
@@ -171,17 +172,17 @@ void ContourSurface::Serialize(Archive& ar) {
   if (ar.IsStoring()) {
     for (std::size_t k = 0; k < isolines_.size(); ++k) {
       isolines_[k]->Serialize(ar);
-      ar.Io(levels_[k]);
+      grapher::IoBoundedAsFloat(ar, levels_[k], -kMostCoordinate, kMostCoordinate);
     }
     return;
   }
   std::vector<std::unique_ptr<Isoline>> isolines;
-  std::vector<float> levels;
+  std::vector<double> levels;
   for (std::int32_t k = 0; k < n; ++k) {
     auto isoline = std::make_unique<Isoline>();
     isoline->Serialize(ar);
-    float level = 0;
-    ar.IoBounded(level, -kMostCoordinate, kMostCoordinate);
+    double level = 0;
+    grapher::IoBoundedAsFloat(ar, level, -kMostCoordinate, kMostCoordinate);
     isolines.push_back(std::move(isoline));
     levels.push_back(level);
   }

@@ -34,11 +34,12 @@ class ContourSurface {
   // Traces every level. False, creating nothing, for a grid of fewer than 2 x 2 nodes, a value
   // count other than nx ny, or levels or a range that are not finite. Without a hull every
   // point counts as inside the data.
-  bool Create(const SurfaceGrid& grid, const std::vector<float>& levels, const std::vector<float>& values,
+  bool Create(const SurfaceGrid& grid, const std::vector<double>& levels, const std::vector<float>& values,
               const FlattenInfo& smoothing, float smallestIsleArea, bool extrapolated,
               const EnclosingHull* hull);
   // One composite per level that has lines, each with its lines and value labels; labels keep
-  // off the edges of the grid's range (the drawing's plot rectangle is not used).
+  // off the edges of the grid's range (the drawing's plot rectangle is not used). A level's
+  // label has the digits it needs to read back, in any units.
   bool CreateComposite(const XYDrawing& drawing, CDiagrComposite& target, int itemKind) const;
 
   // Loading refuses counts larger than the bytes left could hold.
@@ -46,7 +47,7 @@ class ContourSurface {
   void CopyFrom(const ContourSurface& other);
 
   const std::vector<std::unique_ptr<Isoline>>& Isolines() const { return isolines_; }
-  const std::vector<float>& Levels() const { return levels_; }
+  const std::vector<double>& Levels() const { return levels_; }
   // The distance within which the pieces of its lines join: the step of its grid, in the
   // predictors' own units. Graph files store it; one read from an older file (which stored
   // 1e-6 whatever the units) is kept as read, as its lines keep the tolerance they were joined by.
@@ -58,7 +59,7 @@ class ContourSurface {
   WorldRect WorldRange(const Scaling& dataToWorld) const;
 
   std::vector<std::unique_ptr<Isoline>> isolines_;
-  std::vector<float> levels_;  // of each isoline, as the caller gave it
+  std::vector<double> levels_;  // of each isoline, as the caller gave it
   float tolerance_ = 0;
   SurfaceGrid grid_;
   bool extrapolated_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "datafilewriter/ReadBackText.h"
 #include "project/numeric/AxisRange.h"
 #include "project/numeric/VectorStats.h"
 #include "project/numeric/ValueScale.h"
@@ -20,12 +21,14 @@ std::optional<LevelProposal> ProposeContourLevels(const std::vector<float>& pred
     lo = std::max(lo, admissible->low);
     hi = std::min(hi, admissible->high);
   }
-  LevelProposal proposal;
+  std::vector<float> nice;
   if (std::fabs(hi - lo) <= grapher::SameValueTolerance(std::fmax(std::fabs(lo), std::fabs(hi))) ||
-      !grapher::GetNiceAxisRange(lo, hi, proposal.levels, 10, 0.01))
+      !grapher::GetNiceAxisRange(lo, hi, nice, 10, 0.01))
     return std::nullopt;
-  proposal.low = std::min(lo, proposal.levels.front());
-  proposal.high = std::max(hi, proposal.levels.back());
+  LevelProposal proposal;
+  for (float level : nice) proposal.levels.push_back(datafile::typedValue(level));
+  proposal.low = datafile::typedValue(std::min(lo, nice.front()));
+  proposal.high = datafile::typedValue(std::max(hi, nice.back()));
   return proposal;
 }
 

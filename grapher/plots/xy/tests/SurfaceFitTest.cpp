@@ -54,7 +54,7 @@ TEST_F(SurfaceFitTest, APeakGivesClosedCirclesAtTheApprovedLevels) {
   ContourSurface surface;
   ASSERT_EQ(CreateResponseSurface(model, settings, hooks, surface), SurfaceOutcome::Created);
   EXPECT_TRUE(asked);
-  ASSERT_EQ(surface.Levels(), (std::vector<float>{6, 9}));
+  ASSERT_EQ(surface.Levels(), (std::vector<double>{6, 9}));
   for (std::size_t k = 0; k < 2; ++k) {
     const auto& lines = surface.Isolines()[k]->Interpolated();
     ASSERT_EQ(lines.size(), 1u);

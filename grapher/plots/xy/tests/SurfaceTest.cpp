@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -10,10 +14,12 @@
 #include "graph/objects/GrPolyLine.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/ObjectIdSource.h"
+#include "models/dialogs/ContourLevelsDlg.h"
 #include "plots/xy/contours/ContourLabels.h"
 #include "plots/xy/contours/ContourTracer.h"
 #include "plots/xy/contours/Surface.h"
 #include "plots/xy/tests/LineThroughBox.h"
+#include "plots/xy/surfaces/ContourLevels.h"
 #include "plots/xy/tests/NoSmoothing.h"
 #include "project/archive/Archive.h"
 
@@ -85,7 +91,7 @@ TEST(SurfaceTest, ContoursOfAParaboloidLieOnCirclesOfTheRootOfTheirLevel) {
   // at most step^2 / (8 r) from the circle, here under 0.003.
   const SurfaceGrid grid = Grid(-2, 2, 41);
   const EnclosingHull hull = HullAround(grid);
-  const std::vector<float> levels{0.25f, 1, 2.25f, 3.24f};
+  const std::vector<double> levels{0.25, 1, 2.25, 3.24};
   for (bool smooth : {false, true}) {
     FlattenInfo smoothing;
     smoothing.enabled = smooth;
@@ -98,7 +104,7 @@ TEST(SurfaceTest, ContoursOfAParaboloidLieOnCirclesOfTheRootOfTheirLevel) {
       ASSERT_EQ(isoline.Interpolated().size(), 1u) << levels[k];
       const PolyLine& line = *isoline.Interpolated()[0];
       EXPECT_TRUE(line.IsClosed()) << levels[k];
-      const float r = std::sqrt(levels[k]);
+      const auto r = static_cast<float>(std::sqrt(levels[k]));
       for (const Position& p : line.Points())
         EXPECT_NEAR(std::hypot(p.x, p.y), r, smooth ? 0.005f : 0.003f) << "level " << levels[k] << " smooth " << smooth;
     }
@@ -120,7 +126,7 @@ TEST(SurfaceTest, ALevelOfZeroIsTracedJustAboveItAndLabelledZero) {
   const SurfaceGrid grid = Grid(-1, 1, 3);
   ContourSurface surface;
   ASSERT_TRUE(surface.Create(grid, {0}, Values(grid, [](float x, float) { return x; }), NoSmoothing(), 0, true, nullptr));
-  ASSERT_EQ(surface.Levels(), std::vector<float>{0});
+  ASSERT_EQ(surface.Levels(), std::vector<double>{0});
   for (const Position& p : surface.Isolines()[0]->Interpolated().at(0)->Points()) EXPECT_NEAR(p.x, 1e-6f, 1e-7f);
 
   struct Counter : ObjectIdSource {
@@ -264,10 +270,10 @@ TEST(SurfaceTest, TheSameContoursInAnyUnits) {
       return static_cast<float>((std::exp(-(u * u + v * v)) - 0.25) * py);
     };
     ContourSurface surface;
-    const std::vector<float> levels{0, static_cast<float>(0.25 * py)};
+    const std::vector<double> levels{0, 0.25 * py};
     Measured m;
     if (!surface.Create(grid, levels, Values(grid, hump), NoSmoothing(), 0, true, nullptr)) return m;
-    for (float level : surface.Levels()) m.levels.push_back(static_cast<float>(level / py));
+    for (double level : surface.Levels()) m.levels.push_back(static_cast<float>(level / py));
     for (const auto& isoline : surface.Isolines())
       for (const auto& line : isoline->Interpolated())
         for (const Position& p : line->Points())
@@ -351,6 +357,79 @@ TEST(ContourLabelTest, LabelsSitAtAnInnerEndOrOnAPieceAlongTheLine) {
   EXPECT_EQ(spot->vertical, kAlignBottom);
 
   EXPECT_FALSE(FindContourLabelSpot({{0.5f, 0.5f}}, 0.02f, false, plot));
+}
+
+// The significant digits of a number's text: without sign, point, and the zeros that only place it.
+std::size_t SignificantDigits(std::string text) {
+  text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '-' || c == '.'; }), text.end());
+  const std::size_t first = text.find_first_not_of('0'), last = text.find_last_not_of('0');
+  return first == std::string::npos ? 0 : last - first + 1;
+}
+
+// A surface in units 1e-12 to 1e12: the proposed levels, one typed beside them, the levels box,
+// the labels and a graph file all show each level with the digits it needs (a nice level's few,
+// the typed one's as typed), and every text reads back as the level traced.
+TEST(SurfaceTest, LevelTextsKeepTheirDigitsInAnyUnits) {
+  const struct {
+    double unit;
+    const char* typed;  // 2.25 units
+  } cases[] = {{1e-12, "0.00000000000225"}, {1e-6, "0.00000225"}, {1, "2.25"}, {1e6, "2250000"},
+               {1e12, "2250000000000"}};
+  const SurfaceGrid grid = Grid(-2, 2, 21);
+  struct Counter : ObjectIdSource {
+    int next = 0;
+    int NextObjectId() override { return ++next; }
+  } ids;
+  const CDiagrAttributes attributes;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "units " << c.unit);
+    const std::vector<float> z =
+        Values(grid, [&c](float x, float y) { return static_cast<float>((x * x + y * y) * c.unit); });
+    const std::optional<LevelProposal> proposal = ProposeContourLevels(z, std::nullopt);
+    ASSERT_TRUE(proposal);
+    std::vector<double> levels = proposal->levels;
+    models::ContourLevelsDlg box(levels, proposal->low, proposal->high);
+    ASSERT_FALSE(box.Add(std::strtod(c.typed, nullptr)));
+    ASSERT_FALSE(box.Ok());
+    const std::vector<std::string> texts = box.Texts();
+    ASSERT_EQ(texts.size(), levels.size());
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+      EXPECT_EQ(std::strtod(texts[k].c_str(), nullptr), levels[k]) << texts[k];
+      EXPECT_LE(SignificantDigits(texts[k]), 3u) << texts[k];
+    }
+    ASSERT_NE(std::find(texts.begin(), texts.end(), c.typed), texts.end());
+
+    ContourSurface surface;
+    ASSERT_TRUE(surface.Create(grid, levels, z, NoSmoothing(), 0, true, nullptr));
+    grapher::Archive out;
+    surface.Serialize(out);
+    grapher::Archive in(out.Bytes());
+    ContourSurface loaded;
+    loaded.Serialize(in);
+    ASSERT_EQ(loaded.Levels(), surface.Levels());
+    for (const ContourSurface* shown : {&surface, &loaded}) {
+      CDiagrComposite target("Surface", 0);
+      ASSERT_TRUE(shown->CreateComposite(XYDrawing{Scaling(), WorldRect(), &ids, &attributes}, target, 1));
+      ASSERT_EQ(target.GetCount(), static_cast<int>(shown->Levels().size()));
+      std::vector<std::string> names, labelled;
+      for (CDiagrPart* part : target.Children()) {
+        names.push_back(part->GetComposite()->GetName());
+        part->GetComposite()->ForEachLeaf([&](CGrObject& object) {
+          if (const auto* label = dynamic_cast<const CGrLabel*>(&object))
+            labelled.push_back("Contour level " + label->Label().GetText());
+        });
+      }
+      for (std::size_t k = 0; k < shown->Levels().size(); ++k) {
+        const std::string text = *std::find_if(texts.begin(), texts.end(), [&](const std::string& t) {
+          return std::strtod(t.c_str(), nullptr) == shown->Levels()[k];
+        });
+        EXPECT_EQ(names[k], "Contour level " + text);
+      }
+      EXPECT_FALSE(labelled.empty());
+      for (const std::string& label : labelled) EXPECT_NE(std::find(names.begin(), names.end(), label), names.end());
+      EXPECT_NE(std::find(names.begin(), names.end(), std::string("Contour level ") + c.typed), names.end());
+    }
+  }
 }
 
 }  // namespace

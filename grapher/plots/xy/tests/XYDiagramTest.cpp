@@ -65,7 +65,7 @@ class ScriptedDialogs final : public PlotDialogs {
   std::vector<std::string> offered;
   int binomialDialogs = 0;
   bool acceptTotal = true;
-  std::vector<float> proposed;
+  std::vector<double> proposed;
 };
 
 // XY and XYZ diagrams of a project made from the console engine's CCA of the bundled example.

@@ -109,7 +109,7 @@ TEST(ContourLevelsTest, LevelsComeFromTheInnerQuantilesWithinTheAdmissibleRange)
   auto proposal = ProposeContourLevels(z, std::nullopt);
   ASSERT_TRUE(proposal);
   // The nice range of 10..90 with its 1 % margin.
-  EXPECT_EQ(proposal->levels, (std::vector<float>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+  EXPECT_EQ(proposal->levels, (std::vector<double>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
   EXPECT_FLOAT_EQ(proposal->low, 0);
   EXPECT_FLOAT_EQ(proposal->high, 100);
 
