@@ -3,7 +3,9 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QProgressDialog>
+#include <QTimer>
 #include <functional>
+#include <limits>
 #include <thread>
 
 #include "distord/core/Calculation.h"
@@ -12,11 +14,43 @@
 namespace distord {
 namespace {
 
-// The prompt of the window's thread, asked from the worker: each message waits for its answer.
+// The progress dialog, shown a moment after the calculation starts or after a box closes, and
+// hidden while a box is open: a modal dialog over a box would take its keys and buttons.
+class ProgressBesideBoxes {
+ public:
+  explicit ProgressBesideBoxes(QWidget* window) : dialog_("Starting the calculation", "Cancel", 0, 100, window) {
+    dialog_.setWindowTitle("Distord");
+    dialog_.setWindowModality(Qt::WindowModal);
+    dialog_.setAutoReset(false);
+    dialog_.setAutoClose(false);
+    dialog_.setMinimumDuration(std::numeric_limits<int>::max());  // shown by showTimer_ alone
+    showTimer_.setSingleShot(true);
+    showTimer_.setInterval(400);  // a short calculation shows no dialog
+    QObject::connect(&showTimer_, &QTimer::timeout, &dialog_, &QWidget::show);
+    showTimer_.start();
+  }
+
+  QProgressDialog& dialog() { return dialog_; }
+
+  void boxOpening() {
+    showTimer_.stop();
+    dialog_.hide();
+  }
+  void boxClosed() {
+    if (!dialog_.wasCanceled()) showTimer_.start();
+  }
+
+ private:
+  QProgressDialog dialog_;
+  QTimer showTimer_;
+};
+
+// The prompt of the window's thread, asked from the worker: each message waits for its answer,
+// with no progress shown over it.
 class WindowThreadPrompt : public platform::UserPrompt {
  public:
-  WindowThreadPrompt(platform::UserPrompt& prompt, QObject* windowThreadObject)
-      : prompt_(prompt), object_(windowThreadObject) {}
+  WindowThreadPrompt(platform::UserPrompt& prompt, ProgressBesideBoxes& progress)
+      : prompt_(prompt), progress_(progress) {}
 
   void tell(const std::string& text, platform::MessageIcon icon) override {
     onWindowThread([&] { prompt_.tell(text, icon); });
@@ -37,24 +71,23 @@ class WindowThreadPrompt : public platform::UserPrompt {
 
  private:
   void onWindowThread(const std::function<void()>& task) {
-    QMetaObject::invokeMethod(object_, task, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(&progress_.dialog(), [&] {
+      progress_.boxOpening();
+      task();
+      progress_.boxClosed();
+    }, Qt::BlockingQueuedConnection);
   }
 
   platform::UserPrompt& prompt_;
-  QObject* object_;
+  ProgressBesideBoxes& progress_;
 };
 
 }  // namespace
 
 std::optional<std::string> calculateBesideWindow(QWidget* window, const DistordOptions& options, GradDatDEntry reader,
                                                  platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent) {
-  QProgressDialog progressDialog("Starting the calculation", "Cancel", 0, 100, window);
-  progressDialog.setWindowTitle("Distord");
-  progressDialog.setWindowModality(Qt::WindowModal);
-  progressDialog.setAutoReset(false);
-  progressDialog.setAutoClose(false);
-  progressDialog.setMinimumDuration(400);  // a short calculation shows no dialog
-
+  ProgressBesideBoxes shownProgress(window);
+  QProgressDialog& progressDialog = shownProgress.dialog();
   Progress progress([&progressDialog](const std::string& stage, int percent) {
     QMetaObject::invokeMethod(&progressDialog, [&progressDialog, text = QString::fromStdString(stage), percent] {
       progressDialog.setLabelText(text);
@@ -63,7 +96,7 @@ std::optional<std::string> calculateBesideWindow(QWidget* window, const DistordO
   });
   QObject::connect(&progressDialog, &QProgressDialog::canceled, [&progress] { progress.cancel(); });
 
-  WindowThreadPrompt workerPrompt(prompt, &progressDialog);
+  WindowThreadPrompt workerPrompt(prompt, shownProgress);
   QEventLoop loop;
   std::optional<std::string> report;
   std::thread worker([&] {

@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iomanip>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -320,4 +323,106 @@ TEST(PcoaDialog, CancelDuringTheCalculationLeavesNoFile) {
   ASSERT_TRUE(distord::calculate(options, toolstest::reader(), recording));
   EXPECT_EQ(distordFileText(output), distordFileText(options.outputPath));
   std::filesystem::remove_all(folder);
+}
+
+namespace {
+
+// Answers each message box of a calculation from the keyboard, as a user would, once the box has
+// stayed the active modal widget for a while (longer than the progress dialog takes to show, so
+// a progress dialog shown over the box takes the keys and the test ends without its answers).
+// `beforeKey` runs just before each key. Boxes left open after half a minute fail the test.
+struct KeyboardAnswers {
+  explicit KeyboardAnswers(std::vector<QKeyCombination> keysToPress) : keys(std::move(keysToPress)) {}
+
+  std::vector<QKeyCombination> keys;
+  std::function<void()> beforeKey = [] {};
+  std::vector<std::string> texts;
+
+  void during(TestDialog& dialog) {
+    QElapsedTimer clock, shownFor;
+    clock.start();
+    QWidget* shown = nullptr;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (clock.elapsed() > 30000) {
+        ADD_FAILURE() << "no end within half a minute, " << texts.size() << " boxes answered";
+        for (auto* progress : dialog.findChildren<QProgressDialog*>()) emit progress->canceled();
+        if (auto* box = qobject_cast<QDialog*>(modal)) QTimer::singleShot(0, box, [box] { box->reject(); });
+        return;
+      }
+      auto* box = qobject_cast<platform::MessageBox*>(modal);
+      if (box != shown) shownFor.start();
+      shown = box;
+      if (!box || shownFor.elapsed() < 800 || texts.size() >= keys.size()) return;
+      texts.push_back(box->text().toStdString());
+      beforeKey();
+      const QKeyCombination key = keys[texts.size() - 1];
+      QTest::keyClick(box, key.key(), key.keyboardModifiers());
+      shown = nullptr;
+    });
+    answerer.start(20);
+    dialog.calculateButton()->click();
+    answerer.stop();
+  }
+};
+
+}  // namespace
+
+// No progress is shown over a question or a message, so each is answered from the keyboard: the
+// question before a long calculation (Return: No, its default), the question about an output
+// that is a link (Alt+Y), and the refusal when the link was re-pointed while the question was open
+// (Return: OK).
+TEST(PcoaDialog, QuestionsAndRefusalsDuringTheCalculationTakeTheirKeys) {
+  platformtest::qtApp();
+  {  // 10,000 samples of two species: principal coordinates estimated above ten minutes
+    const std::filesystem::path folder = testfolder::make();
+    std::ofstream data(folder / "many.dta");
+    data << "many samples\n(I5,2F4.1)\n2\n";
+    for (int sample = 1; sample <= 10000; ++sample) data << std::setw(5) << sample << std::setw(2) << sample % 7 << ".0 1.0\n";
+    data << "    0\nsp1     sp2\n";
+    for (int sample = 1; sample <= 10000; ++sample)
+      data << std::left << std::setw(8) << ("s" + std::to_string(sample)) << std::right << (sample % 10 == 0 ? "\n" : "");
+    data.close();
+    platform::MessageBoxPrompt prompt(nullptr, "Distord");
+    TestDialog dialog(prompt, toolstest::reader());
+    prompt.setParentWindow(&dialog);
+    dialog.inputEdit()->setText(QString::fromStdString((folder / "many.dta").string()));
+    dialog.outputEdit()->setText(QString::fromStdString((folder / "out.dta").string()));
+    KeyboardAnswers answers({QKeyCombination(Qt::Key_Return)});
+    answers.during(dialog);
+    ASSERT_EQ(answers.texts.size(), 1u);
+    EXPECT_NE(answers.texts[0].find("Principal coordinates of 10000 samples"), std::string::npos) << answers.texts[0];
+    EXPECT_EQ(dialog.reports, 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.dta"));
+    std::filesystem::remove_all(folder);
+  }
+  for (const bool repointed : {false, true}) {
+    const std::filesystem::path folder = matrixFolder();
+    std::ofstream(folder / "first.dta") << "old";
+    std::filesystem::create_symlink("first.dta", folder / "out.dta");
+    platform::MessageBoxPrompt prompt(nullptr, "Distord");
+    TestDialog dialog(prompt);
+    prompt.setParentWindow(&dialog);
+    dialog.matrixCheck()->setChecked(true);
+    dialog.inputEdit()->setText(QString::fromStdString((folder / "matrix.txt").string()));
+    dialog.outputEdit()->setText(QString::fromStdString((folder / "out.dta").string()));
+    KeyboardAnswers answers({QKeyCombination(Qt::ALT, Qt::Key_Y), QKeyCombination(Qt::Key_Return)});
+    if (repointed)
+      answers.beforeKey = [&] {
+        if (answers.texts.size() != 1) return;
+        std::filesystem::remove(folder / "out.dta");
+        std::filesystem::create_symlink("second.dta", folder / "out.dta");
+      };
+    answers.during(dialog);
+    ASSERT_EQ(answers.texts.size(), repointed ? 2u : 1u);
+    EXPECT_NE(answers.texts[0].find("out.dta is a link to"), std::string::npos) << answers.texts[0];
+    if (repointed) {
+      EXPECT_NE(answers.texts[1].find("second.dta"), std::string::npos) << answers.texts[1];
+    }
+    EXPECT_EQ(dialog.reports, repointed ? 0 : 1);
+    EXPECT_EQ(distordFileText((folder / "first.dta").string()) == "old", repointed);
+    EXPECT_FALSE(std::filesystem::exists(folder / "second.dta"));
+    std::filesystem::remove_all(folder);
+  }
 }
