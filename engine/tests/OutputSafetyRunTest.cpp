@@ -332,7 +332,7 @@ TEST(OutputSafetyRun, AReadOnlyScreenLogIsNamedNotItsFolder) {
   asnobody::run(folder, [&] {
     const typedrun::Run r = typedrun::run("", {"answers.con"}, folder);
     EXPECT_EQ(r.outcome.exitStatus, 1);
-    EXPECT_EQ(r.outcome.errors, " Cannot write " + (folder / "output.log").string() + ": Permission denied\n");
+    EXPECT_EQ(r.outcome.errors, " " + (folder / "output.log").string() + " is read-only: it is not written\n");
   });
   EXPECT_EQ(testfolder::read(folder / "output.log"), earlier);
 }

@@ -2,16 +2,15 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
-#include "testing/TempFolder.h"
 
 namespace testprocess {
 namespace {
@@ -94,13 +93,12 @@ Outcome runWith(const std::string& program, const std::vector<std::string>& argu
 
 Outcome run(const std::string& program, const std::vector<std::string>& arguments, const std::string& input,
             const std::string& folder, const std::vector<std::string>& environment) {
-  // Typed answers go through a file, so that a program that stops early never blocks us.
-  std::string inputPath = (testfolder::parent() / "gradix_input_XXXXXX").string();
-  const int inputFd = ::mkstemp(inputPath.data());
+  // Typed answers go through a file in memory, so that a program that stops early never blocks us,
+  // and a run as a user who may write no folder of the tests still gets its answers.
+  const int inputFd = ::memfd_create("gradix_input", 0);
   if (inputFd < 0 || ::write(inputFd, input.data(), input.size()) != static_cast<ssize_t>(input.size()))
     throw std::runtime_error("cannot write the input file");
   ::lseek(inputFd, 0, SEEK_SET);
-  ::unlink(inputPath.c_str());
   return runWith(program, arguments, Input{inputFd, false, -1, {}}, folder, environment);
 }
 

@@ -183,9 +183,9 @@ TEST(TransDlg, TheShortDialogueKeepsTheDefaults) {
             std::string::npos);
 }
 
-// The library offers downweighting when it asks; where the short dialogue does not ask, both
-// builds take the console's default, so that one CON file is one analysis in either.
-TEST(TransDlg, OnlyTheAskedDownweightingQuestionOffersTheLibrarysDefault) {
+// An empty or unasked downweighting answer takes the initialization file's value, else none, in
+// either build, so that one CON file is one analysis in either.
+TEST(TransDlg, AnEmptyDownweightingAnswerMeansTheSameInEitherBuild) {
   struct Case {
     EngineBuild build;
     int longDialogue;
@@ -193,7 +193,7 @@ TEST(TransDlg, OnlyTheAskedDownweightingQuestionOffersTheLibrarysDefault) {
     int downweighting;
   };
   const Case cases[] = {
-      {EngineBuild::Console, 1, {}, 0}, {EngineBuild::Library, 1, {}, 1}, {EngineBuild::Console, 0, {}, 0},
+      {EngineBuild::Console, 1, {}, 0}, {EngineBuild::Library, 1, {}, 0}, {EngineBuild::Console, 0, {}, 0},
       {EngineBuild::Library, 0, {}, 0}, {EngineBuild::Library, 0, 1, 1},  {EngineBuild::Library, 1, 0, 0},
   };
   for (const Case& c : cases) {

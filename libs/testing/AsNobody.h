@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -35,7 +36,14 @@ inline constexpr gid_t kNoGroup = 65534;
     std::fflush(stdout);
     ::_exit(2);
   }
-  checks();
+  // An exception must not leave the child to run the rest of the tests as nobody.
+  try {
+    checks();
+  } catch (const std::exception& e) {
+    std::printf("the checks threw: %s\n", e.what());
+    std::fflush(stdout);
+    ::_exit(1);
+  }
   std::fflush(stdout);
   ::_exit(::testing::Test::HasFailure() ? 1 : 0);
 }

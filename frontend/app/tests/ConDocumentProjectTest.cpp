@@ -292,8 +292,8 @@ TEST_F(AnalyzeInTheProgram, AnalyzeAfterAFailedSaveDoesNotCallTheEngine) {
   std::filesystem::create_directories(folder / "valley.con" / "in-the-way");
   project.view().analyzeButton()->click();
   ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
-  EXPECT_TRUE(boxes[0].contains("Cannot create project file\n\"" + QString::fromStdString((folder / "valley.con").string()) +
-                                "\":\ncannot replace the file: Is a directory"))
+  EXPECT_TRUE(boxes[0].contains("Cannot save the project:\n" + QString::fromStdString((folder / "valley.con").string()) +
+                                " is a folder"))
       << boxes[0].toStdString();
   EXPECT_TRUE(project.log().text().ends_with("] GRADIX call failed\r\n"));
   EXPECT_FALSE(project.log().keptEngineOutput());

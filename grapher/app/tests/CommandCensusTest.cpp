@@ -354,7 +354,7 @@ const std::vector<CensusRow>& graphRows() {
          ASSERT_TRUE(QDir(session.folder().filePath("gone")).removeRecursively());
          session.graph()->SetModifiedFlag();
          const QStringList failed = triggerAnswering(action, Reply::kYes);
-         EXPECT_EQ(failed.filter("Cannot save the graph file").size(), 1) << failed.join("|").toStdString();
+         EXPECT_EQ(failed.filter("it is not written").size(), 1) << failed.join("|").toStdString();
          QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
          EXPECT_EQ(session.window().graphs().size(), 1u);
          triggerAnswering(action, Reply::kNo);

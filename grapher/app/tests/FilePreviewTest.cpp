@@ -77,7 +77,7 @@ TEST_F(GradPlotFilePreview, SelectionFoldersAndUnreadableFiles) {
   EXPECT_EQ(missing.rfind("Cannot open the file due to this error:\r\n", 0), 0u) << missing;
   EXPECT_GT(missing.size(), 42u);
   // Opens, but its first byte cannot be read.
-  EXPECT_EQ(gradplot::describeFile("/proc/self/mem", PreviewKind::Graph), "Error reading from the file");
+  EXPECT_EQ(gradplot::describeFile("/proc/self/mem", PreviewKind::Graph), "Error reading from the file:\r\nInput/output error");
 }
 
 }  // namespace

@@ -201,7 +201,9 @@ TEST_F(AdditiveAndLoessSummary, WholeNeighbourCountsOfTheSpanAreRs) {
     ASSERT_TRUE(model.Fit()) << what << messages.Texts();
     ExpectClose(model.Structure().out.enp, f[4], 1e-8, what + " ENP");
     ExpectClose(model.Structure().out.s, f[5], 1e-8, what + " residual standard error");
-    ExpectClose(model.RSquared(), f[6], 1e-6, what + " R2");
+    // R2 is kept in single precision; held as the share left unexplained, so that an R2 near 0
+    // is held to the digits it has rather than to a share of itself.
+    ExpectClose(1.0 - model.RSquared(), 1.0 - f[6], 1e-6, what + " R2");
     EXPECT_EQ(MakeLoessSummary(model).span, grapher::Format("%g", f[1])) << what;
   }
 }

@@ -236,8 +236,8 @@ TEST(Pastconv, FailuresSayWhyAndLeaveNoTarget) {
   EXPECT_STREQ(pastconv().message(6), "The data file cannot be written.");
 }
 
-// A data file that cannot be written is named with the system's reason: a missing folder, and a
-// full device for a full disk.
+// A data file that cannot be written is named with the reason: a missing folder, and a device
+// that is no file to save into.
 TEST(Pastconv, ADataFileThatCannotBeWrittenIsNamedWithTheReason) {
   const fs::path source = folder() / "clipboard.txt";
   std::ofstream(source, std::ios::binary) << kWithLabels;
@@ -248,7 +248,7 @@ TEST(Pastconv, ADataFileThatCannotBeWrittenIsNamedWithTheReason) {
     fs::path target;
     const char* reason;
   } cases[] = {{folder() / "no" / "t.dta", "cannot create a temporary file beside it: No such file or directory"},
-               {full, "write error: No space left on device"}};
+               {full, "it is a character device, not a regular file"}};
   for (const auto& c : cases) {
     char reason[1024];
     EXPECT_EQ(pastconv().convertSaying(source.c_str(), c.target.c_str(), 0, 0, 0, 1, 0, 0, "t", reason, sizeof reason), 6);

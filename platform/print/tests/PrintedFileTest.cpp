@@ -70,15 +70,16 @@ TEST(PrintedFile, AFileThatCannotBeMadeIsToldWithItsReason) {
   EXPECT_TRUE(fs::is_empty(folder));
 }
 
-// A device is printed to in place.
-TEST(PrintedFile, ADeviceIsPrintedToInPlace) {
-  std::string given;
-  const platform::Outcome printed = platform::printPdfFile("/dev/null", [&given](const std::string& path) {
-    given = path;
+// A device is no file to print into: it is refused, naming its kind, and nothing is printed.
+TEST(PrintedFile, ADeviceIsRefused) {
+  bool printedAtAll = false;
+  const platform::Outcome printed = platform::printPdfFile("/dev/null", [&printedAtAll](const std::string&) {
+    printedAtAll = true;
     return platform::Outcome::success();
   });
-  EXPECT_TRUE(printed) << printed.reason();
-  EXPECT_EQ(given, "/dev/null");
+  EXPECT_FALSE(printed);
+  EXPECT_EQ(printed.reason(), "it is a character device, not a regular file");
+  EXPECT_FALSE(printedAtAll);
 }
 
 }  // namespace
