@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 #include "dialogue/AnswerNumbers.h"
 #include "dialogue/FileAnswer.h"
