@@ -314,7 +314,8 @@ TEST_F(GradPlotMainWindow, SavingOverAFileOpenInAnotherWindowIsRefusedNamingIt) 
     QStringList refusals;
     int dialogs = 0;
     {
-      // The first dialog takes the name, the one that comes back is cancelled; boxes get OK.
+      // The first dialog takes the name, the one that comes back is cancelled; a box gets OK, a
+      // question No.
       gradplottest::AnsweringTimer answers([&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
@@ -323,7 +324,9 @@ TEST_F(GradPlotMainWindow, SavingOverAFileOpenInAnotherWindowIsRefusedNamingIt) 
           static_cast<QDialog*>(files)->accept();
         } else if (auto* box = qobject_cast<platform::MessageBox*>(modal)) {
           if (box->text().startsWith("Cannot save")) refusals << box->text();
-          box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+          auto* buttons = box->findChild<QDialogButtonBox*>();
+          QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+          (ok ? ok : buttons->button(QDialogButtonBox::No))->click();
         }
       });
       EXPECT_FALSE(c.save());
