@@ -42,7 +42,7 @@
 #include "app/ProjectView.h"
 #include "app/ProjectWindows.h"
 #include "settings/RecentFiles.h"
-#include "app/SameFile.h"
+#include "files/SameFile.h"
 #include "app/GradwinTipDialog.h"
 
 namespace gradwin {
@@ -458,7 +458,7 @@ bool MainWindow::mayWriteOver(ProjectWindows& project, const std::string& path) 
 
 ProjectWindows* MainWindow::projectOpenOn(const std::string& path, const ProjectWindows* except) const {
   for (ProjectWindows* open : projects_)
-    if (open != except && namesSameFile(open->project().path(), path)) return open;
+    if (open != except && platform::namesSameFile(open->project().path(), path)) return open;
   return nullptr;
 }
 

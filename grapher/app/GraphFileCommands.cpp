@@ -52,7 +52,10 @@ bool MainWindow::saveGraph(graph::GraphDoc& doc, bool saveAs) {
   if (!graph) return false;
   std::string path = doc.PathName();
   if (saveAs || path.empty()) {
-    const QString chosen = AskSaveAs(proposedGraphPath(doc, graph->title), kGraphFilter, QStringLiteral("gph"), this);
+    const QString chosen =
+        AskSaveAs(proposedGraphPath(doc, graph->title), kGraphFilter, QStringLiteral("gph"), this, [this, &doc](const QString& name) {
+          return refuseFileOfAnotherWindow(platform::pathOf(name), dynamic_cast<const void*>(&doc));
+        });
     if (chosen.isEmpty()) return false;
     path = platform::pathOf(chosen);
   }

@@ -51,8 +51,10 @@
 #include "graph/document/GraphDoc.h"
 #include "graph/settings/DiagramSettingsFile.h"
 #include "dialogs/MessageBox.h"
+#include "files/SameFile.h"
 #include "plots/PlotClasses.h"
 #include "print/PrintTarget.h"
+#include "project/CannotText.h"
 #include "project/CommandIds.h"
 #include "project/document/ProjectDoc.h"
 #include "project/summaries/ProjectSampleSummary.h"
@@ -498,8 +500,32 @@ bool MainWindow::newProject(const std::string& conFile) {
 
 grapher::ProjectDoc* MainWindow::findProject(const std::string& path) const {
   for (const auto& project : projects_)
-    if (project->doc->GetPathName() == path) return project->doc.get();
+    if (platform::namesSameFile(project->doc->GetPathName(), path)) return project->doc.get();
   return nullptr;
+}
+
+bool MainWindow::refuseFileOfAnotherWindow(const std::string& path, const void* document) {
+  QMdiSubWindow* holder = nullptr;
+  std::string title;
+  for (const auto& project : projects_)
+    if (dynamic_cast<const void*>(project->doc.get()) != document &&
+        platform::namesSameFile(project->doc->GetPathName(), path)) {
+      holder = project->status ? project->status.data() : project->log.data();
+      title = projectWindowTitle(project->title);
+    }
+  for (const auto& graph : graphs_)
+    if (dynamic_cast<const void*>(graph->doc.get()) != document && platform::namesSameFile(graph->doc->PathName(), path)) {
+      holder = graph->frame;
+      title = graphWindowTitle(graph->title);
+    }
+  if (title.empty()) return false;
+  // Written over, the file would lose what the other window saved, and that window's next save
+  // what this one wrote.
+  shell_->Show(grapher::CannotText("save", path, "it is open in the window \"" + title +
+                                                     "\". Save it there, close that window first, or choose another name."),
+               grapher::UserMessages::Icon::Exclamation, 0);
+  if (holder) area_->setActiveSubWindow(holder);
+  return true;
 }
 
 grapher::ProjectDoc* MainWindow::openProject(const std::string& named) {
@@ -623,7 +649,7 @@ std::vector<graph::GraphDoc*> MainWindow::graphs() const {
 graph::GraphDoc* MainWindow::openGraph(const std::string& named) {
   const std::string path = fullPath(named);
   for (const auto& graph : graphs_)
-    if (graph->doc->GetPathName() == path) {
+    if (platform::namesSameFile(graph->doc->GetPathName(), path)) {
       area_->setActiveSubWindow(graph->frame);
       return graph->doc.get();
     }

@@ -68,6 +68,7 @@ class MainWindow : public QMainWindow, public ShellWindow {
   bool openFile(const QString& path);
   grapher::ProjectDoc* openProject(const std::string& path) override;
   graph::GraphDoc* openGraph(const std::string& path) override;
+  bool refuseFileOfAnotherWindow(const std::string& path, const void* document) override;
   // A graph a project command made, in a new window titled "Graph<n>".
   graph::GraphDoc* showNewGraph(std::unique_ptr<graph::GraphDoc> doc);
   std::string graphTitle(const graph::GraphDoc& doc) const override;

@@ -47,7 +47,11 @@ QtShell::~QtShell() = default;
 
 bool QtShell::AskSavePath(const grapher::Document& document, std::string& path) {
   const QString chosen = AskSaveAs(platform::displayPath(path.empty() ? document.GetTitle() : path),
-                                   "GradPlot Projects (*.gpw)|*.gpw|All Files (*.*)|*.*||", QStringLiteral("gpw"), parent_);
+                                   "GradPlot Projects (*.gpw)|*.gpw|All Files (*.*)|*.*||", QStringLiteral("gpw"), parent_,
+                                   [this, &document](const QString& name) {
+                                     return window_.refuseFileOfAnotherWindow(platform::pathOf(name),
+                                                                              dynamic_cast<const void*>(&document));
+                                   });
   if (chosen.isEmpty()) return false;
   path = platform::pathOf(chosen);
   return true;

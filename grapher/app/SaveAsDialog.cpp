@@ -13,8 +13,9 @@ std::unique_ptr<QFileDialog> MakeSaveAsDialog(const QString& initialPath, std::s
   return MakeTopicSaveDialog({initialPath, filter, defaultSuffix, QStringLiteral("Save As")}, 248, parent);
 }
 
-QString AskSaveAs(const QString& initialPath, std::string_view filter, const QString& defaultSuffix, QWidget* parent) {
-  return ChosenSavePath(*MakeSaveAsDialog(initialPath, filter, defaultSuffix, parent));
+QString AskSaveAs(const QString& initialPath, std::string_view filter, const QString& defaultSuffix, QWidget* parent,
+                  const RefusedSaveName& refused) {
+  return ChosenSavePath(*MakeSaveAsDialog(initialPath, filter, defaultSuffix, parent), refused);
 }
 
 std::unique_ptr<QFileDialog> MakePrintToPdfDialog(QWidget* parent) {
@@ -28,8 +29,8 @@ std::unique_ptr<QFileDialog> MakeSaveDiagramSettingsDialog(QWidget* parent) {
       {QString(), kDiagramSettingsFilter, QStringLiteral("gpo"), QStringLiteral("Save Diagram Settings")}, 250, parent);
 }
 
-QString ChosenSavePath(QFileDialog& dialog) {
-  if (!platform::runSaveDialog(dialog)) return QString();
+QString ChosenSavePath(QFileDialog& dialog, const RefusedSaveName& refused) {
+  if (!platform::runSaveDialog(dialog, refused)) return QString();
   return dialog.selectedFiles().value(0);
 }
 

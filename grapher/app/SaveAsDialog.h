@@ -3,6 +3,7 @@
 // tells what saving under another name does to the project and its graphs, "Print to PDF File"
 // and "Save Diagram Settings".
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -13,8 +14,11 @@ namespace gradplot {
 
 std::unique_ptr<QFileDialog> MakeSaveAsDialog(const QString& initialPath, std::string_view filter,
                                               const QString& defaultSuffix, QWidget* parent);
+// A name the user may not take and is asked again for, having been told why.
+using RefusedSaveName = std::function<bool(const QString&)>;
 // The chosen path, or an empty text on Cancel.
-QString AskSaveAs(const QString& initialPath, std::string_view filter, const QString& defaultSuffix, QWidget* parent);
+QString AskSaveAs(const QString& initialPath, std::string_view filter, const QString& defaultSuffix, QWidget* parent,
+                  const RefusedSaveName& refused = {});
 
 inline constexpr std::string_view kDiagramSettingsFilter = "GradPlot Diagram Settings(*.gpo)|*.gpo|All Files (*.*)|*.*||";
 
@@ -22,6 +26,6 @@ inline constexpr std::string_view kDiagramSettingsFilter = "GradPlot Diagram Set
 std::unique_ptr<QFileDialog> MakePrintToPdfDialog(QWidget* parent);
 std::unique_ptr<QFileDialog> MakeSaveDiagramSettingsDialog(QWidget* parent);
 // The path chosen in the dialog, or an empty text on Cancel.
-QString ChosenSavePath(QFileDialog& dialog);
+QString ChosenSavePath(QFileDialog& dialog, const RefusedSaveName& refused = {});
 
 }  // namespace gradplot

@@ -45,6 +45,10 @@ class ShellWindow {
   virtual grapher::ProjectDoc* openProject(const std::string& path) = 0;
   virtual grapher::ProjectDoc* findProject(const std::string& path) const = 0;
   virtual graph::GraphDoc* openGraph(const std::string& path) = 0;
+  // One file, one window: true when a window of another document than `document` holds the file
+  // at `path`, which is then refused naming that window, and the window brought forward. The
+  // document is given as its most derived object (dynamic_cast<const void*>).
+  virtual bool refuseFileOfAnotherWindow(const std::string& path, const void* document) = 0;
   virtual std::vector<graph::GraphDoc*> graphs() const = 0;
   // The title of an open graph's window; empty for a graph without one.
   virtual std::string graphTitle(const graph::GraphDoc& doc) const = 0;

@@ -48,12 +48,13 @@ QString askSaveFile(QWidget* parent, const FileDialogRequest& request) {
   return runSaveDialog(dialog) ? first(dialog.selectedFiles()) : QString();
 }
 
-bool runSaveDialog(QFileDialog& dialog) {
+bool runSaveDialog(QFileDialog& dialog, const std::function<bool(const QString&)>& refused) {
   // The toolkit's own question names a link, never the file it replaces; ours is asked instead.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   while (dialog.exec() == QDialog::Accepted) {
     const QString chosen = first(dialog.selectedFiles());
-    if (!chosen.isEmpty() && consentToSave(dialog.parentWidget(), dialog.windowTitle(), chosen)) return true;
+    if (chosen.isEmpty() || (refused && refused(chosen))) continue;
+    if (consentToSave(dialog.parentWidget(), dialog.windowTitle(), chosen)) return true;
   }
   return false;
 }

@@ -3,6 +3,7 @@
 // (see FileFilter.h); an initial path that is a folder opens the dialog there. Each returns the chosen path, or an empty text on Cancel.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string_view>
 
 class QFileDialog;
@@ -27,8 +28,9 @@ QString askSaveFile(QWidget* parent, const FileDialogRequest& request);
 // never the desktop's native one, which could not show them.
 void setUpSaveDialog(QFileDialog& dialog, const FileDialogRequest& request);
 // Runs a save dialog modally until the user cancels it or chooses a name that may be written
-// (WriteConsent.h); true for the latter.
-bool runSaveDialog(QFileDialog& dialog);
+// (WriteConsent.h); true for the latter. A name `refused` turns down, having said why, is asked
+// again before any question about replacing it.
+bool runSaveDialog(QFileDialog& dialog, const std::function<bool(const QString&)>& refused = {});
 // The same question of a name chosen another way (a print dialog's file), in a box over `parent`.
 bool consentToSave(QWidget* parent, const QString& caption, const QString& path);
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -11,8 +9,6 @@
 #include "services/GradwinCannotText.h"
 #include "app/GradwinCommandLine.h"
 #include "app/GrapherLocation.h"
-#include "app/SameFile.h"
-#include "testing/TempFolder.h"
 #include "app/TipFile.h"
 #include "app/WindowCaptions.h"
 
@@ -101,30 +97,6 @@ TEST(WindowCaptionsTest, CaptionsAndTheSaveAsQuestion) {
   EXPECT_TRUE(askToClearLogAfterSaveAs("/d/valley.con", "/d/other.con"));
   EXPECT_FALSE(askToClearLogAfterSaveAs("/d/valley.con", "/D/Valley.CON"));
   EXPECT_FALSE(askToClearLogAfterSaveAs("", "/d/new.con"));
-}
-
-// Paths spelt differently, relative to the current folder, or through a link name one file.
-TEST(SameFileTest, SpellingsAndLinksOfOneFile) {
-  namespace fs = std::filesystem;
-  const fs::path folder = testfolder::make();
-  std::ofstream(folder / "a.con") << "project\n";
-  fs::create_symlink(folder / "a.con", folder / "link.con");
-  const fs::path previous = fs::current_path();
-  fs::current_path(folder);
-  const std::string a = (folder / "a.con").string();
-  const struct {
-    std::string other;
-    bool same;
-  } cases[] = {{a, true},
-               {(folder / "." / "a.con").string(), true},
-               {"a.con", true},
-               {(folder / "link.con").string(), true},
-               {(folder / "new.con").string(), false},
-               {"", false}};
-  for (const auto& c : cases) EXPECT_EQ(namesSameFile(a, c.other), c.same) << c.other;
-  // Neither file exists yet: the spelling decides.
-  EXPECT_TRUE(namesSameFile((folder / "new.con").string(), (folder / "sub" / ".." / "new.con").string()));
-  fs::current_path(previous);
 }
 
 TEST(TipFileTest, TipsEndAtAtLinesAndWrapRound) {

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "forms/settings/AttributeSheetForms.h"
@@ -272,6 +273,80 @@ TEST_F(GradPlotMainWindow, ProjectWindowsTakeTheNameTheProjectIsSavedUnder) {
   EXPECT_TRUE(titles.contains("Log <renamed.gpw>")) << titles.join('|').toStdString();
   ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
   EXPECT_EQ(f.window.projectTitle(*f.window.projects().back()), QFileInfo(QString::fromStdString(*projectFile_)).fileName().toStdString());
+}
+
+// One file, one window: Save As of a project or a graph, and the import of a CON file that
+// gradwin's GradPlot button starts, onto a file another window holds (by its name or a link to
+// it) are refused naming that window, which comes forward, and the name is asked again; the file
+// and that window's unsaved changes stay.
+TEST_F(GradPlotMainWindow, SavingOverAFileOpenInAnotherWindowIsRefusedNamingIt) {
+  ASSERT_FALSE(projectFile_->empty());
+  WindowFixture f;
+  const std::string valley = f.folder.filePath("valley.gpw").toStdString();
+  std::filesystem::copy_file(*projectFile_, valley);
+  std::filesystem::create_symlink(valley, f.folder.filePath("link.gpw").toStdString());
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(valley)));
+  grapher::ProjectDoc* held = f.window.projects().front();
+  const std::string graphPath = saveSamplesGraph(f.window, *held, f.folder);
+  ASSERT_FALSE(graphPath.empty());
+  graph::GraphDoc* graph = f.window.openGraph(graphPath);
+  ASSERT_TRUE(graph);
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
+  ASSERT_EQ(f.window.projects().size(), 2u);
+  grapher::ProjectDoc* other = f.window.projects().back();
+  held->SetModified();
+  const std::function<bool()> projectSaveAs = [other] { return other->DoSave(true); };
+  const std::function<bool()> graphSaveAs = [&f, graph] { return f.window.saveGraph(*graph, true); };
+  const std::function<bool()> import = [&f, other] { return f.window.newProject(other->GetConFilePath()); };
+  const struct {
+    const char* what;
+    const std::function<bool()>& save;
+    QString chosen;
+    QString window;
+  } cases[] = {{"project", projectSaveAs, "valley.gpw", "Project <valley.gpw>"},
+               {"project through a link", projectSaveAs, "link.gpw", "Project <valley.gpw>"},
+               {"project onto a graph", projectSaveAs, "samples.gph", "Graph <samples.gph>"},
+               {"graph", graphSaveAs, "valley.gpw", "Project <valley.gpw>"},
+               {"import", import, "valley.gpw", "Project <valley.gpw>"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = testfolder::read(valley), graphBefore = testfolder::read(graphPath);
+    QStringList refusals;
+    int dialogs = 0;
+    {
+      // The first dialog takes the name, the one that comes back is cancelled; a box gets OK, a
+      // question No.
+      gradplottest::AnsweringTimer answers([&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+          if (dialogs++ > 0) return static_cast<QDialog*>(files)->reject();
+          chooseInFileDialog(*files, f.folder.path(), c.chosen);
+          static_cast<QDialog*>(files)->accept();
+        } else if (auto* box = qobject_cast<platform::MessageBox*>(modal)) {
+          if (box->text().startsWith("Cannot save")) refusals << box->text();
+          auto* buttons = box->findChild<QDialogButtonBox*>();
+          QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+          (ok ? ok : buttons->button(QDialogButtonBox::No))->click();
+        }
+      });
+      EXPECT_FALSE(c.save());
+    }
+    EXPECT_EQ(dialogs, 2);
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_TRUE(refusals[0].contains(f.folder.filePath(c.chosen) + ": it is open in the window \"" + c.window + "\""))
+        << refusals[0].toStdString();
+    ASSERT_TRUE(f.window.mdiArea()->activeSubWindow());
+    EXPECT_EQ(f.window.mdiArea()->activeSubWindow()->windowTitle(), c.window);
+    EXPECT_EQ(testfolder::read(valley), before);
+    EXPECT_EQ(testfolder::read(graphPath), graphBefore);
+    EXPECT_EQ(f.window.projects().size(), 2u);
+    EXPECT_EQ(held->GetPathName(), valley);
+    EXPECT_TRUE(held->IsModified());
+  }
+  // Opened again by a link, the project comes forward in its one window.
+  ASSERT_TRUE(f.window.openFile(f.folder.filePath("link.gpw")));
+  EXPECT_EQ(f.window.projects().size(), 2u);
+  held->SetModified(false);
 }
 
 TEST_F(GradPlotMainWindow, AGraphExportsFromTheMenuAndItsRequestsDieWithIt) {

@@ -1,9 +1,9 @@
-#include "app/SameFile.h"
+#include "files/SameFile.h"
 
 #include <filesystem>
 #include <system_error>
 
-namespace gradwin {
+namespace platform {
 
 bool namesSameFile(const std::string& a, const std::string& b) {
   namespace fs = std::filesystem;
@@ -17,4 +17,4 @@ bool namesSameFile(const std::string& a, const std::string& b) {
   return absoluteA.lexically_normal() == absoluteB.lexically_normal();
 }
 
-}  // namespace gradwin
+}  // namespace platform
