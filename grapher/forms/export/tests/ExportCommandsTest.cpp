@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QMessageBox>
@@ -12,8 +11,10 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "testing/ChooseFile.h"
+#include "testing/FileSizeLimit.h"
 #include "forms/export/GraphDescriptionDialog.h"
 #include "forms/export/GraphExportCommands.h"
 #include "forms/export/SaveAsBitmapDialog.h"
@@ -116,16 +117,11 @@ TEST_F(ExportCommands, ACancelledIllustratorExportSaysSoAndWritesNothing) {
 }
 
 // Every export into a file that cannot be written says its own words, then the file and the
-// system's reason: the full device stands for a full disk (the question whether to write
-// through the link to it, out of the folder, is answered Yes), a missing folder for a place that
-// cannot take the file.
-QString linkQuestion(const QString& link) {
-  return link + " is a link to /dev/full.\n/dev/full lies outside the folder " + QFileInfo(link).absolutePath() +
-         ".\nDo you want to write /dev/full all the same?";
-}
-
+// system's reason: a limit on the size of files stands for a full disk, a missing folder for a
+// place that cannot take the file.
 TEST_F(ExportCommands, AFileThatCannotBeWrittenIsToldWithTheFileAndTheReason) {
-  const QString noSpace = "write error: No space left on device";
+  // A full disk: no file may grow while the command writes.
+  const QString noSpace = "write error: File too large";
   const QString noFolder = "cannot create a temporary file beside it: No such file or directory";
   int dpi = 100;
   const struct {
@@ -150,16 +146,17 @@ TEST_F(ExportCommands, AFileThatCannotBeWrittenIsToldWithTheFileAndTheReason) {
   };
   for (const auto& c : cases) {
     const QString path = PathOf(c.name);
-    if (QString(c.name).startsWith("full")) std::filesystem::create_symlink("/dev/full", path.toStdString());
     told.clear();
     WhenShown<QFileDialog>([&](QFileDialog& dialog) { platformtest::chooseFile(dialog, path); });
-    c.command();
-    QStringList expected{c.told.arg(path)};
-    if (QString(c.name).startsWith("full")) expected.prepend(linkQuestion(path));
-    EXPECT_EQ(told, expected) << c.name;
+    {
+      std::optional<platformtest::FileSizeLimit> full;
+      if (QString(c.name).startsWith("full")) full.emplace(0);
+      c.command();
+    }
+    EXPECT_EQ(told, QStringList{c.told.arg(path)}) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(path.toStdString())) << c.name;
   }
   EXPECT_TRUE(graph::StubShell().log.empty());
-  EXPECT_EQ(std::filesystem::status("/dev/full").type(), std::filesystem::file_type::character);
 }
 
 TEST_F(ExportCommands, CopyPutsThePictureAndTheMetafileOnTheClipboard) {
