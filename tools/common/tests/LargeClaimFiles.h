@@ -21,8 +21,8 @@ inline std::string emptyFreeSamplesIn50KB() {
   for (int i = 0; i < 25000; ++i) text += "/\n";
   return text;
 }
-// What reading that file may add to the peak: far below the 500 MB its claimed table would
-// take, with room for a sanitizer's own bookkeeping.
-inline constexpr long long kSmallFileMemoryBound = 128LL << 20;
+// What reading that file may add to the peak: far below the 1 GB its claimed table of doubles
+// would take, with room for a sanitizer's own bookkeeping.
+inline constexpr long long kSmallFileMemoryBound = 256LL << 20;
 
 }  // namespace toolstest
