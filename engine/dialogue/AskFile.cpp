@@ -13,12 +13,6 @@ namespace {
 
 constexpr std::size_t kPromptColumns = 80;
 
-std::string columns(std::string_view text, std::size_t first, std::size_t last) {
-  std::string padded(text);
-  padded.resize(std::max(padded.size(), last), ' ');
-  return padded.substr(first - 1, last - first + 1);
-}
-
 // The answer line: a blank, the name in 255 columns, " = " and columns 15-54 of the
 // question (the library build, which only echoes it, takes columns 15-80 in 255 columns).
 std::string answerLine(const std::string& name, std::string_view prompt, bool library) {

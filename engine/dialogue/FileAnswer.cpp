@@ -7,12 +7,6 @@ namespace {
 
 constexpr std::size_t kBlankTestColumns = 40;
 
-std::string columns(std::string_view text, std::size_t first, std::size_t last) {
-  std::string padded(text);
-  padded.resize(std::max(padded.size(), last), ' ');
-  return padded.substr(first - 1, last - first + 1);
-}
-
 bool asksForIniName(std::string_view answer) {
   for (std::size_t start : {1u, 2u}) {
     const std::string word = columns(answer, start, start + 7);
@@ -22,6 +16,12 @@ bool asksForIniName(std::string_view answer) {
 }
 
 }  // namespace
+
+std::string columns(std::string_view text, std::size_t first, std::size_t last) {
+  std::string padded(text);
+  padded.resize(std::max(padded.size(), last), ' ');
+  return padded.substr(first - 1, last - first + 1);
+}
 
 std::string_view nameFieldOf(std::string_view line) {
   return line.substr(std::min<std::size_t>(1, line.size()), kMaxFileName);

@@ -31,6 +31,9 @@ FileAnswer fileAnswerOf(std::string_view field);
 // "S" or "s" followed by blanks up to `columns` columns.
 bool isSkip(std::string_view answer, std::size_t columns);
 
+// Columns first..last (counted from 1) of a fixed-column line, padded with blanks.
+std::string columns(std::string_view text, std::size_t first, std::size_t last);
+
 // The text without its leading and trailing blanks.
 std::string trimmed(std::string_view text);
 
