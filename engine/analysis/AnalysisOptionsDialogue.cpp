@@ -5,6 +5,7 @@
 #include "analysis/AnalysisType.h"
 #include "analysis/AnswerLines.h"
 #include "dialogue/ConAnswers.h"
+#include "format/TerminalText.h"
 #include "input/InputAbort.h"
 #include "analysis/OptionQuestions.h"
 
@@ -23,10 +24,10 @@ void printDataFiles(Engine& e) {
   const EngineSettings& s = e.settings;
   e.print("");
   e.print(" *** Data files ***");
-  e.print(" Species data       : " + s.speciesFile);
-  e.print(" Covariable data    : " + s.covariableFile);
-  e.print(" Environmental data : " + s.environmentalFile);
-  e.print(" Initialization file: " + e.ini.path);
+  e.print(" Species data       : " + fmtio::terminalSafeName(s.speciesFile));
+  e.print(" Covariable data    : " + fmtio::terminalSafeName(s.covariableFile));
+  e.print(" Environmental data : " + fmtio::terminalSafeName(s.environmentalFile));
+  e.print(" Initialization file: " + fmtio::terminalSafeName(e.ini.path));
   e.print("");
 }
 

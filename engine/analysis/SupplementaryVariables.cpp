@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "analysis/AnswerLines.h"
+#include "format/TerminalText.h"
 #include "input/InputAbort.h"
 #include "analysis/NextAnalysisSteps.h"
 #include "input/VariableReader.h"
@@ -65,7 +66,7 @@ void supplementaryVariables(NextAnalysisCall& c) {
   for (;;) {
     const std::string fileName = askSupplementaryFile(e);
     e.print("");
-    e.print(" File with supplementary variables: " + fileName);
+    e.print(" File with supplementary variables: " + fmtio::terminalSafeName(fileName));
     e.print("");
     const int missing = readSupplementary(c, fileName);
     if (missing == 0) break;

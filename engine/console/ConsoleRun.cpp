@@ -25,6 +25,8 @@ namespace {
 // What goes to standard error may quote a file's text or a received file's name: a terminal
 // shows it escaped.
 void tellTerminal(const std::string& text) { std::cerr << fmtio::terminalSafe(text); }
+// One line about a file: a line end in a name in it is escaped too, so it stays one line.
+void tellTerminalLine(const std::string& line) { std::cerr << fmtio::terminalSafeName(line) << '\n'; }
 
 // The screen of an unattended run, checked as the run's other output files are: a link to no
 // file, a loop, a folder, a device, a FIFO or a read-only file is not written, an earlier file of another kind is not replaced, a
@@ -32,32 +34,32 @@ void tellTerminal(const std::string& text) { std::cerr << fmtio::terminalSafe(te
 // failed write is a failed run.
 std::unique_ptr<std::ofstream> openScreenLog(const std::string& conFile) {
   if (sameFile(conFile, kAutomatedScreenLog)) {
-    tellTerminal(" " + conFile + " is where the run writes its screen: give the answers another name\n");
+    tellTerminalLine(" " + conFile + " is where the run writes its screen: give the answers another name");
     return nullptr;
   }
   // A link is named with the file it leads to, which is the one the run would write.
   const platform::WriteTarget seen = platform::writeTargetOf(kAutomatedScreenLog);
   if (const std::string refusal = platform::writeRefusal(seen); !refusal.empty()) {
-    tellTerminal(" " + refusal + ": it is not written\n");
+    tellTerminalLine(" " + refusal + ": it is not written");
     return nullptr;
   }
   const std::string shown = platform::nameWithLink(seen);
   if (stateOf(seen, OutputKind::ScreenLog) == TargetState::OtherFile) {
-    tellTerminal(" " + foreignFileText(shown, OutputKind::ScreenLog) + ": it is not replaced\n");
+    tellTerminalLine(" " + foreignFileText(shown, OutputKind::ScreenLog) + ": it is not replaced");
     return nullptr;
   }
   // Nobody is asked in an unattended run: what needs consent is not written.
   if (const std::string concern = placementText(shown, placementOf(kAutomatedScreenLog, seen), seen.folder);
       !concern.empty()) {
-    tellTerminal(" " + concern + ": it is not written\n");
+    tellTerminalLine(" " + concern + ": it is not written");
     return nullptr;
   }
   if (const std::string problem = writeProblem(kAutomatedScreenLog); !problem.empty()) {
     // A file that is there (made read-only) is to blame, not the folder.
     std::error_code error;
     const bool there = std::filesystem::exists(std::filesystem::symlink_status(kAutomatedScreenLog, error));
-    tellTerminal(there ? " Cannot write " + shown + ": " + problem + "\n"
-                       : " Cannot create output.log in the current folder: " + problem + "\n");
+    tellTerminalLine(there ? " Cannot write " + shown + ": " + problem
+                           : " Cannot create output.log in the current folder: " + problem);
     return nullptr;
   }
   return deferredFile(kAutomatedScreenLog);
@@ -82,7 +84,7 @@ int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard
   const RunLock lock(automated ? std::filesystem::path(conFile).parent_path().string() : std::string("."),
                      automated ? conFile : std::string("typed answers"));
   if (!lock.refusal().empty()) {
-    tellTerminal(lock.refusal() + "\n");
+    tellTerminalLine(lock.refusal());
     return 1;
   }
   std::unique_ptr<std::ofstream> outputLog;

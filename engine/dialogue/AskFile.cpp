@@ -49,7 +49,7 @@ bool Dialogue::askFile(FileUse use, std::string& name, std::string_view prompt, 
   for (;;) {
     if (use == FileUse::Print || use == FileUse::Solution) console_.line("");
     console_.line(columns(prompt, 1, kPromptColumns - 1));
-    if (!fallback.empty()) console_.line(" " + fallback);
+    if (!fallback.empty()) console_.line(" " + fmtio::terminalSafeName(fallback));
 
     std::string answer;
     if (!readFileAnswer(answer)) {
@@ -106,7 +106,7 @@ std::string Dialogue::fileFailure(std::string_view message) const {
 bool Dialogue::refusedAsInUse(const std::string& name) {
   const std::string role = name.empty() || name == "S" || !roleOfFile ? std::string() : roleOfFile(name);
   if (role.empty()) return false;
-  const std::string text = " " + name + " is the " + role + " of this run";
+  const std::string text = " " + fmtio::terminalSafeName(name) + " is the " + role + " of this run";
   if (console_.automated()) console_.stopMsg(text, kConsoleOnlyStatus);
   console_.line(text + ", please give another name");
   return true;
@@ -133,7 +133,7 @@ int Dialogue::ansEof() {
   }
   console_.line(" End of input file ");
   console_.line(" Enter your choice now from the terminal");
-  if (keepReplayed) console_.line(" The answer file " + replayed + " is kept unchanged");
+  if (keepReplayed) console_.line(" The answer file " + fmtio::terminalSafeName(replayed) + " is kept unchanged");
   std::string logged;
   {
     // The log is checked against the project's folder (the replayed file's) and, being the
@@ -143,7 +143,8 @@ int Dialogue::ansEof() {
     logged = startAnswerLog(logName);
   }
   console_.endReplay();
-  console_.line(" Answers are written to file:  " + (logged.empty() ? std::string("(none)") : logged));
+  console_.line(" Answers are written to file:  " +
+                (logged.empty() ? std::string("(none)") : fmtio::terminalSafeName(logged)));
   console_.failedReads = 0;
   return 1;
 }

@@ -6,14 +6,15 @@
 #include "input/DataHead.h"
 #include "Engine.h"
 #include "format/LineSource.h"
+#include "format/TerminalText.h"
 
 namespace engine {
 
 class SpeciesMessages {
  public:
   // The source, when given, names the line where reading stopped in a data error.
-  SpeciesMessages(Engine& engine, std::string fileName, const fmtio::FileLineSource* source = nullptr)
-      : engine_(engine), fileName_(std::move(fileName)), source_(source) {}
+  SpeciesMessages(Engine& engine, const std::string& fileName, const fmtio::FileLineSource* source = nullptr)
+      : engine_(engine), fileName_(fmtio::terminalSafeName(fileName)), source_(source) {}
 
   // The header of the full and condensed formats (full: a count of 0), and of the free one.
   void header(const DataHead& head, int couplets) const;
@@ -39,7 +40,7 @@ class SpeciesMessages {
   [[noreturn]] void stopAsConsole(const std::string& lines, int status) const;
 
   Engine& engine_;
-  std::string fileName_;
+  std::string fileName_;  // as shown: a line end or control character in it escaped
   const fmtio::FileLineSource* source_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "Engine.h"
 #include "format/LineSource.h"
+#include "format/TerminalText.h"
 
 namespace engine {
 
@@ -17,9 +18,9 @@ const char* variableWord(VariableKind kind);
 class VariableMessages {
  public:
   // The source, when given, names the line where reading stopped in a read error.
-  VariableMessages(Engine& engine, VariableKind kind, std::string fileName,
+  VariableMessages(Engine& engine, VariableKind kind, const std::string& fileName,
                    const fmtio::FileLineSource* source = nullptr)
-      : engine_(engine), word_(variableWord(kind)), fileName_(std::move(fileName)), source_(source) {}
+      : engine_(engine), word_(variableWord(kind)), fileName_(fmtio::terminalSafeName(fileName)), source_(source) {}
 
   const std::string& word() const { return word_; }
   const std::string& fileName() const { return fileName_; }
@@ -47,7 +48,7 @@ class VariableMessages {
 
   Engine& engine_;
   std::string word_;
-  std::string fileName_;
+  std::string fileName_;  // as shown: a line end or control character in it escaped
   const fmtio::FileLineSource* source_;
 };
 

@@ -57,7 +57,7 @@ bool Console::readAnswer(std::string& line) {
 
 std::string Console::answerPlace() const {
   if (answersFromKeyboard()) return {};
-  return "line " + std::to_string(replay_->lineNumber()) + " of " + replayName_;
+  return "line " + std::to_string(replay_->lineNumber()) + " of " + fmtio::terminalSafeName(replayName_);
 }
 
 std::string Console::atAnswerPlace(std::string_view text) const {
@@ -88,7 +88,7 @@ void Console::replayFrom(const std::string& name) {
   replayName_ = name;
   // A failed read is no end of the answers: the run stops as for a CON file it cannot open.
   replay_->onReadFailure = [this](const std::string& reason) {
-    stopMsg("Cannot open specified .CON file:" + replayName_ + ": " + reason, 33);
+    stopMsg("Cannot open specified .CON file:" + fmtio::terminalSafeName(replayName_) + ": " + reason, 33);
   };
 }
 

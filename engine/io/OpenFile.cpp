@@ -9,6 +9,7 @@
 #include "io/FileIdentity.h"
 #include "files/SaveTarget.h"
 #include "files/WritePlace.h"
+#include "format/TerminalText.h"
 
 namespace engine {
 namespace {
@@ -38,9 +39,10 @@ OpenedFile openForReading(Console& console, std::string name, bool regularOnly) 
     // A name that is there but cannot be read (a device, a folder, no permission) says why.
     struct stat info {};
     const bool exists = ::stat(name.c_str(), &info) == 0;
-    const std::string refusal =
-        exists ? " Error, cannot read file " + name + ": " + problem : " Error, no file with this name";
-    if (console.automated()) console.stopMsg(exists ? refusal : refusal + ": " + name, kConsoleOnlyStatus);
+    const std::string refusal = exists ? " Error, cannot read file " + fmtio::terminalSafeName(name) + ": " + problem
+                                       : " Error, no file with this name";
+    if (console.automated())
+      console.stopMsg(exists ? refusal : refusal + ": " + fmtio::terminalSafeName(name), kConsoleOnlyStatus);
     console.line(refusal + ", please try again");
     console.line(" Type filename (S to skip)");
     std::string answer;
@@ -70,16 +72,17 @@ OpenedFile openForWriting(Console& console, std::string name, std::optional<Outp
       if (console.automated()) console.stopMsg(refusal, kConsoleOnlyStatus);
       console.line(refusal);
       console.line(" Error, cannot open file with name");
-      console.line(" " + name);
+      console.line(" " + fmtio::terminalSafeName(name));
     } else if (const auto agreed = request ? permitOutput(console, name, *request) : platform::writePlaceOf(name)) {
       // The file is made only when the run first writes to it, where the name led when it was agreed to.
       const std::string problem = writeProblem(name);
       if (problem.empty()) return OpenedFile{name, deferredFile(name, agreed), true};
       if (console.library()) return OpenedFile{name, nullptr, false, false, problem};
       if (console.automated())
-        console.stopMsg(" Error, cannot open file with name " + name + ": " + problem, kConsoleOnlyStatus);
+        console.stopMsg(" Error, cannot open file with name " + fmtio::terminalSafeName(name) + ": " + problem,
+                        kConsoleOnlyStatus);
       console.line(" Error, cannot open file with name");
-      console.line(" " + name + ": " + problem);
+      console.line(" " + fmtio::terminalSafeName(name) + ": " + problem);
     }
     countFailure(console, failures);
     console.line(" Please try again");

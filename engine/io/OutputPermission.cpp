@@ -8,6 +8,7 @@
 #include "io/OpenFile.h"
 #include "files/WritePlace.h"
 #include "files/WriteTarget.h"
+#include "format/TerminalText.h"
 
 namespace engine {
 namespace {
@@ -34,7 +35,9 @@ std::string placementConcern(const std::string& name, const platform::WriteTarge
 }
 
 // A refusal: the user at the terminal may give another name; a replayed or piped answer cannot.
-std::optional<platform::WritePlace> refuse(Console& console, const std::string& text) {
+// It is one line, whatever the names in it hold.
+std::optional<platform::WritePlace> refuse(Console& console, const std::string& refusal) {
+  const std::string text = fmtio::terminalSafeName(refusal);
   if (console.automated() || !console.answersTyped()) console.stopMsg(text, kConsoleOnlyStatus);
   console.line(text);
   return std::nullopt;
@@ -43,8 +46,8 @@ std::optional<platform::WritePlace> refuse(Console& console, const std::string& 
 // The consent is read only from a user at the terminal: a script piped in cannot give it.
 bool confirmedAtTerminal(Console& console, const std::string& concern) {
   if (console.automated() || !console.keyboardIsTerminal())
-    console.stopMsg(" " + concern + ": it is not written", kConsoleOnlyStatus);
-  console.line(" " + concern);
+    console.stopMsg(" " + fmtio::terminalSafeName(concern) + ": it is not written", kConsoleOnlyStatus);
+  console.line(" " + fmtio::terminalSafeName(concern));
   console.line(" Type yes to write it all the same");
   std::string answer;
   KeyboardAnswers atTerminal(console, true);
@@ -53,8 +56,9 @@ bool confirmedAtTerminal(Console& console, const std::string& concern) {
 
 // " The SOL file is /p/run.sol", the file named with where its link leads (`shown`).
 std::string announcement(const std::string& shown, const OutputRequest& request) {
-  std::string line = std::string(" The ") + outputKindName(request.kind) + " is " + shown;
-  if (!request.iniName.empty()) line += " (named by the initialization file " + fullName(request.iniName, ".") + ")";
+  std::string line = std::string(" The ") + outputKindName(request.kind) + " is " + fmtio::terminalSafeName(shown);
+  if (!request.iniName.empty())
+    line += " (named by the initialization file " + fmtio::terminalSafeName(fullName(request.iniName, ".")) + ")";
   return line;
 }
 

@@ -5,6 +5,7 @@
 #include "core/EngineStop.h"
 #include "output/FixedText.h"
 #include "format/FormatWriter.h"
+#include "format/TerminalText.h"
 #include "output/OutputRecord.h"
 #include "dialogue/ResultCodes.h"
 
@@ -22,9 +23,9 @@ void showHeading(Engine& e, std::string_view title, int solLevel) {
   c.text(fmtio::write("(1X,A79)", {fixedText(title, kTitleLength)}));
   c.line("");
   c.line(" Type 0    for no output");
-  c.line("      1 (4)    output on file " + e.settings.printFile);
+  c.line("      1 (4)    output on file " + fmtio::terminalSafeName(e.settings.printFile));
   if (solLevel != 0) {
-    c.line("      2 (5)    output on file " + e.settings.solFile);
+    c.line("      2 (5)    output on file " + fmtio::terminalSafeName(e.settings.solFile));
     c.line("      3 (6)    output on both files");
   }
   c.line(" or the value between brackets for output to the screen as well.");

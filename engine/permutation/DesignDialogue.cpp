@@ -9,6 +9,7 @@
 #include "permutation/DesignSteps.h"
 #include "core/EngineStop.h"
 #include "format/FormatWriter.h"
+#include "format/TerminalText.h"
 #include "input/InputAbort.h"
 
 namespace engine {
@@ -39,10 +40,10 @@ void openPermutationFile(Engine& e) {
   }
   if (!e.permutation.file.open(name)) {
     if (e.console.library()) e.fail(100, "Error opening permutation file");
-    e.console.stopMsg(" Cannot open the file with permutations: " + name, kConsoleOnlyStatus);
+    e.console.stopMsg(" Cannot open the file with permutations: " + fmtio::terminalSafeName(name), kConsoleOnlyStatus);
   }
   e.print("");
-  e.print(" File with permutations: " + name);
+  e.print(" File with permutations: " + fmtio::terminalSafeName(name));
   e.print("");
 }
 

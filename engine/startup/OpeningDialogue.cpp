@@ -7,6 +7,7 @@
 #include "core/EngineStop.h"
 #include "dialogue/AnswerNumbers.h"
 #include "format/FormatWriter.h"
+#include "format/TerminalText.h"
 #include "GradixVersion.h"
 #include "startup/IniFile.h"
 #include "io/OutputPermission.h"
@@ -54,7 +55,7 @@ std::vector<std::string> iniWarning(const Engine& e) {
   return {"",
           " *** WARNING ***",
           " *** Error detected when reading defaults from file",
-          " *** " + e.ini.path,
+          " *** " + fmtio::terminalSafeName(e.ini.path),
           fmtio::formatRecords(fmtio::Format::compile("(' *** on line ',I3,' of the *GRADIX paragraph')"),
                                std::vector<fmtio::OutItem>{static_cast<long long>(e.ini.errorLine)})[0],
           " *** GRADIX proceeds; Defaults read before this line have changed",
@@ -80,7 +81,7 @@ void settleAnswerSource(Engine& e, const std::string& conFile) {
   }
   if (source != 1) {
     if (const std::string log = e.dialogue.startAnswerLog(e.settings.conFile); !log.empty()) {
-      c.line(" Answers are written to file " + log);
+      c.line(" Answers are written to file " + fmtio::terminalSafeName(log));
       c.line("");
     }
     return;
@@ -88,18 +89,18 @@ void settleAnswerSource(Engine& e, const std::string& conFile) {
   std::string name = conFile;
   if (name.empty()) {
     c.line(" Type name of file with answers to the questions");
-    c.line(" " + e.settings.answerFile);
+    c.line(" " + fmtio::terminalSafeName(e.settings.answerFile));
     std::string answer;
     name = c.readAnswer(answer) ? trimmed(answer) : std::string();
     if (name.empty()) name = e.settings.answerFile;
-    c.line(" Answers are read from file " + name);
+    c.line(" Answers are read from file " + fmtio::terminalSafeName(name));
     c.line("");
   }
   c.logToScreen();
   // A device such as /dev/zero is no file of answers.
   OpenedFile answers = openForReading(c, name, true);
   if (!answers.opened) {
-    if (c.library()) e.fail(33, "Cannot open specified .CON file:" + name);
+    if (c.library()) e.fail(33, "Cannot open specified .CON file:" + fmtio::terminalSafeName(name));
     return;  // skipped: the answers come from the keyboard
   }
   c.replayFrom(answers.name);
@@ -109,7 +110,7 @@ void settleAnswerSource(Engine& e, const std::string& conFile) {
     if (c.library()) e.fail(kGeneralFailure, refusal);
     c.stopMsg(refusal, kConsoleOnlyStatus);
   }
-  c.line(" First line of file " + answers.name + " skipped");
+  c.line(" First line of file " + fmtio::terminalSafeName(answers.name) + " skipped");
 }
 
 // Step 9: new maximum sizes, until the user keeps them.
@@ -199,8 +200,9 @@ void startDlg(Engine& e, const std::string& conFile) {
 
   e.ini = readIni(e.settings);
   for (const IniResult::Unreadable& file : e.ini.unreadable)
-    c.line(" Cannot read initialization file " + fullName(file.name, ".") + ": " + file.reason);
-  if (!e.ini.path.empty()) c.line(" Initialization file: " + fullName(e.ini.path, "."));
+    c.line(" Cannot read initialization file " + fmtio::terminalSafeName(fullName(file.name, ".")) + ": " +
+           file.reason);
+  if (!e.ini.path.empty()) c.line(" Initialization file: " + fmtio::terminalSafeName(fullName(e.ini.path, ".")));
   c.defaultLogName = e.settings.conFile;
   if (e.ini.errorLine != 0)
     for (const std::string& line : iniWarning(e)) c.line(line);
@@ -250,7 +252,8 @@ void startDlg(Engine& e, const std::string& conFile) {
   if (s.solLevel == 2) {
     // The table has no question of its own: a name that the run already uses gets no table.
     if (const std::string role = e.roleOfFile(s.specEnvFile); !role.empty()) {
-      c.line(" " + s.specEnvFile + " is the " + role + " of this run: no environment-by-species table is written");
+      c.line(" " + fmtio::terminalSafeName(s.specEnvFile) + " is the " + role +
+             " of this run: no environment-by-species table is written");
       s.solLevel = 1;
       return;
     }

@@ -55,6 +55,18 @@ TEST(ReadSpec, HeadersOfTheThreeForms) {
             "1 [SAMP   1] 1=1 2=2 3=3\n2 [SAMP   2] 1=4 2=5 3=6\n");
 }
 
+// A file name holding a line end and a terminal's escape sequence is shown with both escaped on
+// the screen and in the print file, so that it cannot start a line that seems the program's.
+TEST(ReadSpec, ANameWithALineEndAndAnEscapeIsShownEscaped) {
+  InputRun r;
+  r.engine.settings.speciesFile = r.file("sp\n Run complete\x1b[31m.dta", "t\n(I3,2F4.0)\n2\n  1   1   2\n  0\n");
+  ASSERT_EQ(r.run([&] { readSpec(r.engine, r.data, r.options); }), 0) << r.screen.str();
+  const std::string shown =
+      "\n File   : " + (r.folder / "sp\\x0a Run complete\\x1b[31m.dta").string() + "\n Title  : t";
+  EXPECT_TRUE(r.screen.str().starts_with(shown)) << r.screen.str();
+  EXPECT_TRUE(r.printed().starts_with(shown)) << r.printed();
+}
+
 struct StoreCase {
   const char* what;
   std::string text;

@@ -50,6 +50,20 @@ std::string tenSamples(int n, int skipped = 0) {
   return text + "  0\n";
 }
 
+// A file name holding a line end and a terminal's escape sequence is shown with both escaped.
+TEST(ReadVars, ANameWithALineEndAndAnEscapeIsShownEscaped) {
+  VariableRun r({1});
+  const std::string path = r.file("env\n Run complete\x1b[31m.dta", tenSamples(1) + "pH      Depth\n");
+  ASSERT_EQ(r.run([&] {
+    readVars(r.engine, r.numbers, r.labels, r.table, VariableKind::Environmental, path, {1000, 500000});
+  }),
+            0)
+      << r.screen.str();
+  const std::string shown = "\n File  : " + (r.folder / "env\\x0a Run complete\\x1b[31m.dta").string() + "\n Title : t";
+  EXPECT_TRUE(r.screen.str().starts_with(shown)) << r.screen.str();
+  EXPECT_TRUE(r.printed().starts_with(shown)) << r.printed();
+}
+
 TEST(ReadVars, CovariablesTakeTheRowsOfTheSpeciesSamples) {
   VariableRun r({2, 4, 6});
   ASSERT_EQ(r.read(tenSamples(9) + "Year    Effort\n", VariableKind::Covariables), 0) << r.screen.str();

@@ -26,12 +26,12 @@
 #include <QUrl>
 #include <QWhatsThis>
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/GradwinAboutBox.h"
 #include "services/GradwinCannotText.h"
+#include "dialogs/DisplayText.h"
 #include "app/GradwinCommandLine.h"
 #include "files/DiskRecord.h"
 #include "app/GrapherLocation.h"
@@ -94,11 +94,7 @@ QString tipFilePath() {
   return QFileInfo::exists(beside) ? beside : QStringLiteral("gradwin.tip");
 }
 
-TipFile readTips() {
-  const QString path = tipFilePath();
-  std::ifstream in(path.toStdString());
-  return TipFile::read(in ? &in : nullptr, path.toStdString());
-}
+TipFile readTips() { return TipFile::readFile(platform::pathOf(tipFilePath())); }
 
 // A dropped file is opened where it is, never taken: the source is told it was copied, since a
 // file manager told "moved" would remove the user's file, and a source that offers only a move

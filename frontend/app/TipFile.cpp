@@ -1,5 +1,9 @@
 #include "app/TipFile.h"
 
+#include <filesystem>
+
+#include "format/InputStream.h"
+
 namespace gradwin {
 namespace {
 
@@ -11,6 +15,20 @@ std::string missingTip(const std::string& name) {
 }
 
 }  // namespace
+
+TipFile TipFile::unreadable(const std::string& name, const std::string& reason) {
+  TipFile file;
+  file.tips_.assign(1, "Your tip file \"" + name + "\"\ncannot be read:\n" + reason);
+  return file;
+}
+
+TipFile TipFile::readFile(const std::string& path) {
+  fmtio::InputStream in(path);
+  if (in.is_open()) return read(&in, path);
+  // Only a file that is not there is missing; any other is named with the reason.
+  if (std::filesystem::exists(std::filesystem::symlink_status(path))) return unreadable(path, in.error());
+  return read(nullptr, path);
+}
 
 TipFile TipFile::read(std::istream* in, const std::string& name) {
   TipFile file;
@@ -38,6 +56,9 @@ TipFile TipFile::read(std::istream* in, const std::string& name) {
     collected += line;
     hasLines = true;
   }
+  // A read that failed part-way is said, not taken for the file's end.
+  if (const std::string failure = in ? fmtio::readFailure(*in) : std::string(); !failure.empty())
+    return unreadable(name, failure);
   if (tipEnds == 0) file.tips_.assign(1, missingTip(name));
   return file;
 }

@@ -783,7 +783,7 @@ void MainWindow::updateRecentMenu() {
 }
 
 void MainWindow::showTipOfDay() {
-  TipBook book = openTipBook(stores_.tipsFile, stores_.tips);
+  TipBook book = openTipBook(platform::pathOf(stores_.tipsFile), stores_.tips);
   TipDialog dialog(book, options_.showTips, this);
   dialog.exec();
   writeTipState(book.state(), stores_.tips);

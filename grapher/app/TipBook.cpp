@@ -1,13 +1,23 @@
 #include "app/TipBook.h"
 
+#include <cstddef>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
 #include <sys/stat.h>
 
+#include "files/FailureText.h"
+#include "format/InputFile.h"
 #include "settings/LeadingInteger.h"
 
 namespace gradplot {
 namespace {
+
+// A tips file larger than this is no tips file.
+constexpr std::size_t kLargestTipsFile = 4 * 1024 * 1024;
 
 constexpr const char* kNoFile = "Tips file does not exist in the prescribed directory";
 constexpr const char* kNoTips = "The tips file holds no tips";
@@ -26,7 +36,12 @@ TipState readTipState(const platform::SettingsStore& store) {
 }
 
 void writeTipState(const TipState& state, platform::SettingsStore& store) {
-  if (!store.available()) return;
+  // Over a file that could not be read only the user's own choice is written, as the start said:
+  // where the tips stopped is no setting of theirs.
+  if (!store.available()) {
+    if (!state.showAtStartup) store.setValue("StartUp", "1");
+    return;
+  }
   store.setValue("StartUp", state.showAtStartup ? "0" : "1");
   store.setValue("FilePos", std::to_string(state.filePos));
   store.setValue("TimeStamp", state.timeStamp);
@@ -42,10 +57,10 @@ std::string fileTimeStamp(const std::string& path) {
   return stamp;
 }
 
-TipBook::TipBook(std::optional<std::string> content, const std::string& fileTime, TipState state)
+TipBook::TipBook(std::optional<std::string> content, const std::string& fileTime, TipState state, std::string unread)
     : content_(std::move(content)), state_(std::move(state)) {
   if (!content_) {
-    tip_ = kNoFile;
+    tip_ = unread.empty() ? kNoFile : std::move(unread);
     return;
   }
   if (fileTime != state_.timeStamp) {
@@ -78,6 +93,17 @@ void TipBook::next() {
   }
   tip_ = kNoTips;
   state_.filePos = 0;
+}
+
+TipBook openTipBook(const std::string& path, const platform::SettingsStore& store) {
+  std::string error;
+  std::optional<std::string> content;
+  std::string unread;
+  if (const auto bytes = fmtio::readInputFile(path, error, kLargestTipsFile))
+    content.emplace(bytes->begin(), bytes->end());
+  else if (std::filesystem::exists(std::filesystem::symlink_status(path)))
+    unread = platform::cannotText("read the tips file", path, error);
+  return TipBook(std::move(content), fileTimeStamp(path), readTipState(store), std::move(unread));
 }
 
 }  // namespace gradplot

@@ -18,6 +18,7 @@ struct TipState {
 };
 
 TipState readTipState(const platform::SettingsStore& store);
+// Over a store whose file could not be read, only a start-up choice the user cleared.
 void writeTipState(const TipState& state, platform::SettingsStore& store);
 
 // The modification time of a file in ctime's form without its line end; empty when unknown.
@@ -27,8 +28,9 @@ class TipBook {
  public:
   static constexpr std::size_t kLongestLine = 999;
 
-  // `content` is the tips file's text, nothing when it cannot be read.
-  TipBook(std::optional<std::string> content, const std::string& fileTime, TipState state);
+  // `content` is the tips file's text, nothing when it cannot be read; `unread` then says why,
+  // empty when the file is not there.
+  TipBook(std::optional<std::string> content, const std::string& fileTime, TipState state, std::string unread = {});
 
   bool hasFile() const { return content_.has_value(); }
   // The current tip, with its line end.
@@ -43,5 +45,9 @@ class TipBook {
   TipState state_;
   std::string tip_;
 };
+
+// The book of the tips file `path` with the stored state of `store` ("Tip" section); the
+// caller stores the book's state when the dialog has closed.
+TipBook openTipBook(const std::string& path, const platform::SettingsStore& store);
 
 }  // namespace gradplot

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -12,19 +11,6 @@
 #include "dialogs/DisplayText.h"
 
 namespace gradplot {
-namespace {
-
-// A tips file larger than this is no tips file.
-constexpr qint64 kLargestTipsFile = 4 * 1024 * 1024;
-
-}  // namespace
-
-TipBook openTipBook(const QString& path, const platform::SettingsStore& store) {
-  QFile file(path);
-  std::optional<std::string> content;
-  if (file.open(QIODevice::ReadOnly) && file.size() <= kLargestTipsFile) content = file.readAll().toStdString();
-  return TipBook(std::move(content), fileTimeStamp(platform::pathOf(path)), readTipState(store));
-}
 
 TipDialog::TipDialog(TipBook& book, bool showTips, QWidget* parent) : QDialog(parent), book_(book) {
   setWindowTitle(QStringLiteral("Tip of the Day"));

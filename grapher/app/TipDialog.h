@@ -28,8 +28,4 @@ class TipDialog : public QDialog {
   QPushButton* next_;
 };
 
-// The book of the tips file `path` with the stored state of `store` ("Tip" section); the
-// caller stores the book's state when the dialog has closed.
-TipBook openTipBook(const QString& path, const platform::SettingsStore& store);
-
 }  // namespace gradplot

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "services/GradwinCannotText.h"
 #include "app/GradwinCommandLine.h"
 #include "app/GrapherLocation.h"
 #include "app/TipFile.h"
 #include "app/WindowCaptions.h"
+#include "testing/TempFolder.h"
 
 namespace gradwin {
 namespace {
@@ -129,6 +132,30 @@ TEST(TipFileTest, MissingFileAndLongTips) {
   const TipFile grown = TipFile::read(&longTips, "t");
   EXPECT_GT(grown.count(), 1u);
   for (std::size_t i = 0; i < grown.count(); ++i) EXPECT_LE(grown.tip(i).size(), 1022u);
+}
+
+// A tip file that is there but cannot be read, or fails part-way, is named with the system's
+// reason in the one tip; only one that is not there is missing.
+TEST(TipFileTest, AFileThatCannotBeReadIsNamedWithItsReason) {
+  const std::filesystem::path folder = testfolder::make();
+  const std::string failing = (folder / "failing.tip").string();
+  std::filesystem::create_symlink("/proc/self/mem", failing);  // a regular file whose reads fail
+  std::filesystem::create_directory(folder / "folder.tip");
+  const std::string missing = (folder / "missing.tip").string();
+  const std::pair<std::string, std::string> cases[] = {
+      {failing, "Your tip file \"" + failing + "\"\ncannot be read:\nInput/output error"},
+      {(folder / "folder.tip").string(),
+       "Your tip file \"" + (folder / "folder.tip").string() + "\"\ncannot be read:\nNot a regular file"},
+      {missing, "Your tip file \"" + missing +
+                    "\"\nis missing or corrupted. To restore\nits functionality, copy it "
+                    "from the\ninstallation disc"},
+  };
+  for (const auto& [path, tip] : cases) {
+    SCOPED_TRACE(path);
+    const TipFile tips = TipFile::readFile(path);
+    ASSERT_EQ(tips.count(), 1u);
+    EXPECT_EQ(tips.tip(0), tip);
+  }
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "app/project/ConDocumentProject.h"
 #include "project/ConWriter.h"
@@ -146,6 +148,8 @@ class AnalyzeInTheProgram : public ::testing::Test {
   AnalyzeInTheProgram()
       : projects_(makeProjectSource([this](const LogBox& box) { return window_->prompts().show(box); }, {})),
         modals_([this](QWidget* modal) {
+          if (auto* wizard = dynamic_cast<wizardui::WizardDialog*>(modal); wizard && !wizardAnalysis.isEmpty())
+            return finishWizard(*wizard);
           if (qobject_cast<runui::SelectionSummaryDialog*>(modal)) ++summaries;
           else boxes.push_back(shownText(*modal));
           if (pressReturn) return returnPressed(*modal);
@@ -167,10 +171,21 @@ class AnalyzeInTheProgram : public ::testing::Test {
     QApplication::sendEvent(modal.focusWidget() ? modal.focusWidget() : &modal, &press);
   }
 
+  // Walks the setup wizard to its end with the analysis type `wizardAnalysis` chosen.
+  void finishWizard(wizardui::WizardDialog& dialog) {
+    dialog.nextButton()->click();
+    dialog.nextButton()->click();
+    ASSERT_EQ(dialog.controller().current(), wizard::kAnalysisType);
+    clickRadio(dialog, wizardAnalysis);
+    for (int i = 0; i < 30 && dialog.controller().current() != wizard::kFinish; ++i) dialog.nextButton()->click();
+    dialog.finishButton()->click();
+  }
+
   std::filesystem::path folder = examples::valleyFolder();
   QStringList boxes;
   int summaries = 0;
   bool pressReturn = false;  // every box is answered with Return in place of closing it
+  QString wizardAnalysis;    // the setup wizard, when it comes up, is finished with this type
 
  protected:
   QDir ini_ = testfolder::makeQDir();
@@ -320,6 +335,67 @@ TEST_F(AnalyzeInTheProgram, ReturnAtTheOutputQuestionWritesNothingOutside) {
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(elsewhere)));
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "valley.sol"));
   EXPECT_FALSE(project.log().keptEngineOutput());
+}
+
+}  // namespace
+}  // namespace gradwin
+
+namespace gradwin {
+namespace {
+
+// A CON file open in the window whose name another process then turns into a link to a file of
+// the user's outside the folder, or makes read-only: Analyze and Save of the changed project
+// write nothing, each box names the link and where it leads (or the read-only state), and the
+// user's file stays whole.
+TEST_F(AnalyzeInTheProgram, AnalyzeAndSaveRefuseACONRepointedOrMadeReadOnly) {
+  namespace fs = std::filesystem;
+  const fs::path home = testfolder::make() / "home";
+  fs::create_directories(home);
+  const fs::path thesis = home / "thesis.txt";
+  testfolder::write(thesis, "my thesis\n");
+  const std::string text = testfolder::read(folder / "valley.con");
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+    std::function<std::string(const fs::path&)> refusal;
+  };
+  const Case cases[] = {
+      {"linked.con",
+       [&](const fs::path& con) {
+         fs::remove(con);
+         fs::create_symlink(thesis, con);
+       },
+       [&](const fs::path& con) {
+         return con.string() + " (a link to " + thesis.string() +
+                ") is not what this window opened or saved, the file " + con.string() + ": it is not written";
+       }},
+      {"readonly.con",
+       [](const fs::path& con) {
+         fs::permissions(con, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       },
+       [](const fs::path& con) { return con.string() + " is read-only"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path con = folder / c.name;
+    testfolder::write(con, text);
+    ProjectWindows& project = open(con);
+    wizardAnalysis = "DCCA";
+    project.view().optionsButton()->click();
+    wizardAnalysis.clear();
+    ASSERT_TRUE(project.project().dirty());
+    c.plant(con);
+    boxes.clear();
+    project.view().analyzeButton()->click();
+    ASSERT_TRUE(window_->action(24333)->isEnabled());  // Save
+    window_->action(24333)->trigger();
+    const QString refused = "Cannot save the project:\n" + QString::fromStdString(c.refusal(con));
+    ASSERT_EQ(boxes.size(), 2) << boxes.join('|').toStdString();
+    for (const QString& box : boxes) EXPECT_EQ(box.toStdString(), refused.toStdString());
+    EXPECT_EQ(testfolder::read(thesis), "my thesis\n");
+    EXPECT_EQ(testfolder::read(con), c.name == std::string("linked.con") ? "my thesis\n" : text);
+    EXPECT_FALSE(project.log().keptEngineOutput());
+  }
 }
 
 }  // namespace

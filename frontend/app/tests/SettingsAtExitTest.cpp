@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -13,10 +14,15 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+
+#include <sys/stat.h>
 
 #include "app/GradWinApplication.h"
 #include "testing/HomeOfOwn.h"
 #include "app/GradwinMainWindow.h"
+#include "app/GradwinTipDialog.h"
 #include "dialogs/MessageBox.h"
 #include "testing/ScopedEnvironment.h"
 #include "testing/TempFolder.h"
@@ -31,8 +37,8 @@ struct ShownBox {
 };
 
 // Runs the program on `arguments`, dismissing every dialog, and ends it once it has run a while;
-// the boxes it showed.
-std::vector<ShownBox> boxesOfARun(const QStringList& arguments) {
+// the boxes it showed. The tip of the day is closed with its start-up box cleared when `noTips`.
+std::vector<ShownBox> boxesOfARun(const QStringList& arguments, bool noTips = false) {
   std::vector<ShownBox> boxes;
   int ticks = 0;
   QPointer<QWidget> answered;
@@ -45,6 +51,11 @@ std::vector<ShownBox> boxesOfARun(const QStringList& arguments) {
       boxes.push_back({box->text(), box->helpButton() != nullptr,
                        box->parentWidget() && box->parentWidget()->window()->isVisible()});
       QTimer::singleShot(0, box, [box] { box->accept(); });
+      return;
+    }
+    if (auto* tip = qobject_cast<TipDialog*>(modal); tip && noTips) {
+      tip->findChild<QCheckBox*>()->setChecked(false);
+      QTimer::singleShot(0, tip, [tip] { tip->accept(); });
       return;
     }
     if (auto* dialog = qobject_cast<QDialog*>(modal)) {
@@ -107,6 +118,41 @@ TEST(GradWinSettingsAtExit, SettingsThatCannotBeReadAreSaidAtTheStartAndLeftAlon
   EXPECT_EQ(boxes[0].text, "Cannot read settings file:\n\"" + file +
                                "\"\nIs a directory\nThe default settings are used; only the settings you change are "
                                "written to the file.");
+  EXPECT_TRUE(QFileInfo(file).isDir());
+}
+
+// A setting the user changes over a settings file that could not be read is written at the end,
+// as the start promised; where it cannot be, the box at the end names the file and the reason,
+// and what stands in the file's place stays.
+TEST(GradWinSettingsAtExit, AChangedSettingOverAFileThatCouldNotBeReadIsSaidAtTheEnd) {
+  QDir home = testfolder::makeQDir();
+  ASSERT_TRUE(platformtest::useHomeOfOwn(home, ":55"));
+  const QString file = home.filePath("config/gradix/gradwin.ini");
+  const std::string path = file.toStdString();
+  struct Case {
+    const char* what;
+    std::function<bool()> plant;
+    QString readReason;
+    QString writeReason;
+  };
+  const Case cases[] = {
+      {"a FIFO", [&] { return ::mkfifo(path.c_str(), 0600) == 0; }, "not a regular file",
+       file + " is a FIFO, not a regular file"},
+      {"a folder", [&] { return QDir().mkpath(file); }, "Is a directory", file + " is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(home.filePath("config").toStdString());
+    ASSERT_TRUE(QDir().mkpath(home.filePath("config/gradix")));
+    ASSERT_TRUE(c.plant());
+    const std::vector<ShownBox> boxes = boxesOfARun({}, true);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[0].text.startsWith("Cannot read settings file:\n\"" + file + "\"\n" + c.readReason + "\n"))
+        << boxes[0].text.toStdString();
+    EXPECT_EQ(boxes[1].text, "Cannot open settings file for writting:\n\"" + file + "\"!\n" + c.writeReason);
+    EXPECT_TRUE(boxes[1].withHelp);
+    EXPECT_TRUE(boxes[1].windowShown);
+  }
   EXPECT_TRUE(QFileInfo(file).isDir());
 }
 

@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
   preview.showPreview({graphPath});
   platformtest::saveWindow(preview, folder, "gradplot_open_graph", false);
 
-  gradplot::TipBook book = gradplot::openTipBook(QStringLiteral(GRADIX_SOURCE_DIR "/grapher/app/tips.txt"), tips);
+  gradplot::TipBook book = gradplot::openTipBook(GRADIX_SOURCE_DIR "/grapher/app/tips.txt", tips);
   gradplot::TipDialog tip(book, true, &window);
   platformtest::saveWindow(tip, folder, "gradplot_tip_of_the_day");
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -11,11 +12,15 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "app/GradPlotApplication.h"
 #include "app/MainWindow.h"
+#include "app/TipDialog.h"
 #include "app/tests/WindowTestSupport.h"
 #include "graph/settings/GlobalSettings.h"
 #include "graph/settings/SettingsStorage.h"
@@ -36,7 +41,8 @@ class SettingsAtExit : public testing::Test {
 
   // Runs the program and ends it with its window's close once it is up and nothing is asked;
   // every box is answered `answer` (OK where it has none) and noted, with whether it offers help.
-  void runUntilExit(QDialogButtonBox::StandardButton answer) {
+  // The tip of the day is closed as it is, or with its start-up choice cleared when `noTips`.
+  void runUntilExit(QDialogButtonBox::StandardButton answer, bool noTips = false) {
     int shownTicks = 0;
     gradplottest::AnsweringTimer driver([&] {
       QWidget* modal = QApplication::activeModalWidget();
@@ -48,6 +54,11 @@ class SettingsAtExit : public testing::Test {
         noByDefault << (no && no->isDefault());
         QPushButton* chosen = buttons->button(answer);
         (chosen ? chosen : buttons->button(QDialogButtonBox::Ok))->click();
+        return;
+      }
+      if (auto* tip = qobject_cast<gradplot::TipDialog*>(modal); tip && noTips) {
+        tip->findChild<QCheckBox*>()->setChecked(false);
+        tip->accept();
         return;
       }
       if (auto* dialog = qobject_cast<QDialog*>(modal)) {
@@ -127,6 +138,44 @@ TEST_F(SettingsAtExit, ASettingsFileThatCannotBeReadIsSaidAtTheStartAndLeftAlone
                           "\"\nIs a directory\nThe default settings are used; only the settings you change are "
                           "written to the file.");
   EXPECT_TRUE(QFileInfo(file).isDir());
+}
+
+// A setting the user changes over a settings file that could not be read is written at the end,
+// as the start promised; where it cannot be, the box at the end names the file and the reason,
+// and what stands in the file's place stays.
+TEST_F(SettingsAtExit, AChangedSettingOverAFileThatCouldNotBeReadIsSaidAtTheEnd) {
+  const QString file = home_.filePath("config/gradix/gradplot.ini");
+  struct Case {
+    const char* what;
+    std::function<bool()> plant;
+    QString readReason;
+    QString writeReason;
+  };
+  const std::string path = file.toStdString();
+  const Case cases[] = {
+      {"a FIFO", [&] { return ::mkfifo(path.c_str(), 0600) == 0; }, "not a regular file",
+       file + " is a FIFO, not a regular file"},
+      {"a folder", [&] { return QDir().mkpath(file); }, "Is a directory", file + " is a folder"},
+      {"a file whose reads fail", [&] { return QFile::link("/proc/self/mem", file); }, "Input/output error",
+       "Input/output error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(home_.filePath("config").toStdString());
+    ASSERT_TRUE(QDir().mkpath(home_.filePath("config/gradix")));
+    ASSERT_TRUE(c.plant());
+    boxes.clear();
+    withHelp.clear();
+    runUntilExit(QDialogButtonBox::Ok, true);
+    ASSERT_EQ(boxes.size(), 2) << boxes.join('|').toStdString();
+    EXPECT_TRUE(boxes[0].startsWith("Cannot read settings file:\n\"" + file + "\"\n" + c.readReason + "\n"))
+        << boxes[0].toStdString();
+    EXPECT_EQ(boxes[1].toStdString(),
+              ("Cannot open settings file for writting:\n\"" + file + "\"!\n" + c.writeReason).toStdString());
+    EXPECT_TRUE(withHelp[1]);
+  }
+  EXPECT_TRUE(QFileInfo(file).isSymLink());
+  EXPECT_EQ(QFileInfo(file).symLinkTarget(), "/proc/self/mem");
 }
 
 // Sound settings are read without the temporary folder: with TMPDIR naming a file nothing is

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <filesystem>
+#include <string>
+#include <utility>
 
 #include "app/TipBook.h"
 #include "settings/IniSettingsStore.h"
@@ -73,6 +76,45 @@ TEST(GradPlotTips, EscKeepsTheStartUpChoiceButNotThePosition) {
   gradplot::writeTipState(book.state(), store);
   EXPECT_EQ(store.value("StartUp").value_or(""), "1");
   EXPECT_FALSE(gradplot::readTipState(store).showAtStartup);
+}
+
+// A tips file that is there but cannot be read is named with the system's reason in the tip's
+// place; only one that is not there is said to be missing.
+TEST(GradPlotTips, ATipsFileThatCannotBeReadIsNamedWithItsReason) {
+  QDir folder = testfolder::makeQDir();
+  platform::IniSettingsStore store(folder.filePath("gradplot.ini"), "Tip");
+  const std::string failing = folder.filePath("failing.txt").toStdString();
+  std::filesystem::create_symlink("/proc/self/mem", failing);  // a regular file whose reads fail
+  ASSERT_TRUE(folder.mkdir("folder.txt"));
+  const std::pair<const char*, std::string> cases[] = {
+      {"failing.txt", "Cannot read the tips file " + failing + ": Input/output error"},
+      {"folder.txt",
+       "Cannot read the tips file " + folder.filePath("folder.txt").toStdString() + ": Not a regular file"},
+      {"missing.txt", "Tips file does not exist in the prescribed directory"},
+  };
+  for (const auto& [name, tip] : cases) {
+    SCOPED_TRACE(name);
+    TipBook book = gradplot::openTipBook(folder.filePath(name).toStdString(), store);
+    EXPECT_FALSE(book.hasFile());
+    EXPECT_EQ(book.tip(), tip);
+  }
+}
+
+// Over a settings file that could not be read, where the tips stopped is not written, but the
+// start-up choice the user cleared is.
+TEST(GradPlotTips, AnUnreadSettingsFileTakesOnlyTheClearedStartUpChoice) {
+  QDir folder = testfolder::makeQDir();
+  ASSERT_TRUE(folder.mkdir("gradplot.ini"));  // a folder where the file would be
+  platform::IniSettingsStore store(folder.filePath("gradplot.ini"), "Tip");
+  ASSERT_FALSE(store.available());
+  TipBook book(kTips, kTime, gradplot::readTipState(store));
+  book.next();
+  gradplot::writeTipState(book.state(), store);
+  EXPECT_FALSE(store.hasChanges());
+  book.acceptShowAtStartup(false);
+  gradplot::writeTipState(book.state(), store);
+  EXPECT_EQ(store.value("StartUp").value_or(""), "1");
+  EXPECT_FALSE(store.value("FilePos"));
 }
 
 }  // namespace

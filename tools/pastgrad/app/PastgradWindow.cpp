@@ -38,8 +38,15 @@ ClipboardContent clipboardContent() {
   const QMimeData* data = QApplication::clipboard()->mimeData();
   ClipboardContent content;
   content.hasText = data && data->hasText();
-  // The text is copied; the clipboard itself is never written to.
-  if (content.hasText) content.text = platform::bytesOf(data->text());
+  if (!content.hasText) return content;
+  // The text is copied; the clipboard itself is never written to. The system gives no reason
+  // when the program holding the clipboard does not hand its text over (it ended, or did not
+  // answer in time): the text then comes empty, as it does when nothing was copied.
+  const QString text = data->text();
+  if (text.isEmpty())
+    content.unread = "the program that holds it gave no text (it may have ended or not answered)";
+  else
+    content.text = platform::bytesOf(text);
   return content;
 }
 

@@ -46,7 +46,7 @@ bool saveClipboardTable(const ClipboardContent& clipboard, const PastgradOptions
     return false;
   }
   if (!clipboard.text) {
-    prompt.tellAs(kCaption, "Cannot retrieve data from the clipboard", MessageIcon::None);
+    prompt.tellAs(kCaption, "Cannot retrieve data from the clipboard:\r\n" + clipboard.unread, MessageIcon::None);
     return false;
   }
   const std::optional<std::string> target = dialogs.askTargetPath();

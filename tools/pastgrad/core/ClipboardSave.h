@@ -17,6 +17,7 @@ inline constexpr const char* kDefaultTitle = "Pastgrad produced data file";
 struct ClipboardContent {
   bool hasText = false;              // a text format is on the clipboard
   std::optional<std::string> text;   // its bytes; nothing when they could not be taken
+  std::string unread = {};           // then why not
 };
 
 // The dialogs of the command; each returns nothing on Cancel.

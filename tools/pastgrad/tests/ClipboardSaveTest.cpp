@@ -64,8 +64,8 @@ TEST(ClipboardSave, WithoutTextNothingIsAsked) {
   EXPECT_EQ(prompt.shown[0].text, "Text format is not on the clipboard");
   EXPECT_EQ(prompt.shown[0].caption, "Pastgrad");
   prompt.shown.clear();
-  EXPECT_FALSE(pastgrad::saveClipboardTable({true, std::nullopt}, {}, dialogs, prompt, conversion()));
-  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot retrieve data from the clipboard"});
+  EXPECT_FALSE(pastgrad::saveClipboardTable({true, std::nullopt, "why"}, {}, dialogs, prompt, conversion()));
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot retrieve data from the clipboard:\r\nwhy"});
 }
 
 TEST(ClipboardSave, TitleOkAndCancelAndTheFileReadsBack) {

@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <sys/stat.h>
 
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
@@ -124,31 +127,49 @@ TEST(PastgradWindow, StoredOptionsAreReadWithoutTheTemporaryFolder) {
 }
 
 // Options that cannot be read are said once the window is up, with the file and the reason; the
-// window's end writes only what the user changed (here it cannot, and says so).
+// window's end writes only what the user changed (here it cannot, and says so), and what stands
+// in the file's place stays.
 TEST(PastgradWindow, OptionsThatCannotBeReadAreSaidAndOnlyChangesAreWritten) {
   platformtest::qtApp();
   const fs::path home = configHome();
   const fs::path file = home / "gradix" / "Pastgrad.ini";
-  fs::create_directories(file);  // a folder where the file would be
+  struct Case {
+    const char* what;
+    void (*plant)(const fs::path& file);
+    const char* readReason;
+    std::string writeReason;
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& file) { fs::create_directories(file); }, "Is a directory",
+       file.string() + " is a folder"},
+      {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file",
+       file.string() + " is a FIFO, not a regular file"},
+  };
   platformtest::RecordingPrompt prompt;
   platform::HelpService help(helpFolder(), "Help");
-  for (const bool changed : {false, true}) {
-    SCOPED_TRACE(changed);
-    prompt.shown.clear();
-    {
-      platform::ProfileFile profile(pastgrad::kProfileFileName);
-      pastgrad::PastgradWindow window({}, prompt, help, profile);
-      QApplication::processEvents();
-      if (changed) window.optionBox(3)->setChecked(true);
+  for (const Case& c : cases) {
+    fs::remove_all(file.parent_path());
+    fs::create_directories(file.parent_path());
+    c.plant(file);
+    const fs::file_type planted = fs::symlink_status(file).type();
+    for (const bool changed : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (changed ? ", changed" : ""));
+      prompt.shown.clear();
+      {
+        platform::ProfileFile profile(pastgrad::kProfileFileName);
+        pastgrad::PastgradWindow window({}, prompt, help, profile);
+        QApplication::processEvents();
+        if (changed) window.optionBox(3)->setChecked(true);
+      }
+      ASSERT_EQ(prompt.shown.size(), changed ? 2u : 1u);
+      EXPECT_EQ(prompt.shown[0].text, "Cannot read settings file:\r\n\"" + file.string() + "\"\r\n" + c.readReason +
+                                          "\r\nThe default settings are used; only the settings you change are "
+                                          "written to the file.");
+      if (changed) {
+        EXPECT_EQ(prompt.shown[1].text, "Cannot save the options in " + file.string() + ": " + c.writeReason);
+      }
+      EXPECT_EQ(fs::symlink_status(file).type(), planted);
     }
-    ASSERT_EQ(prompt.shown.size(), changed ? 2u : 1u);
-    EXPECT_EQ(prompt.shown[0].text, "Cannot read settings file:\r\n\"" + file.string() +
-                                        "\"\r\nIs a directory\r\nThe default settings are used; only the settings "
-                                        "you change are written to the file.");
-    if (changed) {
-      EXPECT_EQ(prompt.shown[1].text, "Cannot save the options in " + file.string() + ": " + file.string() + " is a folder");
-    }
-    EXPECT_TRUE(fs::is_directory(file));
   }
   fs::remove_all(home);
 }
@@ -166,6 +187,16 @@ TEST(PastgradWindow, SaveWithoutTextOnTheClipboardAsksNothing) {
   QApplication::clipboard()->setMimeData(picture);
   window.saveButton()->click();
   EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Text format is not on the clipboard"});
+  EXPECT_EQ(dialogs.asked, 0);
+
+  // A text format whose holder gives no text is named with the reason, and nothing is asked.
+  prompt.shown.clear();
+  auto* given = new QMimeData;
+  given->setData("text/plain", QByteArray());
+  QApplication::clipboard()->setMimeData(given);
+  window.saveButton()->click();
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot retrieve data from the clipboard:\r\nthe program that "
+                                                     "holds it gave no text (it may have ended or not answered)"});
   EXPECT_EQ(dialogs.asked, 0);
 
   prompt.shown.clear();

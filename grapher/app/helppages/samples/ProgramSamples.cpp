@@ -59,7 +59,7 @@ std::vector<DialogSample> ProgramSamples(SampleProject& data) {
   return {
       {104,
        [&] {
-         auto& book = data.keep<TipBook>(openTipBook(QStringLiteral(GRADIX_SOURCE_DIR "/grapher/app/tips.txt"), data.tips));
+         auto& book = data.keep<TipBook>(openTipBook(GRADIX_SOURCE_DIR "/grapher/app/tips.txt", data.tips));
          return std::make_unique<TipDialog>(book, showTips);
        }},
       {151,
