@@ -10,6 +10,7 @@
 
 #include "app/DialogTopics.h"
 #include "help/ContextHelpMode.h"
+#include "help/HelpButton.h"
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
 #include "dialogs/MessageBox.h"
@@ -52,10 +53,7 @@ unsigned long DialogHelp::TopicOf(const QWidget& control) {
 }
 
 void DialogHelp::ShowDialogHelp(QWidget& dialog, QWidget& focus) {
-  if (auto* box = qobject_cast<platform::MessageBox*>(&dialog); box && box->helpButton()) {
-    box->helpButton()->click();
-    return;
-  }
+  if (qobject_cast<platform::MessageBox*>(&dialog) && platform::pressHelpButton(dialog)) return;
   if (const unsigned long topic = TopicOf(HelpPlace(focus)))
     help_.showContext(topic);
   else

@@ -5,10 +5,13 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPoint>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDir>
 #include <QTest>
 #include <QWhatsThis>
@@ -54,6 +57,7 @@
 #include "project/testing/ScriptedProjectShell.h"
 #include "project/tests/SolutionProject.h"
 #include "settings/SettingsWriteMessage.h"
+#include "testing/SystemInput.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -199,6 +203,15 @@ QString TopicText(HelpFixture& f, int number) {
   return text;
 }
 
+// The range-of-axes dialog over ranges of its own.
+struct AxesRangeWindow {
+  float hFrom = -1, hTo = 1, vFrom = -2, vTo = 2;
+  bool fixed = false;
+  graph::plots::AxesRangeDlg model{hFrom, hTo, vFrom, vTo, fixed};
+  RecordingMessages messages;
+  gradplot::AxesRangeForm form{model, messages};
+};
+
 // The attribute-plot options (opened for data or for results) and the range of axes have pages
 // of their own, not the contents.
 TEST(GradPlotHelpTopics, F1InTheAttributePlotOptionsAndTheRangeOfAxesShowsTheirPages) {
@@ -213,15 +226,52 @@ TEST(GradPlotHelpTopics, F1InTheAttributePlotOptionsAndTheRangeOfAxesShowsTheirP
     EXPECT_TRUE(f.shown().contains("Visualization Method:")) << data << f.shown().toStdString();
     f.help.quit();
   }
-  float hFrom = -1, hTo = 1, vFrom = -2, vTo = 2;
-  bool fixed = false;
-  graph::plots::AxesRangeDlg range(hFrom, hTo, vFrom, vTo, fixed);
-  RecordingMessages messages;
-  gradplot::AxesRangeForm form(range, messages);
+  AxesRangeWindow range;
+  gradplot::AxesRangeForm& form = range.form;
   form.show();
   QTest::keyClick(&form, Qt::Key_F1);
   EXPECT_TRUE(f.shown().contains("Use ranges specified below")) << f.shown().toStdString();
   f.help.quit();
+}
+
+// Shift+F1 and clicks as the system delivers them, to the window before the widget: a click on a
+// control shows its topic instead of acting (in a dialog without a topic, that there is none),
+// and ends the mode, so that the next click acts.
+TEST(GradPlotHelpTopics, ContextHelpTakesOneRealClickInsteadOfTheControlsAction) {
+  HelpFixture f;
+  AxesRangeWindow range;
+  gradplot::AxesRangeForm& form = range.form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QPushButton* ok = form.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+  for (QWidget* control : {static_cast<QWidget*>(form.Fixed()), static_cast<QWidget*>(ok)}) {
+    platformtest::keyThroughWindow(form, Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+    platformtest::clickThroughWindow(*control);
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    EXPECT_TRUE(f.shown().contains("Use ranges specified below")) << f.shown().toStdString();
+    f.help.quit();
+  }
+  EXPECT_FALSE(form.Fixed()->isChecked());
+  EXPECT_TRUE(form.isVisible());
+  platformtest::clickThroughWindow(*form.Fixed());
+  EXPECT_TRUE(form.Fixed()->isChecked());
+  form.close();
+
+  QDialog plain;
+  auto* button = new QPushButton(QStringLiteral("Go"), &plain);
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+  plain.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+  platformtest::keyThroughWindow(plain, Qt::Key_F1, Qt::ShiftModifier);
+  platformtest::clickThroughWindow(*button);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+  EXPECT_EQ(f.shown(), platform::kNoHelpInformation);
+  f.help.quit();
+  platformtest::clickThroughWindow(*button);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST(GradPlotHelpTopics, F1OnASheetsTabsOrInsideAPageShowsThatPagesTopic) {
