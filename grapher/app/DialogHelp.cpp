@@ -27,6 +27,12 @@ QDialog* DialogOf(QObject* object) {
   return dialog;
 }
 
+// What's This is answered in every window but the help window itself.
+bool AnswersWhatsThis(QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  return widget && !qobject_cast<platform::HelpWindow*>(widget->window()) && widget->whatsThis().isEmpty();
+}
+
 bool IsF1(const QEvent& event) { return static_cast<const QKeyEvent&>(event).key() == Qt::Key_F1; }
 
 // Where F1 was pressed, for its topic: on a sheet's tab bar, the page it shows.
@@ -82,7 +88,7 @@ bool DialogHelp::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::QueryWhatsThis:
     case QEvent::WhatsThis:
-      if (DialogOf(watched) && static_cast<QWidget*>(watched)->whatsThis().isEmpty()) {
+      if (AnswersWhatsThis(watched)) {
         event->accept();
         if (event->type() == QEvent::WhatsThis) {
           // One click answers; the help window and the dialog take clicks again.

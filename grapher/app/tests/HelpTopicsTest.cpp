@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
 #include <QTest>
+#include <QToolBar>
 #include <QWhatsThis>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +25,7 @@
 #include <memory>
 #include <regex>
 #include <set>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -258,20 +262,31 @@ TEST(GradPlotHelpTopics, ContextHelpTakesOneRealClickInsteadOfTheControlsAction)
   EXPECT_TRUE(form.Fixed()->isChecked());
   form.close();
 
+  // A dialog without a topic, and a window that is no dialog, as the main window's tool bar.
   QDialog plain;
-  auto* button = new QPushButton(QStringLiteral("Go"), &plain);
+  QMainWindow main;
   int clicks = 0;
-  QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
-  plain.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
-  platformtest::keyThroughWindow(plain, Qt::Key_F1, Qt::ShiftModifier);
-  platformtest::clickThroughWindow(*button);
-  EXPECT_EQ(clicks, 0);
-  EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
-  EXPECT_EQ(f.shown(), platform::kNoHelpInformation);
-  f.help.quit();
-  platformtest::clickThroughWindow(*button);
-  EXPECT_EQ(clicks, 1);
+  QAction* command = main.addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("Zoom"));
+  QObject::connect(command, &QAction::triggered, [&clicks] { ++clicks; });
+  main.setCentralWidget(new QWidget);
+  const std::pair<QWidget*, QWidget*> places[] = {
+      {&plain, new QPushButton(QStringLiteral("Go"), &plain)},
+      {&main, main.findChild<QToolBar*>()->widgetForAction(command)}};
+  QObject::connect(static_cast<QPushButton*>(places[0].second), &QPushButton::clicked, [&clicks] { ++clicks; });
+  for (const auto& [window, control] : places) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    clicks = 0;
+    QWhatsThis::enterWhatsThisMode();
+    platformtest::clickThroughWindow(*control);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    EXPECT_EQ(f.shown(), platform::kNoHelpInformation) << window->metaObject()->className();
+    f.help.quit();
+    platformtest::clickThroughWindow(*control);
+    EXPECT_EQ(clicks, 1);
+    window->close();
+  }
 }
 
 TEST(GradPlotHelpTopics, F1OnASheetsTabsOrInsideAPageShowsThatPagesTopic) {
