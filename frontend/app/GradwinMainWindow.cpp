@@ -36,7 +36,7 @@
 #include "app/GradwinCommandLine.h"
 #include "files/DiskRecord.h"
 #include "app/GrapherLocation.h"
-#include "app/HelpContext.h"
+#include "help/ContextHelpMode.h"
 #include "help/HelpButton.h"
 #include "help/HelpWindow.h"
 #include "log/LogView.h"
@@ -708,7 +708,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (helpKey(watched, event) || helpOnMenuCommand(watched, event)) return true;
   if (event->type() == QEvent::WhatsThis && watched->isWidgetType()) {
     const auto* control = static_cast<QWidget*>(watched);
-    const int context = helpContextOf(control);
+    const int context = static_cast<int>(platform::ContextHelpMode::nearestContext(*control));
     // A dialog with topic tables of its own (the wizard, the run dialogs) answers for its controls.
     if (context == 0 && control->window() != this) return QMainWindow::eventFilter(watched, event);
     // One click answers: the topic's window and the box for a place without one take clicks.
