@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -35,7 +36,9 @@
 #include "app/GradwinCommandLine.h"
 #include "files/DiskRecord.h"
 #include "app/GrapherLocation.h"
-#include "app/HelpContext.h"
+#include "help/ContextHelpMode.h"
+#include "help/HelpButton.h"
+#include "help/HelpWindow.h"
 #include "log/LogView.h"
 #include "app/OptionsDialog.h"
 #include "app/ProjectPort.h"
@@ -655,17 +658,20 @@ void MainWindow::dropEvent(QDropEvent* event) {
   for (const std::string& file : droppedFilesToOpen(dropped)) open(QString::fromLocal8Bit(file));
 }
 
-// F1 opens the contents; Shift+F1 starts the help mode, in which a click on a control or a
-// menu command shows its topic (Escape leaves the mode).
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    if (event->modifiers() & Qt::ShiftModifier)
-      QWhatsThis::enterWhatsThisMode();
-    else
-      help_.showContents();
-    return;
-  }
-  QMainWindow::keyPressEvent(event);
+// F1 in a dialog presses its Help button, and elsewhere (or in a dialog without one) opens the
+// contents; Shift+F1 starts the help mode, in which a click on a control or a menu command shows
+// its topic (Escape leaves the mode). The keys of every window of the program come here.
+bool MainWindow::helpKey(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() != Qt::Key_F1) return false;
+  QWidget* window = static_cast<QWidget*>(watched)->window();
+  if (qobject_cast<platform::HelpWindow*>(window)) return false;
+  if (key->modifiers() & Qt::ShiftModifier)
+    QWhatsThis::enterWhatsThisMode();
+  else if (!qobject_cast<QDialog*>(window) || !platform::pressHelpButton(*window))
+    help_.showContents();
+  return true;
 }
 
 // In the help mode a menu command shows the topic of its command id instead of running.
@@ -695,12 +701,14 @@ void MainWindow::helpPopup(int contextId) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (helpOnMenuCommand(watched, event)) return true;
+  if (helpKey(watched, event) || helpOnMenuCommand(watched, event)) return true;
   if (event->type() == QEvent::WhatsThis && watched->isWidgetType()) {
     const auto* control = static_cast<QWidget*>(watched);
-    const int context = helpContextOf(control);
+    const int context = static_cast<int>(platform::ContextHelpMode::nearestContext(*control));
     // A dialog with topic tables of its own (the wizard, the run dialogs) answers for its controls.
     if (context == 0 && control->window() != this) return QMainWindow::eventFilter(watched, event);
+    // One click answers: the topic's window and the box for a place without one take clicks.
+    QWhatsThis::leaveWhatsThisMode();
     helpPopup(context);
     event->accept();
     return true;

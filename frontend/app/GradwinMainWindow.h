@@ -92,7 +92,6 @@ class MainWindow : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -111,6 +110,7 @@ class MainWindow : public QMainWindow {
   ProjectWindows* projectOpenOn(const std::string& path, const ProjectWindows* except = nullptr) const;
   void closeProject();
   void switchViews();
+  bool helpKey(QObject* watched, QEvent* event);
   bool helpOnMenuCommand(QObject* watched, QEvent* event);
   void helpPopup(int contextId);
   // A user's command to open a file: its failure has been shown.

@@ -1,6 +1,6 @@
 #include "app/OptionsDialog.h"
 
-#include "app/HelpContext.h"
+#include "help/ContextHelpMode.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -20,8 +20,8 @@ OptionsDialog::OptionsDialog(QWidget* parent, const AppSettings& settings, std::
   setWindowTitle(tr("Gradix Options"));
   noProgress_ = new QCheckBox(tr("&Do not display progress box during analysis"));
   overwrite_ = new QCheckBox(tr("&Overwrite old analysis output"));
-  setHelpContext(*noProgress_, 1237);
-  setHelpContext(*overwrite_, 1238);
+  platform::ContextHelpMode::setContext(noProgress_, 1237);
+  platform::ContextHelpMode::setContext(overwrite_, 1238);
   noProgress_->setChecked(!settings.showProgressBox);
   overwrite_->setChecked(settings.deleteOldLog);
 

@@ -1,6 +1,6 @@
 #include "app/ProjectView.h"
 
-#include "app/HelpContext.h"
+#include "help/ContextHelpMode.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -89,7 +89,7 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent) {
                    {analysis_, 1180},  {forward_, 1181}, {permutation_, 1182}, {list_, 1183},
                    {commands, 1184},   {options_, 1185}, {analyze_, 1186},     {grapher_, 1187},
                    {help_, 1188},      {saveLog_, 1189}, {fsSummary_, 1190}};
-  for (const auto& [control, context] : helpContexts) setHelpContext(*control, context);
+  for (const auto& [control, context] : helpContexts) platform::ContextHelpMode::setContext(control, context);
 
   connect(species_, &QRadioButton::clicked, this, [this] { showData(DataChoice::Species); });
   connect(environment_, &QRadioButton::clicked, this, [this] { showData(DataChoice::Environment); });

@@ -1,7 +1,5 @@
 #include "runui/ControlHelp.h"
 
-#include <QWhatsThis>
-
 #include "wizardui/PageForm.h"
 #include "wizardui/WhatsThis.h"
 
@@ -17,8 +15,6 @@ int controlTopic(QWidget* widget, ControlTopics topics) {
 
 bool answerControlHelp(QWidget* dialog, QEvent* event, const DialogHelp& help, ControlTopics topics) {
   return wizardui::answerWhatsThis(dialog, event, [&](QWidget* widget) {
-    // One click answers the caption's "?"; the pop-up and its boxes then take clicks again.
-    QWhatsThis::leaveWhatsThisMode();
     if (help.popup) help.popup(controlTopic(widget, topics));
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The "What's this" requests that come up to a dialog from its widgets (the caption's "?",
-// then a click): the dialog answers for the widget under the click.
+// The "What's this" requests that come up to a dialog from its widgets (the caption's "?" or
+// Shift+F1, then a click): the dialog answers for the widget under the click, and the click
+// ends the mode.
 #include <functional>
 
 class QEvent;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWhatsThis>
 
+#include "help/HelpButton.h"
 #include "wizard/PageList.h"
 #include "wizardui/WhatsThis.h"
 #include "wizardui/WizardFiles.h"
@@ -111,8 +112,8 @@ void WizardDialog::keyPressEvent(QKeyEvent* event) {
   }
   if (event->modifiers() & Qt::ShiftModifier)
     QWhatsThis::enterWhatsThisMode();
-  else if (helpButton_->isEnabled())
-    helpButton_->click();
+  else
+    platform::pressHelpButton(*this);
 }
 
 bool runSetupWizard(ProjectDocument& doc, ProjectLog* log, WizardHelp help, QWidget* parent) {

@@ -10,6 +10,7 @@
 
 #include "app/DialogTopics.h"
 #include "help/ContextHelpMode.h"
+#include "help/HelpButton.h"
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
 #include "dialogs/MessageBox.h"
@@ -24,6 +25,12 @@ QDialog* DialogOf(QObject* object) {
   auto* dialog = qobject_cast<QDialog*>(widget->window());
   if (!dialog || qobject_cast<platform::HelpWindow*>(dialog)) return nullptr;
   return dialog;
+}
+
+// What's This is answered in every window but the help window itself.
+bool AnswersWhatsThis(QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  return widget && !qobject_cast<platform::HelpWindow*>(widget->window()) && widget->whatsThis().isEmpty();
 }
 
 bool IsF1(const QEvent& event) { return static_cast<const QKeyEvent&>(event).key() == Qt::Key_F1; }
@@ -52,10 +59,7 @@ unsigned long DialogHelp::TopicOf(const QWidget& control) {
 }
 
 void DialogHelp::ShowDialogHelp(QWidget& dialog, QWidget& focus) {
-  if (auto* box = qobject_cast<platform::MessageBox*>(&dialog); box && box->helpButton()) {
-    box->helpButton()->click();
-    return;
-  }
+  if (qobject_cast<platform::MessageBox*>(&dialog) && platform::pressHelpButton(dialog)) return;
   if (const unsigned long topic = TopicOf(HelpPlace(focus)))
     help_.showContext(topic);
   else
@@ -84,7 +88,7 @@ bool DialogHelp::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::QueryWhatsThis:
     case QEvent::WhatsThis:
-      if (DialogOf(watched) && static_cast<QWidget*>(watched)->whatsThis().isEmpty()) {
+      if (AnswersWhatsThis(watched)) {
         event->accept();
         if (event->type() == QEvent::WhatsThis) {
           // One click answers; the help window and the dialog take clicks again.

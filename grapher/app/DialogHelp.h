@@ -3,7 +3,7 @@
 // shows the topic of the sheet page or dialog it is pressed in (a message box's Help, the
 // contents for a dialog without a topic), Shift+F1 starts What's This, and What's This on a
 // control shows the topic of the control's own help context or, without one, of its page or
-// dialog.
+// dialog; in the main window, whose controls have none, that there is no information.
 #include <QObject>
 
 class QWidget;

@@ -28,6 +28,14 @@ unsigned long ContextHelpMode::contextOf(const QWidget& control) {
   return static_cast<unsigned long>(control.property(kContextProperty).toULongLong());
 }
 
+unsigned long ContextHelpMode::nearestContext(const QWidget& control) {
+  for (const QWidget* widget = &control; widget; widget = widget->parentWidget()) {
+    if (const unsigned long context = contextOf(*widget)) return context;
+    if (widget->isWindow()) break;
+  }
+  return 0;
+}
+
 void ContextHelpMode::start() {
   if (active_) return;
   active_ = true;
@@ -54,11 +62,10 @@ void ContextHelpMode::showWindowTopic(QObject* watched) {
     help_.showContents();
 }
 
-// The topic of the control clicked, or of the nearest widget it lies in that has one; a click
-// on a place with none says there is no information, and either way the mode ends.
+// The topic of the control clicked, or of the nearest widget in its window that has one; a
+// click on a place with none says there is no information, and either way the mode ends.
 void ContextHelpMode::showClickedTopic(QWidget& clicked) {
-  unsigned long context = 0;
-  for (QWidget* widget = &clicked; widget && context == 0; widget = widget->parentWidget()) context = contextOf(*widget);
+  const unsigned long context = nearestContext(clicked);
   end();
   help_.showContext(context);
 }

@@ -23,6 +23,8 @@ class ContextHelpMode : public QObject {
   static void setContext(QWidget* control, unsigned long contextId);
   // The context id set on `control` itself; 0 for none.
   static unsigned long contextOf(const QWidget& control);
+  // The context id of `control` or of the nearest widget it lies in, up to its window; 0 for none.
+  static unsigned long nearestContext(const QWidget& control);
 
   bool isActive() const { return active_; }
   void start();

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTest>
 #include <QWhatsThis>
@@ -34,11 +35,13 @@
 #include "log/LogView.h"
 #include "dialogs/MessageBox.h"
 #include "app/GradwinMainWindow.h"
+#include "app/OptionsDialog.h"
 #include "app/ProjectPort.h"
 #include "app/ProjectView.h"
 #include "app/ProjectWindows.h"
 #include "testing/SaveDialogAnswers.h"
 #include "testing/SaveTraps.h"
+#include "testing/SystemInput.h"
 #include "testing/TempFolder.h"
 
 namespace gradwin {
@@ -395,6 +398,73 @@ TEST_F(MainWindowTest, ADialogWithItsOwnTopicsAnswersForItsControls) {
   QApplication::processEvents();
   EXPECT_EQ(dialog.answered, 1);
   EXPECT_FALSE(boxShown);
+}
+
+// F1 in a dialog presses its Help button (a disabled one does nothing), and in a dialog without
+// one opens the contents.
+TEST_F(MainWindowTest, F1InADialogPressesItsHelpButtonOrOpensTheContents) {
+  std::vector<std::string> helped;
+  OptionsDialog options(&window, settings, [&helped](int) { helped.push_back("options"); });
+  platform::MessageBox box(&window, "GradWin", "Remove?", platform::MessageIcon::Question,
+                           platform::MessageBox::Buttons::YesNo, [&helped] { helped.push_back("box"); });
+  QDialog disabled(&window);
+  auto* help = new QPushButton(QStringLiteral("&Help"), &disabled);
+  help->setEnabled(false);
+  QObject::connect(help, &QPushButton::clicked, [&helped] { helped.push_back("disabled"); });
+  QDialog plain(&window);
+  new QLineEdit(&plain);
+  for (QDialog* dialog : {static_cast<QDialog*>(&options), static_cast<QDialog*>(&box), &disabled, &plain}) {
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    platformtest::keyThroughWindow(*dialog, Qt::Key_F1);
+    dialog->hide();
+  }
+  EXPECT_EQ(helped, (std::vector<std::string>{"options", "box"}));
+  ASSERT_NE(window.help().window(), nullptr);
+  const QString shown = window.help().window()->shownText();
+  window.help().showContents();
+  EXPECT_EQ(shown, window.help().window()->shownText());
+}
+
+// Shift+F1 and clicks as the system delivers them, to the window before the widget: a click on a
+// control shows its topic instead of acting, one on a place without a topic says so, and either
+// click ends the mode, so that the box's button and the next click act again.
+TEST_F(MainWindowTest, ContextHelpTakesOneRealClickThenClicksActAgain) {
+  ASSERT_TRUE(window.openProject(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con")));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ProjectView& view = window.projects().front()->view();
+  int clicks = 0;
+  QObject::connect(view.optionsButton(), &QPushButton::clicked, [&clicks] { ++clicks; });
+
+  platformtest::keyThroughWindow(window, Qt::Key_F1, Qt::ShiftModifier);
+  ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+  platformtest::clickThroughWindow(*view.optionsButton());
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+  ASSERT_NE(window.help().window(), nullptr);
+  EXPECT_TRUE(window.help().window()->shownText().contains("Opens the setup wizard"));
+  window.help().quit();
+
+  QString said;
+  bool closedByItsButton = false;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<platform::MessageBox*>(QApplication::activeModalWidget());
+    if (!box || !said.isEmpty()) return;
+    said = box->text();
+    platformtest::clickThroughWindow(*box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    closedByItsButton = !box->isVisible();
+    box->reject();
+  });
+  answer.start(10);
+  platformtest::keyThroughWindow(window, Qt::Key_F1, Qt::ShiftModifier);
+  ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+  platformtest::clickThroughWindow(*window.statusBar());
+  EXPECT_EQ(said, "There is no information available\n for the item you clicked on!");
+  EXPECT_TRUE(closedByItsButton);
+  EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+  platformtest::clickThroughWindow(*view.optionsButton());
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(MainWindowTest, HelpModeOnAMenuCommandShowsItsTopicInsteadOfRunningIt) {

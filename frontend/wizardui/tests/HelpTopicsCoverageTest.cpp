@@ -55,7 +55,7 @@ void addAll(std::set<long>& ids, const std::regex& pattern, const std::string& t
 std::set<long> passedTopicsIn(const std::string& text) {
   std::set<long> ids;
   static const std::regex call(R"([cC]ontext\((\d+)\))");
-  static const std::regex control(R"(setHelpContext\([^;]*?,\s*(\d+)\))");
+  static const std::regex control(R"(\bsetContext\([^;]*?,\s*(\d+)\))");
   static const std::regex constant(R"(\bkHelp(?!\w*Offset)\w*\s*=\s*(\d+))");
   static const std::regex table(R"((?:helpContexts|topics)\[\]\s*=\s*\{([^;]*)\};)");
   static const std::regex tableTopic(R"(,\s*(\d+)\s*\})");
@@ -93,7 +93,7 @@ TEST(HelpTopics, TheScanFindsLiteralAndComputedMessageTopics) {
 
 TEST(HelpTopics, TheScanFindsTheIdsTheCodePasses) {
   EXPECT_EQ(passedTopicsIn("if (help_.context) help_.context(1219); service.showContext(2001); "
-                           "setHelpContext(*noProgress_, 1237); constexpr int kHelpOptions = 1236; "
+                           "ContextHelpMode::setContext(noProgress_, 1237); constexpr int kHelpOptions = 1236; "
                            "constexpr int kHelpOffset = 2110; x = f(1300);"),
             (std::set<long>{1219, 1236, 1237, 2001}));
   EXPECT_EQ(passedTopicsIn("const std::pair<QWidget*, int> helpContexts[] = {{data, 1171}, {path_, 1176}};\n"

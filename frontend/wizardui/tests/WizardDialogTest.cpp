@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWhatsThis>
 
 #include "wizardui/AddItemsDialog.h"
 #include "project/tests/ValleyProjects.h"
 #include "help/HelpService.h"
 #include "wizard/PageList.h"
 #include "testing/QtTestApp.h"
+#include "testing/SystemInput.h"
 #include "project/tests/ReaderServices.h"
 #include "wizardui/WizardDialog.h"
 #include "wizardui/WizardFiles.h"
@@ -139,6 +141,28 @@ TEST_F(WizardWindow, WhatsThisHelpOnControlsAndSheetButtons) {
   ask(find<QLabel>(dialog, "Response Models"));
   ask(find<QRadioButton>(dialog, "hDCCA"));
   EXPECT_EQ(popups, (std::vector<int>{1012, 1027}));
+}
+
+// Shift+F1 and clicks as the system delivers them, to the window before the widget: the click
+// pops up the control's topic instead of the control acting and ends the mode, so the next acts.
+TEST_F(WizardWindow, ContextHelpTakesOneRealClickInsteadOfTheControlsAction) {
+  fakes::Services services;
+  ProjectDocument doc(services.forDocument());
+  std::vector<int> popups;
+  wizardui::WizardDialog dialog(doc, {}, {{}, [&popups](int context) { popups.push_back(context); }});
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  QRadioButton* choice = find<QRadioButton>(dialog, "Species and covariable data available");
+  ASSERT_FALSE(choice->isChecked());
+  platformtest::keyThroughWindow(dialog, Qt::Key_F1, Qt::ShiftModifier);
+  ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+  platformtest::clickThroughWindow(*choice);
+  EXPECT_EQ(popups, std::vector<int>{1004});
+  EXPECT_FALSE(choice->isChecked());
+  EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+  platformtest::clickThroughWindow(*choice);
+  EXPECT_TRUE(choice->isChecked());
+  EXPECT_EQ(popups, std::vector<int>{1004});
 }
 
 TEST_F(WizardWindow, AddItemsStaysOpenOnABadWeightAndAnswersWhatsThis) {

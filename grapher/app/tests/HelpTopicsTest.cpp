@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPoint>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDir>
 #include <QTest>
+#include <QToolBar>
 #include <QWhatsThis>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +25,7 @@
 #include <memory>
 #include <regex>
 #include <set>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +61,7 @@
 #include "project/testing/ScriptedProjectShell.h"
 #include "project/tests/SolutionProject.h"
 #include "settings/SettingsWriteMessage.h"
+#include "testing/SystemInput.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -199,6 +207,15 @@ QString TopicText(HelpFixture& f, int number) {
   return text;
 }
 
+// The range-of-axes dialog over ranges of its own.
+struct AxesRangeWindow {
+  float hFrom = -1, hTo = 1, vFrom = -2, vTo = 2;
+  bool fixed = false;
+  graph::plots::AxesRangeDlg model{hFrom, hTo, vFrom, vTo, fixed};
+  RecordingMessages messages;
+  gradplot::AxesRangeForm form{model, messages};
+};
+
 // The attribute-plot options (opened for data or for results) and the range of axes have pages
 // of their own, not the contents.
 TEST(GradPlotHelpTopics, F1InTheAttributePlotOptionsAndTheRangeOfAxesShowsTheirPages) {
@@ -213,15 +230,63 @@ TEST(GradPlotHelpTopics, F1InTheAttributePlotOptionsAndTheRangeOfAxesShowsTheirP
     EXPECT_TRUE(f.shown().contains("Visualization Method:")) << data << f.shown().toStdString();
     f.help.quit();
   }
-  float hFrom = -1, hTo = 1, vFrom = -2, vTo = 2;
-  bool fixed = false;
-  graph::plots::AxesRangeDlg range(hFrom, hTo, vFrom, vTo, fixed);
-  RecordingMessages messages;
-  gradplot::AxesRangeForm form(range, messages);
+  AxesRangeWindow range;
+  gradplot::AxesRangeForm& form = range.form;
   form.show();
   QTest::keyClick(&form, Qt::Key_F1);
   EXPECT_TRUE(f.shown().contains("Use ranges specified below")) << f.shown().toStdString();
   f.help.quit();
+}
+
+// Shift+F1 and clicks as the system delivers them, to the window before the widget: a click on a
+// control shows its topic instead of acting (in a dialog without a topic, that there is none),
+// and ends the mode, so that the next click acts.
+TEST(GradPlotHelpTopics, ContextHelpTakesOneRealClickInsteadOfTheControlsAction) {
+  HelpFixture f;
+  AxesRangeWindow range;
+  gradplot::AxesRangeForm& form = range.form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QPushButton* ok = form.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+  for (QWidget* control : {static_cast<QWidget*>(form.Fixed()), static_cast<QWidget*>(ok)}) {
+    platformtest::keyThroughWindow(form, Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+    platformtest::clickThroughWindow(*control);
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    EXPECT_TRUE(f.shown().contains("Use ranges specified below")) << f.shown().toStdString();
+    f.help.quit();
+  }
+  EXPECT_FALSE(form.Fixed()->isChecked());
+  EXPECT_TRUE(form.isVisible());
+  platformtest::clickThroughWindow(*form.Fixed());
+  EXPECT_TRUE(form.Fixed()->isChecked());
+  form.close();
+
+  // A dialog without a topic, and a window that is no dialog, as the main window's tool bar.
+  QDialog plain;
+  QMainWindow main;
+  int clicks = 0;
+  QAction* command = main.addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("Zoom"));
+  QObject::connect(command, &QAction::triggered, [&clicks] { ++clicks; });
+  main.setCentralWidget(new QWidget);
+  const std::pair<QWidget*, QWidget*> places[] = {
+      {&plain, new QPushButton(QStringLiteral("Go"), &plain)},
+      {&main, main.findChild<QToolBar*>()->widgetForAction(command)}};
+  QObject::connect(static_cast<QPushButton*>(places[0].second), &QPushButton::clicked, [&clicks] { ++clicks; });
+  for (const auto& [window, control] : places) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    clicks = 0;
+    QWhatsThis::enterWhatsThisMode();
+    platformtest::clickThroughWindow(*control);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    EXPECT_EQ(f.shown(), platform::kNoHelpInformation) << window->metaObject()->className();
+    f.help.quit();
+    platformtest::clickThroughWindow(*control);
+    EXPECT_EQ(clicks, 1);
+    window->close();
+  }
 }
 
 TEST(GradPlotHelpTopics, F1OnASheetsTabsOrInsideAPageShowsThatPagesTopic) {
