@@ -67,13 +67,15 @@ void LogPrintout::paintPage(QPainter& painter, int page) const {
   painter.setFont(headerFont_);
   centred(headerTop(inner.top(), h), QString::fromLatin1(logHeaderText(title_.toLatin1().toStdString(), printTime_)));
 
-  // A line wider than the frame is clipped to it; the page goes on with the next line.
+  // A line wider than the frame is clipped to it; the page goes on with the next line. The
+  // lines start a character's width inside the frame, so their first letters stay clear of it.
   painter.setFont(bodyFont_);
   const PageLines range = linesOfPage(layout_, page, static_cast<int>(lines_.size()));
-  const int ascent = QFontMetrics(bodyFont_, painter.device()).ascent();
+  const QFontMetrics body(bodyFont_, painter.device());
+  const int left = inner.left() + body.averageCharWidth();
   for (int line = range.first; line < range.end; ++line) {
     const std::string& text = lines_[static_cast<std::size_t>(line)];
-    painter.drawText(QPoint(inner.left(), bodyLineTop(inner.top(), h, line - range.first) + ascent),
+    painter.drawText(QPoint(left, bodyLineTop(inner.top(), h, line - range.first) + body.ascent()),
                      QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
   }
 

@@ -337,6 +337,8 @@ ManualClassifyForm::ManualClassifyForm(grapher::ManualClassification& model, gra
   layout->addWidget(OkCancel(this, tr("Click to close this dialog. You cannot do so unless all items are classified"),
                              tr("Cancel definition of new classification or change of existing one")),
                     9, 0, 1, 2);
+  // The tree takes the box's height below the buttons; the texts keep theirs.
+  layout->setRowStretch(7, 1);
   connect(add_, &QPushButton::clicked, this, &ManualClassifyForm::OnAdd);
   connect(delete_, &QPushButton::clicked, this, &ManualClassifyForm::OnDelete);
   connect(rename, &QPushButton::clicked, this, &ManualClassifyForm::OnRename);
@@ -452,13 +454,15 @@ ClassMembersForm::ClassMembersForm(grapher::ManualClassification& model, int cla
     (c == classIndex ? right_ : left_)->addItem(item);
   }
   for (QListWidget* l : {left_, right_}) l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  layout->addWidget(left_, 1, 0, 2, 1);
-  layout->addWidget(right_, 1, 2, 2, 1);
+  layout->addWidget(left_, 1, 0, 3, 1);
+  layout->addWidget(right_, 1, 2, 3, 1);
   layout->addWidget(select_, 1, 1);
   layout->addWidget(deselect_, 2, 1);
   layout->addWidget(OkCancel(this, tr("Closes dialog and applies displayed class membership"),
                              tr("Click this button to abandon current changes to the class membership")),
-                    3, 0, 1, 3);
+                    4, 0, 1, 3);
+  // The lists take the box's height; the caption keeps its own.
+  layout->setRowStretch(3, 1);
   connect(select_, &QPushButton::clicked, this, [this] { Move(left_, right_); });
   connect(deselect_, &QPushButton::clicked, this, [this] { Move(right_, left_); });
   connect(left_, &QListWidget::itemSelectionChanged, this, &ClassMembersForm::UpdateButtons);

@@ -110,7 +110,7 @@ ImportPRCForm::ImportPRCForm(grapher::ImportPRCDlg& model, QWidget* parent)
   layout->addWidget(new QLabel(tr("2) Specify how many principal\ncurves to create:"), this), 2, 0);
   curves_->setValue(0);  // no count until the user gives one
   curves_->setToolTip(tr("How many principal response curves (corresponding to RDA axes) to import"));
-  layout->addWidget(curves_, 2, 1);
+  layout->addWidget(curves_, 2, 1, Qt::AlignLeft);  // its arrows beside the number, not spread apart
   layout->addWidget(new QLabel(tr("3) Specify name of Gradix log file:"), this), 3, 0, 1, 2);
   path_->setToolTip(tr("Type here name of file with Gradix analysis log or click Browse button below"));
   layout->addWidget(path_, 4, 0, 1, 2);

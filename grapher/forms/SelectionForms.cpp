@@ -67,6 +67,8 @@ ObjectListForm::ObjectListForm(grapher::ObjectListChoice& model, const grapher::
   layout->addWidget(OkCancel(this, tr("Closes this box, applying selection as specified by contents of the two lists"),
                              tr("Cancel changes made in this dialog box")),
                     5, 0, 1, 3);
+  // The lists take the box's height; the prompt and the headings keep theirs.
+  layout->setRowStretch(4, 1);
   connect(select_, &QPushButton::clicked, this, [this] { Move(pool_, selection_, true); });
   connect(deselect_, &QPushButton::clicked, this, [this] { Move(selection_, pool_, false); });
   connect(pool_, &QListWidget::itemSelectionChanged, this, &ObjectListForm::UpdateButtons);

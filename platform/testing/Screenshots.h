@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "dialogs/UserPrompt.h"
 
@@ -41,6 +43,18 @@ inline void saveModal(const std::function<void()>& open, const QDir& folder, con
     }
   });
   open();
+}
+
+// A read-only file in folders below `folder` whose path is long enough to wrap in a message
+// box, for the boxes that refuse to write it; empty when it could not be made.
+inline std::string readOnlyFileIn(const QDir& folder, const QString& name) {
+  const QString deep = QStringLiteral("surveys-2026/valley-transects/north-slope/spring-quadrats/ordination-results");
+  if (!folder.mkpath(deep)) return {};
+  QFile file(folder.filePath(deep + QLatin1Char('/') + name));
+  if (!file.open(QIODevice::WriteOnly) || file.write("x\n") != 2) return {};
+  file.close();
+  if (!file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther)) return {};
+  return QFile::encodeName(file.fileName()).toStdString();
 }
 
 }  // namespace platformtest

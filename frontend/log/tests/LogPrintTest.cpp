@@ -14,8 +14,8 @@
 namespace gradwin {
 namespace {
 
-std::string pdfText(const QString& pdf) {
-  const std::string command = "pdftotext -layout '" + pdf.toStdString() + "' -";
+std::string pdfText(const QString& pdf, const std::string& options = "-layout") {
+  const std::string command = "pdftotext " + options + " '" + pdf.toStdString() + "' -";
   std::string text;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -72,6 +72,20 @@ TEST_F(LogPrintTest, APdfHasThePagesHeaderAndFootersOfTheLog) {
   EXPECT_NE(text.find("after the wide line"), std::string::npos);
   const auto secondPage = text.find('\f');
   EXPECT_GT(text.find("line " + std::to_string(L + 1) + " "), secondPage);
+}
+
+// The body's first letters stand clear of the frame drawn along the left margin (54 points).
+TEST_F(LogPrintTest, TheLinesStartInsideTheFrameNotOnIt) {
+  printer.setOutputFileName(folder.filePath("inset.pdf"));
+  LogPrintout printout("valley.con", "[Mon] Log file created", 10, 0);
+  ASSERT_TRUE(printout.print(printer));
+  // pdftotext -bbox lists each word with its left edge in points.
+  const std::string boxes = pdfText(folder.filePath("inset.pdf"), "-bbox");
+  const auto word = boxes.find(">[Mon]<");
+  ASSERT_NE(word, std::string::npos) << boxes;
+  const auto xMin = boxes.rfind("xMin=\"", word);
+  ASSERT_NE(xMin, std::string::npos);
+  EXPECT_GT(std::stod(boxes.substr(xMin + 6)), 54.0 + 3.0);
 }
 
 TEST_F(LogPrintTest, AnEmptyLogPrintsOnePage) {

@@ -1,7 +1,8 @@
 // Renders gradplot's splash, main window with a project's summary, log and a graph, the graph's
 // tree beside it with the View menu, the print preview, the dialogs of the project's data
 // commands as the "Project" menu opens them, the project's details window, the workspace, zoom
-// and file-open dialogs, the tip box, the about box and a message box with Help into the folder
+// and file-open dialogs, the progress box of a long save, the tip box, the about box, a message box
+// with Help, the refusal to save a graph onto a read-only file and a help topic into the folder
 // given first; the second argument is the CON file of a finished analysis (scripts/screenshots.sh).
 #include <QApplication>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <fstream>
 
 #include "dialogs/AboutBox.h"
+#include "app/FileProgressBox.h"
 #include "app/MainWindow.h"
 #include "app/PreviewFileDialog.h"
 #include "app/QtShell.h"
@@ -27,6 +29,7 @@
 #include "graph/document/GraphDoc.h"
 #include "graph/plotbase/PlotRequest.h"
 #include "graph/services/ShellServices.h"
+#include "help/HelpWindow.h"
 #include "settings/IniSettingsStore.h"
 #include "plots/testing/StubPlotHost.h"
 #include "project/CommandIds.h"
@@ -76,6 +79,12 @@ int main(int argc, char** argv) {
       graph::GraphDoc samples(window.shell());
       std::string error;
       if (!samples.OnNewDocument(request) || !samples.OnSaveDocument(graphFile, error)) return 1;
+      // Saved onto a read-only file deep in its folders: the refusal names it whole.
+      const std::string readOnly = platformtest::readOnlyFileIn(QDir(work.path()), "samples.gph");
+      if (samples.OnSaveDocument(readOnly, error)) return 1;
+      platformtest::saveModal(
+          [&window, &error] { window.shell().Show(error, grapher::UserMessages::Icon::Exclamation, 0); }, folder,
+          "gradplot_read_only_graph");
       samples.OnCloseDocument();
     }
     window.openFile(QString::fromStdString(graphFile));
@@ -161,6 +170,10 @@ int main(int argc, char** argv) {
   gradplot::TipDialog tip(book, true, &window);
   platformtest::saveWindow(tip, folder, "gradplot_tip_of_the_day");
 
+  gradplot::FileProgressBox progress(QStringLiteral("Saving valley-survey.gpw"), &window, std::chrono::milliseconds(0));
+  progress.Update(2, 5);
+  platformtest::saveWindow(progress, folder, "gradplot_file_progress");
+
   platformtest::saveModal([&window] { window.showAbout(); }, folder, "gradplot_about");
   platformtest::saveModal(
       [&window] {
@@ -169,5 +182,7 @@ int main(int argc, char** argv) {
                                 645);
       },
       folder, "gradplot_message_box");
+  help.showContext(645);
+  if (platform::HelpWindow* topic = help.window()) platformtest::saveWindow(*topic, folder, "gradplot_help_topic", false);
   return 0;
 }

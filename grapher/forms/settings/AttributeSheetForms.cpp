@@ -6,8 +6,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "forms/DialogTopic.h"
 #include "forms/settings/AttributePageForms.h"
@@ -126,6 +128,12 @@ VisualAttributesDialog::VisualAttributesDialog(graph::CDiagrAttributes& table, g
   Tip(tree_, showTips, "Select here a category of graph content to see and modify its attributes");
   Tip(sheet_, showTips, "Contains graphical attributes for the selected type of objects");
   for (const auto& root : model_.Roots()) Fill(nullptr, root);
+  // Wide enough for the longest category name at its depth, beside the scroll bar.
+  tree_->expandAll();
+  tree_->resizeColumnToContents(0);
+  tree_->setMinimumWidth(std::max(tree_->minimumWidth(), tree_->columnWidth(0) + 2 * tree_->frameWidth() +
+                                                              tree_->verticalScrollBar()->sizeHint().width()));
+  tree_->collapseAll();
   pages_.SetRecord(nullptr);
   sheet_->Refresh();
   connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { Select(item); });

@@ -78,6 +78,29 @@ TEST(SelectionForms, ObjectListMovesHighlightedEntriesOnly) {
   EXPECT_EQ(choice.Members(), (std::vector<int>{1, 3, 4}));
 }
 
+// The two lists of a move-between-lists box take its height: the prompt above them stays one
+// line high, however tall the box is.
+TEST(SelectionForms, TheTwoListsTakeTheBoxesHeight) {
+  grapher::ObjectsList list;
+  grapher::ObjectListChoice choice({1, 2, 3}, {"a", "b", "c"}, list);
+  ObjectListForm objects(choice, list);
+  grapher::CClassInfo classes;
+  classes.SetItemCount(3);
+  grapher::ManualClassification model(classes);
+  model.AddClass("Members");
+  ClassMembersForm members(model, 0, {1, 2, 3}, {"a", "b", "c"});
+  for (QDialog* form : std::initializer_list<QDialog*>{&objects, &members}) {
+    form->resize(560, 600);
+    form->show();
+    QApplication::processEvents();
+    const auto lists = form->findChildren<QListWidget*>();
+    ASSERT_EQ(lists.size(), 2);
+    EXPECT_GT(lists[0]->height(), form->height() / 2) << form->windowTitle().toStdString();
+    for (const QLabel* label : form->findChildren<QLabel*>())
+      EXPECT_LE(label->height(), 2 * label->sizeHint().height()) << label->text().toStdString();
+  }
+}
+
 TEST(SelectionForms, CheckListStartsTickedAndModelChoiceMayBeNone) {
   CheckListForm checks("Select From List", "", {"Moisture", "pH"});
   EXPECT_EQ(checks.Flags(), (std::vector<bool>{true, true}));

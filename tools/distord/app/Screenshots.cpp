@@ -4,12 +4,15 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QDir>
+#include <QTemporaryDir>
 
 #include "distord/core/AnalysisReport.h"
 #include "dialogs/DisplayText.h"
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/MessageBoxPrompt.h"
+#include "dialogs/WriteConsent.h"
 #include "distord/app/PcoaDialog.h"
 #include "distord/app/PcoaReportDialog.h"
 #include "testing/Screenshots.h"
@@ -50,6 +53,11 @@ int main(int argc, char** argv) {
                            platform::MessageIcon::Question, platform::MessageBox::Buttons::YesNo);
   box.setDefaultAnswer(platform::MessageBox::Answer::No);
   platformtest::saveWindow(box, folder, "distord-message");
+  // An output file that is read-only, deep in its folders: the refusal names it whole.
+  QTemporaryDir work;
+  const std::string readOnly = platformtest::readOnlyFileIn(QDir(work.path()), "valley_pcoa.dta");
+  platform::MessageBoxPrompt shown(&dialog, "Distord");
+  platformtest::saveModal([&] { platform::consentToWrite(shown, readOnly); }, folder, "distord-read-only");
   help.showContents();
   platformtest::saveWindow(*help.window(), folder, "distord-help", false);
   return 0;

@@ -2,12 +2,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "dialogs/DisplayText.h"
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
 #include "merge/app/MergeDialog.h"
 #include "dialogs/MessageBox.h"
+#include "files/SafeFileWriter.h"
 #include "testing/Screenshots.h"
 
 namespace {
@@ -44,6 +46,15 @@ int main(int argc, char** argv) {
                                                  "(2 variables with < 3 occurrences omitted)"),
                            platform::MessageIcon::Information, platform::MessageBox::Buttons::Ok);
   platformtest::saveWindow(box, folder, "gradmerg-message");
+  // The merged table's file is read-only, deep in its folders: the refusal names it whole.
+  QTemporaryDir work;
+  const std::string readOnly = platformtest::readOnlyFileIn(QDir(work.path()), "merged.dta");
+  const platform::SafeFileWriter refused(readOnly);
+  platform::MessageBox refusal(&dialog, "GradMerge",
+                               platform::displayText("Cannot create specified output file!\r\n" + readOnly + ": " +
+                                                     refused.error()),
+                               platform::MessageIcon::Warning, platform::MessageBox::Buttons::Ok);
+  platformtest::saveWindow(refusal, folder, "gradmerg-read-only");
   help.showContents();
   platformtest::saveWindow(*help.window(), folder, "gradmerg-help", false);
   return 0;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "forms/settings/AttributePageForms.h"
 #include "forms/settings/AttributeSheetForms.h"
@@ -160,6 +162,24 @@ TEST(SettingsFormsTest, VisualAttributesDialogEditsOneRecordOnOk) {
   EXPECT_EQ(table.speciesPies.symbolType, 2);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].helpId, 543);
+}
+
+// At its natural size the category tree shows every name whole, the deepest and longest too.
+TEST(SettingsFormsTest, VisualAttributesTreeShowsEveryCategoryWhole) {
+  ::RecordingMessages messages;
+  graph::CDiagrAttributes table;
+  VisualAttributesDialog dialog(table, messages, false);
+  QTreeWidget* tree = dialog.Tree();
+  dialog.show();
+  dialog.adjustSize();
+  tree->expandAll();
+  QApplication::processEvents();
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+    tree->scrollToItem(*it);
+    const QRect shown = tree->visualItemRect(*it);
+    const int textWidth = tree->fontMetrics().horizontalAdvance((*it)->text(0));
+    EXPECT_LE(shown.left() + textWidth, tree->viewport()->width()) << (*it)->text(0).toStdString();
+  }
 }
 
 TEST(SettingsFormsTest, AttributePageRefusesToBeLeftWithABadSize) {

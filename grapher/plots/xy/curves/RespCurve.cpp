@@ -32,20 +32,31 @@ void IoValues(Archive& ar, std::vector<float>& values) {
 }
 
 // Where a curve's label goes: the visible points from the highest down (the earlier of equal
-// heights first), the first at which the label covers no label placed before; the highest when
-// every one does. Flat curves that share their highest point so get their labels apart.
+// heights first), the first at which the label stands whole inside the plot and covers no label
+// placed before; else the first where it covers none; else the highest. Flat curves that share
+// their highest point so get their labels apart, and a curve that peaks at the plot's edge is
+// labelled clear of the frame.
 std::size_t LabelAnchor(const std::vector<Position>& world, const std::vector<bool>& visible, CGrLabel& label,
-                        const std::vector<WorldRect>* placed) {
+                        const std::vector<WorldRect>* placed, const WorldRect& plot) {
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < world.size(); ++i)
     if (visible[i]) order.push_back(i);
   std::stable_sort(order.begin(), order.end(), [&world](std::size_t a, std::size_t b) { return world[a].y > world[b].y; });
-  if (!placed) return order.front();
-  for (std::size_t i : order) {
+  const auto boxAt = [&](std::size_t i) {
     label.position = world[i];
-    const WorldRect box = label.GetBoundingRect();
-    if (std::none_of(placed->begin(), placed->end(), [&box](const WorldRect& other) { return box.Overlaps(other); })) return i;
-  }
+    return label.GetBoundingRect();
+  };
+  const auto clear = [placed](const WorldRect& box) {
+    return !placed ||
+           std::none_of(placed->begin(), placed->end(), [&box](const WorldRect& other) { return box.Overlaps(other); });
+  };
+  const auto inside = [&plot](const WorldRect& box) {
+    return plot.left <= box.left && box.right <= plot.right && plot.bottom <= box.bottom && box.top <= plot.top;
+  };
+  for (std::size_t i : order)
+    if (const WorldRect box = boxAt(i); inside(box) && clear(box)) return i;
+  for (std::size_t i : order)
+    if (clear(boxAt(i))) return i;
   return order.front();
 }
 
@@ -123,7 +134,7 @@ bool RespCurve::CreateObjects(const XYDrawing& drawing, CDiagrComposite& parent,
   std::size_t anchor = n;
   if (title && multipleResponses) {
     label.emplace(nullptr, Position(), *title, -1, labelAttr, kAlignCentre, kAlignBaseline, false);
-    anchor = LabelAnchor(world, visible, *label, drawing.placedLabels);
+    anchor = LabelAnchor(world, visible, *label, drawing.placedLabels, drawing.plot);
     label->position = world[anchor];
   }
   int labelledLine = -1;  // the first piece of the polyline through the label's spot

@@ -105,6 +105,29 @@ TEST_F(RespCurveTest, ALabelledCurveLeavesAGapUnderItsLabel) {
   EXPECT_EQ(label->GetLabelledObject(), lines[0]);
 }
 
+// A curve that peaks at the plot's edge is labelled further along, where its label stands whole
+// inside the plot instead of across the frame.
+TEST_F(RespCurveTest, ALabelStaysInsideThePlotWhenTheCurvePeaksAtItsEdge) {
+  std::vector<float> x, y;
+  for (int i = 0; i <= 20; ++i) {
+    x.push_back(static_cast<float>(i) / 20);
+    y.push_back(0.9f - 0.8f * x.back());
+  }
+  RespCurve curve;
+  curve.SetData(x, y, false, 0, 1, {}, {});
+  ASSERT_TRUE(curve.CreateObjects(Drawing(nullptr), parent, &title, true, 0, -1));
+  const auto* label = dynamic_cast<const CGrLabel*>(parent.Children()[0]->GetComposite()->Children().back());
+  ASSERT_NE(label, nullptr);
+  const WorldRect box = label->GetBoundingRect();
+  EXPECT_GE(box.left, 0.0f);
+  EXPECT_LE(box.top, 1.0f);
+  // Still on its curve, at the highest place where it fits.
+  const auto point = std::find(x.begin(), x.end(), label->position.x);
+  ASSERT_NE(point, x.end());
+  EXPECT_GT(point - x.begin(), 0);
+  EXPECT_LT(box.left - 0.05f, 0.0f);
+}
+
 // Two nearly flat curves peak at the same point: the second label moves along its curve, to the
 // highest place where it covers neither the first label nor an axis label already there.
 TEST_F(RespCurveTest, ALabelTakesTheHighestPlaceWhereItCoversNoOtherLabel) {
