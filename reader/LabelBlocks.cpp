@@ -31,6 +31,83 @@ std::size_t pastCutCharacter(std::string_view text, std::size_t begin) {
   return begin;
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Where each of a line's labels begins, by byte, with where the last one ends after them.
+using LabelFields = std::vector<std::size_t>;
+
+// 8 bytes a label, as the programs write them: a label begins past the rest of a character
+// that the label before left out.
+LabelFields byteFields(std::string_view text, std::size_t count) {
+  LabelFields fields;
+  for (std::size_t k = 0; k <= count; ++k)
+    fields.push_back(std::min(text.size(), pastCutCharacter(text, k * kLabelWidth)));
+  return fields;
+}
+
+// 8 characters a label, as tools that pad labels by characters write UTF-8.
+LabelFields characterFields(const std::vector<std::size_t>& starts, std::size_t size, std::size_t count) {
+  LabelFields fields;
+  for (std::size_t k = 0; k <= count; ++k) fields.push_back(k * kLabelWidth < starts.size() ? starts[k * kLabelWidth] : size);
+  return fields;
+}
+
+// How well a reading fits its line: the labels that begin where a word of the line begins,
+// and what it leaves wrong (labels past the line's end, text past the last label and, in
+// bytes, characters that a label's end cuts).
+struct Fit {
+  std::size_t aligned = 0;
+  std::size_t faults = 0;
+};
+
+Fit fitOf(std::string_view text, const LabelFields& fields, bool inBytes) {
+  Fit fit;
+  const std::size_t count = fields.size() - 1;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t begin = fields[k];
+    if (begin >= text.size()) ++fit.faults;
+    else if (!isBlank(text[begin]) && (begin == 0 || isBlank(text[begin - 1]))) ++fit.aligned;
+  }
+  if (text.find_first_not_of(" \t", fields[count]) != std::string_view::npos) ++fit.faults;
+  if (inBytes)
+    for (std::size_t k = 1; k <= count; ++k)
+      if (k * kLabelWidth < text.size() && fields[k] != k * kLabelWidth) ++fit.faults;
+  return fit;
+}
+
+// A line's labels are read by their 8 bytes, unless its letters of several bytes show labels
+// padded to 8 characters: read by characters, more of its labels begin where its words do, or
+// as many do and fewer are cut or left past the line's ends.
+LabelFields labelFields(std::string_view text, std::size_t count, bool& byCharacters) {
+  LabelFields bytes = byteFields(text, count);
+  byCharacters = false;
+  const auto starts = fmtio::characterStarts(text);
+  if (!starts || starts->size() == text.size()) return bytes;
+  LabelFields characters = characterFields(*starts, text.size(), count);
+  if (std::equal(bytes.begin(), bytes.end() - 1, characters.begin())) return bytes;
+  const Fit inBytes = fitOf(text, bytes, true), inCharacters = fitOf(text, characters, false);
+  byCharacters = inCharacters.aligned > inBytes.aligned ||
+                 (inCharacters.aligned == inBytes.aligned && inCharacters.faults < inBytes.faults);
+  return byCharacters ? characters : bytes;
+}
+
+// A name that runs on past its label into the next: the label begins inside a word of small
+// letters that the label before began, and holds another word after it. Labels of 8 letters
+// written together (`AchilleaCarex`, `BellperePoa prat`) begin with a capital or on a blank.
+std::string_view nameRunningOn(std::string_view text, std::size_t begin, std::size_t end) {
+  const auto small = [](char c) { return c >= 'a' && c <= 'z'; };
+  if (begin == 0 || begin >= text.size() || !small(text[begin - 1]) || !small(text[begin])) return {};
+  end = std::min(end, text.size());
+  std::size_t wordEnd = begin;
+  while (wordEnd < end && !isBlank(text[wordEnd])) ++wordEnd;
+  std::size_t next = wordEnd;
+  while (next < end && isBlank(text[next])) ++next;
+  if (next >= end) return {};
+  std::size_t wordBegin = begin;
+  while (wordBegin > 0 && !isBlank(text[wordBegin - 1])) --wordBegin;
+  return text.substr(wordBegin, wordEnd - wordBegin);
+}
+
 bool separatesValues(char c) { return c == ' ' || c == '\t' || c == ','; }
 
 // A free number: digits with a sign, point or exponent, or "r*v" and "r*".
@@ -71,6 +148,11 @@ std::string withoutBlanksAround(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
 
+template <typename T>
+void append(std::vector<T>& to, const std::vector<T>& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
+
 }  // namespace
 
 bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, LabelNotes& notes,
@@ -85,33 +167,42 @@ bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, L
     // Values are read as labels all the same; what the labels make of them is not named.
     const bool values = holdsValues(text);
     if (values) block.valueLines.push_back(quotedOnLine(withoutBlanksAround(text), source.lineNumber()));
+    bool byCharacters = false;
+    const LabelFields fields = labelFields(text, count, byCharacters);
+    if (byCharacters) block.characterLines.push_back(source.lineNumber());
     std::size_t blanks = 0;
+    std::vector<std::string> longNames;
     for (std::size_t k = 0; k < count; ++k) {
-      std::size_t begin = k * kLabelWidth;
+      const std::size_t begin = fields[k];
       if (begin >= text.size()) {
         labels[first + k] = Label{};
         if (!held || (first + k < held->size() && (*held)[first + k] != 0)) ++blanks;
         continue;
       }
-      begin = pastCutCharacter(text, begin);
-      const std::string_view field = text.substr(begin);
-      const std::size_t kept = fmtio::wholeCharacters(field, (k + 1) * kLabelWidth - begin);
+      // A label keeps the whole characters of its first 8 bytes; what its field holds past
+      // them (a character its 8th byte would cut) is left out.
+      const std::string_view field = text.substr(begin, fields[k + 1] - begin);
+      const std::size_t room = byCharacters ? kLabelWidth : (k + 1) * kLabelWidth - begin;
+      const std::size_t kept = fmtio::wholeCharacters(field, room);
       labels[first + k] = Label::fromText(field.substr(0, kept));
-      if (kept < (k + 1) * kLabelWidth - begin && kept < field.size()) {
-        const std::size_t cut = fmtio::characterBytes(field[kept]);
-        block.cutCharacters.push_back("\"" + std::string(field.substr(kept, cut)) + "\"" + onLine);
-      }
+      if (const std::string left = withoutBlanksAround(field.substr(kept)); !left.empty())
+        block.cutCharacters.push_back("\"" + left + "\"" + onLine);
+      if (const std::string_view name = nameRunningOn(text, begin, fields[k + 1]); !name.empty())
+        longNames.push_back(quotedOnLine(std::string(name), source.lineNumber()));
     }
     if (values) continue;
     if (blanks > 0) block.shortLines.push_back(std::to_string(blanks) + onLine);
-    if (text.find_first_not_of(" \t", pastCutCharacter(text, count * kLabelWidth)) != std::string_view::npos)
+    // A line with text past its last label is named for that, which a long name most often is.
+    if (text.find_first_not_of(" \t", fields[count]) != std::string_view::npos)
       block.linesPastLabels.push_back(source.lineNumber());
+    else append(block.longNames, longNames);
   }
-  notes.valueLines.insert(notes.valueLines.end(), block.valueLines.begin(), block.valueLines.end());
-  notes.linesPastLabels.insert(notes.linesPastLabels.end(), block.linesPastLabels.begin(),
-                               block.linesPastLabels.end());
-  notes.cutCharacters.insert(notes.cutCharacters.end(), block.cutCharacters.begin(), block.cutCharacters.end());
-  notes.shortLines.insert(notes.shortLines.end(), block.shortLines.begin(), block.shortLines.end());
+  append(notes.valueLines, block.valueLines);
+  append(notes.linesPastLabels, block.linesPastLabels);
+  append(notes.longNames, block.longNames);
+  append(notes.characterLines, block.characterLines);
+  append(notes.cutCharacters, block.cutCharacters);
+  append(notes.shortLines, block.shortLines);
   return true;
 }
 
@@ -127,6 +218,16 @@ std::string LabelNotes::warning() const {
     for (std::size_t line : linesPastLabels) numbers.push_back(std::to_string(line));
     parts.push_back(std::string("Labels are 8 characters, ten to a line: text past the last label of line") +
                     (linesPastLabels.size() > 1 ? "s " : " ") + fmtio::listed(numbers, kListedItems) + " is not read");
+  }
+  if (!longNames.empty())
+    parts.push_back("Labels are 8 characters: a name longer than its label runs on into the labels after it: " +
+                    fmtio::listed(longNames, kListedItems, " more"));
+  if (!characterLines.empty()) {
+    std::vector<std::string> numbers;
+    for (std::size_t line : characterLines) numbers.push_back(std::to_string(line));
+    parts.push_back(std::string("Labels are 8 bytes, but the letters of several bytes on line") +
+                    (characterLines.size() > 1 ? "s " : " ") + fmtio::listed(numbers, kListedItems) +
+                    " show labels of 8 characters: they are read by characters");
   }
   if (!cutCharacters.empty())
     parts.push_back("Labels are 8 bytes: a character that a label's end would cut is left out: " +
