@@ -186,7 +186,7 @@ TEST(ReadVars, ALineTooLongIsNamed) {
   VariableRun variables({1, 2});
   EXPECT_NE(variables.read(text), 0);
   for (const std::string& screen : {species.screen.str(), variables.screen.str()})
-    EXPECT_NE(screen.find(".dta: Line 5 holds more than 1048576 characters, the most a line may hold"),
+    EXPECT_NE(screen.find(".dta: Line 5 too long: a line may hold at most 1048576 characters"),
               std::string::npos)
         << screen;
 }

@@ -469,7 +469,7 @@ TEST(DataFile, Failures) {
       // The input ends at a line longer than any a file may hold: named with the limit.
       {"a line too long",
        "t\n(I5,F5.0)\n1\n    1    1" + std::string(fmtio::kMaxInputLine, ' ') + "\n    2    2\n    0\n",
-       "Error reading data file: Line 4 holds more than 1048576 characters, the most a line may hold"},
+       "Error reading data file: Line 4 too long: a line may hold at most 1048576 characters"},
       // A line is shown to its 20th byte, but not into a letter that byte would cut.
       {"free too long", "t\nFREE\n2 3\n1 2\n3 4\nAchilleaCarex  Dact\xc3\xa4ylis\n",
        "Error when reading sample number 2 (\"AchilleaCarex  Dact...\" on line 6)"},

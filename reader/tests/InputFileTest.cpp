@@ -116,6 +116,6 @@ TEST(InputFile, LinesAreBoundedAndLoseTheirCarriageReturn) {
   EXPECT_EQ(source.readFailure(), "");
   EXPECT_FALSE(source.next(line));
   EXPECT_FALSE(source.next(line));
-  EXPECT_EQ(told, "Line 2 holds more than 1048576 characters, the most a line may hold");
+  EXPECT_EQ(told, "Line 2 too long: a line may hold at most 1048576 characters");
   EXPECT_EQ(source.readFailure(), told);
 }
