@@ -100,7 +100,7 @@ bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, L
       labels[first + k] = Label::fromText(field.substr(0, kept));
       if (const std::string left = withoutBlanksAround(field.substr(kept)); !left.empty())
         block.cutCharacters.push_back("\"" + left + "\"" + onLine);
-      if (const std::string_view name = nameRunningOn(text, begin, fields[k + 1]); !name.empty())
+      if (const std::string_view name = nameRunningOn(text, fields, k); !name.empty())
         longNames.push_back(quotedOnLine(std::string(name), source.lineNumber()));
     }
     if (values) continue;

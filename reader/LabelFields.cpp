@@ -74,17 +74,18 @@ LabelFields labelFields(std::string_view text, std::size_t count, bool& byCharac
   return byCharacters ? characters : bytes;
 }
 
-std::string_view nameRunningOn(std::string_view text, std::size_t begin, std::size_t end) {
+std::string_view nameRunningOn(std::string_view text, const LabelFields& fields, std::size_t k) {
   const auto small = [](char c) { return c >= 'a' && c <= 'z'; };
-  if (begin == 0 || begin >= text.size() || !small(text[begin - 1]) || !small(text[begin])) return {};
-  end = std::min(end, text.size());
+  const std::size_t begin = fields[k];
+  if (k == 0 || begin >= text.size() || !small(text[begin - 1]) || !small(text[begin])) return {};
+  const std::size_t end = std::min(fields[k + 1], text.size());
   std::size_t wordEnd = begin;
   while (wordEnd < end && !isBlank(text[wordEnd])) ++wordEnd;
   std::size_t next = wordEnd;
   while (next < end && isBlank(text[next])) ++next;
-  if (next >= end) return {};
   std::size_t wordBegin = begin;
   while (wordBegin > 0 && !isBlank(text[wordBegin - 1])) --wordBegin;
+  if (next >= end && wordBegin <= fields[k - 1]) return {};
   return text.substr(wordBegin, wordEnd - wordBegin);
 }
 

@@ -18,10 +18,10 @@ using LabelFields = std::vector<std::size_t>;
 // line's ends.
 LabelFields labelFields(std::string_view text, std::size_t count, bool& byCharacters);
 
-// A name that runs on past its label, which lies from begin to end, into the next: the label
-// begins inside a word of small letters that the label before began, and holds another word
-// after it. Empty for labels of 8 letters written together (`AchilleaCarex`, `BellperePoa
-// prat`), which begin with a capital or on a blank.
-std::string_view nameRunningOn(std::string_view text, std::size_t begin, std::size_t end);
+// A name that runs on past its label into label k (from 1), which begins inside a word of small
+// letters that the label before holds: where that word begins after a blank within the label
+// before, or label k holds another word after it. Empty for labels of 8 letters written
+// together (`AchilleaCarex`, `BellperePoa prat`), which begin with a capital or on a blank.
+std::string_view nameRunningOn(std::string_view text, const LabelFields& fields, std::size_t k);
 
 }  // namespace datafile

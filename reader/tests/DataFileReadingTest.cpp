@@ -270,6 +270,10 @@ TEST(DataFile, LabelsEndBetweenCharactersAndBlankLabelsAreNamed) {
        {"Feuchtig", "keitHoeh", "e   AB  "},
        "Labels are 8 characters: a name longer than its label runs on into the labels after it: "
        "\"FeuchtigkeitHoehe\" on line 6"},
+      {"a name begun after a blank running on into the last label", "Achillea millefolium\nS1\n",
+       {"Achillea", " millefo", "lium    "},
+       "Labels are 8 characters: a name longer than its label runs on into the labels after it: \"millefolium\" "
+       "on line 6"},
       {"labels of 8 letters written together", "BellperePoa pratAchillea\nS1\n",
        {"Bellpere", "Poa prat", "Achillea"}, ""},
   };
