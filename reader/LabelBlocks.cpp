@@ -5,6 +5,7 @@
 
 #include "format/CharacterBoundary.h"
 #include "DefaultLabels.h"
+#include "LabelFields.h"
 #include "format/FieldParse.h"
 #include "format/ListedItems.h"
 #include "ReadWarnings.h"
@@ -13,22 +14,11 @@ namespace datafile {
 namespace {
 
 constexpr std::size_t kLabelsPerLine = 10;
-constexpr std::size_t kLabelWidth = 8;
 
 // "The file ends before the labels of all 5 samples: every sample takes its default label".
 std::string labelsEndWarning(int count, const char* whatTakesDefaults) {
   return "The file ends before the labels of all " + std::to_string(count) + " " + whatTakesDefaults +
          " takes its default label";
-}
-
-// Where the text from a label's first byte on begins: past the rest of a character that
-// the label before left out.
-std::size_t pastCutCharacter(std::string_view text, std::size_t begin) {
-  if (begin == 0 || begin >= text.size() ||
-      fmtio::wholeCharacters(text.substr(begin - kLabelWidth), kLabelWidth) == kLabelWidth)
-    return begin;
-  while (begin < text.size() && fmtio::isContinuationByte(text[begin])) ++begin;
-  return begin;
 }
 
 bool separatesValues(char c) { return c == ' ' || c == '\t' || c == ','; }
@@ -71,6 +61,11 @@ std::string withoutBlanksAround(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
 
+template <typename T>
+void append(std::vector<T>& to, const std::vector<T>& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
+
 }  // namespace
 
 bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, LabelNotes& notes,
@@ -85,33 +80,42 @@ bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, L
     // Values are read as labels all the same; what the labels make of them is not named.
     const bool values = holdsValues(text);
     if (values) block.valueLines.push_back(quotedOnLine(withoutBlanksAround(text), source.lineNumber()));
+    bool byCharacters = false;
+    const LabelFields fields = labelFields(text, count, byCharacters);
+    if (byCharacters) block.characterLines.push_back(source.lineNumber());
     std::size_t blanks = 0;
+    std::vector<std::string> longNames;
     for (std::size_t k = 0; k < count; ++k) {
-      std::size_t begin = k * kLabelWidth;
+      const std::size_t begin = fields[k];
       if (begin >= text.size()) {
         labels[first + k] = Label{};
         if (!held || (first + k < held->size() && (*held)[first + k] != 0)) ++blanks;
         continue;
       }
-      begin = pastCutCharacter(text, begin);
-      const std::string_view field = text.substr(begin);
-      const std::size_t kept = fmtio::wholeCharacters(field, (k + 1) * kLabelWidth - begin);
+      // A label keeps the whole characters of its first 8 bytes; what its field holds past
+      // them (a character its 8th byte would cut) is left out.
+      const std::string_view field = text.substr(begin, fields[k + 1] - begin);
+      const std::size_t room = byCharacters ? kLabelWidth : (k + 1) * kLabelWidth - begin;
+      const std::size_t kept = fmtio::wholeCharacters(field, room);
       labels[first + k] = Label::fromText(field.substr(0, kept));
-      if (kept < (k + 1) * kLabelWidth - begin && kept < field.size()) {
-        const std::size_t cut = fmtio::characterBytes(field[kept]);
-        block.cutCharacters.push_back("\"" + std::string(field.substr(kept, cut)) + "\"" + onLine);
-      }
+      if (const std::string left = withoutBlanksAround(field.substr(kept)); !left.empty())
+        block.cutCharacters.push_back("\"" + left + "\"" + onLine);
+      if (const std::string_view name = nameRunningOn(text, fields, k); !name.empty())
+        longNames.push_back(quotedOnLine(std::string(name), source.lineNumber()));
     }
     if (values) continue;
     if (blanks > 0) block.shortLines.push_back(std::to_string(blanks) + onLine);
-    if (text.find_first_not_of(" \t", pastCutCharacter(text, count * kLabelWidth)) != std::string_view::npos)
+    // A line with text past its last label is named for that, which a long name most often is.
+    if (text.find_first_not_of(" \t", fields[count]) != std::string_view::npos)
       block.linesPastLabels.push_back(source.lineNumber());
+    else append(block.longNames, longNames);
   }
-  notes.valueLines.insert(notes.valueLines.end(), block.valueLines.begin(), block.valueLines.end());
-  notes.linesPastLabels.insert(notes.linesPastLabels.end(), block.linesPastLabels.begin(),
-                               block.linesPastLabels.end());
-  notes.cutCharacters.insert(notes.cutCharacters.end(), block.cutCharacters.begin(), block.cutCharacters.end());
-  notes.shortLines.insert(notes.shortLines.end(), block.shortLines.begin(), block.shortLines.end());
+  append(notes.valueLines, block.valueLines);
+  append(notes.linesPastLabels, block.linesPastLabels);
+  append(notes.longNames, block.longNames);
+  append(notes.characterLines, block.characterLines);
+  append(notes.cutCharacters, block.cutCharacters);
+  append(notes.shortLines, block.shortLines);
   return true;
 }
 
@@ -127,6 +131,16 @@ std::string LabelNotes::warning() const {
     for (std::size_t line : linesPastLabels) numbers.push_back(std::to_string(line));
     parts.push_back(std::string("Labels are 8 characters, ten to a line: text past the last label of line") +
                     (linesPastLabels.size() > 1 ? "s " : " ") + fmtio::listed(numbers, kListedItems) + " is not read");
+  }
+  if (!longNames.empty())
+    parts.push_back("Labels are 8 characters: a name longer than its label runs on into the labels after it: " +
+                    fmtio::listed(longNames, kListedItems, " more"));
+  if (!characterLines.empty()) {
+    std::vector<std::string> numbers;
+    for (std::size_t line : characterLines) numbers.push_back(std::to_string(line));
+    parts.push_back(std::string("Labels are 8 bytes, but the letters of several bytes on line") +
+                    (characterLines.size() > 1 ? "s " : " ") + fmtio::listed(numbers, kListedItems) +
+                    " show labels of 8 characters: they are read by characters");
   }
   if (!cutCharacters.empty())
     parts.push_back("Labels are 8 bytes: a character that a label's end would cut is left out: " +

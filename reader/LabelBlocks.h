@@ -17,7 +17,14 @@ struct LabelNotes {
   std::vector<std::string> valueLines;
   // Lines with text past their last label (a name typed longer than 8 characters shifts the rest).
   std::vector<std::size_t> linesPastLabels;
-  // A character of several bytes that a label's 8 bytes would cut, left out: "ä" on line 7.
+  // Names longer than their label, which run on into the labels after them: "FeuchtigkeitHoehe"
+  // on line 7.
+  std::vector<std::string> longNames;
+  // Lines read by characters: their letters of several bytes show labels padded to 8
+  // characters, not 8 bytes.
+  std::vector<std::size_t> characterLines;
+  // What a label's 8 bytes cannot hold, left out: a character of several bytes that they
+  // would cut, "ä" on line 7 (or the end of a label of 8 characters read by characters).
   std::vector<std::string> cutCharacters;
   // Lines that end before their last labels, which are left blank: "2 on line 7".
   std::vector<std::string> shortLines;
@@ -26,7 +33,8 @@ struct LabelNotes {
 };
 
 // Reads labels.size() labels from the next lines, ten a line, each in its 8 bytes (the
-// columns of a line without letters of several bytes). False, at the end of the file, when
+// columns of a line without letters of several bytes), or in its 8 characters on a line whose
+// letters of several bytes show labels padded by characters. False, at the end of the file, when
 // the lines run out. Labels are read by position; a label ends between characters, and
 // what the lines hold that the labels do not take is added to notes, with the lines that end
 // before labels they should hold: every label when held is null, else (sample labels) those of

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "format/InputFile.h"
 #include "input/EngineLabels.h"
 #include "testing/FreeCounts.h"
+#include "testing/ReaderVerdicts.h"
 #include "tests/InputDump.h"
 #include "tests/InputFixture.h"
 #include "input/SpeciesReader.h"
@@ -155,6 +158,51 @@ TEST(ReadVars, AFreeCountThatMissesTheTableIsNamedAsTheReaderNamesIt) {
     for (int s = 1; s <= c.samples; ++s) table.insert(table.end(), {double(s), 1.0, double(2 * s)});
     EXPECT_EQ(variables.table.values, table);
   }
+}
+
+// The files the reader refuses a covariable or environmental file refuses; what it passes over
+// the variable reader names in the reader's words (a record numbered 0 amid the records among
+// them), and values beyond single precision it reads as written.
+TEST(ReadVars, RefusesAndWarnsAsTheReaderDoes) {
+  for (const readertest::Verdict& v : readertest::verdicts()) {
+    SCOPED_TRACE(v.name);
+    for (VariableKind kind : {VariableKind::Covariables, VariableKind::Environmental}) {
+      VariableRun r({1, 2, 3});
+      const int status = r.read(v.text, kind);
+      const std::string screen = r.screen.str();
+      if (v.singlePrecision) {
+        ASSERT_EQ(status, 0) << screen;
+        EXPECT_EQ(screen.find(" ***WARNING*** "), std::string::npos) << screen;
+        EXPECT_NE(std::find(r.table.values.begin(), r.table.values.end(), v.exact), r.table.values.end());
+        continue;
+      }
+      // A sample numbered past the species samples' limit is passed over as no species sample.
+      if (v.refusal.starts_with("Largest sample number")) continue;
+      EXPECT_EQ(status != 0, !v.refusal.empty()) << screen;
+      if (status != 0) continue;
+      EXPECT_EQ(r.table.values.size(), 6u);
+      EXPECT_EQ(r.table.labels[0].text(), "Achillea");
+      // The reader's words of the label blocks' end are the engine's own "Missing sample names".
+      if (v.warning.starts_with("The file ends before the labels")) continue;
+      std::istringstream lines(v.warning);
+      for (std::string line; std::getline(lines, line);) EXPECT_NE(screen.find(line), std::string::npos) << screen;
+    }
+  }
+}
+
+// The input ends at a line longer than a line may hold: named, with the file and the limit.
+TEST(ReadVars, ALineTooLongIsNamed) {
+  const std::string text =
+      "t\n(I3,1F3.0)\n1\n  1  1\n  2  2" + std::string(fmtio::kMaxInputLine, ' ') + "\n  0\nLabel\n";
+  InputRun species;
+  species.engine.settings.speciesFile = species.file("species.dta", text);
+  EXPECT_NE(species.run([&] { readSpec(species.engine, species.data, species.options); }), 0);
+  VariableRun variables({1, 2});
+  EXPECT_NE(variables.read(text), 0);
+  for (const std::string& screen : {species.screen.str(), variables.screen.str()})
+    EXPECT_NE(screen.find(".dta: Line 5 too long: a line may hold at most 1048576 characters"),
+              std::string::npos)
+        << screen;
 }
 
 TEST(ReadVars, AnEnvironmentalFileLackingASampleMarksIt) {

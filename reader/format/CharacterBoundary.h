@@ -2,7 +2,9 @@
 // Cutting text held in fixed byte widths (labels of 8 bytes) without splitting a character
 // that UTF-8 writes in several bytes: the reader, the engine and the file writer cut alike.
 #include <cstddef>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace fmtio {
 
@@ -29,6 +31,22 @@ inline std::size_t wholeCharacters(std::string_view text, std::size_t maxBytes) 
   for (std::size_t k = lead + 1; k < lead + characterBytes(text[lead]); ++k)
     if (k >= text.size() || !isContinuationByte(text[k])) return maxBytes;
   return lead;
+}
+
+// Where each character of UTF-8 text begins, by byte; nothing when the text is no UTF-8
+// (Latin-1 text, or a character whose bytes are cut short).
+inline std::optional<std::vector<std::size_t>> characterStarts(std::string_view text) {
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t bytes = characterBytes(text[i]);
+    if (bytes == 1 && (static_cast<unsigned char>(text[i]) & 0x80) != 0) return std::nullopt;
+    if (i + bytes > text.size()) return std::nullopt;
+    for (std::size_t k = i + 1; k < i + bytes; ++k)
+      if (!isContinuationByte(text[k])) return std::nullopt;
+    starts.push_back(i);
+    i += bytes;
+  }
+  return starts;
 }
 
 }  // namespace fmtio

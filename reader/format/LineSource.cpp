@@ -1,5 +1,7 @@
 #include "format/LineSource.h"
 
+#include <string>
+
 #include "format/InputFile.h"
 
 namespace fmtio {
@@ -23,7 +25,16 @@ FileLineSource::FileLineSource(const std::string& path) {
 }
 
 bool FileLineSource::next(std::string& line) {
+  if (!tooLong_.empty()) return false;
   const LineRead read = readInputLine(in_, line);
+  if (read == LineRead::TooLong) {
+    // The rest of the file cannot be read line by line: it is no end of the file.
+    tooLong_ = "Line " + std::to_string(lineNumber_ + 1) + " too long: a line may hold at most " +
+               std::to_string(kMaxInputLine) + " characters";
+    line.clear();
+    if (onReadFailure) onReadFailure(tooLong_);
+    return false;
+  }
   if (read == LineRead::Failed && onReadFailure) onReadFailure(in_.error());
   if (read != LineRead::Line) return false;
   ++lineNumber_;
@@ -31,7 +42,13 @@ bool FileLineSource::next(std::string& line) {
   return true;
 }
 
+std::string FileLineSource::readFailure() const {
+  if (!tooLong_.empty()) return tooLong_;
+  return in_.failed() ? in_.error() : std::string();
+}
+
 void FileLineSource::rewind() {
+  tooLong_.clear();
   in_.clear();
   in_.seekg(0);
   lineNumber_ = 0;

@@ -34,9 +34,10 @@ class StreamLineSource : public LineSource {
   std::istream& in_;
 };
 
-// Lines of a file opened for reading only: a regular file, whose lines end the input at one
-// longer than kMaxInputLine. A read that fails ends the input too; readFailure() then says why,
-// and onReadFailure, when set, is told first (a caller that stops there never sees an end).
+// Lines of a file opened for reading only: a regular file. A line longer than kMaxInputLine,
+// or a read that fails, ends the input; readFailure() then says why (naming the line, or with
+// the system's reason), and onReadFailure, when set, is told first (a caller that stops there
+// never sees an end).
 class FileLineSource : public LineSource {
  public:
   explicit FileLineSource(const std::string& path);
@@ -44,8 +45,9 @@ class FileLineSource : public LineSource {
   bool next(std::string& line) override;
   // Why the file could not be opened, or why a read failed (the system's reason).
   const std::string& error() const { return in_.error(); }
-  // The system's reason why a read of the file failed; empty while none has.
-  std::string readFailure() const { return in_.failed() ? in_.error() : std::string(); }
+  // Why the input ended before the file did: a line too long, or the system's reason why a read
+  // failed; empty while neither has happened.
+  std::string readFailure() const;
   std::function<void(const std::string& reason)> onReadFailure;
   // Back to the first line, for readers that take two passes.
   void rewind();
@@ -57,6 +59,7 @@ class FileLineSource : public LineSource {
   InputStream in_;
   std::size_t lineNumber_ = 0;
   std::string lastLine_;
+  std::string tooLong_;  // the line too long that ended the input
 };
 
 // Lines held in memory (a text split at its line ends), for tests and parsed buffers.

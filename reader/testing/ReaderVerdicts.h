@@ -68,6 +68,14 @@ inline std::vector<Verdict> verdicts() {
       // Three samples held and two sample labels: the third is left blank.
       {"shortlabels.dta", full + "    0\nAchilleaCarex\nS1      S2\n", "",
        "A label line ends before its last labels, which are left blank: 1 on line 9", false},
+      // A name longer than its label, on a line that holds no more than its three labels.
+      {"longname.dta", full + "    0\nAchilleaCarex\nFeuchtigkeitHoehe   AB\n", "",
+       "Labels are 8 characters: a name longer than its label runs on into the labels after it: "
+       "\"FeuchtigkeitHoehe\" on line 9", false},
+      // Sample labels padded to 8 characters, as other tools write UTF-8: read by characters.
+      {"characterlabels.dta", full + "    0\nAchilleaCarex\nH\xc3\xb6he    Fl\xc3\xa4" "che  Tiefe   \n", "",
+       "Labels are 8 bytes, but the letters of several bytes on line 9 show labels of 8 characters: they are read by "
+       "characters", false},
       {"cutlabel.dta", full + "    0\nAchilleaCarexxx\xc3\xa4\nS1      S2      S3\n", "",
        "Labels are 8 bytes: a character that a label's end would cut is left out: \"\xc3\xa4\" on line 8", false},
       {"tiny.dta",

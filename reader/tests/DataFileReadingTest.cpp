@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DefaultLabels.h"
+#include "format/InputFile.h"
 #include "testing/FreeCounts.h"
 #include "LabelBlocks.h"
 #include "tests/TempFile.h"
@@ -238,7 +239,11 @@ TEST(DataFile, LinesAfterTheSampleLabelsAreNamed) {
 
 // Labels are 8 bytes, as written; a character of several bytes that the 8th byte would cut
 // is left out of both labels and named, and labels that a short line leaves blank are named.
+// A line whose letters of several bytes show labels padded to 8 characters is read by
+// characters, and named; a name that runs on into the labels after it is named.
 TEST(DataFile, LabelsEndBetweenCharactersAndBlankLabelsAreNamed) {
+  const std::string byCharacters = "Labels are 8 bytes, but the letters of several bytes on line 6 show labels of 8 "
+                                   "characters: they are read by characters";
   const std::string head = "t\n(I5,3F2.0)\n3\n    1\n    0\n";  // labels from line 6
   const struct {
     const char* what;
@@ -253,6 +258,24 @@ TEST(DataFile, LabelsEndBetweenCharactersAndBlankLabelsAreNamed) {
        "Labels are 8 bytes: a character that a label's end would cut is left out: \"\xc3\xa4\" on line 6"},
       {"a line cut short", "A       B\nS1\n", {"A       ", "B       ", "        "},
        "A label line ends before its last labels, which are left blank: 1 on line 6"},
+      {"labels padded to 8 characters", "H\xc3\xb6he    Fl\xc3\xa4" "che  Tiefe   \nS1\n",
+       {"H\xc3\xb6he   ", "Fl\xc3\xa4" "che ", "Tiefe   "}, byCharacters},
+      {"labels padded to 8 characters, the last blanks left off", "H\xc3\xb6he    Fl\xc3\xa4" "che  Tiefe\nS1\n",
+       {"H\xc3\xb6he   ", "Fl\xc3\xa4" "che ", "Tiefe   "}, byCharacters},
+      {"labels of 8 characters written together", "H\xc3\xb6henlagFl\xc3\xa4" "chenaTiefeXYZ\nS1\n",
+       {"H\xc3\xb6henla", "Fl\xc3\xa4" "chen", "TiefeXYZ"},
+       byCharacters + "\nLabels are 8 bytes: a character that a label's end would cut is left out: \"g\" on line 6 "
+                      "and \"a\" on line 6"},
+      {"a name running on into the labels after it", "FeuchtigkeitHoehe   AB\nS1\n",
+       {"Feuchtig", "keitHoeh", "e   AB  "},
+       "Labels are 8 characters: a name longer than its label runs on into the labels after it: "
+       "\"FeuchtigkeitHoehe\" on line 6"},
+      {"a name begun after a blank running on into the last label", "Achillea millefolium\nS1\n",
+       {"Achillea", " millefo", "lium    "},
+       "Labels are 8 characters: a name longer than its label runs on into the labels after it: \"millefolium\" "
+       "on line 6"},
+      {"labels of 8 letters written together", "BellperePoa pratAchillea\nS1\n",
+       {"Bellpere", "Poa prat", "Achillea"}, ""},
   };
   for (const auto& c : cases) {
     DataTable t = readText(head + c.labels);
@@ -447,6 +470,10 @@ TEST(DataFile, Failures) {
       {"condensed falling", "t\n(I5,2(I5,F5.0))\n2\n    3    1    1\n    2    1    1\n    0\n",
        "Non-sequential or equal sample numbers at samples with numbers 2 and 3"},
       {"free too short", "t\nFREE\n2 2\n1 2\n3\n", "Error when reading sample number 1 (the file ends after line 5)"},
+      // The input ends at a line longer than any a file may hold: named with the limit.
+      {"a line too long",
+       "t\n(I5,F5.0)\n1\n    1    1" + std::string(fmtio::kMaxInputLine, ' ') + "\n    2    2\n    0\n",
+       "Error reading data file: Line 4 too long: a line may hold at most 1048576 characters"},
       // A line is shown to its 20th byte, but not into a letter that byte would cut.
       {"free too long", "t\nFREE\n2 3\n1 2\n3 4\nAchilleaCarex  Dact\xc3\xa4ylis\n",
        "Error when reading sample number 2 (\"AchilleaCarex  Dact...\" on line 6)"},

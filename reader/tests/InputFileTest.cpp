@@ -107,9 +107,15 @@ TEST(InputFile, LinesAreBoundedAndLoseTheirCarriageReturn) {
   EXPECT_EQ(line, "last");
   EXPECT_EQ(fmtio::readInputLine(last, line, 5), fmtio::LineRead::End);
 
-  // A file line source ends at a line longer than any record.
+  // A file line source ends at a line longer than any record, and names it as what ended it.
   const std::string path = testfiles::write("long.txt", "a\n" + std::string(fmtio::kMaxInputLine + 1, 'x') + "\nb\n");
   fmtio::FileLineSource source(path);
+  std::string told;
+  source.onReadFailure = [&told](const std::string& reason) { told = reason; };
   ASSERT_TRUE(source.next(line));
+  EXPECT_EQ(source.readFailure(), "");
   EXPECT_FALSE(source.next(line));
+  EXPECT_FALSE(source.next(line));
+  EXPECT_EQ(told, "Line 2 too long: a line may hold at most 1048576 characters");
+  EXPECT_EQ(source.readFailure(), told);
 }
