@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "dialogue/AnswerNumbers.h"
 #include "core/EngineSettings.h"
+#include "startup/IniFile.h"
 #include "dialogue/ConAnswers.h"
 #include "project/archive/Archive.h"
 #include "project/imports/DataFile.h"
@@ -99,21 +101,23 @@ bool ConInfo::ReadAnswers(TxtParser& parser, const std::string& conPath, UserMes
     messages.Show(std::string(kConError) + "\r\n" + text, UserMessages::Icon::Exclamation, kConHelp);
     return false;
   };
-  // A blank name is the engine's own (the graphing program reads no initialization file).
-  const engine::EngineSettings engineNames;
-  if (!parser.ReadName(fileNames[kSpeciesSlot], "species data", true, -1, engineNames.speciesFile)) return false;
+  // A blank name is the one the engine takes: the initialization file's, where the run (in
+  // the CON file's folder) reads one.
+  ini_ = engine::EngineSettings();
+  engine::readIni(ini_, engine::iniCandidates(std::filesystem::path(conPath).parent_path().string()));
+  if (!parser.ReadName(fileNames[kSpeciesSlot], "species data", true, -1, ini_.speciesFile)) return false;
   if (fileNames[kSpeciesSlot].empty()) return fail("Species file name is empty!");
   fileGiven[kSpeciesSlot] = true;
-  if (!parser.ReadName(fileNames[kCovariableSlot], "covariables", true, -1, engineNames.covariableFile)) return false;
+  if (!parser.ReadName(fileNames[kCovariableSlot], "covariables", true, -1, ini_.covariableFile)) return false;
   fileGiven[kCovariableSlot] = !fileNames[kCovariableSlot].empty();
-  if (!parser.ReadName(fileNames[kEnvironmentalSlot], "env.variables", true, -1, engineNames.environmentalFile))
+  if (!parser.ReadName(fileNames[kEnvironmentalSlot], "env.variables", true, -1, ini_.environmentalFile))
     return false;
   fileGiven[kEnvironmentalSlot] = !fileNames[kEnvironmentalSlot].empty();
   std::string printFile;  // the engine needs one, though the import does not
-  if (!parser.ReadName(printFile, "print", false, -1, engineNames.printFile)) return false;
+  if (!parser.ReadName(printFile, "print", false, -1, ini_.printFile)) return false;
 
   std::string solName;
-  if (!parser.ReadName(solName, "Gradix Solution", true, -1, engineNames.solFile)) return false;
+  if (!parser.ReadName(solName, "Gradix Solution", true, -1, ini_.solFile)) return false;
   if (solName.empty()) return fail("SOL file name is empty!");
   DataFile locator(messages);
   if (!locator.Locate(solName, conPath, solFileName)) return fail("Cannot find SOL file:\r\n" + solName);
@@ -207,7 +211,7 @@ bool ConInfo::ReadAnalysisOptions(TxtParser& parser, bool longDialogue) {
   if (!longDialogue) {
     if (detrended) detrending = 1;
     // The engine's own scaling, the one its short dialogue takes without asking.
-    scalingCode = engine::answers::shortDialogueScalingCode(analysisType);
+    scalingCode = engine::answers::shortDialogueScalingCode(analysisType, ini_.scalingCode);
     return true;
   }
   if (engine::answers::asksForwardSelection(analysisType, fileGiven[kEnvironmentalSlot])) {
@@ -226,13 +230,16 @@ bool ConInfo::ReadAnalysisOptions(TxtParser& parser, bool longDialogue) {
     if (detrending == 1) {
       int segments = 0, rescaling = 0;
       double threshold = 0;
-      if (!parser.ReadAnswer(segments, "number of segments", engine::answers::kSegments, -1) ||
-          !parser.ReadAnswer(rescaling, "rescaling of axes", engine::answers::kRescaling, -1) ||
-          !parser.ReadAnswer(threshold, "rescaling threshold", engine::answers::kRescalingThreshold, -1))
+      using engine::answers::withDefault;
+      if (!parser.ReadAnswer(segments, "number of segments", withDefault(engine::answers::kSegments, ini_.segments), -1) ||
+          !parser.ReadAnswer(rescaling, "rescaling of axes",
+                             withDefault(engine::answers::kRescaling, ini_.rescalingPasses), -1) ||
+          !parser.ReadAnswer(threshold, "rescaling threshold",
+                             withDefault(engine::answers::kRescalingThreshold, ini_.rescalingThreshold), -1))
         return false;
-      biplotAxes = engine::answers::kBiplotAxes.byDefault;
+      biplotAxes = ini_.biplotAxes;
       if (fileGiven[kEnvironmentalSlot] &&
-          !parser.ReadAnswer(biplotAxes, "biplot axes", engine::answers::kBiplotAxes, -1))
+          !parser.ReadAnswer(biplotAxes, "biplot axes", withDefault(engine::answers::kBiplotAxes, ini_.biplotAxes), -1))
         return false;
     }
   }
@@ -241,7 +248,7 @@ bool ConInfo::ReadAnalysisOptions(TxtParser& parser, bool longDialogue) {
   } else {
     // The engine's own scaling for a blank answer; it asks again after a 0.
     engine::answers::Range<int> scaling = engine::answers::kScaling;
-    scaling.byDefault = IsLinear() ? engine::defaults::kLinearScaling : engine::defaults::kUnimodalScaling;
+    scaling.byDefault = engine::answers::scalingOfPair(ini_.scalingCode, IsLinear());
     int answer = 0;
     do {
       answer = scaling.byDefault;
@@ -250,13 +257,14 @@ bool ConInfo::ReadAnalysisOptions(TxtParser& parser, bool longDialogue) {
     scalingCode = engine::answers::scalingCode(answer, IsLinear());
   }
   int diagnostics = 0;
-  return parser.ReadAnswer(diagnostics, "diagnostics", engine::answers::kDiagnostics, -1);
+  return parser.ReadAnswer(diagnostics, "diagnostics",
+                           engine::answers::withDefault(engine::answers::kDiagnostics, ini_.diagnostics), -1);
 }
 
 bool ConInfo::ReadVariableChoice(TxtParser& parser, int slot, const std::string& what, bool longDialogue,
                                   std::vector<bool>& select) {
-  int answer = engine::answers::kVariableSelection.byDefault;
-  if (!parser.ReadAnswer(answer, "Delete/select " + what, engine::answers::kVariableSelection, -1)) return false;
+  int answer = engine::answers::kVariableChoice.byDefault;
+  if (!parser.ReadAnswer(answer, "Delete/select " + what, engine::answers::kVariableChoice, -1)) return false;
   select[slot] = answer == 1;
   if (answer != 0 && !parser.ReadIndices(deletions[slot], "list of deleted " + what, -1)) return false;
   if (!longDialogue) return true;
@@ -267,15 +275,16 @@ bool ConInfo::ReadVariableChoice(TxtParser& parser, int slot, const std::string&
 }
 
 bool ConInfo::ReadTransformation(TxtParser& parser) {
-  transformation = engine::answers::kTransformation.byDefault;
-  if (!parser.ReadAnswer(transformation, "species data transformation", engine::answers::kTransformation, -1))
+  transformation = ini_.transformation;
+  if (!parser.ReadAnswer(transformation, "species data transformation",
+                         engine::answers::withDefault(engine::answers::kTransformation, ini_.transformation), -1))
     return false;
   if (transformation == 1) {
-    double a = engine::answers::kLogA.byDefault, b = 0;
+    double a = engine::answers::kLogConstants.byDefault, b = 0;
     const engine::answers::Range<double>& rangeB =
-        IsLinear() ? engine::answers::kLinearLogB : engine::answers::kUnimodalLogB;
+        IsLinear() ? engine::answers::kLogConstants.second : engine::answers::kUnimodalLogB;
     b = rangeB.byDefault;
-    if (!parser.ReadAnswers(a, b, "constants A and B of the log transformation", engine::answers::kLogA, rangeB, -1))
+    if (!parser.ReadAnswers(a, b, "constants A and B of the log transformation", engine::answers::kLogConstants, rangeB, -1))
       return false;
     logA = static_cast<float>(a);
     logB = static_cast<float>(b);
@@ -284,10 +293,10 @@ bool ConInfo::ReadTransformation(TxtParser& parser) {
     // The couplets of the piecewise transformation end with a negative old value or at 45.
     constexpr int kMostCouplets = 45;
     const engine::answers::Range<double>& to =
-        IsLinear() ? engine::answers::kLinearCoupletTo : engine::answers::kUnimodalCoupletTo;
+        IsLinear() ? engine::answers::kCouplet.second : engine::answers::kUnimodalCoupletTo;
     for (int couplets = 1;; ++couplets) {
-      double from = engine::answers::kCoupletFrom.byDefault, value = to.byDefault;
-      if (!parser.ReadAnswers(from, value, "couplet of the piecewise transformation", engine::answers::kCoupletFrom, to, -1))
+      double from = engine::answers::kCouplet.byDefault, value = to.byDefault;
+      if (!parser.ReadAnswers(from, value, "couplet of the piecewise transformation", engine::answers::kCouplet, to, -1))
         return false;
       if (from < 0 || couplets == kMostCouplets) break;
     }
@@ -298,9 +307,9 @@ bool ConInfo::ReadTransformation(TxtParser& parser) {
 bool ConInfo::ReadWeightsAndStandardization(TxtParser& parser, bool longDialogue) {
   if (!longDialogue) {
     // Unasked, the engine centres and downweights as the console program does.
-    speciesStandardization = engine::defaults::kSpeciesCentring;
-    samplesStandardization = engine::defaults::kSampleCentring;
-    downweighting = engine::defaults::kDownweighting != 0;
+    speciesStandardization = IndirectCentring(ini_.speciesCentring);
+    samplesStandardization = ini_.sampleCentring;
+    downweighting = Downweighting() != 0;
     return true;
   }
   if (!parser.ReadWeights(speciesWeights, "species weights", -1)) return false;
@@ -311,15 +320,18 @@ bool ConInfo::ReadWeightsAndStandardization(TxtParser& parser, bool longDialogue
   sampleWeights.ExtractLowWeights(lowWeightSamples);
   if (IsLinear()) {
     // Standardisation by error variance needs the environmental variables.
-    engine::answers::Range<int> species = engine::answers::kSpeciesCentring;
+    engine::answers::Range<int> species =
+        engine::answers::withDefault(engine::answers::kSpeciesCentring, IndirectCentring(ini_.speciesCentring));
     if (!IsConstrained()) species.hi = 3;
+    const auto samples = engine::answers::withDefault(engine::answers::kSampleCentring, ini_.sampleCentring);
     speciesStandardization = species.byDefault;
-    samplesStandardization = engine::answers::kSampleCentring.byDefault;
+    samplesStandardization = samples.byDefault;
     return parser.ReadAnswer(speciesStandardization, "species standardization", species, -1) &&
-           parser.ReadAnswer(samplesStandardization, "samples standardization", engine::answers::kSampleCentring, -1);
+           parser.ReadAnswer(samplesStandardization, "samples standardization", samples, -1);
   }
-  int answer = engine::answers::kDownweighting.byDefault;
-  if (!parser.ReadAnswer(answer, "downweighting of rare species", engine::answers::kDownweighting, -1))
+  int answer = Downweighting();
+  if (!parser.ReadAnswer(answer, "downweighting of rare species",
+                         engine::answers::withDefault(engine::answers::kDownweighting, answer), -1))
     return false;
   downweighting = answer == 1;
   return true;
@@ -355,9 +367,9 @@ bool ConInfo::ReadPermutationPart(TxtParser& parser, const std::string& conPath,
   if (permutationType == 2 || permutationType == 4) {
     if (!ReadBlockDesign(parser)) return false;
   }
-  int seedA = engine::answers::kSeed.byDefault;
-  int seedB = engine::answers::kSeed.byDefault;
-  if (!parser.ReadIntPair(seedA, seedB, "generator seeds", engine::answers::kSeed.lo, engine::answers::kSeed.hi, -1))
+  int seedA = engine::answers::kSeeds.byDefault;
+  int seedB = engine::answers::kSeeds.byDefault;
+  if (!parser.ReadIntPair(seedA, seedB, "generator seeds", engine::answers::kSeeds.lo, engine::answers::kSeeds.hi, -1))
     return false;
   leverageSeeds = seedA == 1 && seedB == 1;
   return true;
@@ -403,9 +415,9 @@ bool ConInfo::ReadBlockDesign(TxtParser& parser) {
                         kNoForbidden, -1))
       return false;
     splitPlotCounts.push_back(value);
-    value = engine::answers::kTake.byDefault;
-    second = engine::answers::kSkip.byDefault;
-    if (!parser.ReadIntPair(value, second, "take-skip rule", engine::answers::kSkip.lo, engine::answers::kMostPlots, -1))
+    value = engine::answers::kTakeSkip.byDefault;
+    second = engine::answers::kTakeSkip.second.byDefault;
+    if (!parser.ReadIntPair(value, second, "take-skip rule", engine::answers::kTakeSkip.second.lo, engine::answers::kMostPlots, -1))
       return false;
     take.push_back(value);
     skip.push_back(second);

@@ -3,9 +3,11 @@
 // the engine's CON file (its recorded answers, in the order the engine asked) and afterwards
 // only stored in and loaded from the project file. Data-file slots: 0 species, 1 environmental
 // variables, 2 covariables, 3 supplementary variables. Every list holds 0-based numbers.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/EngineSettings.h"
 #include "dialogue/ConAnswers.h"
 #include "project/lists/IndexList.h"
 #include "project/lists/InteractionList.h"
@@ -105,6 +107,13 @@ class ConInfo {
   bool ReadPermutationPart(TxtParser& parser, const std::string& conPath, UserMessages& messages);
   bool ReadBlockDesign(TxtParser& parser);
   void ProbeDataFiles(const std::string& conPath, UserMessages& messages, const std::vector<bool>& select);
+  // An indirect analysis offers no standardisation by error variance.
+  int IndirectCentring(int centring) const { return IsConstrained() ? centring : std::min(centring, 3); }
+  int Downweighting() const { return ini_.downweighting.value_or(engine::answers::kDownweighting.byDefault); }
+
+  // The engine's answers to questions a file leaves blank or does not ask, read while the CON
+  // file is (the initialization file's, where the run reads one); not stored with the project.
+  engine::EngineSettings ini_;
 };
 
 }  // namespace grapher
