@@ -46,12 +46,26 @@ constexpr Asking<int> item(Question question) { return {question, 1, kMostItems,
   throw RefusedLine(std::move(r));
 }
 
+struct BlocksUnknown {};
+
 class Walk {
  public:
   Walk(const std::vector<std::string>& lines, const EngineSettings& ini, WalkData& data)
       : lines_(lines), ini_(ini), data_(data) {}
 
   WalkedAnswers run() {
+    try {
+      walk();
+    } catch (const BlocksUnknown&) {
+      a_.stoppedAtBlocks = true;
+    } catch (const RefusedLine& refused) {
+      throw RefusedAnswers(refused.refusal, a_);
+    }
+    return a_;
+  }
+
+ private:
+  void walk() {
     readHead();
     readOptions();
     readVariables();
@@ -67,10 +81,8 @@ class Walk {
     } else {
       readFurtherAnalyses();
     }
-    return a_;
   }
 
- private:
   // --- lines ---
   std::optional<std::string> next() {
     if (at_ >= lines_.size()) return std::nullopt;
@@ -168,11 +180,13 @@ class Walk {
              ask(Question::EnvironmentalSize, kVariableSizes.second));
       }
     a_.speciesFile = fileName(ini_.speciesFile);
+    a_.speciesRead = true;
     a_.covariableFile = fileName(ini_.covariableFile);
     a_.environmentalFile = fileName(ini_.environmentalFile);
     a_.printFile = fileName(ini_.printFile);
     if (a_.printFile.empty()) stop(Fault::NoPrintFile, lineNumber());
     a_.solFile = fileName(ini_.solFile);
+    a_.solRead = true;
     if (a_.solFile.empty()) stop(Fault::NoSolFile, lineNumber());
     // The programs that read CON files run the standard analyses only.
     a_.analysisType = number(ask(Question::AnalysisType, Range<int>(within(kAnalysisType, 1, kLastStandardAnalysis))));
@@ -367,7 +381,9 @@ class Walk {
   void readDesign() {
     DesignAnswers& d = a_.design;
     d = DesignAnswers();
-    d.permutationType = number(ask(Question::PermutationType, kPermutationType));
+    // Blocks are defined by covariables.
+    d.permutationType = number(ask(Question::PermutationType,
+                                   Range<int>(within(kPermutationType, 0, a_.covariableFile.empty() ? 2 : 4))));
     const int type = d.permutationType;
     if (type == 0) d.permutationFile = fileName("");
     if (type == 2) d.blocks = 1;
@@ -386,6 +402,7 @@ class Walk {
     if (a_.design.blockCovariables.empty())
       stop(Fault::NoBlockCovariables, lineNumber(), Question::BlockCovariable);
     a_.design.blocks = data_.blocks(a_);
+    if (a_.design.blocks < 0) throw BlocksUnknown();
   }
 
   void readRestriction() {

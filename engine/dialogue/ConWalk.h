@@ -55,6 +55,8 @@ struct Refusal {
   bool whole = true;  // a whole number is expected
 };
 
+struct WalkedAnswers;
+
 class RefusedLine : public std::runtime_error {
  public:
   explicit RefusedLine(Refusal refusal) : std::runtime_error("CON line refused"), refusal(std::move(refusal)) {}
@@ -96,6 +98,7 @@ struct WeightAnswers {
 // caller keeps its own.
 struct WalkedAnswers {
   bool longDialogue = true;
+  bool speciesRead = false, solRead = false;  // the walk passed these lines
   std::string speciesFile, covariableFile, environmentalFile, printFile, solFile;  // empty: skipped
   int analysisType = kAnalysisType.byDefault;
   std::optional<int> canonicalAxes;
@@ -132,6 +135,15 @@ struct WalkedAnswers {
   int acceptedSteps = 0;
   bool supplementaryRead = false;  // asked for supplementary variables
   std::string supplementaryFile;
+  // The walk ended at blocks the caller could not count: what follows is not read.
+  bool stoppedAtBlocks = false;
+};
+
+// A refusal with the answers read before it.
+class RefusedAnswers : public RefusedLine {
+ public:
+  RefusedAnswers(Refusal refusal, WalkedAnswers read) : RefusedLine(std::move(refusal)), read(std::move(read)) {}
+  WalkedAnswers read;
 };
 
 // What the walk asks of the caller, who knows the data.
@@ -140,8 +152,8 @@ class WalkData {
   virtual ~WalkData() = default;
   // Whether environmental variables remain for the correlations question.
   virtual bool environmentRemains(const WalkedAnswers& answers) = 0;
-  // The number of blocks that the block covariables define (the caller refuses the file,
-  // throwing, when it cannot tell).
+  // The number of blocks that the block covariables define; the caller refuses the file,
+  // throwing, when it cannot tell, or ends the walk there with a negative number.
   virtual int blocks(const WalkedAnswers& answers) = 0;
   // Something the caller's program does not do, said as the walk meets it.
   enum class Notice { SelectionWithTest, NonUniformBlocks };
@@ -152,7 +164,7 @@ class WalkData {
 inline constexpr std::size_t kScorePlaces = 2, kResultPlaces = 8;
 
 // Walks the lines of a CON file; unasked and blank answers take the defaults (the
-// initialization file's, `ini`). Throws RefusedLine where the engine would stop.
+// initialization file's, `ini`). Throws RefusedAnswers where the engine would stop.
 WalkedAnswers walkCon(const std::vector<std::string>& lines, const EngineSettings& ini, WalkData& data);
 
 }  // namespace engine::answers
