@@ -50,7 +50,7 @@ void settleLaterAnalysis(AnalysisOptions& o) {
 void askCanonicalAxes(Engine& e, AnalysisOptions& o) {
   showAndPrint(e, " Type number of canonical axes (1,2 or 3)\n");
   o.neigz = answers::kCanonicalAxes.byDefault;
-  askLogged(e, {answers::kCanonicalAxes.lo, answers::kCanonicalAxes.hi, "(I3,' = no. of canonical axes')", 78, "Error reading number of canon. axes"}, o.neigz);
+  askLogged(e, answers::kCanonicalAxes, o.neigz);
   showAndPrint(e, answerEcho(o.neigz));
 }
 

@@ -77,7 +77,7 @@ void askAnalysisType(Engine& e, AnalysisOptions& o) {
   for (;;) {
     e.holdAnswers();
     showAndPrint(e, kTypeTable);
-    askLogged(e, {answers::kAnalysisType.lo, answers::kAnalysisType.hi, "(I3,'  = analysis number')", 76, "Error reading analysis number option"}, number);
+    askLogged(e, answers::kAnalysisType, number);
     showAndPrint(e, answerEcho(number));
     if (number == 10) setNonStandardModel(e, o);
     else setStandardModel(o, number);

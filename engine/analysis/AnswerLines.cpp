@@ -4,9 +4,9 @@
 
 namespace engine {
 
-void askLogged(Engine& engine, const IntQuestion& question, int& value) {
-  requireAnswer(engine, engine.dialogue.askInt(question.lo, value, question.hi), question.status, question.failure);
-  logAnswer(engine, question.logFormat, {value});
+void askLogged(Engine& engine, const answers::Line<int>& line, int& value) {
+  requireAnswer(engine, engine.dialogue.askInt(line.lo, value, line.hi), line.status, line.refusal);
+  logAnswer(engine, line.answerLine, {value});
 }
 
 void logAnswer(Engine& engine, std::string_view format, std::initializer_list<fmtio::OutItem> items) {

@@ -6,21 +6,15 @@
 #include <string_view>
 
 #include "Engine.h"
+#include "dialogue/ConDialogue.h"
 #include "format/FormatWriter.h"
 
 namespace engine {
 
-// One integer question with its answer line; the library build fails with the status and
-// message when the CON file has ended before the answer.
-struct IntQuestion {
-  int lo, hi;
-  const char* logFormat;  // the answer line, one integer item
-  int status;
-  const char* failure;
-};
-
-// Asks, then writes the answer line; value holds the default on entry.
-void askLogged(Engine& engine, const IntQuestion& question, int& value);
+// Asks one whole number of the dialogue's table, then writes its answer line; value holds
+// the default on entry. The library build fails with the line's status and words when the
+// CON file has ended before the answer.
+void askLogged(Engine& engine, const answers::Line<int>& line, int& value);
 
 // The answer line under the format.
 void logAnswer(Engine& engine, std::string_view format, std::initializer_list<fmtio::OutItem> items);

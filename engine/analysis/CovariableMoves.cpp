@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "analysis/AnswerLines.h"
+#include "dialogue/ConDialogue.h"
 #include "prepare/CovariableBasis.h"
 #include "analysis/EnvironmentalDeletion.h"
 #include "input/InputAbort.h"
@@ -44,10 +45,7 @@ bool moveToCovariables(NextAnalysisCall& c) {
   std::vector<int> moved;
   for (;;) {
     int variable = 0;
-    askLogged(e,
-              {0, c.highestNumber, "(I4,' = number of env. var. to covariable')", 54,
-               "Error reading env.variable number(->C)"},
-              variable);
+    askLogged(e, answers::within(answers::kToCovariable, 0, c.highestNumber), variable);
     e.console.text(answerEcho(variable));
     if (variable == 0) break;
     if (cov.nvar >= e.dims.namax) {
@@ -77,10 +75,7 @@ bool deleteVariables(NextAnalysisCall& c) {
   bool deleted = false;
   for (;;) {
     int variable = 0;
-    askLogged(e,
-              {0, c.highestNumber, "(I5,' = number of env. variable to be deleted')", 56,
-               "Error reading env.variable to delete"},
-              variable);
+    askLogged(e, answers::within(answers::kDeletedVariable, 0, c.highestNumber), variable);
     if (variable == 0) break;
     deleted = delEnv(e, variable, env) || deleted;
     if (env.nvar <= 1) break;

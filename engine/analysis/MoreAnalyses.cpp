@@ -18,7 +18,7 @@ void askMonteCarlo(NextAnalysisCall& c) {
       "     1 = test of significance of first canonical axis\n"
       "     2 = test of significance of all canonical axes together\n"
       "     3 = both 1 and 2\n");
-  askLogged(e, {answers::kTestType.lo, answers::kTestType.hi, "(I4,' = Monte Carlo permutation test?')", 53, "Error reading MCPT option"}, c.run.testType);
+  askLogged(e, answers::kTestType, c.run.testType);
   e.console.text(answerEcho(c.run.testType));
   // With covariables the test keeps a covariable table for every variable in the work region.
   if (c.data.covariables.nvar > 0 && e.dims.namax * c.data.environmental.nvar > e.dims.nwork) {

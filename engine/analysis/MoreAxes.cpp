@@ -1,5 +1,6 @@
 #include "analysis/AnalysisType.h"
 #include "analysis/AnswerLines.h"
+#include "dialogue/ConDialogue.h"
 #include "prepare/CovariableBasis.h"
 #include "core/EngineStop.h"
 #include "input/InputAbort.h"
@@ -41,9 +42,9 @@ bool addAxes(NextAnalysisCall& c) {
   Engine& e = c.engine;
   AnalysisOptions& o = c.options;
   VariableTable& cov = c.data.covariables;
-  int count = 4;
+  int count = answers::kMoreAxes.byDefault;
   e.console.line(" How many axes more?");
-  askLogged(e, {1, 4, "(I4,' = how many axes more?')", 50, "Error reading number of extra axes"}, count);
+  askLogged(e, answers::kMoreAxes, count);
   e.console.text(answerEcho(count));
   e.printText(fmtio::write("(I5,' axes more asked for')", {count}));
   if (cov.nvar + count > e.dims.namax) {

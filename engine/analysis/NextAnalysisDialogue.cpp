@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "analysis/AnswerLines.h"
+#include "dialogue/ConDialogue.h"
 #include "input/InputAbort.h"
 #include "analysis/NextAnalysisSteps.h"
 
@@ -15,8 +16,9 @@ int askNextStep(Engine& e, int highest) {
   // replayed unattended, by the console or the library, that end is the stop.
   if ((e.console.automated() || e.console.library()) && e.console.replayEnded()) return 0;
   int answer = 0;
-  requireAnswer(e, e.dialogue.askInt(0, answer, highest), 49, "Error reading MORE ANALYSES option");
-  logAnswer(e, "(I3,' = stop, more analyses, other env. data?')", {answer});
+  constexpr auto& question = answers::kFurtherAnalyses;
+  requireAnswer(e, e.dialogue.askInt(question.lo, answer, highest), question.status, question.refusal);
+  logAnswer(e, question.answerLine, {answer});
   if (answer == 0) return 0;
   e.print("1");
   e.console.text(fmtio::write("(' Answer = ',I5/)", {answer}));

@@ -12,8 +12,7 @@ void askForwardSelection(Engine& e, AnalysisOptions& o) {
   e.console.line(" Type 1 for forward selection of environmental variables");
   // The modes of a CON file: 1 and 2 (every candidate) read their steps from the answers, 3
   // asks them of whoever started the run (the library's caller, the console's user).
-  askLogged(e, {answers::kForwardSelection.lo, answers::kForwardSelection.hi, "(I3,' = forward selection?')", 79, "Error reading forward selection option"},
-            o.forwardSelection);
+  askLogged(e, answers::kForwardSelection, o.forwardSelection);
   e.console.text(fmtio::write("(' Answer = ',I2)", {o.forwardSelection}));
 }
 
@@ -24,15 +23,14 @@ void askDetrending(Engine& e, AnalysisOptions& o) {
       "      3 for    ,,      ,, 3rd order    ,,      \n"
       "      4 for    ,,      ,, 4th order    ,,      \n");
   int way = analysisColumn(o.analysisNumber) > 1 ? 2 : 1;
-  askLogged(e, {answers::kDetrending.lo, answers::kDetrending.hi, "(I3,' = way of detrending')", 80, "Error reading detrending type option"}, way);
+  askLogged(e, answers::kDetrending, way);
   e.console.text(answerEcho(way));
   if (way > 1) o.ity = way;
 }
 
 void askSegments(Engine& e, AnalysisOptions& o) {
   e.console.line(" Specify number of segments for use in the detrending process");
-  askLogged(e, {answers::kSegments.lo, answers::kSegments.hi, "(I3,17X,' = number of segments')", 81, "Error reading detrending option 2"},
-            o.detrending.segments);
+  askLogged(e, answers::kSegments, o.detrending.segments);
   e.console.text(answerEcho(o.detrending.segments));
 }
 
@@ -40,13 +38,15 @@ void askRescaling(Engine& e, AnalysisOptions& o) {
   DetrendingSettings& d = o.detrending;
   e.console.line(" Is nonlinear rescaling of axes required?");
   e.console.line(" type 0 (no rescaling), or number of times to be done");
-  askLogged(e, {answers::kRescaling.lo, answers::kRescaling.hi, "(I3,' = rescaling of axes?')", 82, "Error reading detrending option 3"}, d.rescalingPasses);
+  askLogged(e, answers::kRescaling, d.rescalingPasses);
   e.console.text(answerEcho(d.rescalingPasses));
   d.rescalingThreshold = 0.0;
   if (o.ity != 0) return;
   e.console.line(" Specify rescaling threshold");
-  requireAnswer(e, e.dialogue.askReal(answers::kRescalingThreshold.lo, d.rescalingThreshold, answers::kRescalingThreshold.hi), 83, "Error reading detrending option 4");
-  logAnswer(e, "(F8.2,' = rescaling threshold')", {d.rescalingThreshold});
+  constexpr auto& threshold = answers::kRescalingThreshold;
+  requireAnswer(e, e.dialogue.askReal(threshold.lo, d.rescalingThreshold, threshold.hi), threshold.status,
+                threshold.refusal);
+  logAnswer(e, threshold.answerLine, {d.rescalingThreshold});
   e.console.text(fmtio::write("(' Answer= ',F8.2)", {d.rescalingThreshold}));
 }
 
@@ -67,16 +67,14 @@ void askScaling(Engine& e, AnalysisOptions& o) {
           " 3 = symmetric scaling\n"
           " Type corresponding negative number for covariance-based scores\n");
     }
-    askLogged(e, {answers::kScaling.lo, answers::kScaling.hi, "(I3,' = scaling of sample and species scores?')", 85, "Error reading scores scaling option"},
-              o.scaling);
+    askLogged(e, answers::kScaling, o.scaling);
     e.console.text(answerEcho(o.scaling));
   } while (o.scaling == 0);
 }
 
 void askBiplotAxes(Engine& e, AnalysisOptions& o) {
   e.console.line(" Type number (1-4) of axes for species-environment biplot ");
-  askLogged(e, {answers::kBiplotAxes.lo, answers::kBiplotAxes.hi, "(I3,' = no. of axes in spec-env biplot')", 84, "Error reading number of axes for biplot"},
-            o.biplotAxes);
+  askLogged(e, answers::kBiplotAxes, o.biplotAxes);
   e.console.text(answerEcho(o.biplotAxes));
 }
 
@@ -86,8 +84,7 @@ void askDiagnostics(Engine& e, AnalysisOptions& o) {
   else if (o.ity > 0)
     e.console.text(" 1 = Chi-square- fit and residual distances\n 2 = tolerances\n 3 = both 1 and 2\n");
   else e.console.line(" 1 = fit and residual distances");
-  askLogged(e, {answers::kDiagnostics.lo, answers::kDiagnostics.hi, "(I3,' = spec and sample diagnostics')", 86, "Error reading diagnostics output option"},
-            o.diagnostics);
+  askLogged(e, answers::kDiagnostics, o.diagnostics);
   e.console.text(answerEcho(o.diagnostics));
 }
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "analysis/AnswerLines.h"
+#include "dialogue/ConDialogue.h"
 #include "format/TerminalText.h"
 #include "input/InputAbort.h"
 #include "analysis/NextAnalysisSteps.h"
@@ -51,9 +52,10 @@ bool reportMissingSample(Engine& e, int sample) {
                                        {sample})));
   showAndPrint(e, " Type 1 if you want to try another file with supplementary variables\n");
   int again = 0;
-  e.dialogue.askInt(0, again, 1);
+  constexpr auto& question = answers::kAnotherSupplementaryFile;
+  e.dialogue.askInt(question.lo, again, question.hi);
   // Logged like every other answer, so that a replay of the CON file stays in step.
-  logAnswer(e, "(I3,' = try another file with supplementary variables?')", {again});
+  logAnswer(e, question.answerLine, {again});
   e.console.text(answerEcho(again));
   return again == 1;
 }

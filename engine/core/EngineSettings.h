@@ -6,7 +6,6 @@
 #include <string>
 
 #include "dialogue/ConAnswers.h"
-#include "dialogue/DefaultAnswers.h"
 
 namespace engine {
 
@@ -38,8 +37,8 @@ struct EngineSettings {
   // Downweighting of rare species as the initialization file or the last answer gives it;
   // without that, none (answers::kDownweighting), asked or not, in both builds.
   std::optional<int> downweighting;
-  int speciesCentring = defaults::kSpeciesCentring;
-  int sampleCentring = defaults::kSampleCentring;
+  int speciesCentring = answers::kSpeciesCentring.byDefault;
+  int sampleCentring = answers::kSampleCentring.byDefault;
   int longDialogue = 1;
   int forwardSelection = answers::kForwardSelection.byDefault;
   int diagnostics = answers::kDiagnostics.byDefault;

@@ -1,6 +1,7 @@
 #pragma once
 // The maximum dimensions of a run and the sizes derived from them, which divide the one
 // work array of the engine.
+#include "dialogue/ConDialogue.h"
 
 namespace engine {
 
@@ -8,10 +9,10 @@ namespace engine {
 inline constexpr long long kNdat = 4150502;
 
 // Upper limits for sizes changed in the opening dialogue.
-inline constexpr int kMaxSamples = 25000;  // active, and passive
-inline constexpr int kMaxSpecies = 5000;
-inline constexpr int kMaxCovariables = 2000;
-inline constexpr int kMaxEnvironmental = 1000;
+inline constexpr int kMaxSamples = answers::kMostSamples;  // active, and passive
+inline constexpr int kMaxSpecies = answers::kMostSpecies;
+inline constexpr int kMaxCovariables = answers::kMostCovariables;
+inline constexpr int kMaxEnvironmental = answers::kMostEnvironmental;
 
 struct MaxDimensions {
   long long mmax = 25000;    // samples, active plus passive

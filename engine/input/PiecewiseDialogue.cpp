@@ -25,15 +25,15 @@ std::vector<std::array<double, 2>> askPiecewisePoints(Engine& engine, const Anal
                    "transformation, ending with -1 0')"));
   engine.print(" Piecewise linear transformation of species data");
   engine.print(" FROM          TO");
-  const double lowestNew = (options.linear() ? answers::kLinearCoupletTo : answers::kUnimodalCoupletTo).lo;
+  constexpr auto& question = answers::kCouplet;
+  const double lowestNew = (options.linear() ? question.second : answers::kUnimodalCoupletTo).lo;
   std::vector<std::array<double, 2>> couplets;
   for (;;) {
-    double old = answers::kCoupletFrom.byDefault, now = answers::kLinearCoupletTo.byDefault;
-    requireAnswer(engine, engine.dialogue.askReal(answers::kCoupletFrom.lo, old, answers::kCoupletFrom.hi, lowestNew, now,
-                                                         answers::kLinearCoupletTo.hi), 18,
-                  " Error in couplets for piecewise transform");
-    engine.console.log(
-        singleLine(fmtio::write("(2F8.2,' = couplets for piecewise lin. transformation ')", {old, now})));
+    double old = question.byDefault, now = question.second.byDefault;
+    requireAnswer(engine,
+                  engine.dialogue.askReal(question.lo, old, question.hi, lowestNew, now, question.second.hi),
+                  question.status, question.refusal);
+    engine.console.log(singleLine(fmtio::write(question.answerLine, {old, now})));
     engine.console.text(fmtio::write("(1X,2F8.2)", {old, now}));
     if (old < 0) {
       if (couplets.size() >= 2) break;

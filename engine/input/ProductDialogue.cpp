@@ -1,3 +1,4 @@
+#include "dialogue/ConDialogue.h"
 #include "format/FormatWriter.h"
 #include "input/InputAbort.h"
 #include "input/VariableSelection.h"
@@ -18,9 +19,10 @@ void askProducts(Engine& engine, const VariableMessages& messages, VariableSelec
                    {word, word}));
   for (;;) {
     int a = 0, b = 0;
-    requireAnswer(engine, engine.dialogue.askInt(0, a, nvar, 0, b, nvar), 67,
-                  " Error reading interaction specification");
-    engine.console.log(singleLine(fmtio::write("(I5,1X,I5,1X,' = product of ',A,'variables')", {a, b, word})));
+    constexpr auto& question = answers::kProduct;
+    requireAnswer(engine, engine.dialogue.askInt(question.lo, a, nvar, question.second.lo, b, nvar), question.status,
+                  question.refusal);
+    engine.console.log(singleLine(fmtio::write(question.answerLine, {a, b, word})));
     if (a == 0 && b == 0) break;
     if (a == 0 || b == 0) continue;
     if (selection.products.size() >= kMaxProducts) {

@@ -1,5 +1,6 @@
 #include "input/SampleOmission.h"
 
+#include "dialogue/ConDialogue.h"
 #include "format/FormatWriter.h"
 #include "input/InputAbort.h"
 
@@ -12,9 +13,9 @@ void omitSamples(Engine& engine, SpeciesCollector& collector, int highestSample)
   bool named = false;
   for (;;) {
     int sample = 0;
-    requireAnswer(engine, engine.dialogue.askInt(0, sample, highestSample), 6,
-                  "Error reading number of sample to omit");
-    engine.console.log(singleLine(fmtio::write("(I6,' = sample number to be omitted')", {sample})));
+    constexpr auto& question = answers::kOmittedSample;
+    requireAnswer(engine, engine.dialogue.askInt(question.lo, sample, highestSample), question.status, question.refusal);
+    engine.console.log(singleLine(fmtio::write(question.answerLine, {sample})));
     if (sample == 0) break;
     named = true;
     showAndPrint(engine, fmtio::write("(1X,'Sample',I6,'  to be omitted')", {sample}));

@@ -23,13 +23,14 @@ void askLogConstants(Engine& engine, const AnalysisData& data, const AnalysisOpt
   const std::string prompt = fmtio::write("(' Type values of A and B for use in ln(Ay+B)-transformation')");
   engine.console.text(prompt);
   const bool linear = options.linear();
-  const double lowestB = (linear ? answers::kLinearLogB : answers::kUnimodalLogB).lo;
-  t.a = answers::kLogA.byDefault;
+  constexpr auto& question = answers::kLogConstants;
+  const double lowestB = (linear ? question.second : answers::kUnimodalLogB).lo;
+  t.a = question.byDefault;
   t.b = linear ? engine.settings.logTransformB : 1.0;
   auto ask = [&] {
     requireAnswer(engine,
-                  engine.dialogue.askReal(answers::kLogA.lo, t.a, answers::kLogA.hi, lowestB, t.b, answers::kLinearLogB.hi),
-                  17, " Error reading log-transform constants");
+                  engine.dialogue.askReal(question.lo, t.a, question.hi, lowestB, t.b, question.second.hi),
+                  question.status, question.refusal);
   };
   ask();
   // The confirmation is asked at the terminal only: the CON file holds one line for both
@@ -44,7 +45,7 @@ void askLogConstants(Engine& engine, const AnalysisData& data, const AnalysisOpt
     showAndPrint(engine, prompt);
     ask();
   }
-  engine.console.log(singleLine(fmtio::write("(2F10.5,' = values of A and B in ln(Ay+B)')", {t.a, t.b})));
+  engine.console.log(singleLine(fmtio::write(question.answerLine, {t.a, t.b})));
   showAndPrint(engine, fmtio::write("(' A = ',F10.3,' B = ',F10.3/)", {t.a, t.b}));
 }
 
@@ -57,8 +58,9 @@ SpeciesTransformation askTransformation(Engine& engine, const AnalysisData& data
                    "linear transformation')"));
   SpeciesTransformation t;
   t.code = engine.settings.transformation;
-  requireAnswer(engine, engine.dialogue.askInt(answers::kTransformation.lo, t.code, answers::kTransformation.hi), 16, " Error reading data transformation option");
-  engine.console.log(singleLine(fmtio::write("(I4,' = transformation of species data')", {t.code})));
+  constexpr auto& question = answers::kTransformation;
+  requireAnswer(engine, engine.dialogue.askInt(question.lo, t.code, question.hi), question.status, question.refusal);
+  engine.console.log(singleLine(fmtio::write(question.answerLine, {t.code})));
   engine.console.text(fmtio::write("(1X,'Answer = ',I2/)", {t.code}));
   engine.settings.transformation = t.code;
   switch (t.code) {

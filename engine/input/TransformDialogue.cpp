@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "dialogue/ConAnswers.h"
-#include "dialogue/DefaultAnswers.h"
+#include "dialogue/ConDialogue.h"
 #include "input/Downweighting.h"
 #include "format/FormatWriter.h"
 #include "input/InputAbort.h"
@@ -43,30 +43,30 @@ void askCentring(Engine& engine, const AnalysisOptions& options) {
                    "= standardization by species norm'/' 3 = both 1 and 2 (for PCA/RDA on a "
                    "correlation matrix)')"));
   if (highest == 4) engine.console.text(fmtio::write("(' 4 = standardization using error variance')"));
-  requireAnswer(engine, engine.dialogue.askInt(0, settings.speciesCentring, highest), 21,
-                " Error reading species stand. option");
-  engine.console.log(
-      singleLine(fmtio::write("(I3,' = centering/standardization by species')", {settings.speciesCentring})));
+  constexpr auto& species = answers::kSpeciesCentring;
+  requireAnswer(engine, engine.dialogue.askInt(species.lo, settings.speciesCentring, highest), species.status,
+                species.refusal);
+  engine.console.log(singleLine(fmtio::write(species.answerLine, {settings.speciesCentring})));
   showAnswer(engine, settings.speciesCentring);
   engine.console.text(
       fmtio::write("(' *** Centering/standardization by samples',' (in the species data) ***'/' 0 = "
                    "none (standard)'/' 1 = centering (fine for log-percentage data)'/' 2 = "
                    "standardization by sample norm'/' 3 = both 1 and 2')"));
-  requireAnswer(engine, engine.dialogue.askInt(answers::kSampleCentring.lo, settings.sampleCentring, answers::kSampleCentring.hi), 22,
-                " Error reading samples stand. option");
-  engine.console.log(
-      singleLine(fmtio::write("(I3,' = centering/standardization by samples')", {settings.sampleCentring})));
+  constexpr auto& samples = answers::kSampleCentring;
+  requireAnswer(engine, engine.dialogue.askInt(samples.lo, settings.sampleCentring, samples.hi), samples.status,
+                samples.refusal);
+  engine.console.log(singleLine(fmtio::write(samples.answerLine, {settings.sampleCentring})));
   showAnswer(engine, settings.sampleCentring);
 }
 
 void askDownweighting(Engine& engine) {
   engine.console.text(
       fmtio::write("(1X,'Weighting of species required?'/' 0 = no'/' 1 = downweighting of rare species')"));
-  int answer = engine.settings.downweighting.value_or(answers::kDownweighting.byDefault);
-  requireAnswer(engine, engine.dialogue.askInt(answers::kDownweighting.lo, answer, answers::kDownweighting.hi), 23,
-                " Error reading downweighting option");
+  constexpr auto& question = answers::kDownweighting;
+  int answer = engine.settings.downweighting.value_or(question.byDefault);
+  requireAnswer(engine, engine.dialogue.askInt(question.lo, answer, question.hi), question.status, question.refusal);
   engine.settings.downweighting = answer;
-  engine.console.log(singleLine(fmtio::write("(I3,' = weighting of species?')", {answer})));
+  engine.console.log(singleLine(fmtio::write(question.answerLine, {answer})));
   showAnswer(engine, answer);
 }
 
@@ -87,7 +87,7 @@ void settleDownweighting(Engine& engine, AnalysisOptions& options) {
   options.speciesStandardisation = 0;
   options.sampleCentring = false;
   options.sampleStandardisation = false;
-  options.downweighting = engine.settings.downweighting.value_or(defaults::kDownweighting);
+  options.downweighting = engine.settings.downweighting.value_or(answers::kDownweighting.byDefault);
   engine.printText(fmtio::write("(2A)", {options.downweighting ? "   " : " No", " downweighting of rare species"}));
 }
 

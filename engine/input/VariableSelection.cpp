@@ -1,5 +1,6 @@
 #include "input/VariableSelection.h"
 
+#include "dialogue/ConDialogue.h"
 #include "format/FormatWriter.h"
 #include "input/InputAbort.h"
 
@@ -16,9 +17,10 @@ void askColumns(Engine& engine, const VariableMessages& messages, int nvar, cons
                    {messages.word(), action}));
   for (;;) {
     int column = 0;
-    requireAnswer(engine, engine.dialogue.askInt(0, column, nvar), failStatus,
-                  " Error reading " + messages.word() + failWhat);
-    engine.console.log(singleLine(fmtio::write("(I6,1X,A,'variable to be ',A)", {column, messages.word(), action})));
+    constexpr auto& question = answers::kVariableNumber;
+    requireAnswer(engine, engine.dialogue.askInt(question.lo, column, nvar), failStatus,
+                  question.refusal + messages.word() + failWhat);
+    engine.console.log(singleLine(fmtio::write(question.answerLine, {column, messages.word(), action})));
     if (column == 0) break;
     take(column);
     engine.console.text(fmtio::write("(1X,A,'variable',I6,'  to be ',A)", {messages.word(), column, action}));
@@ -42,9 +44,10 @@ VariableSelection selectVariables(Engine& engine, const VariableMessages& messag
                      "covariables,',' still choose select'/'         if block variables are not the first ones',' "
                      "in the data file,'/'         and then select the block variables first.'/)"));
   int mode = 0;
-  requireAnswer(engine, engine.dialogue.askInt(-1, mode, 1), 129,
-                " Error reading del/sel mode for " + messages.word() + "variables");
-  engine.console.log(singleLine(fmtio::write("(I3,' = select/delete of ',A,'variables')", {mode, messages.word()})));
+  constexpr auto& question = answers::kVariableChoice;
+  requireAnswer(engine, engine.dialogue.askInt(question.lo, mode, question.hi), question.status,
+                question.refusal + messages.word() + "variables");
+  engine.console.log(singleLine(fmtio::write(question.answerLine, {mode, messages.word()})));
 
   VariableSelection selection;
   if (mode == 1) {

@@ -15,7 +15,6 @@ namespace {
 constexpr double kNoWeightLow = 0.9999, kNoWeightHigh = 1.0001;
 // Weights above the deletion mark up to this value make items supplementary.
 constexpr double kSupplementaryAnswer = 0.01;
-constexpr int kWeightStatus = 15;
 constexpr int kInadmissibleStatus = 14;
 
 void refuseRangeEnd(Engine& engine, int answer) {
@@ -46,15 +45,15 @@ void readList(Engine& engine, std::span<double> weights, double weight, std::str
   };
   for (;;) {
     int answer = 0;
-    requireAnswer(engine, engine.dialogue.askInt(-n, answer, n), kWeightStatus,
-                  " Error reading weight for " + std::string(word));
+    constexpr auto& question = answers::kWeightedItem;
+    requireAnswer(engine, engine.dialogue.askInt(-n, answer, n), question.status, question.refusal + std::string(word));
     if (answer == -1) continue;  // never a range end: no item lies below 1
     const int last = -answer;
     if (answer < 0 && (pending == 0 || last <= pending)) {
       refuseRangeEnd(engine, answer);
       continue;
     }
-    engine.console.log(singleLine(fmtio::write("(I6,'  = ',A,'  given nonstandard weight')", {answer, word})));
+    engine.console.log(singleLine(fmtio::write(question.answerLine, {answer, word})));
     if (answer == 0) break;
     if (answer > 0) {
       printPending();
@@ -85,11 +84,11 @@ void weightDlg(Engine& engine, std::span<double> weights, WeightItems items) {
                                          ? "(' Type 0.01 to make ',2A,' passive'/' Type 0    to delete ',2A)"
                                          : "(' Type 0.01 to make ',2A,' supplementary'/' Type 0    to delete ',2A)",
                                      {word, plural, word, plural}));
-    double weight = answers::kWeight.byDefault;
-    requireAnswer(engine, engine.dialogue.askReal(answers::kWeight.lo, weight, answers::kWeight.hi), kWeightStatus,
-                  " Error reading weight for " + std::string(word));
-    engine.console.log(
-        singleLine(fmtio::write("(F10.5,' = weight for ',2A,' ( noweight=1)')", {weight, word, plural})));
+    constexpr auto& question = answers::kWeight;
+    double weight = question.byDefault;
+    requireAnswer(engine, engine.dialogue.askReal(question.lo, weight, question.hi), question.status,
+                  question.refusal + std::string(word));
+    engine.console.log(singleLine(fmtio::write(question.answerLine, {weight, word, plural})));
     engine.console.text(fmtio::write("(1X,'Answer = ',F10.2/)", {weight}));
     if (weight > kNoWeightLow && weight < kNoWeightHigh) break;
     given = true;

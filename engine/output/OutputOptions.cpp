@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/EngineStop.h"
+#include "dialogue/ConDialogue.h"
 #include "output/FixedText.h"
 #include "format/FormatWriter.h"
 #include "format/TerminalText.h"
@@ -86,8 +87,9 @@ bool outChk(Engine& engine, std::span<int> codes, int solLevel) {
 int outDlg(Engine& engine, std::string_view title, int solLevel, int current) {
   showHeading(engine, title, solLevel);
   int code = current;
-  if (!engine.dialogue.askInt(0, code, 4)) engine.fail(87, "Error reading output option");
-  engine.console.log(record("(I3,' = output of correlations?')", {static_cast<long long>(code)}));
+  constexpr auto& question = answers::kCorrelations;
+  if (!engine.dialogue.askInt(question.lo, code, question.hi)) engine.fail(question.status, question.refusal);
+  engine.console.log(record(question.answerLine, {static_cast<long long>(code)}));
   // 0-4 are all legal codes: only the turn from the SOL file to the print file applies.
   outChk(engine, std::span<int>(&code, 1), solLevel);
   return code;

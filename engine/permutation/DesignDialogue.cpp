@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/AnswerLines.h"
+#include "dialogue/ConDialogue.h"
 #include "permutation/DesignSteps.h"
 #include "core/EngineStop.h"
 #include "format/FormatWriter.h"
@@ -25,8 +26,7 @@ void askType(Engine& e, bool covariables) {
     e.console.text(" 3 = unrestricted (as 1) within blocks\n 4 = restricted  (as 2) within blocks\n");
   int& type = e.permutation.type;
   type = 1;
-  askDesign(e, {0, covariables ? 4 : 2, "(I3,' = type of permutation')", 98, "Error reading permutation type option"},
-            type);
+  askDesign(e, answers::within(answers::kPermutationType, 0, covariables ? 4 : 2), type);
 }
 
 void openPermutationFile(Engine& e) {
@@ -60,8 +60,7 @@ int askBlockCovariables(Engine& e, const DesignCovariables& cov) {
   int count = 0;
   for (;;) {
     int number = 0;
-    askLogged(e, {0, bound, "(I5,' = number of covariable defining blocks')", 101, "Error reading condit.variables"},
-              number);
+    askLogged(e, answers::within(answers::kBlockCovariable, 0, bound), number);
     e.console.text(designEcho(number));
     if (number == 0) break;
     std::size_t k = 0;
@@ -104,8 +103,10 @@ void askSeeds(Engine& e, int& optionsWord) {
   e.console.line(" Type two integers (1-30000) as seeds for the random number sequence,");
   e.console.line(" on a single line or press RETURN for default seeds.");
   int x = random.seeds()[0], y = random.seeds()[1];
-  requireAnswer(e, e.dialogue.askInt(1, x, 30000, 1, y, 30000), 102, "Error reading random number generator seeds");
-  logAnswer(e, "(2I6,' = seeds for random numbers')", {x, y});
+  constexpr auto& seeds = answers::kSeeds;
+  requireAnswer(e, e.dialogue.askInt(seeds.lo, x, seeds.hi, seeds.second.lo, y, seeds.second.hi), seeds.status,
+                seeds.refusal);
+  logAnswer(e, seeds.answerLine, {x, y});
   showAndPrint(e, fmtio::write("(/' Seeds: ',2I6/)", {x, y}));
   optionsWord = 0;
   if (x == 1 && y == 1) {
@@ -130,8 +131,8 @@ std::string sampleNumberLines(const PermutationDesign& d, const DesignSamples& s
   return fmtio::formatLines(tenPerLine, numbers);
 }
 
-void askDesign(Engine& e, const DesignQuestion& q, int& value) {
-  askLogged(e, {q.lo, q.hi, q.logFormat, q.status, q.failure}, value);
+void askDesign(Engine& e, const answers::Line<int>& line, int& value) {
+  askLogged(e, line, value);
   e.console.text(designEcho(value));
 }
 

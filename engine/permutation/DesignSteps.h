@@ -2,6 +2,8 @@
 // The steps of the permutation-design dialogue after the type of permutation.
 #include <string>
 
+#include "dialogue/ConDialogue.h"
+#include "dialogue/ConDialogue.h"
 #include "permutation/DesignDialogue.h"
 
 namespace engine {
@@ -13,16 +15,9 @@ std::string designEcho(int value);
 // order, ten to a line.
 std::string sampleNumberLines(const PermutationDesign& design, const DesignSamples& samples, int from, int count);
 
-// An integer question with its answer line and echo; out-of-range answers and, where
-// `refused` says so, invalid ones are asked again (the library build fails with the
-// status of the question instead).
-struct DesignQuestion {
-  int lo, hi;
-  const char* logFormat;
-  int status;
-  const char* failure;
-};
-void askDesign(Engine& engine, const DesignQuestion& question, int& value);
+// A whole number of the dialogue's table with its answer line and echo; out-of-range and
+// invalid answers are asked again (the library build fails with the line's status instead).
+void askDesign(Engine& engine, const answers::Line<int>& line, int& value);
 
 // The blocks and the restricted design of each block; nBlockCovariables leading
 // covariables define the blocks.

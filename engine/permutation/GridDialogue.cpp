@@ -14,16 +14,17 @@ void gridDlg(Engine& e, int plots, int code, int& rows) {
   e.console.line(question);
   // A single plot still has its one row to offer; the default of two rows lies in the range.
   const int highest = std::max(1, plots / 2);
-  int answer = std::min(answers::kGridRows.byDefault, highest);
-  requireAnswer(e, e.dialogue.askInt(1, answer, highest), 126, "Error reading number of grid rows");
+  constexpr auto& grid = answers::kGridRows;
+  int answer = std::min(grid.byDefault, highest);
+  requireAnswer(e, e.dialogue.askInt(grid.lo, answer, highest), grid.status, grid.refusal);
   while (plots % answer != 0) {
     if (e.console.library()) e.fail(127, "Incorrect grid specification");
     e.console.line(" *** ERROR: No rectangle, try again");
     e.console.line(question);
     answer = 1;
-    requireAnswer(e, e.dialogue.askInt(1, answer, highest), 126, "Error reading number of grid rows");
+    requireAnswer(e, e.dialogue.askInt(grid.lo, answer, highest), grid.status, grid.refusal);
   }
-  logAnswer(e, "(I3,' = no. of rows of rectangle')", {answer});
+  logAnswer(e, grid.answerLine, {answer});
   e.console.text(designEcho(answer));
   rows = code < 0 ? -answer : answer;
 }

@@ -54,8 +54,7 @@ int askRestriction(Engine& e) {
       " Type -1 or -2 to disable random shift of mirror image\n");
   for (;;) {
     int restriction = 1;
-    askDesign(e, {answers::kRestriction.lo, answers::kRestriction.hi, "(I3,' = type of restricted permutation')", 116, "Error reading restricted permutation type"},
-              restriction);
+    askDesign(e, answers::kRestriction, restriction);
     if (restriction != 0) return restriction;
     if (e.console.library()) e.fail(116, "Invalid restricted permutation type 0");
     if (e.console.automated()) e.console.stopMsg(" ERROR, parameter out of range", kConsoleOnlyStatus);
@@ -72,8 +71,7 @@ bool askSameLayout(Engine& e) {
   e.console.line(" Type 1 if this and later blocks have the same layout");
   e.console.line("        else press RETURN ");
   int same = 0;
-  askDesign(e, {0, 1, "(I3,' = do further blocks have the same layout?')", 117, "Error reading Further Blocks option"},
-            same);
+  askDesign(e, answers::kSameBlocks, same);
   return same == 1;
 }
 

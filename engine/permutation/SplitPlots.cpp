@@ -60,16 +60,17 @@ const char* ruleFailure(int status) {
 
 int askPlotsPerWholePlot(Engine& e, int size) {
   e.console.line(" Type number of split-plots per whole-plot");
-  int plots = answers::kSplitPlots.byDefault;
-  requireAnswer(e, e.dialogue.askInt(answers::kSplitPlots.lo, plots, size), 118, "Error reading split-plots number");
+  constexpr auto& question = answers::kSplitPlots;
+  int plots = question.byDefault;
+  requireAnswer(e, e.dialogue.askInt(question.lo, plots, size), question.status, question.refusal);
   while (size % plots != 0) {
     if (e.console.library())
       e.fail(119, "Number of split-plots not multiple of number of plots in this block, which is: " + std::to_string(size));
     e.console.text(unbalancedSize(size) + " Please try again\n\n");
     plots = 1;
-    requireAnswer(e, e.dialogue.askInt(1, plots, size), 118, "Error reading split-plots number");
+    requireAnswer(e, e.dialogue.askInt(question.lo, plots, size), question.status, question.refusal);
   }
-  logAnswer(e, "(I3,' = no. of split-plits per whole-plot')", {plots});
+  logAnswer(e, question.answerLine, {plots});
   e.console.text(designEcho(plots));
   return plots;
 }
@@ -81,13 +82,14 @@ void askRule(Engine& e, int plots, int size) {
     e.console.line(" take K, skip L.");
     e.console.line(" In the default ( 1 0) split-plots are contiguous, within blocks if present");
     int take = s.take, skip = s.skip;
-    requireAnswer(e, e.dialogue.askInt(1, take, plots, 0, skip, size / 2), 120, "Error reading split-plot finding rule");
+    constexpr auto& rule = answers::kTakeSkip;
+    requireAnswer(e, e.dialogue.askInt(rule.lo, take, plots, rule.second.lo, skip, size / 2), rule.status, rule.refusal);
     int status = 0;
     const std::string fault = ruleFault(plots, size, take, skip, status);
     if (fault.empty()) {
       s.take = take;
       s.skip = skip;
-      logAnswer(e, "(2I3,' = rule: take K, skip L per whole-plot')", {take, skip});
+      logAnswer(e, rule.answerLine, {take, skip});
       e.console.text(fmtio::write("(/' Take ',I3,' Skip ',I3/)", {take, skip}));
       return;
     }
@@ -106,8 +108,7 @@ void askWholePlotRule(Engine& e, int k, int wholePlots, int& answer) {
       " 2 = rectangular spatial grids     (toroidal shifts)\n"
       " 3 = exchangeable                  (unrestricted   )\n"
       " Type -1 or -2 to disable random shift of mirror image\n");
-  askDesign(e, {answers::kWholePlotExchangeability.lo, answers::kWholePlotExchangeability.hi, "(I3,' = type of permutation for whole-plots')", 123, "Error reading whole-plot permutation option"},
-            answer);
+  askDesign(e, answers::kWholePlotExchangeability, answer);
   PermutationDesign& d = e.permutation.design;
   const auto kk = static_cast<std::size_t>(k);
   d.wholeShift[kk] = 0;
@@ -134,8 +135,7 @@ void askSplitPlotRule(Engine& e, int k, int plots, int& answer) {
       " 6 = exchangeable\n"
       " Type -1, -2, -4 or -5 to disable random shift of mirror image\n");
   int a = answer;
-  askDesign(e, {answers::kSplitPlotExchangeability.lo, answers::kSplitPlotExchangeability.hi, "(I3,' = type of permutation for split-plots')", 124, "Error reading split-plot permutation option"},
-            a);
+  askDesign(e, answers::kSplitPlotExchangeability, a);
   PermutationDesign& d = e.permutation.design;
   const auto kk = static_cast<std::size_t>(k);
   answer = a;

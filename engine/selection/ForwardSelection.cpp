@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 constexpr double kListed = 0.00001;  // extra fits (eigenvalues, without units) at or below this are not listed
-constexpr int kTestBest = -999;
+constexpr int kTestBest = answers::kTestBest;
 constexpr double kUntested = -1.0;  // a candidate's P-value before its test
 constexpr double kNoTests = -2.0;   // ... when the selection runs without tests
 
@@ -42,8 +42,7 @@ void askForTests(Selection& s) {
   Engine& e = s.e;
   e.console.text(" *** Monte Carlo permutation test ***\n     0 = no significance test\n     1 = significance test\n");
   int answer = 0;
-  askLogged(e, {answers::kSelectionTest.lo, answers::kSelectionTest.hi, "(I4,' = Monte Carlo permutation test?')", 114, "Error reading MCPT option in forward selection"},
-            answer);
+  askLogged(e, answers::kSelectionTest, answer);
   e.console.text(fmtio::write("(' Answer = ',I5)", {answer}));
   s.tests = answer == 1;
   s.pValues.assign(static_cast<std::size_t>(s.set.size()), s.tests ? kUntested : kNoTests);
@@ -77,13 +76,15 @@ void skipRemainingSteps(Selection& s) {
   Engine& e = s.e;
   for (int accepted = static_cast<int>(s.result.selected.size()); accepted < s.set.size();) {
     int step = 1;  // a blank step accepts the candidate offered
-    requireAnswer(e, e.dialogue.askInt(kTestBest, step, s.highest), 115, "Error in premature end of forward selection");
+    constexpr auto& question = answers::kStepAfterEnd;
+    requireAnswer(e, e.dialogue.askInt(question.lo, step, s.highest), question.status, question.refusal);
     if (step == 0) return;
     if (step > 0) {
       ++accepted;
     } else if (s.tests) {
       int count = e.settings.forwardSelectionPermutations;
-      requireAnswer(e, e.dialogue.askInt(-9999, count, 9999), 115, "Error in premature end of forward selection");
+      requireAnswer(e, e.dialogue.askInt(answers::kPermutations.lo, count, answers::kPermutations.hi), question.status,
+                    question.refusal);
     }
   }
 }
@@ -153,11 +154,12 @@ int askVariable(Selection& s, int byDefault) {
       e.console.line("  \"   -999    to test the best variable");
     }
     e.console.line("  \"    0      to stop forward selection");
-    requireAnswer(e, e.dialogue.askInt(s.tests ? kTestBest : 0, answer, s.highest), 92,
-                  "Error reading var.number in forward selection");
+    constexpr auto& question = answers::kSelectionStep;
+    requireAnswer(e, e.dialogue.askInt(s.tests ? question.lo : 0, answer, s.highest), question.status,
+                  question.refusal);
   }
   // The caller's steps are no answers of the CON file: the console shows their line only.
-  const char* stepLine = "(I6,' = env. var. added or tested')";
+  const char* stepLine = answers::kSelectionStep.answerLine;
   if (s.in.callerSteps && !e.console.library()) e.console.text(fmtio::write(stepLine, {answer}));
   else logAnswer(e, stepLine, {answer});
   e.console.text(fmtio::write("(' Answer = ',I5)", {answer}));

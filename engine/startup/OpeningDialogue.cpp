@@ -6,6 +6,7 @@
 
 #include "core/EngineStop.h"
 #include "dialogue/AnswerNumbers.h"
+#include "dialogue/ConDialogue.h"
 #include "format/FormatWriter.h"
 #include "format/TerminalText.h"
 #include "GradixVersion.h"
@@ -120,18 +121,20 @@ void changeSizes(Engine& e) {
   for (;;) {
     int change = 0;
     c.line(" Type 1 for changing maximum data sizes");
-    if (!e.dialogue.askInt(0, change, 1)) e.fail(35, "Error reading option for data size change");
-    logLine(e, "(I3,' = changing maximum sizes?')", {static_cast<long long>(change)});
+    constexpr auto& question = answers::kChangeSizes;
+    if (!e.dialogue.askInt(question.lo, change, question.hi)) e.fail(question.status, question.refusal);
+    logLine(e, question.answerLine, {static_cast<long long>(change)});
     if (change == 0) return;
 
     int active = static_cast<int>(d.mmax - d.npas4 / 4), passive = static_cast<int>(d.npas4 / 4);
     c.line(" Type the number of active samples and the number of passive samples");
-    e.dialogue.askInt(3, active, kMaxSamples, 0, passive, kMaxSamples);
-    logLine(e, "(2I6,' = no of active and passive samples ')", {static_cast<long long>(active), static_cast<long long>(passive)});
+    constexpr auto& samples = answers::kSampleSizes;
+    e.dialogue.askInt(samples.lo, active, samples.hi, samples.second.lo, passive, samples.second.hi);
+    logLine(e, samples.answerLine, {static_cast<long long>(active), static_cast<long long>(passive)});
     int species = static_cast<int>(d.nmax);
     c.line(" Type number of species");
-    e.dialogue.askInt(1, species, kMaxSpecies);
-    logLine(e, "(I6,' = no of species ')", {static_cast<long long>(species)});
+    e.dialogue.askInt(answers::kSpeciesSize.lo, species, answers::kSpeciesSize.hi);
+    logLine(e, answers::kSpeciesSize.answerLine, {static_cast<long long>(species)});
     int covariables = static_cast<int>(d.namax), environmental = static_cast<int>(d.nzmax);
     c.line(" Type number of covariables and the number of environmental variables");
     c.line(" Note: In forward selection, the number of covariables");
@@ -139,8 +142,9 @@ void changeSizes(Engine& e) {
     c.line("       Detrending-by-polynomials requires 12 extra covariables.");
     c.line("        To get full output the number of environmental variables");
     c.line("        should be 8 higher than the number actually analysed.");
-    e.dialogue.askInt(0, covariables, kMaxCovariables, 0, environmental, kMaxEnvironmental);
-    logLine(e, "(2I6,' = no of covars. and envi. vars')",
+    constexpr auto& variables = answers::kVariableSizes;
+    e.dialogue.askInt(variables.lo, covariables, variables.hi, variables.second.lo, environmental, variables.second.hi);
+    logLine(e, variables.answerLine,
             {static_cast<long long>(covariables), static_cast<long long>(environmental)});
 
     if (d.resize(active, passive, species, covariables, environmental) <= 10) {
@@ -210,8 +214,10 @@ void startDlg(Engine& e, const std::string& conFile) {
   settleAnswerSource(e, conFile);
 
   c.line(" Type 1 for long dialogue ");
-  if (!e.dialogue.askInt(0, e.settings.longDialogue, 1)) e.fail(34, "Error reading option for long dialog");
-  logLine(e, "(I6,' =  long dialogue? ')", {static_cast<long long>(e.settings.longDialogue)});
+  constexpr auto& longDialogue = answers::kLongDialogue;
+  if (!e.dialogue.askInt(longDialogue.lo, e.settings.longDialogue, longDialogue.hi))
+    e.fail(longDialogue.status, longDialogue.refusal);
+  logLine(e, longDialogue.answerLine, {static_cast<long long>(e.settings.longDialogue)});
   if (e.settings.longDialogue == 1) changeSizes(e);
 
   EngineSettings& s = e.settings;

@@ -1,6 +1,5 @@
 #pragma once
-// The text parts of a CON-file line the front-end reads. (Number answers are read by the
-// engine's rules, ConFileLines.h; file names by FileAnswer.h.)
+// The text parts of a line the front-end reads.
 #include <string_view>
 
 namespace gradwin {

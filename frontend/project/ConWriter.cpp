@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "dialogue/ConAnswers.h"
 #include "project/ConLines.h"
@@ -11,12 +12,17 @@
 namespace gradwin {
 namespace {
 
+namespace answers = engine::answers;
+
+// The comment of a line as the engine writes it.
+std::string_view comment(const answers::Line<int>& line) { return answers::commentOf(line.answerLine); }
+
 // Weights this close to 1 are no weights; the engine would end its list at them.
 constexpr double kUnitWeightTolerance = 0.001;
 
 void writeHead(ConLines& out, const ProjectSettings& s) {
   out << "    2 = GRADWIN " << gradix::kVersion << " generated CON file\n";
-  out << "    1 = long dialogue?\n 0 = changing maximum sizes?\n";
+  out << "    1 = long dialogue?\n 0 = " << comment(answers::kChangeSizes) << "\n";
   out << " " << ConLines::path(s.speciesFile) << " = PRIMARY DATA FILE\n";
   out << " " << ConLines::path(namesCovarFile(s) ? s.covarFile : "S") << " = COVARIABLES FILE\n";
   out << " " << ConLines::path(namesEnvFile(s) ? s.envFile : "S") << " = ENV.VARIABLES FILE\n";
@@ -31,26 +37,26 @@ int forwardSelectionAnswer(const ProjectSettings& s) {
 }
 
 int scalingAnswer(const ProjectSettings& s) {
-  return engine::answers::scalingAnswer(s.scalingCode, isLinear(s.analysisType));
+  return answers::scalingAnswer(s.scalingCode, isLinear(s.analysisType));
 }
 
 void writeOptions(ConLines& out, const ProjectSettings& s) {
   const int type = s.analysisType;
-  out << " " << type << " = analysis number\n";
+  out << " " << type << " = " << comment(answers::kAnalysisType) << "\n";
   if (isHybrid(type)) out << " " << s.hybridAxes << " = hybrid axes\n";
-  if (engine::answers::asksForwardSelection(type, namesEnvFile(s)))
-    out << " " << forwardSelectionAnswer(s) << " = forward selection?\n";
+  if (answers::asksForwardSelection(type, namesEnvFile(s)))
+    out << " " << forwardSelectionAnswer(s) << " = " << comment(answers::kForwardSelection) << "\n";
   if (isDetrended(type)) {
-    out << " " << s.detrending << " = way of detrending\n";
+    out << " " << s.detrending << " = " << comment(answers::kDetrending) << "\n";
     if (s.detrending == 1) {
       out << " " << s.segments << " = number of segments in detrending process in DCA\n";
       out << " " << s.rescalingPasses << "  = number of times for nonlinear rescaling\n";
       out << " " << ConLines::shortest(s.rescalingThreshold) << "  = 100 TIMES rescaling threshold\n";
-      if (namesEnvFile(s)) out << " " << s.biplotAxes << " = no. of axes in spec-env biplot\n";
+      if (namesEnvFile(s)) out << " " << s.biplotAxes << " = " << comment(answers::kBiplotAxes) << "\n";
     }
   }
-  if (asksScaling(s)) out << " " << scalingAnswer(s) << " = scaling of sample and species scores?\n";
-  out << " " << s.diagnostics << " = spec and sample diagnostics\n";
+  if (asksScaling(s)) out << " " << scalingAnswer(s) << " = " << comment(answers::kScaling) << "\n";
+  out << " " << s.diagnostics << " = " << comment(answers::kDiagnostics) << "\n";
 }
 
 void writeProducts(ConLines& out, const std::vector<Product>& products, const char* comment, const char* end) {
@@ -59,7 +65,7 @@ void writeProducts(ConLines& out, const std::vector<Product>& products, const ch
 }
 
 void writeVariables(ConLines& out, const ProjectSettings& s) {
-  for (int i : s.delSamples) out << "  " << i + 1 << " = sample number to be omitted\n";
+  for (int i : s.delSamples) out << "  " << i + 1 << " = " << comment(answers::kOmittedSample) << "\n";
   out << "  0 = no more samples to delete\n";
   if (namesCovarFile(s)) {
     if (s.permutationTest && !s.blockCovar.empty()) {
@@ -83,7 +89,7 @@ void writeVariables(ConLines& out, const ProjectSettings& s) {
 }
 
 void writeTransformation(ConLines& out, const ProjectSettings& s) {
-  out << " " << s.transformation << " = transformation of species data\n";
+  out << " " << s.transformation << " = " << comment(answers::kTransformation) << "\n";
   if (s.transformation == 1)
     out << " " << ConLines::real(s.logA) << " " << ConLines::real(s.logC) << " = values of a and c in ln(ay + c)\n";
   if (s.transformation == 3) {
@@ -124,15 +130,17 @@ void writeWeights(ConLines& out, const ProjectSettings& s) {
 
 void writeCentring(ConLines& out, const ProjectSettings& s) {
   if (isLinear(s.analysisType)) {
-    out << " " << s.speciesCentring << " = centering/standardization by species\n";
-    out << " " << s.sampleCentring << " = centering/standardization by samples\n";
+    out << " " << s.speciesCentring << " = " << comment(answers::kSpeciesCentring) << "\n";
+    out << " " << s.sampleCentring << " = " << comment(answers::kSampleCentring) << "\n";
   } else {
     out << " " << (s.downweightRare ? 1 : 0) << " = downweighting of rare species?\n";
   }
 }
 
 void writeTestLines(ConLines& out, const ProjectSettings& s) {
-  if (s.permutationTest) out << " -999 = test best variable\n " << signedPermutations(s) << " = number of permutations\n";
+  if (s.permutationTest)
+    out << " " << answers::kTestBest << " = test best variable\n " << signedPermutations(s) << " = "
+        << comment(answers::kPermutations) << "\n";
 }
 
 // The selection steps of an unattended selection. The steps end with a 0 unless they
@@ -159,7 +167,7 @@ void writeSelectionSteps(ConLines& out, ProjectSettings& s) {
 // variables follows as after any selection.
 void writeForwardSelection(ConLines& out, ProjectSettings& s) {
   if (!s.forwardSelection) return;
-  if (namesEnvFile(s)) out << " 1 = output of correlations?\n";
+  if (namesEnvFile(s)) out << " 1 = " << comment(answers::kCorrelations) << "\n";
   if (s.permutationTest) {
     out << " 1 = do permutation tests in forward selection?\n";
     writeDesignBlock(out, s, DesignCopy::ForwardSelection);
@@ -196,13 +204,13 @@ void writeResultCodes(ConLines& out, const ProjectSettings& s) {
 
 void writeAfterOptions(ConLines& out, ProjectSettings& s) {
   const bool candidates = resultCodePlaces(s) == kResultItems;
-  if (candidates) out << " 1 = output of correlations?\n";
+  if (candidates) out << " 1 = " << comment(answers::kCorrelations) << "\n";
   writeResultCodes(out, s);
   if (s.permutationTest && s.mcTestType > 0 && !s.forwardSelection && candidates) {
     out << " 1 = more analyses with current data\n";
     out << " " << s.mcTestType << " = Monte Carlo permutation test\n";
     writeDesignBlock(out, s, DesignCopy::MonteCarlo);
-    out << " " << signedPermutations(s) << " = number of permutations\n";
+    out << " " << signedPermutations(s) << " = " << comment(answers::kPermutations) << "\n";
   }
   writeSupplementary(out, s);
   out << " 0 = no more analyses\n\n";

@@ -1,5 +1,7 @@
 #include "project/DesignBlock.h"
 
+#include "dialogue/ConDialogue.h"
+
 namespace gradwin {
 namespace {
 
@@ -67,7 +69,7 @@ void writeDesignBlock(ConLines& out, ProjectSettings& s, DesignCopy copy) {
   }
   if (type == 2 || type == 4) writeRestriction(out, s, texts);
   if (s.leverageSeeds) out << texts.leverageSeeds;
-  else out << " " << s.seed1 << " " << s.seed2 << " = seeds for random numbers\n";
+  else out << " " << s.seed1 << " " << s.seed2 << " = " << engine::answers::commentOf(engine::answers::kSeeds.answerLine) << "\n";
 }
 
 void writeCovarSelection(ConLines& out, const ProjectSettings& s) {

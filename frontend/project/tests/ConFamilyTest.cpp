@@ -195,9 +195,11 @@ TEST(ConFamily, HandEditedAnswersMeanOneAnalysisToEveryReader) {
   const Edit numberEdits[] = {{nullptr, false}, {" ", false},   {" 77", false}, {" -5", false}, {" 1,5", false},
                               {" 2 7", false},  {" 1x", false}, {" 0.5", false}, {" 1", true}};
   const Edit fileEdits[] = {{nullptr, false}, {" ", false}, {" S", false}};
-  // Edits that the readers still take differently: each walks its own order of questions
-  // past these lines (ranges that depend on a block's size or on the data, the steps of a
-  // selection, a further analysis, a skipped SOL file, which the front-end's projects need).
+  // Edits that the readers still take differently, though they walk one table: ranges the
+  // engine bounds by the data (a variable past its file, plots past a block's size), which
+  // the readers hold to the widest; the steps the engine reads after it ends a selection; a
+  // further analysis, whose questions the readers do not follow; a skipped SOL file, whose
+  // question the engine asks again of the next line, where the front-end's projects need one.
   const std::set<std::string> notYetOneAnalysis = {
       "= covariable to be selected| 77", "= covariable to be selected| 2 7", "= test best variable| -5",
       "= accept the best|", "= accept the best| -5", "= accept the best| 1,5", "= accept the best| 2 7",

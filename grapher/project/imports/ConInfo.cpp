@@ -1,10 +1,16 @@
 #include "project/imports/ConInfo.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 #include <cstdio>
+#include <filesystem>
 
 #include "dialogue/AnswerNumbers.h"
+#include "dialogue/ConWalk.h"
+#include "dialogue/ResultCodes.h"
 #include "core/EngineSettings.h"
+#include "startup/IniFile.h"
 #include "dialogue/ConAnswers.h"
 #include "project/archive/Archive.h"
 #include "project/imports/DataFile.h"
@@ -16,7 +22,6 @@ namespace {
 
 constexpr int kSlots = 4;
 constexpr int kDeletionLists = 5;
-constexpr int kNoForbidden = 100000;  // a forbidden value outside every range
 constexpr int kConHelp = 531;
 const char* const kConError = "Error parsing CON file";
 
@@ -63,378 +68,311 @@ ConInfo::ConInfo()
       fileKinds(kSlots, 0),
       deletions(kDeletionLists) {}
 
+namespace {
+
+namespace answers = engine::answers;
+using answers::Fault;
+using answers::Question;
+
+// How the import names a question in its messages.
+const char* WhatOf(Question question) {
+  switch (question) {
+    case Question::LongDialogue: return "long dialog option";
+    case Question::ChangeSizes: return "change data sizes option";
+    case Question::ActiveSamples:
+    case Question::PassiveSamples:
+    case Question::SpeciesSize:
+    case Question::CovariableSize:
+    case Question::EnvironmentalSize: return "data sizes";
+    case Question::AnalysisType: return "analysis type";
+    case Question::CanonicalAxes: return "hybrid axes";
+    case Question::ForwardSelection: return "forward selection";
+    case Question::Detrending: return "detrending type";
+    case Question::Segments: return "number of segments";
+    case Question::Rescaling: return "rescaling of axes";
+    case Question::RescalingThreshold: return "rescaling threshold";
+    case Question::BiplotAxes: return "biplot axes";
+    case Question::Scaling: return "scaling type";
+    case Question::Diagnostics: return "diagnostics";
+    case Question::CovariableChoice: return "Delete/select covariables";
+    case Question::EnvironmentalChoice: return "Delete/select env.variables";
+    case Question::SupplementaryChoice: return "Delete/select pas.variables";
+    case Question::OmittedSample:
+    case Question::CovariableNumber:
+    case Question::EnvironmentalNumber:
+    case Question::SupplementaryNumber:
+    case Question::BlockCovariable: return "Index value";
+    case Question::Transformation: return "species data transformation";
+    case Question::LogA:
+    case Question::LogB: return "constants A and B of the log transformation";
+    case Question::CoupletFrom:
+    case Question::CoupletTo: return "couplet of the piecewise transformation";
+    case Question::SpeciesWeight:
+    case Question::SampleWeight: return "Weight value";
+    case Question::SpeciesNumber:
+    case Question::WeightedSampleNumber: return "Index of weighted item";
+    case Question::SpeciesCentring: return "species standardization";
+    case Question::SampleCentring: return "samples standardization";
+    case Question::Downweighting: return "downweighting of rare species";
+    case Question::Correlations: return "output of correlations";
+    case Question::SelectionTest: return "MCPT option";
+    case Question::SelectionStep: return "forward selection step";
+    case Question::OutputCodes: return "ordination output";
+    case Question::FurtherAnalyses: return "more analyses";
+    case Question::TestType: return "global MCPT";
+    case Question::PermutationType: return "permutation type";
+    case Question::Restriction: return "permutation restriction";
+    case Question::SameBlocks: return "remaining blocks all the same";
+    case Question::GridRows: return "grid rows";
+    case Question::SplitPlots: return "number of split-plots";
+    case Question::Take:
+    case Question::Skip: return "take-skip rule";
+    case Question::WholePlotExchangeability: return "whole-plots exchangeability";
+    case Question::SplitPlotExchangeability: return "split-plots exchangeability";
+    case Question::Seed1:
+    case Question::Seed2: return "generator seeds";
+    case Question::Permutations: return "number of permutations";
+  }
+  return "answer";
+}
+
+std::string Bound(double value, bool whole) {
+  return whole ? std::to_string(static_cast<long long>(value)) : Format("%g", value);
+}
+
+// The title and the text of the box for a line the walk refused.
+std::pair<std::string, std::string> RefusalText(const answers::Refusal& r, const std::string& conPath) {
+  const std::string place = Format("Line %i in file %s", r.line, conPath.c_str());
+  const std::string what = WhatOf(r.question);
+  switch (r.fault) {
+    case Fault::Ended:
+    case Fault::WeightListEnded: return {kConError, place + "\r\nThe file ends where an answer is expected"};
+    case Fault::FirstLine: return {kConError, place + "\r\nInvalid first line"};
+    case Fault::NoPrintFile: return {"Error reading file name", place + "\r\ndoes not contain valid name for print file"};
+    case Fault::NoSolFile: return {kConError, "SOL file name is empty!"};
+    case Fault::UnstartedRange:
+    case Fault::TooManyWeights:
+      return {"Error reading value", place + "\r\nIncorrect range specification for " + what};
+    case Fault::NoBlockCovariables: return {kConError, "Error reading list of conditioning covariables"};
+    case Fault::NoSupplementaryFile:
+      return {"Error reading file name", place + "\r\ndoes not contain valid name for passive variables file"};
+    case Fault::Answer: break;
+  }
+  if (r.outcome == engine::AnswerOutcome::DecimalComma)
+    return {"Error reading value", place + "\r\n" + engine::decimalCommaRefusal(r.token)};
+  if (r.question == Question::OutputCodes)
+    return {"Error reading value", place + "\r\n\"" + r.token + "\" is no valid code for " + what + " (0 to " +
+                                       std::to_string(engine::kMostResultCode) + ")"};
+  if (r.outcome == engine::AnswerOutcome::NotANumber)
+    return {"Error reading value", place + "\r\ndoes not contain valid value for " + what};
+  return {"Error reading value", place + "\r\nValue for " + what + " is out of range (" + Bound(r.lo, r.whole) + " to " +
+                                     Bound(r.hi, r.whole) + ")"};
+}
+
+// The list of item numbers from 1, each once (a repeated one moves to the end, as the
+// engine counts it last).
+void TakeIndices(IndexList& list, const std::vector<int>& numbers) {
+  list.Clear();
+  for (const int n : numbers) {
+    int position = 0;
+    if (list.Find(n, position)) list.RemoveAt(position);
+    list.Add(n);
+  }
+  list.MakeZeroBased();
+}
+
+void TakeInteractions(InteractionList& list, const std::vector<std::pair<int, int>>& pairs) {
+  list.Clear();
+  for (const auto& [a, b] : pairs) {
+    int position = 0;
+    if (list.Find({a, b}, position)) list.RemoveAt(position);
+    list.Add({a, b});
+  }
+  list.MakeZeroBased();
+}
+
+void TakeWeights(WeightList& list, const std::vector<answers::WeightAnswers>& groups) {
+  list = WeightList();
+  for (const answers::WeightAnswers& group : groups)
+    for (const int item : group.items) {
+      int position = 0;
+      if (list.Find(item, position)) list.RemoveAt(position);
+      list.Add({item, static_cast<float>(group.weight)});
+    }
+  list.MakeZeroBased();
+}
+
+}  // namespace
+
+// What the walk asks of the data: the import probes the files as the front-end reads them.
+class ConInfo::WalkData : public engine::answers::WalkData {
+ public:
+  WalkData(ConInfo& info, const std::string& conPath, UserMessages& messages)
+      : info_(info), conPath_(conPath), messages_(messages) {}
+
+  bool environmentRemains(const answers::WalkedAnswers& a) override {
+    const answers::VariableAnswers& env = a.environment;
+    if (!env.products.empty() || env.numbers.empty() || env.choice == 1) return true;
+    DataFile file(messages_);
+    int samples = 0, variables = 0;
+    if (!file.Open(a.environmentalFile, conPath_) || !file.GetSizes(samples, variables)) return true;
+    return variables > static_cast<int>(env.numbers.size());
+  }
+
+  // Blocks the import cannot count end its reading there.
+  int blocks(const answers::WalkedAnswers& a) override {
+    TakeIndices(info_.conditioningCovariables, a.design.blockCovariables);
+    TakeInteractions(info_.covariableInteractions, a.covariables.products);
+    DataFile covariables(messages_);
+    int samples = 0, variables = 0, blocks = 0;
+    if (a.covariableFile.empty() || !covariables.Open(a.covariableFile, conPath_) ||
+        !covariables.GetSizes(samples, variables) ||
+        !covariables.CountBlocks(info_.conditioningCovariables, info_.covariableInteractions, blocks))
+      return -1;
+    return blocks;
+  }
+
+ private:
+  ConInfo& info_;
+  const std::string& conPath_;
+  UserMessages& messages_;
+};
+
 bool ConInfo::ReadConFile(const std::string& conPath, UserMessages& messages) {
   std::vector<bool> select(kSlots, false);
+  std::vector<std::string> lines;
   try {
     TxtParser parser(conPath, ConMessageBox(messages));
-    if (!ReadAnswers(parser, conPath, messages, select)) return false;
+    while (parser.ReadLine()) lines.push_back(parser.GetLine());
+    if (parser.ReadFailed()) return false;
   } catch (const FileOpenError& error) {
     const std::string text = error.what();
     messages.Show(std::string(kConError) + "\r\n" + (text.empty() ? "File error while parsing CON file " : text.substr(0, 512)),
                   UserMessages::Icon::Exclamation, kConHelp);
     return false;
   }
+  if (!ReadAnswers(lines, conPath, messages, select)) return false;
   ProbeDataFiles(conPath, messages, select);
   return true;
 }
 
-bool ConInfo::ReadAnswers(TxtParser& parser, const std::string& conPath, UserMessages& messages,
+bool ConInfo::ReadAnswers(const std::vector<std::string>& lines, const std::string& conPath, UserMessages& messages,
                            std::vector<bool>& select) {
-  if (!parser.ReadLine()) return false;
-  if (!engine::isConFirstLine(parser.GetLine())) {
-    messages.Show(std::string(kConError) + "\r\n" + parser.LinePlace() + "\r\nInvalid first line",
-                  UserMessages::Icon::Exclamation, kConHelp);
+  // A blank or unasked answer is the one the engine takes: the initialization file's, where
+  // the run (in the CON file's folder) reads one.
+  ini_ = engine::EngineSettings();
+  engine::readIni(ini_, engine::iniCandidates(std::filesystem::path(conPath).parent_path().string()));
+  WalkData data(*this, conPath, messages);
+  answers::WalkedAnswers a;
+  try {
+    a = answers::walkCon(lines, ini_, data);
+  } catch (const answers::RefusedAnswers& refused) {
+    // The data files' lines come first: what is wrong with them is told first.
+    if (!TakeFiles(refused.read, conPath, messages)) return false;
+    const auto [title, text] = RefusalText(refused.refusal, conPath);
+    messages.Show(title + "\r\n" + text, UserMessages::Icon::Exclamation, kConHelp);
     return false;
   }
-  int answer = 1;
-  if (!parser.ReadAnswer(answer, "long dialog option", {0, 1, 1}, -1)) return false;
-  const bool longDialogue = answer == 1;
-  while (longDialogue) {
-    if (!parser.ReadAnswer(answer, "change data sizes option", {0, 1, 0}, -1)) return false;
-    if (answer != 1) break;
-    if (!parser.SkipLines(2)) return false;  // samples, species, covariables and env. variables
-  }
+  if (!TakeFiles(a, conPath, messages)) return false;
+  TakeAnswers(a, select);
+  return true;
+}
 
+bool ConInfo::TakeFiles(const answers::WalkedAnswers& a, const std::string& conPath, UserMessages& messages) {
   auto fail = [&messages](const std::string& text) {
     messages.Show(std::string(kConError) + "\r\n" + text, UserMessages::Icon::Exclamation, kConHelp);
     return false;
   };
-  // A blank name is the engine's own (the graphing program reads no initialization file).
-  const engine::EngineSettings engineNames;
-  if (!parser.ReadName(fileNames[kSpeciesSlot], "species data", true, -1, engineNames.speciesFile)) return false;
-  if (fileNames[kSpeciesSlot].empty()) return fail("Species file name is empty!");
+  if (!a.speciesRead) return true;
+  if (a.speciesFile.empty()) return fail("Species file name is empty!");
+  fileNames[kSpeciesSlot] = a.speciesFile;
   fileGiven[kSpeciesSlot] = true;
-  if (!parser.ReadName(fileNames[kCovariableSlot], "covariables", true, -1, engineNames.covariableFile)) return false;
-  fileGiven[kCovariableSlot] = !fileNames[kCovariableSlot].empty();
-  if (!parser.ReadName(fileNames[kEnvironmentalSlot], "env.variables", true, -1, engineNames.environmentalFile))
-    return false;
-  fileGiven[kEnvironmentalSlot] = !fileNames[kEnvironmentalSlot].empty();
-  std::string printFile;  // the engine needs one, though the import does not
-  if (!parser.ReadName(printFile, "print", false, -1, engineNames.printFile)) return false;
-
-  std::string solName;
-  if (!parser.ReadName(solName, "Gradix Solution", true, -1, engineNames.solFile)) return false;
-  if (solName.empty()) return fail("SOL file name is empty!");
+  fileNames[kCovariableSlot] = a.covariableFile;
+  fileGiven[kCovariableSlot] = !a.covariableFile.empty();
+  fileNames[kEnvironmentalSlot] = a.environmentalFile;
+  fileGiven[kEnvironmentalSlot] = !a.environmentalFile.empty();
+  if (!a.solRead || a.solFile.empty()) return true;
   DataFile locator(messages);
-  if (!locator.Locate(solName, conPath, solFileName)) return fail("Cannot find SOL file:\r\n" + solName);
+  if (!locator.Locate(a.solFile, conPath, solFileName)) return fail("Cannot find SOL file:\r\n" + a.solFile);
+  return true;
+}
 
-  constexpr engine::answers::Range<int> kStandardAnalyses{engine::answers::kAnalysisType.lo,
-                                                          engine::answers::kLastStandardAnalysis,
-                                                          engine::answers::kAnalysisType.byDefault};
-  if (!parser.ReadAnswer(analysisType, "analysis type", kStandardAnalyses, -1)) return false;
-  hybridAxes = 0;
-  if (engine::answers::isHybridAnalysis(analysisType) &&
-      !parser.ReadAnswer(hybridAxes, "hybrid axes", engine::answers::kCanonicalAxes, -1))
-    return false;
-  if (!ReadAnalysisOptions(parser, longDialogue)) return false;
-
-  if (!parser.ReadIndices(deletions[kDeletedSamples], "list of deleted samples", -1)) return false;
-  if (fileGiven[kCovariableSlot] && !ReadVariableChoice(parser, kCovariableSlot, "covariables", longDialogue, select))
-    return false;
-  if (fileGiven[kEnvironmentalSlot] &&
-      !ReadVariableChoice(parser, kEnvironmentalSlot, "env.variables", longDialogue, select))
-    return false;
-  if (!ReadTransformation(parser)) return false;
-  if (!ReadWeightsAndStandardization(parser, longDialogue)) return false;
-
-  if (longDialogue && forwardSelection) {
-    int unused = 0;
-    if (!parser.ReadAnswer(unused, "output of correlations", engine::answers::kCorrelations, -1)) return false;
-    int mcpt = 0;
-    if (!parser.ReadAnswer(mcpt, "MCPT option", engine::answers::kSelectionTest, -1)) return false;
-    permutationTest = mcpt == 1;
-    if (permutationTest && !ReadPermutationPart(parser, conPath, messages)) return false;
-    if (automaticSelection) readingStopped = true;
+void ConInfo::TakeAnswers(const answers::WalkedAnswers& a, std::vector<bool>& select) {
+  analysisType = a.analysisType;
+  hybridAxes = a.canonicalAxes.value_or(0);
+  if (a.detrending) detrending = *a.detrending;
+  if (a.longDialogue) {
+    forwardSelection = a.forwardSelection != 0;
+    automaticSelection = a.forwardSelection == 1 || a.forwardSelection == 2;
+    selectionSign = a.forwardSelection == 1 ? 1 : a.forwardSelection == 2 ? -1 : 0;
+    if (a.segmentsAnswered) biplotAxes = a.biplotAxes.value_or(ini_.biplotAxes);
   }
-  if (readingStopped) return true;
+  scalingCode = a.scalingCode;
 
-  int correlations = 0;
-  if (longDialogue && fileGiven[kEnvironmentalSlot] &&
-      !parser.ReadAnswer(correlations, "output of correlations", engine::answers::kCorrelations, -1))
-    return false;
-  // Every place the engine may ask is checked, as the front-end checks them.
-  constexpr std::size_t kScoreItems = 2, kResultItems = 8;
-  if (!parser.ReadResultCodes(fileGiven[kEnvironmentalSlot] ? kResultItems : kScoreItems, "ordination output", -1))
-    return false;
-  // "More analyses": the end of the file is none.
-  int next = engine::answers::kFurtherAnalyses.byDefault;
-  auto readNext = [&parser, &next]() {
-    next = engine::answers::kFurtherAnalyses.byDefault;
-    return !parser.ReadLineQuiet() || parser.TakeAnswer(next, "more analyses", engine::answers::kFurtherAnalyses, -1);
+  TakeIndices(deletions[kDeletedSamples], a.omittedSamples);
+  auto takeVariables = [&](int slot, const answers::VariableAnswers& v, InteractionList& interactions) {
+    select[slot] = v.choice == 1;
+    if (v.choice != 0) TakeIndices(deletions[slot], v.numbers);
+    if (a.longDialogue) TakeInteractions(interactions, v.products);
   };
-  if (!readNext()) return false;
-  if (next == 1) {
-    // Another analysis follows, whose questions the engine asks: the file must answer them.
-    if (!(IsConstrained() && !forwardSelection)) {
-      if (!parser.ReadLineQuiet()) return fail(parser.LinePlace() + "\r\nThe file ends where the next analysis begins");
-      // Only supplementary variables of the same analysis are imported.
-      next = 0;
-      constexpr auto kFurther = engine::answers::kFurtherAnalyses;
-      int further = kFurther.byDefault;
-      if (engine::readAnswer(parser.GetLine(), kFurther.lo, further, kFurther.hi).outcome == engine::AnswerOutcome::Taken)
-        next = further;
-    }
-    if (IsConstrained() && !forwardSelection) {
-      globalTestKind = engine::answers::kTestType.byDefault;
-      if (!parser.ReadAnswer(globalTestKind, "global MCPT", engine::answers::kTestType, -1)) return false;
-      // Without a test the engine goes on with the next analysis's questions, none of
-      // which the import keeps.
-      if (globalTestKind == 0) {
-        readingStopped = true;
-        return true;
-      }
-      permutationTest = true;
-      if (!ReadPermutationPart(parser, conPath, messages) || readingStopped) {
-        readingStopped = true;
-        return true;
-      }
-      int permutations = engine::answers::kPermutations.byDefault;
-      if (!parser.ReadInt(permutations, "Global MCPT perm. number", engine::answers::kPermutations.lo,
-                          engine::answers::kPermutations.hi, 0, -1))
-        return false;
-      if (!readNext()) return false;
-    }
-  }
-  if (next != 2 && next != 3) return true;
+  if (fileGiven[kCovariableSlot]) takeVariables(kCovariableSlot, a.covariables, covariableInteractions);
+  if (fileGiven[kEnvironmentalSlot]) takeVariables(kEnvironmentalSlot, a.environment, envInteractions);
 
-  if (!parser.ReadName(fileNames[kSupplementarySlot], "passive variables", false, -1)) return false;
-  fileGiven[kSupplementarySlot] = true;
-  return ReadVariableChoice(parser, kSupplementarySlot, "pas.variables", longDialogue, select);
-}
-
-bool ConInfo::ReadAnalysisOptions(TxtParser& parser, bool longDialogue) {
-  const bool detrended = engine::answers::isDetrendedAnalysis(analysisType);
-  if (!longDialogue) {
-    if (detrended) detrending = 1;
-    // The engine's own scaling, the one its short dialogue takes without asking.
-    scalingCode = engine::answers::shortDialogueScalingCode(analysisType);
-    return true;
-  }
-  if (engine::answers::asksForwardSelection(analysisType, fileGiven[kEnvironmentalSlot])) {
-    int answer = engine::answers::kForwardSelection.byDefault;
-    if (!parser.ReadAnswer(answer, "forward selection", engine::answers::kForwardSelection, -1)) return false;
-    forwardSelection = answer != 0;
-    automaticSelection = answer == 1 || answer == 2;
-    selectionSign = answer == 1 ? 1 : answer == 2 ? -1 : 0;
-  }
-  if (detrended) {
-    // The engine offers polynomials to a detrended canonical analysis.
-    engine::answers::Range<int> way = engine::answers::kDetrending;
-    way.byDefault = IsConstrained() ? 2 : 1;
-    detrending = way.byDefault;
-    if (!parser.ReadAnswer(detrending, "detrending type", way, -1)) return false;
-    if (detrending == 1) {
-      int segments = 0, rescaling = 0;
-      double threshold = 0;
-      if (!parser.ReadAnswer(segments, "number of segments", engine::answers::kSegments, -1) ||
-          !parser.ReadAnswer(rescaling, "rescaling of axes", engine::answers::kRescaling, -1) ||
-          !parser.ReadAnswer(threshold, "rescaling threshold", engine::answers::kRescalingThreshold, -1))
-        return false;
-      biplotAxes = engine::answers::kBiplotAxes.byDefault;
-      if (fileGiven[kEnvironmentalSlot] &&
-          !parser.ReadAnswer(biplotAxes, "biplot axes", engine::answers::kBiplotAxes, -1))
-        return false;
-    }
-  }
-  if (!engine::answers::asksScaling(analysisType, detrending)) {
-    scalingCode = engine::answers::kHillScalingCode;
-  } else {
-    // The engine's own scaling for a blank answer; it asks again after a 0.
-    engine::answers::Range<int> scaling = engine::answers::kScaling;
-    scaling.byDefault = IsLinear() ? engine::defaults::kLinearScaling : engine::defaults::kUnimodalScaling;
-    int answer = 0;
-    do {
-      answer = scaling.byDefault;
-      if (!parser.ReadAnswer(answer, "scaling type", scaling, -1)) return false;
-    } while (answer == 0);
-    scalingCode = engine::answers::scalingCode(answer, IsLinear());
-  }
-  int diagnostics = 0;
-  return parser.ReadAnswer(diagnostics, "diagnostics", engine::answers::kDiagnostics, -1);
-}
-
-bool ConInfo::ReadVariableChoice(TxtParser& parser, int slot, const std::string& what, bool longDialogue,
-                                  std::vector<bool>& select) {
-  int answer = engine::answers::kVariableSelection.byDefault;
-  if (!parser.ReadAnswer(answer, "Delete/select " + what, engine::answers::kVariableSelection, -1)) return false;
-  select[slot] = answer == 1;
-  if (answer != 0 && !parser.ReadIndices(deletions[slot], "list of deleted " + what, -1)) return false;
-  if (!longDialogue) return true;
-  InteractionList& interactions = slot == kCovariableSlot      ? covariableInteractions
-                                   : slot == kEnvironmentalSlot ? envInteractions
-                                                                : supplementaryInteractions;
-  return parser.ReadInteractions(interactions, "interactions of " + what, -1);
-}
-
-bool ConInfo::ReadTransformation(TxtParser& parser) {
-  transformation = engine::answers::kTransformation.byDefault;
-  if (!parser.ReadAnswer(transformation, "species data transformation", engine::answers::kTransformation, -1))
-    return false;
+  transformation = a.transformation;
   if (transformation == 1) {
-    double a = engine::answers::kLogA.byDefault, b = 0;
-    const engine::answers::Range<double>& rangeB =
-        IsLinear() ? engine::answers::kLinearLogB : engine::answers::kUnimodalLogB;
-    b = rangeB.byDefault;
-    if (!parser.ReadAnswers(a, b, "constants A and B of the log transformation", engine::answers::kLogA, rangeB, -1))
-      return false;
-    logA = static_cast<float>(a);
-    logB = static_cast<float>(b);
+    logA = static_cast<float>(a.logA);
+    logB = static_cast<float>(a.logB);
   }
-  if (transformation == 3) {
-    // The couplets of the piecewise transformation end with a negative old value or at 45.
-    constexpr int kMostCouplets = 45;
-    const engine::answers::Range<double>& to =
-        IsLinear() ? engine::answers::kLinearCoupletTo : engine::answers::kUnimodalCoupletTo;
-    for (int couplets = 1;; ++couplets) {
-      double from = engine::answers::kCoupletFrom.byDefault, value = to.byDefault;
-      if (!parser.ReadAnswers(from, value, "couplet of the piecewise transformation", engine::answers::kCoupletFrom, to, -1))
-        return false;
-      if (from < 0 || couplets == kMostCouplets) break;
-    }
+  if (a.longDialogue) {
+    TakeWeights(speciesWeights, a.speciesWeights);
+    speciesWeights.ExtractZeroWeights(deletions[kSpeciesSlot]);
+    speciesWeights.ExtractLowWeights(lowWeightSpecies);
+    TakeWeights(sampleWeights, a.sampleWeights);
+    sampleWeights.ExtractZeroWeights(deletions[kDeletedSamples]);
+    sampleWeights.ExtractLowWeights(lowWeightSamples);
   }
-  return true;
+  if (a.speciesCentring) speciesStandardization = *a.speciesCentring;
+  if (a.sampleCentring) samplesStandardization = *a.sampleCentring;
+  if (a.downweighting) downweighting = *a.downweighting;
+
+  permutationTest = a.tested;
+  globalTestKind = a.testType;
+  if (a.tested) TakeDesign(a.design);
+  // The import keeps the analysis of one run: an unattended selection's steps and what
+  // follows a test it cannot lay out are not its.
+  if (a.stoppedAtBlocks) {
+    blockCount = -1;
+    readingStopped = true;
+  }
+  if ((forwardSelection && permutationTest && automaticSelection) || (a.furtherAnalyses == 1 && a.testType == 0 &&
+                                                                      IsConstrained() && !forwardSelection))
+    readingStopped = true;
+  if (readingStopped || !a.supplementaryRead || a.supplementaryFile.empty()) return;
+  fileNames[kSupplementarySlot] = a.supplementaryFile;
+  fileGiven[kSupplementarySlot] = true;
+  takeVariables(kSupplementarySlot, a.supplementary, supplementaryInteractions);
 }
 
-bool ConInfo::ReadWeightsAndStandardization(TxtParser& parser, bool longDialogue) {
-  if (!longDialogue) {
-    // Unasked, the engine centres and downweights as the console program does.
-    speciesStandardization = engine::defaults::kSpeciesCentring;
-    samplesStandardization = engine::defaults::kSampleCentring;
-    downweighting = engine::defaults::kDownweighting != 0;
-    return true;
-  }
-  if (!parser.ReadWeights(speciesWeights, "species weights", -1)) return false;
-  speciesWeights.ExtractZeroWeights(deletions[kSpeciesSlot]);
-  speciesWeights.ExtractLowWeights(lowWeightSpecies);
-  if (!parser.ReadWeights(sampleWeights, "sample weights", -1)) return false;
-  sampleWeights.ExtractZeroWeights(deletions[kDeletedSamples]);
-  sampleWeights.ExtractLowWeights(lowWeightSamples);
-  if (IsLinear()) {
-    // Standardisation by error variance needs the environmental variables.
-    engine::answers::Range<int> species = engine::answers::kSpeciesCentring;
-    if (!IsConstrained()) species.hi = 3;
-    speciesStandardization = species.byDefault;
-    samplesStandardization = engine::answers::kSampleCentring.byDefault;
-    return parser.ReadAnswer(speciesStandardization, "species standardization", species, -1) &&
-           parser.ReadAnswer(samplesStandardization, "samples standardization", engine::answers::kSampleCentring, -1);
-  }
-  int answer = engine::answers::kDownweighting.byDefault;
-  if (!parser.ReadAnswer(answer, "downweighting of rare species", engine::answers::kDownweighting, -1))
-    return false;
-  downweighting = answer == 1;
-  return true;
-}
-
-bool ConInfo::ReadPermutationPart(TxtParser& parser, const std::string& conPath, UserMessages& messages) {
-  permutationType = engine::answers::kPermutationType.byDefault;
-  // Conditioning blocks need covariables.
-  engine::answers::Range<int> types = engine::answers::kPermutationType;
-  if (!fileGiven[kCovariableSlot]) types.hi = 2;
-  if (!parser.ReadAnswer(permutationType, "permutation type", types, -1)) return false;
-  if (permutationType == 0)
-    return parser.ReadName(permutationFile, "permutation specification", false, -1);
+void ConInfo::TakeDesign(const answers::DesignAnswers& d) {
+  permutationType = d.permutationType;
+  permutationFile = d.permutationFile;
   if (permutationType == 2) blockCount = 1;
-  if (permutationType >= 3) {
-    if (!parser.ReadIndices(conditioningCovariables, "list of conditioning covariables", -1)) return false;
-    if (conditioningCovariables.GetCount() == 0) {
-      messages.Show(std::string(kConError) + "\r\nError reading list of conditioning covariables",
-                    UserMessages::Icon::Exclamation, kConHelp);
-      return false;
-    }
-    DataFile covariables(messages);
-    int samples = 0;
-    int variables = 0;
-    if (!fileGiven[kCovariableSlot] || !covariables.Open(fileNames[kCovariableSlot], conPath) ||
-        !covariables.GetSizes(samples, variables) ||
-        !covariables.CountBlocks(conditioningCovariables, covariableInteractions, blockCount)) {
-      blockCount = -1;
-      readingStopped = true;
-      return true;
-    }
+  if (permutationType >= 3) blockCount = d.blocks;
+  if (d.seeded) leverageSeeds = (d.seed1 == 0 || d.seed1 == 1) && (d.seed2 == 0 || d.seed2 == 1);
+  if (permutationType != 2 && permutationType != 4) return;
+  permutationRestriction = d.restriction;
+  for (const answers::BlockAnswers& b : d.blockDesigns) {
+    if (b.gridRows && (d.restriction == 2 || d.restriction == -2)) gridRows.push_back(*b.gridRows);
+    if (d.restriction != 3) continue;
+    splitPlotCounts.push_back(b.splitsPerWhole.value_or(0));
+    take.push_back(b.take.value_or(0));
+    skip.push_back(b.skip.value_or(0));
+    const int whole = b.wholePlotExchangeability.value_or(0), split = b.splitPlotExchangeability.value_or(0);
+    wholePlotExchangeability.push_back(whole);
+    if (std::abs(whole) == 2) gridRows.push_back(b.gridRows.value_or(0));
+    splitPlotExchangeability.push_back(split);
+    if (std::abs(split) == 2 || std::abs(split) == 5) splitPlotGridRows.push_back(b.splitGridRows.value_or(0));
   }
-  if (permutationType == 2 || permutationType == 4) {
-    if (!ReadBlockDesign(parser)) return false;
-  }
-  int seedA = engine::answers::kSeed.byDefault;
-  int seedB = engine::answers::kSeed.byDefault;
-  if (!parser.ReadIntPair(seedA, seedB, "generator seeds", engine::answers::kSeed.lo, engine::answers::kSeed.hi, -1))
-    return false;
-  leverageSeeds = seedA == 1 && seedB == 1;
-  return true;
-}
-
-bool ConInfo::ReadBlockDesign(TxtParser& parser) {
-  permutationRestriction = engine::answers::kRestriction.byDefault;
-  if (!parser.ReadInt(permutationRestriction, "permutation restriction", engine::answers::kRestriction.lo,
-                      engine::answers::kRestriction.hi, 0, -1))
-    return false;
-  const int restriction = std::abs(permutationRestriction);
-  for (int block = 0; block < blockCount; ++block) {
-    if (block > 0) {
-      int same = 0;
-      if (!parser.ReadInt(same, "remaining blocks all the same", 0, 1, kNoForbidden, -1)) return false;
-      if (same == 1) {
-        for (int rest = block; rest < blockCount; ++rest) {
-          if (restriction == 2) gridRows.push_back(gridRows.back());
-          if (restriction != 3) continue;
-          splitPlotCounts.push_back(splitPlotCounts.back());
-          take.push_back(take.back());
-          skip.push_back(skip.back());
-          wholePlotExchangeability.push_back(wholePlotExchangeability.back());
-          splitPlotExchangeability.push_back(splitPlotExchangeability.back());
-          if (std::abs(wholePlotExchangeability.back()) == 2) gridRows.push_back(gridRows.back());
-          const int split = std::abs(splitPlotExchangeability.back());
-          if (split == 2 || split == 5) splitPlotGridRows.push_back(splitPlotGridRows.back());
-        }
-        return true;
-      }
-    }
-    // A blank answer keeps what the engine offers.
-    int value = engine::answers::kGridRows.byDefault;
-    int second = 0;
-    if (restriction == 2) {
-      if (!parser.ReadInt(value, "grid rows", engine::answers::kGridRows.lo, engine::answers::kGridRows.hi, kNoForbidden, -1))
-        return false;
-      gridRows.push_back(value);
-    }
-    if (restriction != 3) continue;
-    value = engine::answers::kSplitPlots.byDefault;
-    if (!parser.ReadInt(value, "number of split-plots", engine::answers::kSplitPlots.lo, engine::answers::kSplitPlots.hi,
-                        kNoForbidden, -1))
-      return false;
-    splitPlotCounts.push_back(value);
-    value = engine::answers::kTake.byDefault;
-    second = engine::answers::kSkip.byDefault;
-    if (!parser.ReadIntPair(value, second, "take-skip rule", engine::answers::kSkip.lo, engine::answers::kMostPlots, -1))
-      return false;
-    take.push_back(value);
-    skip.push_back(second);
-    value = engine::answers::kWholePlotExchangeability.byDefault;
-    if (!parser.ReadInt(value, "whole-plots exchangeability", engine::answers::kWholePlotExchangeability.lo,
-                        engine::answers::kWholePlotExchangeability.hi, kNoForbidden, -1))
-      return false;
-    wholePlotExchangeability.push_back(value);
-    if (std::abs(value) == 2) {
-      value = engine::answers::kGridRows.byDefault;
-      if (!parser.ReadInt(value, "whole-plots grid rows", engine::answers::kGridRows.lo, engine::answers::kGridRows.hi,
-                          kNoForbidden, -1))
-        return false;
-      gridRows.push_back(value);
-    }
-    value = engine::answers::kSplitPlotExchangeability.byDefault;
-    if (!parser.ReadInt(value, "split-plots exchangeability", engine::answers::kSplitPlotExchangeability.lo,
-                        engine::answers::kSplitPlotExchangeability.hi, kNoForbidden, -1))
-      return false;
-    splitPlotExchangeability.push_back(value);
-    if (std::abs(value) == 2 || std::abs(value) == 5) {
-      value = engine::answers::kGridRows.byDefault;
-      if (!parser.ReadInt(value, "split-plots grid rows", engine::answers::kGridRows.lo, engine::answers::kGridRows.hi,
-                          kNoForbidden, -1))
-        return false;
-      splitPlotGridRows.push_back(value);
-    }
-  }
-  return true;
 }
 
 void ConInfo::ProbeDataFiles(const std::string& conPath, UserMessages& messages, const std::vector<bool>& select) {

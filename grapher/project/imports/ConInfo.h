@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/EngineSettings.h"
 #include "dialogue/ConAnswers.h"
+#include "dialogue/ConWalk.h"
 #include "project/lists/IndexList.h"
 #include "project/lists/InteractionList.h"
 #include "project/lists/WeightList.h"
@@ -15,7 +17,6 @@
 namespace grapher {
 
 class Archive;
-class TxtParser;
 class TaggedLabel;
 
 class ConInfo {
@@ -96,15 +97,18 @@ class ConInfo {
   bool readingStopped = false;
 
  private:
-  bool ReadAnswers(TxtParser& parser, const std::string& conPath, UserMessages& messages, std::vector<bool>& select);
-  bool ReadAnalysisOptions(TxtParser& parser, bool longDialogue);
-  bool ReadVariableChoice(TxtParser& parser, int slot, const std::string& what, bool longDialogue,
-                          std::vector<bool>& select);
-  bool ReadTransformation(TxtParser& parser);
-  bool ReadWeightsAndStandardization(TxtParser& parser, bool longDialogue);
-  bool ReadPermutationPart(TxtParser& parser, const std::string& conPath, UserMessages& messages);
-  bool ReadBlockDesign(TxtParser& parser);
+  class WalkData;
+  bool ReadAnswers(const std::vector<std::string>& lines, const std::string& conPath, UserMessages& messages,
+                   std::vector<bool>& select);
+  // The data files' answers; false, told, when the species file is skipped or the SOL file missing.
+  bool TakeFiles(const engine::answers::WalkedAnswers& answers, const std::string& conPath, UserMessages& messages);
+  void TakeAnswers(const engine::answers::WalkedAnswers& answers, std::vector<bool>& select);
+  void TakeDesign(const engine::answers::DesignAnswers& design);
   void ProbeDataFiles(const std::string& conPath, UserMessages& messages, const std::vector<bool>& select);
+
+  // The engine's answers to questions a file leaves blank or does not ask, read while the CON
+  // file is (the initialization file's, where the run reads one); not stored with the project.
+  engine::EngineSettings ini_;
 };
 
 }  // namespace grapher

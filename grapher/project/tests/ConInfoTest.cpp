@@ -261,3 +261,25 @@ TEST(ConInfo, StoredFormRoundTripsAndChecksSizes) {
   EXPECT_THROW(kept.Serialize(bad), ArchiveError);
   EXPECT_EQ(kept.analysisType, 2);
 }
+
+// An initialization file beside the CON file answers its blank and unasked lines, as it does
+// for the engine run there: here downweighting, left blank in a long dialogue and unasked in a
+// short one.
+TEST(ConInfo, BlankAndUnaskedAnswersTakeTheInitializationFilesValues) {
+  const std::string ini = "*GRADIX\n1\n \t\n  \n  \n0\n25\n2\n2\n2\n10\n0\n0\n1\n1\n0\n1\n0\n3\n4\n1\n0\n0\n1\n7\n"
+                          " ANSWER.CON\n SPECIES.DTA\n \n \n GRADIX.OUT\n GRADIX.SOL\n SPEC_ENV.TAB\n2 2 2 2 2 2 2 2\n"
+                          "*ENDGRADIX\n";
+  const std::string longDialogue =
+      LongOpening("", "") + "  4 = CA\n  2 = scaling\n  0 = diagnostics\n  0 = omitted\n  0 = transformation\n"
+                            "  1.0 = species weight\n  1.0 = sample weight\n\n  2 2 = output\n";
+  const std::string shortDialogue = "     2 = first line\n     0 = short dialogue\n" + Name("spe.dta") + Name("S") +
+                                    Name("S") + Name("run.out") + Name("run.sol") + "  4 = CA\n  0 = omitted\n"
+                                    "  0 = transformation\n  2 2 = output\n";
+  for (const std::string* con : {&longDialogue, &shortDialogue})
+    for (const bool withIni : {false, true}) {
+      ConFolder f;
+      if (withIni) testfiles::Write(f.folder / "GRADIX.INI", ini);
+      ASSERT_TRUE(f.Read(*con)) << f.messages.Texts();
+      EXPECT_EQ(f.info.downweighting, withIni) << *con;
+    }
+}

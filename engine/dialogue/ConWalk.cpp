@@ -1,0 +1,513 @@
+#include "dialogue/ConWalk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+#include <type_traits>
+
+#include "dialogue/ConAnswers.h"
+#include "dialogue/FileAnswer.h"
+#include "dialogue/ResultCodes.h"
+
+namespace engine::answers {
+namespace {
+
+// An item of a numbered list lies within the largest data table; 0 ends the list.
+inline constexpr int kMostItems = kMostSamples;
+// The engine ends its weight dialogue at a weight this close to 1.
+constexpr double kUnitWeightTolerance = 0.0001;
+
+// A question as the walk asks it: the table's range (narrowed where an earlier answer bounds
+// it) and default (the initialization file's, where it gives one).
+template <typename T>
+struct Asking {
+  Question question;
+  T lo, hi, byDefault;
+};
+
+template <typename T>
+constexpr Asking<T> ask(Question question, const Range<T>& range) {
+  return {question, range.lo, range.hi, range.byDefault};
+}
+template <typename T>
+constexpr Asking<T> ask(Question question, const Range<T>& range, T byDefault) {
+  return {question, range.lo, range.hi, byDefault};
+}
+constexpr Asking<int> item(Question question) { return {question, 1, kMostItems, 0}; }
+
+// The walk stops at a line for a reason other than a refused answer.
+[[noreturn]] void stop(Fault fault, int line, Question question = Question::LongDialogue, std::string token = {}) {
+  Refusal r;
+  r.fault = fault;
+  r.question = question;
+  r.token = std::move(token);
+  r.line = line;
+  throw RefusedLine(std::move(r));
+}
+
+struct BlocksUnknown {};
+
+class Walk {
+ public:
+  Walk(const std::vector<std::string>& lines, const EngineSettings& ini, WalkData& data)
+      : lines_(lines), ini_(ini), data_(data) {}
+
+  WalkedAnswers run() {
+    try {
+      walk();
+    } catch (const BlocksUnknown&) {
+      a_.stoppedAtBlocks = true;
+    } catch (const RefusedLine& refused) {
+      throw RefusedAnswers(refused.refusal, a_);
+    }
+    return a_;
+  }
+
+ private:
+  void walk() {
+    readHead();
+    readOptions();
+    readVariables();
+    readTransformation();
+    readWeights();
+    readCentring();
+    if (a_.longDialogue && a_.forwardSelection >= 1) {
+      number(ask(Question::Correlations, kCorrelations));
+      a_.selectionTest = number(ask(Question::SelectionTest, kSelectionTest));
+      a_.tested = a_.selectionTest != 0;
+      if (a_.tested) readDesign();
+      else readSelectionSteps();
+    } else {
+      readFurtherAnalyses();
+    }
+  }
+
+  // --- lines ---
+  std::optional<std::string> next() {
+    if (at_ >= lines_.size()) return std::nullopt;
+    return lines_[at_++];
+  }
+  std::string required() {
+    auto line = next();
+    if (!line) stop(Fault::Ended, static_cast<int>(at_) + 1);
+    return *line;
+  }
+  int lineNumber() const { return static_cast<int>(at_); }
+
+  template <typename T>
+  [[noreturn]] void refuse(const Asking<T>& q, AnswerOutcome outcome, std::string_view token) const {
+    Refusal r;
+    r.question = q.question;
+    r.outcome = outcome;
+    r.token = std::string(token);
+    r.line = lineNumber();
+    r.lo = static_cast<double>(q.lo);
+    r.hi = static_cast<double>(q.hi);
+    r.whole = std::is_integral_v<T>;
+    throw RefusedLine(std::move(r));
+  }
+  template <typename T>
+  [[noreturn]] void outOfRange(const Asking<T>& q, T value) const {
+    refuse(q, AnswerOutcome::OutOfRange, std::to_string(value));
+  }
+
+  // One or two values of a line; `ranged` false reads any value, for the caller to check.
+  template <typename T>
+  std::pair<T, T> read(int count, const Asking<T>& first, const Asking<T>& second, const std::string& line,
+                       bool ranged = true) const {
+    T a = first.byDefault, b = second.byDefault;
+    constexpr T kLowest = std::numeric_limits<T>::lowest(), kHighest = std::numeric_limits<T>::max();
+    const AnswerRead r = ranged ? readAnswer(line, count, first.lo, a, first.hi, second.lo, b, second.hi)
+                                : readAnswer(line, count, kLowest, a, kHighest, kLowest, b, kHighest);
+    if (r.outcome != AnswerOutcome::Taken) refuse(r.value == 2 ? second : first, r.outcome, r.token);
+    return {a, b};
+  }
+  template <typename T>
+  T number(const Asking<T>& q) {
+    return read(1, q, q, required()).first;
+  }
+  template <typename T>
+  T number(const Asking<T>& q, const std::string& line) const {
+    return read(1, q, q, line).first;
+  }
+  template <typename T>
+  std::pair<T, T> pair(const Asking<T>& first, const Asking<T>& second) {
+    return read(2, first, second, required());
+  }
+  int anyNumber(const Asking<int>& q, const std::string& line) const { return read(1, q, q, line, false).first; }
+
+  // A file-name line (FileAnswer.h): the name, the default for a blank answer, or none.
+  static std::string fileName(std::string_view line, const std::string& byDefault) {
+    const FileAnswer answer = fileAnswerOf(nameFieldOf(line));
+    if (answer.kind == FileAnswerKind::Default) return byDefault;
+    return answer.kind == FileAnswerKind::Name ? answer.name : std::string();
+  }
+  std::string fileName(const std::string& byDefault) { return fileName(required(), byDefault); }
+
+  // Item numbers, one a line, ended by a 0 (or a blank line).
+  std::vector<int> numberList(const Asking<int>& q) {
+    std::vector<int> list;
+    for (;;) {
+      const int n = anyNumber(q, required());
+      if (n == 0) return list;
+      if (n < q.lo || n > q.hi) outOfRange(q, n);
+      list.push_back(n);
+    }
+  }
+  // Pairs of item numbers ended by "0 0"; a pair with one 0 names no product: the engine
+  // passes over it.
+  std::vector<std::pair<int, int>> productList(const Asking<int>& q) {
+    std::vector<std::pair<int, int>> products;
+    for (;;) {
+      const auto [a, b] = read(2, q, q, required(), false);
+      for (const int n : {a, b})
+        if (n < 0 || n > q.hi) outOfRange(q, n);
+      if (a == 0 && b == 0) return products;
+      if (a != 0 && b != 0) products.emplace_back(a, b);
+    }
+  }
+
+  // --- the dialogue ---
+  void readHead() {
+    if (!isConFirstLine(required())) stop(Fault::FirstLine, lineNumber());
+    a_.longDialogue = number(ask(Question::LongDialogue, kLongDialogue)) == 1;
+    if (a_.longDialogue)
+      while (number(ask(Question::ChangeSizes, kChangeSizes)) != 0) {
+        pair(ask(Question::ActiveSamples, Range<int>(kSampleSizes)), ask(Question::PassiveSamples, kSampleSizes.second));
+        number(ask(Question::SpeciesSize, kSpeciesSize));
+        pair(ask(Question::CovariableSize, Range<int>(kVariableSizes)),
+             ask(Question::EnvironmentalSize, kVariableSizes.second));
+      }
+    a_.speciesFile = fileName(ini_.speciesFile);
+    a_.speciesRead = true;
+    a_.covariableFile = fileName(ini_.covariableFile);
+    a_.environmentalFile = fileName(ini_.environmentalFile);
+    a_.printFile = fileName(ini_.printFile);
+    if (a_.printFile.empty()) stop(Fault::NoPrintFile, lineNumber());
+    a_.solFile = fileName(ini_.solFile);
+    a_.solRead = true;
+    if (a_.solFile.empty()) stop(Fault::NoSolFile, lineNumber());
+    // The programs that read CON files run the standard analyses only.
+    a_.analysisType = number(ask(Question::AnalysisType, Range<int>(within(kAnalysisType, 1, kLastStandardAnalysis))));
+    if (isHybridAnalysis(a_.analysisType)) a_.canonicalAxes = number(ask(Question::CanonicalAxes, kCanonicalAxes));
+  }
+
+  Asked asked() const {
+    return {.longDialogue = a_.longDialogue,
+            .covariables = !a_.covariableFile.empty(),
+            .environment = !a_.environmentalFile.empty(),
+            .analysisType = a_.analysisType,
+            .detrending = a_.detrending.value_or(0),
+            .transformation = a_.transformation};
+  }
+
+  void readOptions() {
+    const int type = a_.analysisType;
+    const bool linear = isLinearAnalysis(type);
+    if (!a_.longDialogue) {
+      // The short dialogue asks none of these: the engine detrends by segments (with Hill's
+      // scaling) and scales the others its own way.
+      if (isDetrendedAnalysis(type)) a_.detrending = 1;
+      a_.scalingCode = shortDialogueScalingCode(type, ini_.scalingCode);
+      a_.segments = ini_.segments;
+      a_.rescalingPasses = ini_.rescalingPasses;
+      a_.rescalingThreshold = ini_.rescalingThreshold;
+      a_.segmentsAnswered = true;
+      a_.biplotAxes = ini_.biplotAxes;
+      a_.diagnostics = ini_.diagnostics;
+      return;
+    }
+    if (when::forwardSelection(asked())) a_.forwardSelection = number(ask(Question::ForwardSelection, kForwardSelection));
+    if (when::detrended(asked())) {
+      // The engine offers polynomials to a detrended canonical analysis.
+      a_.detrending = number(ask(Question::Detrending, kDetrending, type == 7 ? 1 : 2));
+      if (when::segments(asked())) {
+        a_.segments = number(ask(Question::Segments, kSegments, ini_.segments));
+        a_.rescalingPasses = number(ask(Question::Rescaling, kRescaling, ini_.rescalingPasses));
+        a_.rescalingThreshold = number(ask(Question::RescalingThreshold, kRescalingThreshold, ini_.rescalingThreshold));
+        a_.segmentsAnswered = true;
+        if (when::segmentBiplot(asked())) a_.biplotAxes = number(ask(Question::BiplotAxes, kBiplotAxes, ini_.biplotAxes));
+      }
+    }
+    if (!when::scaling(asked())) {
+      a_.scalingCode = kHillScalingCode;
+    } else {
+      // The engine asks again after an answer of 0.
+      const auto q = ask(Question::Scaling, kScaling, scalingOfPair(ini_.scalingCode, linear));
+      int scaling = 0;
+      while ((scaling = number(q)) == 0) {
+      }
+      a_.scalingCode = scalingCode(scaling, linear);
+    }
+    a_.diagnostics = number(ask(Question::Diagnostics, kDiagnostics, ini_.diagnostics));
+  }
+
+  void readVariables() {
+    a_.omittedSamples = numberList(item(Question::OmittedSample));
+    if (!a_.covariableFile.empty())
+      readSelection(Question::CovariableChoice, Question::CovariableNumber, a_.covariables);
+    if (!a_.environmentalFile.empty())
+      readSelection(Question::EnvironmentalChoice, Question::EnvironmentalNumber, a_.environment);
+  }
+
+  void readSelection(Question choice, Question number, VariableAnswers& v) {
+    v.choice = this->number(ask(choice, kVariableChoice));
+    if (v.choice != 0) v.numbers = numberList(item(number));
+    if (a_.longDialogue) v.products = productList(item(number));
+  }
+
+  void readTransformation() {
+    a_.transformation = number(ask(Question::Transformation, kTransformation, ini_.transformation));
+    const bool linear = isLinearAnalysis(a_.analysisType);
+    if (when::logConstants(asked())) {
+      std::tie(a_.logA, a_.logB) = pair(ask(Question::LogA, Range<double>(kLogConstants)),
+                                        ask(Question::LogB, linear ? kLogConstants.second : kUnimodalLogB));
+    }
+    if (when::couplets(asked())) {
+      for (;;) {
+        const auto [from, to] = pair(ask(Question::CoupletFrom, Range<double>(kCouplet)),
+                                     ask(Question::CoupletTo, linear ? kCouplet.second : kUnimodalCoupletTo));
+        if (from < 0) break;
+        a_.couplets.emplace_back(from, to);
+      }
+    }
+  }
+
+  // One list of weights: a weight, then item numbers up to a 0, until the weight of 1 that
+  // ends the list. A negative number ends a range that the single number before it starts
+  // (-1 ends none and is passed over); any other is refused, as the engine refuses it.
+  // Numbers are checked before a range is expanded, so a range never reaches past the
+  // largest table.
+  std::vector<WeightAnswers> weightList(Question weightQuestion, Question itemQuestion) {
+    std::vector<WeightAnswers> list;
+    const auto weight = ask(weightQuestion, Range<double>(kWeight));
+    const auto q = item(itemQuestion);
+    long long placed = 0;
+    for (;;) {
+      const auto line = next();
+      if (!line) stop(Fault::WeightListEnded, lineNumber() + 1, weightQuestion);
+      const double w = number(weight, *line);
+      if (std::fabs(w - 1.0) <= kUnitWeightTolerance) return list;
+      WeightAnswers& group = list.emplace_back(WeightAnswers{w, {}});
+      int single = 0;
+      for (int n; (n = anyNumber(q, required())) != 0;) {
+        if (n < -q.hi || n > q.hi) outOfRange(q, n);
+        if (n > 0) {
+          group.items.push_back(n);
+          single = n;
+          continue;
+        }
+        if (n == -1) continue;
+        if (single == 0 || -n <= single)
+          stop(Fault::UnstartedRange, lineNumber(), itemQuestion, std::to_string(n));
+        placed += -n - single;
+        if (placed > kMostItems) stop(Fault::TooManyWeights, lineNumber(), weightQuestion);
+        for (int i = single + 1; i <= -n; ++i) group.items.push_back(i);
+        single = 0;
+      }
+    }
+  }
+
+  void readWeights() {
+    if (!when::longDialogue(asked())) return;  // the short dialogue weights nothing
+    a_.speciesWeights = weightList(Question::SpeciesWeight, Question::SpeciesNumber);
+    a_.sampleWeights = weightList(Question::SampleWeight, Question::WeightedSampleNumber);
+  }
+
+  // An indirect analysis offers no standardisation by error variance.
+  int indirectCentring(int centring) const {
+    return isCanonicalAnalysis(a_.analysisType) ? centring : std::min(centring, 3);
+  }
+  int downweighting() const { return ini_.downweighting.value_or(kDownweighting.byDefault); }
+
+  void readCentring() {
+    if (!a_.longDialogue) {
+      // Unasked, the engine centres and downweights as it would offer to, in both builds.
+      a_.speciesCentring = indirectCentring(ini_.speciesCentring);
+      a_.sampleCentring = ini_.sampleCentring;
+      a_.downweighting = downweighting() != 0;
+      return;
+    }
+    if (when::linearCentring(asked())) {
+      // Standardisation by error variance needs the environmental variables.
+      auto species = ask(Question::SpeciesCentring, kSpeciesCentring, indirectCentring(ini_.speciesCentring));
+      if (!isCanonicalAnalysis(a_.analysisType)) species.hi = 3;
+      a_.speciesCentring = number(species);
+      a_.sampleCentring = number(ask(Question::SampleCentring, kSampleCentring, ini_.sampleCentring));
+    } else {
+      a_.downweighting = number(ask(Question::Downweighting, kDownweighting, downweighting())) != 0;
+    }
+  }
+
+  void readFurtherAnalyses() {
+    const bool environment = !a_.environmentalFile.empty() && data_.environmentRemains(a_);
+    if (a_.longDialogue && environment) number(ask(Question::Correlations, kCorrelations));
+    // Every place the engine may ask is checked: it asks fewer only when the run leaves no
+    // room for some results, which the file cannot tell.
+    a_.outputPlaces = environment ? kResultPlaces : kScorePlaces;
+    a_.outputCodesLine = required();
+    if (!keepsDefaults(a_.outputCodesLine)) {
+      std::vector<int> codes(a_.outputPlaces, kOutputCodes.byDefault);
+      const AnswerRead r = readResultCodes(a_.outputCodesLine, codes);
+      if (r.outcome != AnswerOutcome::Taken)
+        refuse(Asking<int>{Question::OutputCodes, kOutputCodes.lo, kMostResultCode, kOutputCodes.byDefault}, r.outcome,
+               r.token);
+    }
+    const int further = furtherAnalyses();
+    if (further == 2 || further == 3) return readPassive();
+    if (further != 1) return;
+    // The engine asks on (the test, or the next analysis): the file must answer.
+    required();
+    --at_;
+    if (a_.forwardSelection >= 1) {
+      data_.notice(WalkData::Notice::SelectionWithTest);
+      return;
+    }
+    if (!isCanonicalAnalysis(a_.analysisType)) return;
+    a_.testType = number(ask(Question::TestType, kTestType));
+    if (a_.testType <= 0) return;
+    a_.tested = true;
+    readDesign();
+  }
+
+  // "More analyses": the end of the file is none.
+  int furtherAnalyses() {
+    const auto line = next();
+    a_.furtherAnalyses = line ? number(ask(Question::FurtherAnalyses, kFurtherAnalyses), *line) : 0;
+    return a_.furtherAnalyses;
+  }
+
+  void readDesign() {
+    DesignAnswers& d = a_.design;
+    d = DesignAnswers();
+    // Blocks are defined by covariables.
+    d.permutationType = number(ask(Question::PermutationType,
+                                   Range<int>(within(kPermutationType, 0, a_.covariableFile.empty() ? 2 : 4))));
+    const int type = d.permutationType;
+    if (type == 0) d.permutationFile = fileName("");
+    if (type == 2) d.blocks = 1;
+    if (type == 3 || type == 4) readBlocks();
+    if (type == 2 || type == 4) readRestriction();
+    if (type != 0) readSeeds();
+    if (a_.forwardSelection >= 1) return readSelectionSteps();
+    a_.permutations = number(ask(Question::Permutations, kPermutations));
+    a_.permutationsRead = true;
+    const int further = furtherAnalyses();
+    if (further == 2 || further == 3) readPassive();
+  }
+
+  void readBlocks() {
+    a_.design.blockCovariables = numberList(item(Question::BlockCovariable));
+    if (a_.design.blockCovariables.empty())
+      stop(Fault::NoBlockCovariables, lineNumber(), Question::BlockCovariable);
+    a_.design.blocks = data_.blocks(a_);
+    if (a_.design.blocks < 0) throw BlocksUnknown();
+  }
+
+  void readRestriction() {
+    DesignAnswers& d = a_.design;
+    d.restriction = number(ask(Question::Restriction, kRestriction));
+    const int r = d.restriction;
+    d.blockDesigns.assign(static_cast<std::size_t>(std::max(d.blocks, 0)), BlockAnswers{});
+    d.sameBlocks = true;
+    // Time series and lines are alike in every block: nothing is asked per block.
+    if (r == 1 || r == -1) return;
+    for (int b = 0; b < d.blocks; ++b) {
+      if (b >= 1) {
+        const bool same = number(ask(Question::SameBlocks, kSameBlocks)) != 0;
+        if (b == 1 && same) {
+          for (auto& block : d.blockDesigns) block = d.blockDesigns[0];
+          return;
+        }
+        if (b == 1) {
+          d.sameBlocks = false;
+          data_.notice(WalkData::Notice::NonUniformBlocks);
+        }
+      }
+      readBlockRestriction(d.blockDesigns[static_cast<std::size_t>(b)], r);
+    }
+  }
+
+  void readBlockRestriction(BlockAnswers& block, int r) {
+    const auto grid = ask(Question::GridRows, kGridRows);
+    if (r == 2 || r == -2) block.gridRows = number(grid);
+    if (r != 3) return;
+    block.splitsPerWhole = number(ask(Question::SplitPlots, kSplitPlots));
+    std::tie(block.take, block.skip) =
+        pair(ask(Question::Take, Range<int>(kTakeSkip)), ask(Question::Skip, kTakeSkip.second));
+    block.wholePlotExchangeability = number(ask(Question::WholePlotExchangeability, kWholePlotExchangeability));
+    if (*block.wholePlotExchangeability == 2 || *block.wholePlotExchangeability == -2) block.gridRows = number(grid);
+    block.splitPlotExchangeability = number(ask(Question::SplitPlotExchangeability, kSplitPlotExchangeability));
+    const int e = *block.splitPlotExchangeability;
+    if (e == 2 || e == -2 || e == 5 || e == -5) block.splitGridRows = number(grid);
+  }
+
+  // A blank seed is 0, for the caller's own.
+  void readSeeds() {
+    const auto [seed1, seed2] =
+        pair(ask(Question::Seed1, Range<int>(kSeeds), 0), ask(Question::Seed2, kSeeds.second, 0));
+    a_.design.seeded = true;
+    a_.design.seed1 = seed1;
+    a_.design.seed2 = seed2;
+  }
+
+  // The steps of an unattended selection: accepting lines, tests with their number of
+  // permutations, and an end line 0 unless every candidate is accepted; then the analysis
+  // of the chosen variables. (Files of older versions end with blank steps.)
+  void readSelectionSteps() {
+    if (a_.forwardSelection != 1 && a_.forwardSelection != 2) return readFurtherAnalyses();
+    int accepted = 0;
+    bool tested = false;
+    for (;;) {
+      const auto line = next();
+      if (!line) return;
+      const auto first = line->find_first_not_of(' ');
+      if (first != std::string::npos && (*line)[first] == ',') {
+        ++accepted;
+        continue;
+      }
+      if (line->find_first_not_of(' ') == std::string::npos) break;
+      const int n = anyNumber(ask(Question::SelectionStep, kSelectionStep), *line);
+      if (n < 0) {
+        const int permutations = number(ask(Question::Permutations, kPermutations));
+        if (!tested) {
+          a_.permutations = permutations;
+          a_.permutationsRead = true;
+        }
+        tested = true;
+        continue;
+      }
+      if (n != 0) --at_;
+      break;
+    }
+    a_.stepsTested = tested;
+    a_.acceptedSteps = accepted;
+    readFurtherAnalyses();
+  }
+
+  void readPassive() {
+    a_.supplementaryRead = true;
+    const auto line = next();
+    if (!line) return;
+    // The engine asks again for a name it has none for: the next line is no name.
+    a_.supplementaryFile = fileName(*line, "");
+    if (a_.supplementaryFile.empty()) stop(Fault::NoSupplementaryFile, lineNumber());
+    a_.supplementary = VariableAnswers();
+    readSelection(Question::SupplementaryChoice, Question::SupplementaryNumber, a_.supplementary);
+  }
+
+  const std::vector<std::string>& lines_;
+  const EngineSettings& ini_;
+  WalkData& data_;
+  std::size_t at_ = 0;
+  WalkedAnswers a_;
+};
+
+}  // namespace
+
+WalkedAnswers walkCon(const std::vector<std::string>& lines, const EngineSettings& ini, WalkData& data) {
+  return Walk(lines, ini, data).run();
+}
+
+}  // namespace engine::answers

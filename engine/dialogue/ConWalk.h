@@ -1,0 +1,170 @@
+#pragma once
+// A CON file walked by the table of its lines (ConDialogue.h), in the order the engine asks:
+// its answers, or the line that the engine would stop on and why. Every program that reads
+// CON files walks them so and maps the answers into its own model; where the answer to come
+// depends on the data (the variables left, the blocks of the covariables), the walker asks
+// its caller.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/EngineSettings.h"
+#include "dialogue/AnswerNumbers.h"
+#include "dialogue/ConDialogue.h"
+
+namespace engine::answers {
+
+// The questions as a refusal names them (a line of the table asked of one file or list).
+enum class Question {
+  LongDialogue, ChangeSizes, ActiveSamples, PassiveSamples, SpeciesSize, CovariableSize, EnvironmentalSize,
+  AnalysisType, CanonicalAxes, ForwardSelection, Detrending, Segments, Rescaling, RescalingThreshold, BiplotAxes,
+  Scaling, Diagnostics,
+  OmittedSample, CovariableChoice, CovariableNumber, EnvironmentalChoice, EnvironmentalNumber,
+  SupplementaryChoice, SupplementaryNumber,
+  Transformation, LogA, LogB, CoupletFrom, CoupletTo,
+  SpeciesWeight, SpeciesNumber, SampleWeight, WeightedSampleNumber,
+  SpeciesCentring, SampleCentring, Downweighting,
+  Correlations, SelectionTest, SelectionStep, OutputCodes, FurtherAnalyses, TestType,
+  PermutationType, BlockCovariable, Restriction, SameBlocks, GridRows, SplitPlots, Take, Skip,
+  WholePlotExchangeability, SplitPlotExchangeability, Seed1, Seed2, Permutations,
+};
+
+// Why the walk stopped.
+enum class Fault {
+  Answer,             // an answer refused (its outcome, token and range)
+  Ended,              // the file ends where an answer is needed
+  FirstLine,          // the first line is no CON file's
+  NoPrintFile,        // the print file is skipped
+  NoSolFile,          // the SOL file is skipped
+  WeightListEnded,    // the file ends within a list of weights
+  UnstartedRange,     // a range end without its start
+  TooManyWeights,     // ranges that reach past the largest table
+  NoBlockCovariables, // blocks defined by no covariable
+  NoSupplementaryFile,  // the supplementary variables' file skipped
+};
+
+struct Refusal {
+  Fault fault = Fault::Answer;
+  Question question = Question::LongDialogue;
+  AnswerOutcome outcome = AnswerOutcome::Taken;
+  std::string token;
+  int line = 0;  // counted from 1
+  double lo = 0, hi = 0;
+  bool whole = true;  // a whole number is expected
+};
+
+struct WalkedAnswers;
+
+class RefusedLine : public std::runtime_error {
+ public:
+  explicit RefusedLine(Refusal refusal) : std::runtime_error("CON line refused"), refusal(std::move(refusal)) {}
+  Refusal refusal;
+};
+
+// The answers of one file of explanatory variables; numbers from 1.
+struct VariableAnswers {
+  int choice = 0;  // -1 delete, 0 none, 1 select
+  std::vector<int> numbers;
+  std::vector<std::pair<int, int>> products;  // pairs with a 0 left out
+};
+
+// The design of one block; unanswered places stay empty.
+struct BlockAnswers {
+  std::optional<int> gridRows, splitGridRows, splitsPerWhole, wholePlotExchangeability, splitPlotExchangeability,
+      take, skip;
+};
+
+struct DesignAnswers {
+  int permutationType = kPermutationType.byDefault;
+  std::string permutationFile;
+  std::vector<int> blockCovariables;  // numbers from 1
+  int blocks = 0;
+  int restriction = kRestriction.byDefault;
+  bool sameBlocks = true;
+  std::vector<BlockAnswers> blockDesigns;
+  bool seeded = false;
+  int seed1 = 0, seed2 = 0;  // 0: left blank, for the caller's own
+};
+
+// A weight and the items given it (numbers from 1, ranges spelled out).
+struct WeightAnswers {
+  double weight = 1;
+  std::vector<int> items;
+};
+
+// What a file answers. Places left empty (std::optional) are not asked of that file: the
+// caller keeps its own.
+struct WalkedAnswers {
+  bool longDialogue = true;
+  bool speciesRead = false, solRead = false;  // the walk passed these lines
+  std::string speciesFile, covariableFile, environmentalFile, printFile, solFile;  // empty: skipped
+  int analysisType = kAnalysisType.byDefault;
+  std::optional<int> canonicalAxes;
+  int forwardSelection = 0;
+  std::optional<int> detrending;
+  // Detrending by segments, answered or taken unasked.
+  bool segmentsAnswered = false;
+  int segments = 0, rescalingPasses = 0;
+  double rescalingThreshold = 0;
+  std::optional<int> biplotAxes;
+  int scalingCode = 0;
+  int diagnostics = 0;
+  std::vector<int> omittedSamples;
+  VariableAnswers covariables, environment, supplementary;
+  int transformation = 0;
+  double logA = 0, logB = 0;
+  std::vector<std::pair<double, double>> couplets;
+  std::vector<WeightAnswers> speciesWeights, sampleWeights;
+  std::optional<int> speciesCentring, sampleCentring;
+  std::optional<bool> downweighting;
+  // The line of output codes, checked for its places (ResultCodes.h).
+  std::string outputCodesLine;
+  std::size_t outputPlaces = 0;
+  int selectionTest = 0;
+  int furtherAnalyses = 0;
+  int testType = 0;
+  bool tested = false;  // a permutation test: of the selection, or after the analysis
+  DesignAnswers design;
+  int permutations = kPermutations.byDefault;
+  bool permutationsRead = false;
+  // The steps of an unattended selection: whether they test, and the steps accepted;
+  // empty when the file ends within them.
+  std::optional<bool> stepsTested;
+  int acceptedSteps = 0;
+  bool supplementaryRead = false;  // asked for supplementary variables
+  std::string supplementaryFile;
+  // The walk ended at blocks the caller could not count: what follows is not read.
+  bool stoppedAtBlocks = false;
+};
+
+// A refusal with the answers read before it.
+class RefusedAnswers : public RefusedLine {
+ public:
+  RefusedAnswers(Refusal refusal, WalkedAnswers read) : RefusedLine(std::move(refusal)), read(std::move(read)) {}
+  WalkedAnswers read;
+};
+
+// What the walk asks of the caller, who knows the data.
+class WalkData {
+ public:
+  virtual ~WalkData() = default;
+  // Whether environmental variables remain for the correlations question.
+  virtual bool environmentRemains(const WalkedAnswers& answers) = 0;
+  // The number of blocks that the block covariables define; the caller refuses the file,
+  // throwing, when it cannot tell, or ends the walk there with a negative number.
+  virtual int blocks(const WalkedAnswers& answers) = 0;
+  // Something the caller's program does not do, said as the walk meets it.
+  enum class Notice { SelectionWithTest, NonUniformBlocks };
+  virtual void notice(Notice) {}
+};
+
+// The places of the output-codes line: scores only, or every result with environmental data.
+inline constexpr std::size_t kScorePlaces = 2, kResultPlaces = 8;
+
+// Walks the lines of a CON file; unasked and blank answers take the defaults (the
+// initialization file's, `ini`). Throws RefusedAnswers where the engine would stop.
+WalkedAnswers walkCon(const std::vector<std::string>& lines, const EngineSettings& ini, WalkData& data);
+
+}  // namespace engine::answers
