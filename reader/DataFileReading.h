@@ -14,9 +14,13 @@ enum class DataForm { Full, Condensed, Free, Solution };
 
 const char* formName(DataForm form);
 
+// The highest sample number a data file may hold: every program that reads one refuses a
+// file that numbers a sample higher.
+inline constexpr int kMostSampleNumber = 25000;
+
 struct ReadLimits {
   int maxVariables = 5000;
-  int maxStoredSample = 25000;  // a file that numbers a sample higher is refused
+  int maxStoredSample = kMostSampleNumber;  // a file that numbers a sample higher is refused
   int maxCouplets = 100;
   const char* coupletMessage = nullptr;  // wording for too many couplets; the default when null
   SampleLabelMaker sampleLabelDefault = defaultSampleLabel;  // for files without sample labels

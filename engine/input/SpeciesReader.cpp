@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DataFileReading.h"
 #include "input/EngineLabels.h"
 #include "format/FormatWriter.h"
 #include "input/InputAbort.h"
@@ -11,8 +12,6 @@
 
 namespace engine {
 namespace {
-
-constexpr int kFixedSampleLimit = 25000;
 
 // Labels of species and samples; defaults for those whose block cannot be read.
 void readSpeciesLabels(Engine& engine, fmtio::FileLineSource& source, SpeciesStore& store,
@@ -52,7 +51,7 @@ void compact(const SpeciesCollector& collector, int highest, const std::vector<L
 }  // namespace
 
 int sampleNumberLimit(const MaxDimensions& dims) {
-  return static_cast<int>(std::min<long long>(kFixedSampleLimit, dims.mmax));
+  return static_cast<int>(std::min<long long>(datafile::kMostSampleNumber, dims.mmax));
 }
 
 void readSpec(Engine& engine, AnalysisData& data, const AnalysisOptions& options) {

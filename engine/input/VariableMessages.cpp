@@ -2,6 +2,7 @@
 
 #include "format/FormatWriter.h"
 #include "input/InputAbort.h"
+#include "ReaderMessages.h"
 
 namespace engine {
 
@@ -110,6 +111,14 @@ void VariableMessages::repeatedVariable(int sample, int variable) const {
   stopInput(engine_, fmtio::write(this->library() ? library : console, {variable, sample, fileName_}), 75,
             singleLine(fmtio::write("('Variable',I6,' is given more than once in sample',I6,' of file ',A)",
                                     {variable, sample, fileName_})));
+}
+
+void VariableMessages::sampleNumber(long long sample, long long limit) const {
+  const std::string text = datafile::messages::sampleAboveLimit(sample, limit);
+  const char* console = "(' ***ABORT*** ',A/' in file ',A)";
+  const char* library = "(1X,A/' in file ',A)";
+  stopInput(engine_, fmtio::write(this->library() ? library : console, {text, fileName_}), 75,
+            singleLine(fmtio::write("(A,' in file ',A)", {text, fileName_})));
 }
 
 void VariableMessages::warn(const std::string& warning) const { warnAboutFile(engine_, warning, fileName_); }

@@ -39,6 +39,7 @@ class VariableMessages {
   [[noreturn]] void negativeVariable(int sample) const;
   [[noreturn]] void readError(int previous) const;
   [[noreturn]] void repeatedVariable(int sample, int variable) const;
+  [[noreturn]] void sampleNumber(long long sample, long long limit) const;
   // What the read passes over, told and read on.
   void warn(const std::string& warning) const;
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "DataFileReading.h"
 #include "format/FormatReader.h"
 #include "ReadWarnings.h"
 #include "RecordsAfterEnd.h"
@@ -204,6 +205,7 @@ void readVariableRecords(const VariableReading& reading, std::vector<int>& sampl
   const std::unique_ptr<RecordSource> records = recordsOf(reading, row);
   std::size_t k = 0;  // the species sample being matched
   for (int sample; (sample = records->next()) != 0;) {
+    if (sample > datafile::kMostSampleNumber) reading.messages.sampleNumber(sample, datafile::kMostSampleNumber);
     reading.file.heldSamples.resize(static_cast<std::size_t>(sample));
     reading.file.heldSamples.back() = 1;
     while (k < nsamp && sample > sampleNumbers[k]) {

@@ -8,6 +8,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
@@ -23,18 +25,31 @@ struct Input {
   std::string pending;
 };
 
-// Reads what the stream has into its own pending text; whole lines go on to `text` (and `also`),
-// so that a line the other stream writes meanwhile never lands inside one of this stream's. At
-// the stream's end, returns false and passes on what is left.
-bool readLines(int fd, std::string& pending, std::string& text, std::string* also) {
+// The bytes a pipe holds now.
+std::size_t held(int fd) {
+  int count = 0;
+  return ::ioctl(fd, FIONREAD, &count) == 0 && count > 0 ? static_cast<std::size_t>(count) : 0;
+}
+
+// Takes `count` bytes that the stream holds into its pending text.
+void take(int fd, std::size_t count, std::string& pending) {
   char buffer[4096];
-  const ssize_t n = ::read(fd, buffer, sizeof buffer);
-  if (n > 0) pending.append(buffer, static_cast<std::size_t>(n));
-  const std::size_t whole = n > 0 ? pending.rfind('\n') + 1 : pending.size();  // npos + 1 is 0
+  while (count > 0) {
+    const ssize_t n = ::read(fd, buffer, std::min(count, sizeof buffer));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    pending.append(buffer, static_cast<std::size_t>(n));
+    count -= static_cast<std::size_t>(n);
+  }
+}
+
+// Whole lines of the pending text go on to `text` (and `also`), so that a line the other stream
+// writes meanwhile never lands inside one of this stream's; at the stream's end, all of it.
+void passLines(std::string& pending, bool ended, std::string& text, std::string* also) {
+  const std::size_t whole = ended ? pending.size() : pending.rfind('\n') + 1;  // npos + 1 is 0
   text.append(pending, 0, whole);
   if (also) also->append(pending, 0, whole);
   pending.erase(0, whole);
-  return n > 0;
 }
 
 Outcome runWith(const std::string& program, const std::vector<std::string>& arguments, Input input,
@@ -61,12 +76,17 @@ Outcome runWith(const std::string& program, const std::vector<std::string>& argu
   ::close(err[1]);
   ::close(input.childEnd);
   Outcome outcome;
-  // Both outputs are read as they come, so that their lines keep the order the program wrote
-  // them in; the input is written as the program takes it.
-  bool outOpen = true, errOpen = true;
+  // Both outputs are read as they come. Two pipes keep no order between them: when both hold
+  // text, the program may have written it in any order. What standard error holds is counted
+  // first, and then all that standard output holds by then goes before it: a line on standard
+  // error thus follows whatever the program wrote on standard output before it (as a program
+  // that flushes its output before it writes an error shows them at a terminal), however late
+  // this process is woken. The input is written as the program takes it.
+  bool open[2] = {true, true};
+  const int fd[2] = {out[0], err[0]};
   std::string pending[2];
-  while (outOpen || errOpen) {
-    pollfd fds[3] = {{outOpen ? out[0] : -1, POLLIN, 0}, {errOpen ? err[0] : -1, POLLIN, 0},
+  while (open[0] || open[1]) {
+    pollfd fds[3] = {{open[0] ? fd[0] : -1, POLLIN, 0}, {open[1] ? fd[1] : -1, POLLIN, 0},
                      {input.pending.empty() ? -1 : input.feed, POLLOUT, 0}};
     if (::poll(fds, 3, -1) < 0) continue;
     if (fds[2].revents & POLLOUT) {
@@ -74,10 +94,16 @@ Outcome runWith(const std::string& program, const std::vector<std::string>& argu
       if (n > 0) input.pending.erase(0, static_cast<std::size_t>(n));
     }
     if (fds[2].revents & (POLLERR | POLLHUP)) input.pending.clear();
+    std::size_t count[2] = {0, 0};
+    for (const int k : {1, 0})
+      if (open[k]) count[k] = held(fd[k]);
     for (const int k : {0, 1}) {
-      if (!(fds[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-      if (!readLines(k == 0 ? out[0] : err[0], pending[k], outcome.output, k == 1 ? &outcome.errors : nullptr))
-        (k == 0 ? outOpen : errOpen) = false;
+      if (!open[k]) continue;
+      take(fd[k], count[k], pending[k]);
+      // A pipe whose writers are gone and that holds nothing more has ended.
+      const bool ended = count[k] == 0 && (fds[k].revents & (POLLHUP | POLLERR));
+      passLines(pending[k], ended, outcome.output, k == 1 ? &outcome.errors : nullptr);
+      if (ended) open[k] = false;
     }
   }
   ::close(out[0]);

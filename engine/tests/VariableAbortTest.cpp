@@ -106,6 +106,10 @@ TEST(ReadVarsAborts, EveryAbortWithItsTextAndStatus) {
        "Variable     2 is given more than once in sample     4 of file %F"},
       {"a variable twice in a sample the species lack", condensed + "  2  1  1\n  3  1  1  1  1\n  0\n", "", 75,
        "Variable     1 is given more than once in sample     3\n", ""},
+      {"a sample number past the data files' limit, though no species sample", "t\n(I10,2(I3,F3.0))\n2\n"
+       "         2  1  1\n2000000000  1  1\n         0\n", "", 75,
+       " ***ABORT*** Largest sample number is 2000000000 but should not exceed 25000\n in file %F\n",
+       "Largest sample number is 2000000000 but should not exceed 25000 in file %F"},
       {"unreadable value", "t\n(I3,1F3.0)\n1\n  2  1\n  4  x\n  0\n", "", 75,
        " ***ABORT*** Error in file %F detected\n when or just after reading sample number     2\n",
        "Error in file %F detected when or just after reading sample number     2"},

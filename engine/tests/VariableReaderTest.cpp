@@ -176,8 +176,6 @@ TEST(ReadVars, RefusesAndWarnsAsTheReaderDoes) {
         EXPECT_NE(std::find(r.table.values.begin(), r.table.values.end(), v.exact), r.table.values.end());
         continue;
       }
-      // A sample numbered past the species samples' limit is passed over as no species sample.
-      if (v.refusal.starts_with("Largest sample number")) continue;
       EXPECT_EQ(status != 0, !v.refusal.empty()) << screen;
       if (status != 0) continue;
       EXPECT_EQ(r.table.values.size(), 6u);
