@@ -2,8 +2,8 @@
 # Seeds of the fuzzers from the example data and the CON files the front-end writes over it:
 # make-seeds.sh OUTPUT_FOLDER [BUILD_FOLDER]
 # With a build folder (a fuzzing build, or one with the tests), the engine's own CON files and
-# the SOL files of runs, in both layouts, and the project, graph and diagram-settings files that
-# the fuzzers write in their seed mode are added.
+# the SOL files of runs, in both layouts, the data files the data tools save, and the project,
+# graph and diagram-settings files that the fuzzers write in their seed mode are added.
 # Files that the graphing program saved (fuzz/make-saved-seeds.sh), and damaged ones that once
 # broke it, are kept in fuzz/seeds/; scripts/fuzz.sh adds those folders.
 set -euo pipefail
@@ -95,6 +95,16 @@ printf '0\n1\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n' > 
 # and in the compact one that the initialization file chooses.
 printf '\x00' | cat - "$run/run.sol" > "$out/reader/sol-tabbed"
 printf '\x00' | cat - "$run/compact/run.sol" > "$out/reader/sol-compact"
+# The data files that pastgrad, gradmerg and distord save, for the reader and the format
+# interpreter; gradmerg's TAB table is one for a spreadsheet, and so for the clipboard converter.
+mkdir "$run/tools"
+"$build/fuzz/saved_tool_files" "$examples" "$run/tools" 2> "$run/tools.messages" ||
+  { cat "$run/tools.messages" >&2; exit 1; }
+printf '\x00' | cat - "$run/tools/merged-tab.dta" > "$out/clipboard/merged-tab"
+for name in pastgrad merged pcoa; do
+  printf '\x00' | cat - "$run/tools/$name.dta" > "$out/reader/$name"
+  sed -n '2p;4,12p' "$run/tools/$name.dta" > "$out/format/$name"
+done
 # Fuzzers that write a seed of their own: the libFuzzer target, or in a build without it the
 # target's seed check.
 write_seed() {
