@@ -4,8 +4,9 @@
 # Without BUILD_DIR the targets are built with clang into build-fuzz/, their libraries
 # instrumented; with it, they are built in that folder, which must be a clang build configured
 # with GRADIX_FUZZ=ON (scripts/test.sh passes its sanitized build). Each fuzzer starts from the
-# example data (fuzz/make-seeds.sh) and from the files the graphing program saved that are kept
-# in fuzz/seeds/ (fuzz/make-saved-seeds.sh), and keeps the corpus it finds in BUILD_DIR/corpus/,
+# example data and the files the programs save of it (fuzz/make-seeds.sh) and from the files the
+# graphing program saved that are kept in fuzz/seeds/ (fuzz/make-saved-seeds.sh), and keeps the
+# corpus it finds in BUILD_DIR/corpus/,
 # so a longer run (scripts/fuzz.sh 3600) goes on from where the last one stopped. A crash is kept as
 # BUILD_DIR/crash-NAME-* and ends the script with a failure.
 set -euo pipefail
@@ -32,7 +33,7 @@ source "$root/scripts/sanitizer-options.sh"
 
 targets=()
 for fuzzer in "${fuzzers[@]}"; do targets+=("fuzz_${fuzzer%% *}"); done
-cmake --build "$build" -j "$(nproc)" --target gradix "${targets[@]}"
+cmake --build "$build" -j "$(nproc)" --target gradix saved_tool_files "${targets[@]}"
 seeds="$build/seeds"
 rm -rf "$seeds"
 "$root/fuzz/make-seeds.sh" "$seeds" "$build"

@@ -31,6 +31,9 @@ void covColl(Engine& e, VariableTable& cov, int nAct, int nAll, std::span<const 
     cov.values.clear();
     return;
   }
+  // Without an active sample there is nothing to fit them over: the check of the sizes that
+  // follows stops the run, saying so.
+  if (nAct < 1) return;
   // Passive samples that lack covariable values sit at the weighted mean: 0 after centring.
   std::vector<std::size_t> missing;
   for (std::size_t i = static_cast<std::size_t>(nAct); i < n; ++i)

@@ -35,6 +35,19 @@ TEST(InputErrorRun, AReadErrorNamesTheLineOfTheFileAndItsText) {
   }
 }
 
+// Environmental data that holds none of the species data's samples leaves a partial analysis
+// no active sample: the run stops saying so before it fits the covariables.
+TEST(InputErrorRun, EnvironmentalDataWithoutTheSpeciesSamplesStopsAPartialRun) {
+  const typedrun::fs::path folder = typedrun::exampleFolder();
+  testfolder::write(folder / "elsewhere.dta", "other plots\n(I5,F6.2)\n    1\n   31  1.00\n   32  2.00\n    0\nMoisture\n");
+  const typedrun::Run r =
+      typedrun::run("0\n\n0\nvalley_species.dta\nvalley_cov.dta\nelsewhere.dta\nrun.out\nrun.sol\n5\n", {}, folder);
+  EXPECT_EQ(r.outcome.exitStatus, 1);
+  EXPECT_NE(r.outcome.output.find(" ***ABORT***  No active samples or more covariables than ( no. active samples - 2)\n"),
+            std::string::npos)
+      << r.outcome.output;
+}
+
 // Abundances whose squares no double holds (exponent 154), or the same in ordinary units.
 std::string abundancesTimesTenTo(int exponent) {
   std::string text = "abundances near the largest double\n(I5,6F8.0)\n    6\n";
