@@ -1,15 +1,13 @@
 #include "project/imports/TxtParser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <limits>
 
-#include "dialogue/AnswerNumbers.h"
-#include "dialogue/FileAnswer.h"
 #include "format/InputFile.h"
-#include "dialogue/ResultCodes.h"
 #include "project/numeric/FormatText.h"
 
 namespace grapher {
@@ -26,13 +24,6 @@ bool StartsWith(const std::string& line, const std::string& prefix, bool caseSen
       return false;
   }
   return true;
-}
-
-std::string RangeBound(int value) { return std::to_string(value); }
-std::string RangeBound(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
 }
 
 }  // namespace
@@ -118,7 +109,7 @@ bool TxtParser::ReadLineQuiet() {
     return false;
   }
   line_ = std::move(line);
-  cursor_ = scan_ = 0;
+  scan_ = 0;
   ++lineCount_;
   return true;
 }
@@ -158,7 +149,7 @@ std::optional<std::string> TxtParser::TokenAt(std::size_t& position, const std::
 }
 
 std::optional<std::string> TxtParser::FirstToken(bool skipWhiteSpace) {
-  scan_ = cursor_;
+  scan_ = 0;
   if (skipWhiteSpace) {
     const std::size_t first = line_.find_first_not_of(kWhiteSpace, scan_);
     scan_ = first == std::string::npos ? line_.size() : first;
@@ -167,18 +158,6 @@ std::optional<std::string> TxtParser::FirstToken(bool skipWhiteSpace) {
 }
 
 std::optional<std::string> TxtParser::NextToken() { return TokenAt(scan_, delimiters_); }
-
-bool TxtParser::SetColumn(int column) {
-  if (column < 0 || static_cast<std::size_t>(column) >= line_.size()) return false;
-  cursor_ = static_cast<std::size_t>(column);
-  return true;
-}
-
-int TxtParser::Tokenize(std::vector<std::string>& tokens) {
-  tokens.clear();
-  for (auto token = FirstToken(false); token; token = NextToken()) tokens.push_back(*token);
-  return static_cast<int>(tokens.size());
-}
 
 bool TxtParser::FindSections(const std::vector<std::string>& markers, std::vector<int>& found) {
   found.assign(markers.size(), 0);
@@ -209,208 +188,6 @@ int TxtParser::ReadLeadingReals(float values[4]) {
   return 4;
 }
 
-bool TxtParser::ReadName(std::string& name, const std::string& what, bool allowEmpty, int helpId,
-                         const std::string& byDefault) {
-  if (!ReadLine()) return false;
-  const engine::FileAnswer answer = engine::fileAnswerOf(engine::nameFieldOf(line_));
-  const std::string found = answer.kind == engine::FileAnswerKind::Name      ? answer.name
-                            : answer.kind == engine::FileAnswerKind::Default ? byDefault
-                                                                             : std::string();
-  if (found.empty() && !allowEmpty) {
-    Report("Error reading file name", LinePlace() + "\r\ndoes not contain valid name for " + what + " file", false,
-           helpId);
-    return false;
-  }
-  name = found;
-  return true;
-}
-
-bool TxtParser::ReadInt(int& value, const std::string& what, int min, int max, int forbidden, int helpId) {
-  int read = value;  // a blank answer keeps it
-  if (!ReadAnswer(read, what, {min, max, value}, helpId)) return false;
-  if (read == forbidden) {
-    Report("Error reading value", LinePlace() + Format("\r\nValue %i for %s is not allowed", read, what.c_str()), false,
-           helpId);
-    return false;
-  }
-  value = read;
-  return true;
-}
-
-bool TxtParser::ReadReal(float& value, const std::string& what, float min, float max, int helpId) {
-  if (!ReadLine()) return false;
-  const auto token = FirstToken(true);
-  const auto number = token ? ParseLeadingReal(*token) : std::nullopt;
-  if (!number) {
-    Report("Error reading value", LinePlace() + "\r\ndoes not contain valid value for " + what, false, helpId);
-    return false;
-  }
-  const float real = static_cast<float>(*number);
-  if (!(real >= min && real <= max)) {
-    Report("Error reading value",
-           LinePlace() + Format("\r\nValue for %s is out of range (%g to %g)", what.c_str(), min, max), false, helpId);
-    return false;
-  }
-  value = real;
-  return true;
-}
-
-template <typename T>
-bool TxtParser::ReadAnswerLine(int count, T& first, T& second, const std::string& what,
-                               const engine::answers::Range<T>& range1, const engine::answers::Range<T>& range2,
-                               int helpId) {
-  return ReadLine() && TakeAnswerLine(count, first, second, what, range1, range2, helpId);
-}
-
-template <typename T>
-bool TxtParser::TakeAnswerLine(int count, T& first, T& second, const std::string& what,
-                               const engine::answers::Range<T>& range1, const engine::answers::Range<T>& range2,
-                               int helpId) {
-  T a = range1.byDefault, b = range2.byDefault;
-  const engine::AnswerRead read = engine::readAnswer(line_, count, range1.lo, a, range1.hi, range2.lo, b, range2.hi);
-  if (read.outcome == engine::AnswerOutcome::Taken) {
-    first = a;
-    second = b;
-    return true;
-  }
-  const auto& range = read.value == 2 ? range2 : range1;
-  std::string text = LinePlace();
-  if (read.outcome == engine::AnswerOutcome::DecimalComma) text += "\r\n" + engine::decimalCommaRefusal(read.token);
-  else if (read.outcome == engine::AnswerOutcome::NotANumber) text += "\r\ndoes not contain valid value for " + what;
-  else text += "\r\nValue for " + what + " is out of range (" + RangeBound(range.lo) + " to " + RangeBound(range.hi) + ")";
-  Report("Error reading value", text, false, helpId);
-  return false;
-}
-
-bool TxtParser::ReadAnswer(int& value, const std::string& what, const engine::answers::Range<int>& range, int helpId) {
-  int unused = 0;
-  return ReadAnswerLine(1, value, unused, what, range, range, helpId);
-}
-
-bool TxtParser::TakeAnswer(int& value, const std::string& what, const engine::answers::Range<int>& range, int helpId) {
-  int unused = 0;
-  return TakeAnswerLine(1, value, unused, what, range, range, helpId);
-}
-
-bool TxtParser::ReadAnswer(double& value, const std::string& what, const engine::answers::Range<double>& range,
-                           int helpId) {
-  double unused = 0;
-  return ReadAnswerLine(1, value, unused, what, range, range, helpId);
-}
-
-bool TxtParser::ReadAnswers(double& first, double& second, const std::string& what,
-                            const engine::answers::Range<double>& range1, const engine::answers::Range<double>& range2,
-                            int helpId) {
-  return ReadAnswerLine(2, first, second, what, range1, range2, helpId);
-}
-
-bool TxtParser::ReadResultCodes(std::size_t places, const std::string& what, int helpId) {
-  if (!ReadLine()) return false;
-  std::vector<int> codes(places, 0);
-  const engine::AnswerRead read = engine::readResultCodes(line_, codes);
-  if (read.outcome == engine::AnswerOutcome::Taken) return true;
-  Report("Error reading value",
-         LinePlace() + "\r\n\"" + std::string(read.token) + "\" is no valid code for " + what + " (0 to " +
-             std::to_string(engine::kMostResultCode) + ")",
-         false, helpId);
-  return false;
-}
-
-bool TxtParser::ReadIntPair(int& first, int& second, const std::string& what, int min, int max, int helpId) {
-  if (!ReadLine()) return false;
-  int a = first, b = second;  // a blank answer keeps them
-  const engine::AnswerRead read = engine::readAnswer(line_, 2, min, a, max, min, b, max);
-  if (read.outcome == engine::AnswerOutcome::Taken) {
-    first = a;
-    second = b;
-    return true;
-  }
-  if (read.outcome == engine::AnswerOutcome::OutOfRange) {
-    Report("Error reading values",
-           LinePlace() + Format("\r\n%s value in %s is out of range (%i to %i)", read.value == 1 ? "First" : "Second",
-                                what.c_str(), min, max),
-           false, helpId);
-  } else {
-    Report("Error reading value", LinePlace() + "\r\ndoes not contain pair of valid values for " + what, false, helpId);
-  }
-  return false;
-}
-
-bool TxtParser::ReadIndices(IndexList& list, const std::string& what, int helpId) {
-  (void)what;
-  list.Clear();
-  for (;;) {
-    int value = 0;  // a blank line ends the list
-    if (!ReadInt(value, "Index value", 0, 25000, -1, helpId)) return false;
-    if (value <= 0) return list.MakeZeroBased();
-    int position = 0;
-    if (list.Find(value, position)) {
-      Report("Warning", LinePlace() + Format(":\r\nDuplicated index specification (value %i)", value), true, helpId);
-      list.RemoveAt(position);
-    }
-    list.Add(value);
-  }
-}
-
-bool TxtParser::ReadInteractions(InteractionList& list, const std::string& what, int helpId) {
-  (void)what;
-  list.Clear();
-  for (;;) {
-    int a = 0;
-    int b = 0;
-    if (!ReadIntPair(a, b, "Interaction specification", 0, 5000, helpId)) return false;
-    if (a == 0 && b == 0) return list.MakeZeroBased();
-    // A pair with one 0 names no product: the engine passes over it.
-    if (a == 0 || b == 0) continue;
-    int position = 0;
-    if (list.Find({a, b}, position)) {
-      Report("Warning", LinePlace() + Format(":\r\nDuplicated interaction specification (%i %i)", a, b), true, helpId);
-      list.RemoveAt(position);
-    }
-    list.Add({a, b});
-  }
-}
-
-bool TxtParser::ReadWeights(WeightList& list, const std::string& what, int helpId) {
-  list = WeightList();
-  int previous = -1;
-  auto give = [&](int item, float weight) {
-    int position = 0;
-    if (list.Find(item, position)) {
-      Report("Warning", LinePlace() + Format(":\r\nRepeated specification of weight for item %i", item), true, helpId);
-      list.RemoveAt(position);
-    }
-    list.Add({item, weight});
-  };
-  for (;;) {
-    float weight = 0;
-    double answer = 0;
-    if (!ReadAnswer(answer, "Weight value", engine::answers::kWeight, helpId)) return false;
-    weight = static_cast<float>(answer);
-    // The engine ends its weight dialogue at a weight of 1 within its own tolerance.
-    if (weight > 0.9999f && weight < 1.0001f) return list.MakeZeroBased();
-    for (;;) {
-      int index = 0;
-      if (!ReadInt(index, "Index of weighted item", previous > 0 ? -25000 : 0, 25000, 100000, helpId)) return false;
-      if (index == 0) break;
-      if (index > 0) {
-        give(index, weight);
-        previous = index;
-        continue;
-      }
-      if (-index < previous) {
-        Report("Warning",
-               LinePlace() + Format("\r\nIncorrect range specification for %s\r\nThe range specification was %i followed by %i",
-                                    what.c_str(), previous, index),
-               true, helpId);
-      } else {
-        for (int item = previous + 1; item <= -index; ++item) give(item, weight);
-      }
-      previous = -1;
-    }
-  }
-}
-
 bool TxtParser::ReadScoreLine(bool compactLabel, int& number, TaggedLabel& label, float values[4], float* fifth,
                                float* sixth, const std::string& what, int helpId) {
   const char* title = "Parsing Error";
@@ -424,8 +201,7 @@ bool TxtParser::ReadScoreLine(bool compactLabel, int& number, TaggedLabel& label
     return false;
   }
   const std::string text = compactLabel ? line_.substr(7, 4) + line_.substr(12, 4) : line_.substr(8, 8);
-  SetColumn(17);
-  scan_ = cursor_;
+  scan_ = 17;  // the values follow the label's columns
   float read[6] = {};
   const int wanted = sixth ? 6 : fifth ? 5 : 4;
   for (int k = 0; k < wanted; ++k) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "dialogue/AnswerNumbers.h"
+#include "dialogue/ResultCodes.h"
 #include "project/archive/Archive.h"
 #include "project/imports/ConInfo.h"
 #include "project/testing/TempFiles.h"
@@ -74,6 +76,49 @@ TEST(ConInfo, FirstLineOneIsRefused) {
   ASSERT_EQ(c.messages.shown.size(), 1u);
   EXPECT_NE(c.messages.Texts().find("Line 1 in file " + (c.folder / "a.con").string() + "\r\nInvalid first line"), std::string::npos);
   EXPECT_EQ(c.messages.shown[0].helpId, 531);
+}
+
+// A refused answer is told as the box names it: the title, the line and the file, the reason.
+TEST(ConInfo, RefusedAnswersNameTheirLineAndReason) {
+  const std::string files = Name("spe.dta") + Name("S") + Name("S");
+  const std::string shortOpening = "     2 = first line\n     0 = short dialogue\n" + files;
+  const std::string longCa = LongOpening("", "") + "  4 = CA\n  2 = scaling\n  0 = diagnostics\n  0 = omitted\n"
+                             "  0 = transformation\n";
+  const struct {
+    std::string con;
+    const char* title;
+    int line;
+    std::string reason;
+  } cases[] = {
+      {shortOpening + Name("run.out") + Name("run.sol") + "  1x = analysis\n", "Error reading value", 8,
+       "does not contain valid value for analysis type"},
+      {shortOpening + Name("run.out") + Name("run.sol") + "  10 = analysis\n", "Error reading value", 8,
+       "Value for analysis type is out of range (1 to 9)"},
+      {shortOpening + Name("S") + Name("run.sol"), "Error reading file name", 6,
+       "does not contain valid name for print file"},
+      {longCa + "  0,5 = species weight\n", "Error reading value", 14, engine::decimalCommaRefusal("0,5")},
+      {longCa + "  1.0\n  1.0\n  0 = downweighting\n  2 x = output\n", "Error reading value", 17,
+       "\"x\" is no valid code for ordination output (0 to " + std::to_string(engine::kMostResultCode) + ")"},
+  };
+  for (const auto& c : cases) {
+    ConFolder f;
+    EXPECT_FALSE(f.Read(c.con)) << c.con;
+    const std::string place = "Line " + std::to_string(c.line) + " in file " + (f.folder / "a.con").string();
+    EXPECT_EQ(f.messages.Texts(), std::string(c.title) + "\r\n" + place + "\r\n" + c.reason + "\n") << c.con;
+  }
+}
+
+// CR LF line ends read as LF ones, and a blank file answer stays blank whatever its comment.
+TEST(ConInfo, CrLfLinesAndBlankFileAnswers) {
+  ConFolder f;
+  const std::string con = "     2 = first line\r\n     0 = short dialogue\r\n spe.dta  = species\r\n"
+                          "                  = file with covariables\r\n S = environment\r\n run.out = print\r\n"
+                          " run.sol = solution\r\n  4 = CA\r\n  0\r\n  0\r\n  2 2\r\n";
+  ASSERT_TRUE(f.Read(con)) << f.messages.Texts();
+  EXPECT_EQ(f.info.fileNames[0], "spe.dta");
+  EXPECT_FALSE(f.info.fileGiven[1]);
+  EXPECT_FALSE(f.info.fileGiven[2]);
+  EXPECT_EQ(f.info.analysisType, 4);
 }
 
 TEST(ConInfo, ScalingAnswersGiveScalingCodes) {
