@@ -145,26 +145,31 @@ class Walk {
   }
   std::string fileName(const std::string& byDefault) { return fileName(required(), byDefault); }
 
-  // Item numbers, one a line, ended by a 0 (or a blank line).
-  std::vector<int> numberList(const Asking<int>& q) {
-    std::vector<int> list;
+  // Item numbers, one a line, ended by a 0 (or a blank line); `lines` gets the line of each.
+  void numberList(const Asking<int>& q, std::vector<int>& list, std::vector<int>& lines) {
+    list.clear();
+    lines.clear();
     for (;;) {
       const int n = anyNumber(q, required());
-      if (n == 0) return list;
+      if (n == 0) return;
       if (n < q.lo || n > q.hi) outOfRange(q, n);
       list.push_back(n);
+      lines.push_back(lineNumber());
     }
   }
   // Pairs of item numbers ended by "0 0"; a pair with one 0 names no product: the engine
   // passes over it.
-  std::vector<std::pair<int, int>> productList(const Asking<int>& q) {
-    std::vector<std::pair<int, int>> products;
+  void productList(const Asking<int>& q, std::vector<std::pair<int, int>>& products, std::vector<int>& lines) {
+    products.clear();
+    lines.clear();
     for (;;) {
       const auto [a, b] = read(2, q, q, required(), false);
       for (const int n : {a, b})
         if (n < 0 || n > q.hi) outOfRange(q, n);
-      if (a == 0 && b == 0) return products;
-      if (a != 0 && b != 0) products.emplace_back(a, b);
+      if (a == 0 && b == 0) return;
+      if (a == 0 || b == 0) continue;
+      products.emplace_back(a, b);
+      lines.push_back(lineNumber());
     }
   }
 
@@ -244,7 +249,7 @@ class Walk {
   }
 
   void readVariables() {
-    a_.omittedSamples = numberList(item(Question::OmittedSample));
+    numberList(item(Question::OmittedSample), a_.omittedSamples, a_.omittedSampleLines);
     if (!a_.covariableFile.empty())
       readSelection(Question::CovariableChoice, Question::CovariableNumber, a_.covariables);
     if (!a_.environmentalFile.empty())
@@ -253,8 +258,8 @@ class Walk {
 
   void readSelection(Question choice, Question number, VariableAnswers& v) {
     v.choice = this->number(ask(choice, kVariableChoice));
-    if (v.choice != 0) v.numbers = numberList(item(number));
-    if (a_.longDialogue) v.products = productList(item(number));
+    if (v.choice != 0) numberList(item(number), v.numbers, v.numberLines);
+    if (a_.longDialogue) productList(item(number), v.products, v.productLines);
   }
 
   void readTransformation() {
@@ -289,12 +294,17 @@ class Walk {
       if (!line) stop(Fault::WeightListEnded, lineNumber() + 1, weightQuestion);
       const double w = number(weight, *line);
       if (std::fabs(w - 1.0) <= kUnitWeightTolerance) return list;
-      WeightAnswers& group = list.emplace_back(WeightAnswers{w, {}});
+      WeightAnswers& group = list.emplace_back();
+      group.weight = w;
+      const auto place = [&group, this](int number) {
+        group.items.push_back(number);
+        group.itemLines.push_back(lineNumber());
+      };
       int single = 0;
       for (int n; (n = anyNumber(q, required())) != 0;) {
         if (n < -q.hi || n > q.hi) outOfRange(q, n);
         if (n > 0) {
-          group.items.push_back(n);
+          place(n);
           single = n;
           continue;
         }
@@ -303,7 +313,7 @@ class Walk {
           stop(Fault::UnstartedRange, lineNumber(), itemQuestion, std::to_string(n));
         placed += -n - single;
         if (placed > kMostItems) stop(Fault::TooManyWeights, lineNumber(), weightQuestion);
-        for (int i = single + 1; i <= -n; ++i) group.items.push_back(i);
+        for (int i = single + 1; i <= -n; ++i) place(i);
         single = 0;
       }
     }
@@ -398,7 +408,7 @@ class Walk {
   }
 
   void readBlocks() {
-    a_.design.blockCovariables = numberList(item(Question::BlockCovariable));
+    numberList(item(Question::BlockCovariable), a_.design.blockCovariables, a_.design.blockCovariableLines);
     if (a_.design.blockCovariables.empty())
       stop(Fault::NoBlockCovariables, lineNumber(), Question::BlockCovariable);
     a_.design.blocks = data_.blocks(a_);

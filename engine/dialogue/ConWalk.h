@@ -63,11 +63,13 @@ class RefusedLine : public std::runtime_error {
   Refusal refusal;
 };
 
-// The answers of one file of explanatory variables; numbers from 1.
+// The answers of one file of explanatory variables; numbers from 1. Each list has beside it
+// the lines its entries were read from (counted from 1), for a caller that names them.
 struct VariableAnswers {
   int choice = 0;  // -1 delete, 0 none, 1 select
-  std::vector<int> numbers;
+  std::vector<int> numbers, numberLines;
   std::vector<std::pair<int, int>> products;  // pairs with a 0 left out
+  std::vector<int> productLines;
 };
 
 // The design of one block; unanswered places stay empty.
@@ -79,7 +81,7 @@ struct BlockAnswers {
 struct DesignAnswers {
   int permutationType = kPermutationType.byDefault;
   std::string permutationFile;
-  std::vector<int> blockCovariables;  // numbers from 1
+  std::vector<int> blockCovariables, blockCovariableLines;  // numbers from 1, and their lines
   int blocks = 0;
   int restriction = kRestriction.byDefault;
   bool sameBlocks = true;
@@ -88,10 +90,11 @@ struct DesignAnswers {
   int seed1 = 0, seed2 = 0;  // 0: left blank, for the caller's own
 };
 
-// A weight and the items given it (numbers from 1, ranges spelled out).
+// A weight and the items given it (numbers from 1, ranges spelled out), with the line of
+// each (a range's items the line that ends it).
 struct WeightAnswers {
   double weight = 1;
-  std::vector<int> items;
+  std::vector<int> items, itemLines;
 };
 
 // What a file answers. Places left empty (std::optional) are not asked of that file: the
@@ -111,7 +114,7 @@ struct WalkedAnswers {
   std::optional<int> biplotAxes;
   int scalingCode = 0;
   int diagnostics = 0;
-  std::vector<int> omittedSamples;
+  std::vector<int> omittedSamples, omittedSampleLines;
   VariableAnswers covariables, environment, supplementary;
   int transformation = 0;
   double logA = 0, logB = 0;

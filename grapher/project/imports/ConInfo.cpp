@@ -169,34 +169,63 @@ std::pair<std::string, std::string> RefusalText(const answers::Refusal& r, const
                                      Bound(r.hi, r.whole) + ")"};
 }
 
+// Warns of an entry given again in a list, naming the line that repeats it; the reading goes on.
+class Repeats {
+ public:
+  Repeats(const std::string& conPath, UserMessages& messages) : conPath_(conPath), messages_(messages) {}
+  void Warn(int line, const std::string& text) const {
+    messages_.Show(Format("Warning\r\nLine %i in file %s:\r\n", line, conPath_.c_str()) + text,
+                   UserMessages::Icon::Information, kConHelp);
+  }
+
+ private:
+  const std::string& conPath_;
+  UserMessages& messages_;
+};
+
 // The list of item numbers from 1, each once (a repeated one moves to the end, as the
-// engine counts it last).
-void TakeIndices(IndexList& list, const std::vector<int>& numbers) {
+// engine counts it last); `repeats`, when given, is told of each repetition.
+void TakeIndices(IndexList& list, const std::vector<int>& numbers, const std::vector<int>& lines,
+                 const Repeats* repeats) {
   list.Clear();
-  for (const int n : numbers) {
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    const int n = numbers[k];
     int position = 0;
-    if (list.Find(n, position)) list.RemoveAt(position);
+    if (list.Find(n, position)) {
+      if (repeats) repeats->Warn(lines[k], Format("Duplicated index specification (value %i)", n));
+      list.RemoveAt(position);
+    }
     list.Add(n);
   }
   list.MakeZeroBased();
 }
 
-void TakeInteractions(InteractionList& list, const std::vector<std::pair<int, int>>& pairs) {
+void TakeInteractions(InteractionList& list, const std::vector<std::pair<int, int>>& pairs,
+                      const std::vector<int>& lines, const Repeats* repeats) {
   list.Clear();
-  for (const auto& [a, b] : pairs) {
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
+    const auto [a, b] = pairs[k];
     int position = 0;
-    if (list.Find({a, b}, position)) list.RemoveAt(position);
+    if (list.Find({a, b}, position)) {
+      if (repeats) repeats->Warn(lines[k], Format("Duplicated interaction specification (%i %i)", a, b));
+      list.RemoveAt(position);
+    }
     list.Add({a, b});
   }
   list.MakeZeroBased();
 }
 
-void TakeWeights(WeightList& list, const std::vector<answers::WeightAnswers>& groups) {
+// The last weight given an item wins.
+void TakeWeights(WeightList& list, const std::vector<answers::WeightAnswers>& groups, const Repeats& repeats) {
   list = WeightList();
   for (const answers::WeightAnswers& group : groups)
-    for (const int item : group.items) {
+    for (std::size_t k = 0; k < group.items.size(); ++k) {
+      const int item = group.items[k];
       int position = 0;
-      if (list.Find(item, position)) list.RemoveAt(position);
+      if (list.Find(item, position)) {
+        repeats.Warn(group.itemLines[k], Format("Repeated specification of weight for item %i", item));
+        list.RemoveAt(position);
+      }
       list.Add({item, static_cast<float>(group.weight)});
     }
   list.MakeZeroBased();
@@ -219,10 +248,11 @@ class ConInfo::WalkData : public engine::answers::WalkData {
     return variables > static_cast<int>(env.numbers.size());
   }
 
-  // Blocks the import cannot count end its reading there.
+  // Blocks the import cannot count end its reading there. The lists are taken again, with
+  // their warnings, once the walk is over.
   int blocks(const answers::WalkedAnswers& a) override {
-    TakeIndices(info_.conditioningCovariables, a.design.blockCovariables);
-    TakeInteractions(info_.covariableInteractions, a.covariables.products);
+    TakeIndices(info_.conditioningCovariables, a.design.blockCovariables, a.design.blockCovariableLines, nullptr);
+    TakeInteractions(info_.covariableInteractions, a.covariables.products, a.covariables.productLines, nullptr);
     DataFile covariables(messages_);
     int samples = 0, variables = 0, blocks = 0;
     if (a.covariableFile.empty() || !covariables.Open(a.covariableFile, conPath_) ||
@@ -274,7 +304,7 @@ bool ConInfo::ReadAnswers(const std::vector<std::string>& lines, const std::stri
     return false;
   }
   if (!TakeFiles(a, conPath, messages)) return false;
-  TakeAnswers(a, select);
+  TakeAnswers(a, select, conPath, messages);
   return true;
 }
 
@@ -297,7 +327,9 @@ bool ConInfo::TakeFiles(const answers::WalkedAnswers& a, const std::string& conP
   return true;
 }
 
-void ConInfo::TakeAnswers(const answers::WalkedAnswers& a, std::vector<bool>& select) {
+void ConInfo::TakeAnswers(const answers::WalkedAnswers& a, std::vector<bool>& select, const std::string& conPath,
+                          UserMessages& messages) {
+  const Repeats repeats(conPath, messages);
   analysisType = a.analysisType;
   hybridAxes = a.canonicalAxes.value_or(0);
   if (a.detrending) detrending = *a.detrending;
@@ -309,11 +341,11 @@ void ConInfo::TakeAnswers(const answers::WalkedAnswers& a, std::vector<bool>& se
   }
   scalingCode = a.scalingCode;
 
-  TakeIndices(deletions[kDeletedSamples], a.omittedSamples);
+  TakeIndices(deletions[kDeletedSamples], a.omittedSamples, a.omittedSampleLines, &repeats);
   auto takeVariables = [&](int slot, const answers::VariableAnswers& v, InteractionList& interactions) {
     select[slot] = v.choice == 1;
-    if (v.choice != 0) TakeIndices(deletions[slot], v.numbers);
-    if (a.longDialogue) TakeInteractions(interactions, v.products);
+    if (v.choice != 0) TakeIndices(deletions[slot], v.numbers, v.numberLines, &repeats);
+    if (a.longDialogue) TakeInteractions(interactions, v.products, v.productLines, &repeats);
   };
   if (fileGiven[kCovariableSlot]) takeVariables(kCovariableSlot, a.covariables, covariableInteractions);
   if (fileGiven[kEnvironmentalSlot]) takeVariables(kEnvironmentalSlot, a.environment, envInteractions);
@@ -324,10 +356,10 @@ void ConInfo::TakeAnswers(const answers::WalkedAnswers& a, std::vector<bool>& se
     logB = static_cast<float>(a.logB);
   }
   if (a.longDialogue) {
-    TakeWeights(speciesWeights, a.speciesWeights);
+    TakeWeights(speciesWeights, a.speciesWeights, repeats);
     speciesWeights.ExtractZeroWeights(deletions[kSpeciesSlot]);
     speciesWeights.ExtractLowWeights(lowWeightSpecies);
-    TakeWeights(sampleWeights, a.sampleWeights);
+    TakeWeights(sampleWeights, a.sampleWeights, repeats);
     sampleWeights.ExtractZeroWeights(deletions[kDeletedSamples]);
     sampleWeights.ExtractLowWeights(lowWeightSamples);
   }
@@ -337,7 +369,10 @@ void ConInfo::TakeAnswers(const answers::WalkedAnswers& a, std::vector<bool>& se
 
   permutationTest = a.tested;
   globalTestKind = a.testType;
-  if (a.tested) TakeDesign(a.design);
+  if (a.tested) {
+    TakeIndices(conditioningCovariables, a.design.blockCovariables, a.design.blockCovariableLines, &repeats);
+    TakeDesign(a.design);
+  }
   // The import keeps the analysis of one run: an unattended selection's steps and what
   // follows a test it cannot lay out are not its.
   if (a.stoppedAtBlocks) {

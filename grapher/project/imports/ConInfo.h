@@ -102,7 +102,9 @@ class ConInfo {
                    std::vector<bool>& select);
   // The data files' answers; false, told, when the species file is skipped or the SOL file missing.
   bool TakeFiles(const engine::answers::WalkedAnswers& answers, const std::string& conPath, UserMessages& messages);
-  void TakeAnswers(const engine::answers::WalkedAnswers& answers, std::vector<bool>& select);
+  // The answers; a repeated entry of a list is warned of, naming its line.
+  void TakeAnswers(const engine::answers::WalkedAnswers& answers, std::vector<bool>& select, const std::string& conPath,
+                   UserMessages& messages);
   void TakeDesign(const engine::answers::DesignAnswers& design);
   void ProbeDataFiles(const std::string& conPath, UserMessages& messages, const std::vector<bool>& select);
 

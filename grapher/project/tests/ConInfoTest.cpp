@@ -230,6 +230,35 @@ TEST(ConInfo, WeightsTransformationsAndPermutations) {
   EXPECT_TRUE(f.info.downweighting);
 }
 
+// An entry given again in a list is warned of, naming the line that repeats it; the list keeps
+// it once, where it was given last, and the import goes on.
+TEST(ConInfo, RepeatedListEntriesAreWarnedOfAndKeptOnce) {
+  ConFolder f;
+  const std::string con = LongOpening("cov.dta", "") +
+                          "  4 = CA\n  2 = scaling\n  0 = diagnostics\n  0 = omitted\n"
+                          "  -1 = delete covariables\n  2\n  1\n  2\n  0\n  1 2 = product\n  1 2\n  0 0\n"
+                          "  0 = transformation\n  0.5 = species weight\n  2\n  0\n  0.2\n  1\n  -3\n  0\n  1.0\n"
+                          "  1.0 = sample weight\n  0 = downweighting\n  2 2 = output\n";
+  ASSERT_TRUE(f.Read(con)) << f.messages.Texts();
+  const auto warning = [&f](int line, const std::string& text) {
+    return "Warning\r\nLine " + std::to_string(line) + " in file " + (f.folder / "a.con").string() + ":\r\n" + text;
+  };
+  const std::vector<std::string> warnings{warning(16, "Duplicated index specification (value 2)"),
+                                          warning(19, "Duplicated interaction specification (1 2)"),
+                                          warning(27, "Repeated specification of weight for item 2")};
+  ASSERT_EQ(f.messages.shown.size(), warnings.size()) << f.messages.Texts();
+  for (std::size_t k = 0; k < warnings.size(); ++k) {
+    EXPECT_EQ(f.messages.shown[k].text, warnings[k]);
+    EXPECT_EQ(f.messages.shown[k].icon, UserMessages::Icon::Information);
+    EXPECT_EQ(f.messages.shown[k].helpId, 531);
+  }
+  EXPECT_EQ(f.info.deletions[2].Items(), (std::vector<int>{0, 1}));
+  ASSERT_EQ(f.info.covariableInteractions.GetCount(), 1);
+  EXPECT_EQ(f.info.covariableInteractions.GetAt(0), (InteractionList::Pair{0, 1}));
+  ASSERT_EQ(f.info.speciesWeights.GetCount(), 3);
+  EXPECT_EQ(f.info.speciesWeights.GetAt(1), (WeightList::Pair{1, 0.2f}));
+}
+
 TEST(ConInfo, MissingLogConstantsAndFilesAreReported) {
   ConFolder f;
   EXPECT_FALSE(f.Read(LongOpening("", "") + "  4\n  1\n  3\n  0\n  1 = log\n  1.0 = only A\n"));
