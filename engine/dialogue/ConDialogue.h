@@ -135,7 +135,8 @@ inline constexpr Line<int> kSpeciesSize{{1, kMostSpecies, 0}, "(I6,' = no of spe
 inline constexpr Line<int> kVariableSizes{{0, kMostCovariables, 0}, "(2I6,' = no of covars. and envi. vars')",
                                           Form::Pair, 35, "Error reading option for data size change",
                                           when::changingSizes, {0, kMostEnvironmental, 0}};
-// The file names (the print and SOL files' questions are asked again when skipped).
+// The file names (the print file's question is asked again when skipped; a skipped SOL file
+// is none).
 inline constexpr Line<int> kSpeciesFile{{}, "' = PRIMARY DATA FILE'", Form::FileName, 0, "", when::always};
 inline constexpr Line<int> kCovariableFile{{}, "' = COVARIABLES FILE'", Form::FileName, 0, "", when::always};
 inline constexpr Line<int> kEnvironmentalFile{{}, "' = ENV.VARIABLES FILE'", Form::FileName, 0, "", when::always};

@@ -37,7 +37,8 @@ enum class Fault {
   Ended,              // the file ends where an answer is needed
   FirstLine,          // the first line is no CON file's
   NoPrintFile,        // the print file is skipped
-  NoSolFile,          // the SOL file is skipped
+  NoSolFile,          // the SOL file is skipped: the engine runs on, but the programs that
+                      // read CON files show or feed its SOL file
   WeightListEnded,    // the file ends within a list of weights
   UnstartedRange,     // a range end without its start
   TooManyWeights,     // ranges that reach past the largest table

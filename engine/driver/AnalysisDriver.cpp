@@ -57,7 +57,9 @@ void setUp(Engine& e, AnalysisRun& run) {
   actPass(e, run.data);
   if (run.data.covariables.nvar > 0) alignSamp(run.data);
   AnalysisData& d = run.data;
-  dimCheckSamples(e, {d.species.nsamp, d.nall, d.covariables.nvar, d.environmental.nvar, run.options.ity});
+  const DimCheckSizes sizes{d.species.nsamp, d.nall, d.covariables.nvar, d.environmental.nvar, run.options.ity};
+  dimCheckSamples(e, sizes);
+  dimCheckActiveSamples(e, sizes);
   run.st = standard(e, d, run.options);
   covColl(e, d.covariables, d.species.nsamp, d.nall, run.st.p);
   dimCheckVariables(e, {d.species.nsamp, d.nall, d.covariables.nvar, d.environmental.nvar, run.options.ity});

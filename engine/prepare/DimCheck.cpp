@@ -38,17 +38,27 @@ void dimCheckSamples(Engine& e, const DimCheckSizes& s) {
   e.console.stopShown(shown, 24);
 }
 
+namespace {
+
+[[noreturn]] void noResidualVariance(Engine& e) {
+  const char* shown =
+      " ***ABORT***  No active samples or more covariables than ( no. active samples - 2)\n"
+      " No residual variance left\n";
+  e.showAndPrint(shown);
+  if (e.console.library())
+    e.fail(25, "ABORT: No active samples or more covariables than (active samples - 2) ; No residual variance left");
+  e.console.stopShown(shown, 25);
+}
+
+}  // namespace
+
+void dimCheckActiveSamples(Engine& e, const DimCheckSizes& s) {
+  if (s.nAct <= 1) noResidualVariance(e);
+}
+
 void dimCheckVariables(Engine& e, const DimCheckSizes& s) {
   const MaxDimensions& d = e.dims;
-  if (s.covariables >= s.nAct - 1) {
-    const char* shown =
-        " ***ABORT***  No active samples or more covariables than ( no. active samples - 2)\n"
-        " No residual variance left\n";
-    e.showAndPrint(shown);
-    if (e.console.library())
-      e.fail(25, "ABORT: No active samples or more covariables than (active samples - 2) ; No residual variance left");
-    e.console.stopShown(shown, 25);
-  }
+  if (s.covariables >= s.nAct - 1) noResidualVariance(e);
   if (static_cast<long long>(s.environmental) * s.covariables > d.nztri + d.nwork) {
     if (e.console.library()) {
       e.console.line(" Change maximum data sizes after choosing a long dialogue");

@@ -17,6 +17,9 @@ struct DimCheckSizes {
 };
 
 void dimCheckSamples(Engine& engine, const DimCheckSizes& sizes);
+// Fewer than two active samples leave no residual variance whatever the covariables: the
+// run stops before the species data are standardised by their (empty) totals.
+void dimCheckActiveSamples(Engine& engine, const DimCheckSizes& sizes);
 void dimCheckVariables(Engine& engine, const DimCheckSizes& sizes);
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 #include "format/LineSource.h"
 #include "format/ListReader.h"
 #include "io/OpenFile.h"
+#include "io/OutputTarget.h"
+#include "format/TerminalText.h"
 
 namespace engine {
 namespace {
@@ -183,6 +185,10 @@ IniResult readIni(EngineSettings& settings, const std::vector<std::string>& cand
     return result;
   }
   return result;
+}
+
+std::string unreadableIniText(const IniResult::Unreadable& file) {
+  return "Cannot read initialization file " + fmtio::terminalSafeName(fullName(file.name, ".")) + ": " + file.reason;
 }
 
 }  // namespace engine

@@ -38,4 +38,7 @@ std::vector<std::string> iniCandidates(const std::string& currentFolder = {});
 // line stay in force.
 IniResult readIni(EngineSettings& settings, const std::vector<std::string>& candidates = iniCandidates());
 
+// What a reader of CON files tells of a candidate it could not read, naming the file in full.
+std::string unreadableIniText(const IniResult::Unreadable& file);
+
 }  // namespace engine

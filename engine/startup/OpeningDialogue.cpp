@@ -204,8 +204,7 @@ void startDlg(Engine& e, const std::string& conFile) {
 
   e.ini = readIni(e.settings);
   for (const IniResult::Unreadable& file : e.ini.unreadable)
-    c.line(" Cannot read initialization file " + fmtio::terminalSafeName(fullName(file.name, ".")) + ": " +
-           file.reason);
+    c.line(" " + unreadableIniText(file));
   if (!e.ini.path.empty()) c.line(" Initialization file: " + fmtio::terminalSafeName(fullName(e.ini.path, ".")));
   c.defaultLogName = e.settings.conFile;
   if (e.ini.errorLine != 0)

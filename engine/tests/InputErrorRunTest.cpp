@@ -36,7 +36,8 @@ TEST(InputErrorRun, AReadErrorNamesTheLineOfTheFileAndItsText) {
 }
 
 // Environmental data that holds none of the species data's samples leaves a partial analysis
-// no active sample: the run stops saying so before it fits the covariables.
+// no active sample: the run stops saying so before it standardises the species data (whose
+// inertia it would show as NaN).
 TEST(InputErrorRun, EnvironmentalDataWithoutTheSpeciesSamplesStopsAPartialRun) {
   const typedrun::fs::path folder = typedrun::exampleFolder();
   testfolder::write(folder / "elsewhere.dta", "other plots\n(I5,F6.2)\n    1\n   31  1.00\n   32  2.00\n    0\nMoisture\n");
@@ -46,6 +47,7 @@ TEST(InputErrorRun, EnvironmentalDataWithoutTheSpeciesSamplesStopsAPartialRun) {
   EXPECT_NE(r.outcome.output.find(" ***ABORT***  No active samples or more covariables than ( no. active samples - 2)\n"),
             std::string::npos)
       << r.outcome.output;
+  EXPECT_EQ(r.outcome.output.find("Sum of all eigenvalues"), std::string::npos) << r.outcome.output;
 }
 
 // Abundances whose squares no double holds (exponent 154), or the same in ordinary units.

@@ -21,6 +21,7 @@
 #include "project/ItemRanges.h"
 #include "project/ProjectValidation.h"
 #include "project/ReaderCall.h"
+#include "services/MessageBoxes.h"
 #include "files/RegularFile.h"
 #include "format/InputStream.h"
 #include "startup/IniFile.h"
@@ -43,13 +44,6 @@ struct ParseError {
 constexpr double kDeletedBelow = 0.0001;
 constexpr double kSupplementaryUpTo = 0.0105;
 
-// The engine's answers to the questions that a file leaves blank or does not ask: the
-// initialization file's, where the run (in the project's folder) reads one.
-engine::EngineSettings engineDefaults(const std::filesystem::path& folder) {
-  engine::EngineSettings settings;
-  engine::readIni(settings, engine::iniCandidates(folder.string()));
-  return settings;
-}
 
 std::string shown(double value, bool whole) {
   if (whole) return std::to_string(static_cast<long long>(value));
@@ -130,9 +124,10 @@ void settleSelection(VariableList& v, int nVars, int nProducts) {
 // them.
 class ConReader : public answers::WalkData {
  public:
-  explicit ConReader(ProjectDocument& doc) : doc_(doc), s_(doc.settings()), ini_(engineDefaults(doc.folder())) {}
+  explicit ConReader(ProjectDocument& doc) : doc_(doc), s_(doc.settings()) {}
 
   void read(const std::vector<std::string>& lines) {
+    readInitializationFile();
     try {
       const answers::WalkedAnswers a = answers::walkCon(lines, ini_, *this);
       applyBeforeTests(a);
@@ -153,6 +148,16 @@ class ConReader : public answers::WalkData {
   }
 
  private:
+  // The engine's answers to the questions that a file leaves blank or does not ask are the
+  // initialization file's, where the run (in the project's folder) reads one; a file there
+  // that cannot be read is told, as the run tells it.
+  void readInitializationFile() {
+    const engine::IniResult ini = engine::readIni(ini_, engine::iniCandidates(doc_.folder().string()));
+    if (!doc_.services().boxes) return;
+    for (const engine::IniResult::Unreadable& file : ini.unreadable)
+      doc_.services().boxes->show(engine::unreadableIniText(file), kBoxExclamation, questions::kAnswerHelp);
+  }
+
   // The engine asks the correlations question only when environmental variables remain.
   bool environmentRemains(const answers::WalkedAnswers& a) override {
     const answers::VariableAnswers& env = a.environment;
@@ -371,7 +376,7 @@ class ConReader : public answers::WalkData {
 
   ProjectDocument& doc_;
   ProjectSettings& s_;
-  const engine::EngineSettings ini_;
+  engine::EngineSettings ini_;
   bool blocksComputed_ = false;
   VariableList covar_{&s_.delCovar};
   VariableList env_{&s_.delEnv};

@@ -80,6 +80,16 @@ EngineRun runEngine(const char* program, const fs::path& dir, const std::string&
   return r;
 }
 
+// Whether the file answers the SOL file's question "S": the run writes none.
+bool skipsSolFile(const std::string& text) {
+  const auto at = text.find(" = SOL.FILE");
+  if (at == std::string::npos) return false;
+  const auto start = text.rfind('\n', at) + 1;
+  std::string answer = text.substr(start, at - start);
+  answer.erase(0, answer.find_first_not_of(' '));
+  return answer == "S";
+}
+
 // Reads the file as every reader does, and holds their verdicts and analyses against the
 // console engine's.
 void expectOneAnalysis(const std::string& text) {
@@ -96,8 +106,19 @@ void expectOneAnalysis(const std::string& text) {
   gradwin::ProjectDocument doc(services.forDocument());
   doc.setPath(dir / "family.con");
   const bool opened = doc.initDoc();
-  EXPECT_EQ(opened, console.ran) << "console: " << console.said << "\nfront-end: "
-                                 << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
+  const std::string frontEndSaid = services.boxes.shown.empty() ? "" : services.boxes.shown[0].text;
+  // A run that writes no SOL file leaves nothing to draw: the front-end, whose projects feed
+  // the graphing program, refuses the file and says why.
+  if (console.ran && skipsSolFile(text)) {
+    EXPECT_FALSE(opened);
+    EXPECT_NE(frontEndSaid.find("No solution file name given"), std::string::npos) << frontEndSaid;
+    grapher::ConInfo info;
+    QuietMessages messages;
+    EXPECT_FALSE(info.ReadConFile((dir / "family.con").string(), messages));
+    EXPECT_NE(messages.shown.find("SOL file name is empty!"), std::string::npos) << messages.shown;
+    return;
+  }
+  EXPECT_EQ(opened, console.ran) << "console: " << console.said << "\nfront-end: " << frontEndSaid;
   if (!opened || !console.ran) return;
   gradwin::ProjectSettings s = doc.settings();
   const std::string written = gradwin::conFileText(s);
@@ -198,15 +219,14 @@ TEST(ConFamily, HandEditedAnswersMeanOneAnalysisToEveryReader) {
   // Edits that the readers still take differently, though they walk one table: ranges the
   // engine bounds by the data (a variable past its file, plots past a block's size), which
   // the readers hold to the widest; the steps the engine reads after it ends a selection; a
-  // further analysis, whose questions the readers do not follow; a skipped SOL file, whose
-  // question the engine asks again of the next line, where the front-end's projects need one.
+  // further analysis, whose questions the readers do not follow.
   const std::set<std::string> notYetOneAnalysis = {
       "= covariable to be selected| 77", "= covariable to be selected| 2 7", "= test best variable| -5",
       "= accept the best|", "= accept the best| -5", "= accept the best| 1,5", "= accept the best| 2 7",
       "= end of forward selection|", "= end of forward selection| -5", "= Monte Carlo permutation test|",
       "= covariable defining blocks| 2 7", "= grid rows| 77", "= number of split-plots per whole plot|",
       "= number of split-plots per whole plot| 77", "= number of split-plots per whole plot| 1,5",
-      "= number of split-plots per whole plot| 2 7", "= 'TAKE AND SKIP' rule| 2 7", "= SOL.FILE| S",
+      "= number of split-plots per whole plot| 2 7", "= 'TAKE AND SKIP' rule| 2 7",
       "= analysis of supplementary variables| 1,5", "= analysis of supplementary variables| 2 7",
       "= no more analyses| 1,5", "= no more analyses| 1"};
   const auto files = exampleFiles();

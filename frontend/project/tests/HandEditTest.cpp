@@ -178,4 +178,18 @@ TEST(HandEditedProject, BlankAnswersTakeTheInitializationFilesValuesAsInTheEngin
   EXPECT_EQ(testfolder::read(dir / "valley.sol"), sol);
 }
 
+// The engine runs on the defaults when the initialization file in the project's folder cannot
+// be read, and says so; the front-end, which takes the same defaults, says so too.
+TEST(HandEditedProject, AnInitializationFileThatCannotBeReadIsTold) {
+  const fs::path dir = examples::valleyFolder();
+  fs::create_directory(dir / "GRADIX.INI");
+  fakes::Services services;
+  gradwin::ProjectDocument doc(services.forDocument());
+  doc.setPath(dir / "valley.con");
+  ASSERT_TRUE(doc.initDoc());
+  ASSERT_FALSE(services.boxes.shown.empty());
+  EXPECT_EQ(services.boxes.shown[0].text.rfind("Cannot read initialization file " + (dir / "GRADIX.INI").string() + ": ", 0), 0u)
+      << services.boxes.shown[0].text;
+}
+
 }  // namespace

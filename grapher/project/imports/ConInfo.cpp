@@ -291,7 +291,10 @@ bool ConInfo::ReadAnswers(const std::vector<std::string>& lines, const std::stri
   // A blank or unasked answer is the one the engine takes: the initialization file's, where
   // the run (in the CON file's folder) reads one.
   ini_ = engine::EngineSettings();
-  engine::readIni(ini_, engine::iniCandidates(std::filesystem::path(conPath).parent_path().string()));
+  const engine::IniResult ini =
+      engine::readIni(ini_, engine::iniCandidates(std::filesystem::path(conPath).parent_path().string()));
+  for (const engine::IniResult::Unreadable& file : ini.unreadable)
+    messages.Show("Warning\r\n" + engine::unreadableIniText(file), UserMessages::Icon::Exclamation, kConHelp);
   WalkData data(*this, conPath, messages);
   answers::WalkedAnswers a;
   try {

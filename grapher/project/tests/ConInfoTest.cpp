@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "dialogue/AnswerNumbers.h"
 #include "dialogue/ResultCodes.h"
@@ -356,4 +358,17 @@ TEST(ConInfo, BlankAndUnaskedAnswersTakeTheInitializationFilesValues) {
       ASSERT_TRUE(f.Read(*con)) << f.messages.Texts();
       EXPECT_EQ(f.info.downweighting, withIni) << *con;
     }
+}
+
+// An initialization file that cannot be read leaves the engine's own defaults, and is told.
+TEST(ConInfo, AnInitializationFileThatCannotBeReadIsTold) {
+  ConFolder f;
+  std::filesystem::create_directory(f.folder / "GRADIX.INI");
+  ASSERT_TRUE(f.Read(LongOpening("", "") + "  4 = CA\n  2 = scaling\n  0 = diagnostics\n  0 = omitted\n"
+                                       "  0 = transformation\n  1.0 = species weight\n  1.0 = sample weight\n\n"
+                                       "  2 2 = output\n"))
+      << f.messages.Texts();
+  EXPECT_NE(f.messages.Texts().find("Cannot read initialization file " + (f.folder / "GRADIX.INI").string() + ": "),
+            std::string::npos)
+      << f.messages.Texts();
 }
