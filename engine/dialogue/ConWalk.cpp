@@ -466,7 +466,11 @@ class Walk {
     const auto within = kept ? item(q.question, *std::max_element(kept->begin(), kept->end()) + 1) : q;
     for (int n; (n = anyNumber(q, required())) != 0;) {
       checkItem(q, within, n);
-      if (contains(d.blockCovariables, n) || (kept && !contains(*kept, n))) continue;
+      if (contains(d.blockCovariables, n) || (kept && !contains(*kept, n))) {
+        d.passedOver.push_back(n);
+        d.passedOverLines.push_back(lineNumber());
+        continue;
+      }
       d.blockCovariables.push_back(n);
       d.blockCovariableLines.push_back(lineNumber());
     }

@@ -84,6 +84,7 @@ struct DesignAnswers {
   // Numbers from 1, and their lines: those the engine takes (not a repeated one, nor one it
   // does not keep, which it passes over).
   std::vector<int> blockCovariables, blockCovariableLines;
+  std::vector<int> passedOver, passedOverLines;  // those it passes over, saying so
   int blocks = 0;
   int restriction = kRestriction.byDefault;
   bool sameBlocks = true;

@@ -138,17 +138,17 @@ TEST(ConWalk, BlockCovariablesLeadTheCovariablesKept) {
     const char* what;
     std::vector<std::string> covariables, blocks;
     std::optional<Refused> refused;
-    std::vector<int> taken;  // block covariables
-    int type;                // of permutation
+    std::vector<int> taken, passedOver;  // block covariables
+    int type;                            // of permutation
   } cases[] = {
       {"second of two", {" 1", " 1", " 2", " 0", " 0 0"}, {" 2"}, Refused{answers::Fault::BlocksNotFirst, 30, 0}, {},
-       0},
-      {"selected first", {" 1", " 2", " 1", " 0", " 0 0"}, {" 2", " 2"}, std::nullopt, {2}, 3},
-      {"selected twice", {" 1", " 2", " 2", " 0", " 0 0"}, {" 1"}, std::nullopt, {}, 1},
-      {"left by a deletion", {" -1", " 1", " 0", " 0 0"}, {" 1", " 2"}, std::nullopt, {2}, 3},
-      {"within one past the last", {" 0", " 0 0"}, {" 3"}, std::nullopt, {}, 1},
-      {"beyond", {" 0", " 0 0"}, {" 4"}, Refused{answers::Fault::Answer, 27, 3}, {}, 0},
-      {"none kept", {" -1", " 1", " 2", " 0", " 0 0"}, {" 1"}, Refused{answers::Fault::Answer, 29, 2}, {}, 0},
+       {}, 0},
+      {"selected first", {" 1", " 2", " 1", " 0", " 0 0"}, {" 2", " 2"}, std::nullopt, {2}, {2}, 3},
+      {"selected twice", {" 1", " 2", " 2", " 0", " 0 0"}, {" 1"}, std::nullopt, {}, {1}, 1},
+      {"left by a deletion", {" -1", " 1", " 0", " 0 0"}, {" 1", " 2"}, std::nullopt, {2}, {1}, 3},
+      {"within one past the last", {" 0", " 0 0"}, {" 3"}, std::nullopt, {}, {3}, 1},
+      {"beyond", {" 0", " 0 0"}, {" 4"}, Refused{answers::Fault::Answer, 27, 3}, {}, {}, 0},
+      {"none kept", {" -1", " 1", " 2", " 0", " 0 0"}, {" 1"}, Refused{answers::Fault::Answer, 29, 2}, {}, {}, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -162,6 +162,7 @@ TEST(ConWalk, BlockCovariablesLeadTheCovariablesKept) {
       continue;
     }
     EXPECT_EQ(a.design.blockCovariables, c.taken);
+    EXPECT_EQ(a.design.passedOver, c.passedOver);
     EXPECT_EQ(a.design.permutationType, c.type);
   }
 }

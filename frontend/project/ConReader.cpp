@@ -343,6 +343,12 @@ class ConReader : public answers::WalkData {
   }
 
   void applyDesign(const answers::DesignAnswers& d) {
+    if (doc_.services().boxes)
+      for (std::size_t k = 0; k < d.passedOver.size(); ++k)
+        doc_.services().boxes->show("Covariable " + std::to_string(d.passedOver[k]) +
+                                        " is not in the covariable data (line " +
+                                        std::to_string(d.passedOverLines[k]) + "):\n\rit defines no blocks",
+                                    kBoxInformation, 3060);
     s_.permutationType = d.permutationType;
     s_.permutationFile = d.permutationFile;
     const int type = d.permutationType;

@@ -175,15 +175,18 @@ std::string blockTest(const std::string& selected) {
 }
 
 // A covariable selected twice is kept once, as the engine keeps it, also where blocks are
-// counted from the selection.
-TEST(ConReader, ACovariableSelectedTwiceIsKeptOnce) {
+// counted from the selection; a block covariable that is not kept is passed over, saying so.
+TEST(ConReader, BlocksOfTheCovariablesTheEngineKeeps) {
   const fs::path dir = examples::valleyFolder();
-  testfolder::write(dir / "twice.con", blockTest(" 2\n 2\n") + " 2\n 0\n 1 1\n 99\n");
+  testfolder::write(dir / "twice.con", blockTest(" 2\n 2\n") + " 1\n 2\n 0\n 1 1\n 99\n");
   fakes::Services services;
   const Opened read = open(services, dir / "twice.con");
   ASSERT_TRUE(read.ok) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
   EXPECT_EQ(read.settings.delCovar, std::vector<int>{0});
   EXPECT_EQ(read.settings.blockCovar, std::vector<int>{1});
+  ASSERT_EQ(services.boxes.shown.size(), 1u);
+  EXPECT_EQ(services.boxes.shown[0].text,
+            "Covariable 1 is not in the covariable data (line 30):\n\rit defines no blocks");
 }
 
 // Where a refused answer stands, for an item numbered from 1 to 25000.

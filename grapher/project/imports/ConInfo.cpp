@@ -171,7 +171,8 @@ std::pair<std::string, std::string> RefusalText(const answers::Refusal& r, const
                                      Bound(r.hi, r.whole) + ")"};
 }
 
-// Warns of an entry given again in a list, naming the line that repeats it; the reading goes on.
+// Warns of an entry that a list passes over (given again, say), naming its line; the reading
+// goes on.
 class Repeats {
  public:
   Repeats(const std::string& conPath, UserMessages& messages) : conPath_(conPath), messages_(messages) {}
@@ -384,6 +385,9 @@ void ConInfo::TakeAnswers(const answers::WalkedAnswers& a, std::vector<bool>& se
   globalTestKind = a.testType;
   if (a.tested) {
     TakeIndices(conditioningCovariables, a.design.blockCovariables, a.design.blockCovariableLines, &repeats);
+    for (std::size_t k = 0; k < a.design.passedOver.size(); ++k)
+      repeats.Warn(a.design.passedOverLines[k],
+                   Format("Covariable %i is not in the covariable data: it defines no blocks", a.design.passedOver[k]));
     TakeDesign(a.design);
   }
   // The import keeps the analysis of one run: an unattended selection's steps and what

@@ -212,6 +212,19 @@ TEST(ConInfo, SelectedEnvironmentalVariablesBecomeTheirComplement) {
   EXPECT_EQ(f.info.fileKinds[1], 2);
 }
 
+// A block covariable that the engine does not keep is passed over, as the engine passes over it.
+TEST(ConInfo, BlockCovariablesNotKeptAreWarnedOf) {
+  ConFolder f;
+  ASSERT_TRUE(f.Read(LongOpening("cov.dta", "env.dta") +
+                     "  5 = CCA\n  0\n  2\n  0\n  0 = omitted\n  1 = select\n  2\n  0\n  0 0\n  0\n  0 0\n  0\n"
+                     "  1.0\n  1.0\n  0\n  1 = correlations\n  2 2\n  1 = more\n  3 = test\n  3 = within blocks\n"
+                     "  1\n  2\n  0\n  1 1\n  99\n"))
+      << f.messages.Texts();
+  EXPECT_EQ(f.messages.Texts(), "Warning\r\nLine 29 in file " + (f.folder / "a.con").string() +
+                                    ":\r\nCovariable 1 is not in the covariable data: it defines no blocks\n");
+  EXPECT_EQ(f.info.conditioningCovariables.Items(), std::vector<int>{1});
+}
+
 TEST(ConInfo, WeightsTransformationsAndPermutations) {
   ConFolder f;
   const std::string con =
