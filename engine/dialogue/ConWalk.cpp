@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "dialogue/ConAnswers.h"
 #include "dialogue/FileAnswer.h"
@@ -35,6 +38,26 @@ constexpr Asking<T> ask(Question question, const Range<T>& range, T byDefault) {
   return {question, range.lo, range.hi, byDefault};
 }
 constexpr Asking<int> item(Question question) { return {question, 1, kMostItems, 0}; }
+// An item within a file of `count` items (the widest range when the count is unknown, -1).
+constexpr Asking<int> item(Question question, int count) { return {question, 1, count < 0 ? kMostItems : count, 0}; }
+
+bool contains(const std::vector<int>& list, int number) {
+  return std::find(list.begin(), list.end(), number) != list.end();
+}
+
+// The variables of a file of `count` that the engine keeps, numbers from 1 in its order: those
+// selected (one selected again is dropped as dependent on itself) or those not deleted.
+std::vector<int> keptVariables(const VariableAnswers& v, int count) {
+  std::vector<int> kept;
+  if (v.choice == 1) {
+    for (const int n : v.numbers)
+      if (!contains(kept, n)) kept.push_back(n);
+    return kept;
+  }
+  for (int n = 1; n <= count; ++n)
+    if (!contains(v.numbers, n)) kept.push_back(n);
+  return kept;
+}
 
 // The walk stops at a line for a reason other than a refused answer.
 [[noreturn]] void stop(Fault fault, int line, Question question = Question::LongDialogue, std::string token = {}) {
@@ -145,27 +168,35 @@ class Walk {
   }
   std::string fileName(const std::string& byDefault) { return fileName(required(), byDefault); }
 
+  // An item number lies within every table, then within its file (`within`): a number past
+  // any table is refused as such.
+  void checkItem(const Asking<int>& q, const Asking<int>& within, int n) const {
+    if (n < q.lo || n > q.hi) outOfRange(q, n);
+    if (n > within.hi) outOfRange(within, n);
+  }
+
   // Item numbers, one a line, ended by a 0 (or a blank line); `lines` gets the line of each.
-  void numberList(const Asking<int>& q, std::vector<int>& list, std::vector<int>& lines) {
+  void numberList(const Asking<int>& q, const Asking<int>& within, std::vector<int>& list, std::vector<int>& lines) {
     list.clear();
     lines.clear();
     for (;;) {
       const int n = anyNumber(q, required());
       if (n == 0) return;
-      if (n < q.lo || n > q.hi) outOfRange(q, n);
+      checkItem(q, within, n);
       list.push_back(n);
       lines.push_back(lineNumber());
     }
   }
   // Pairs of item numbers ended by "0 0"; a pair with one 0 names no product: the engine
   // passes over it.
-  void productList(const Asking<int>& q, std::vector<std::pair<int, int>>& products, std::vector<int>& lines) {
+  void productList(const Asking<int>& q, const Asking<int>& within, std::vector<std::pair<int, int>>& products,
+                   std::vector<int>& lines) {
     products.clear();
     lines.clear();
     for (;;) {
       const auto [a, b] = read(2, q, q, required(), false);
       for (const int n : {a, b})
-        if (n < 0 || n > q.hi) outOfRange(q, n);
+        if (n != 0) checkItem(q, within, n);
       if (a == 0 && b == 0) return;
       if (a == 0 || b == 0) continue;
       products.emplace_back(a, b);
@@ -249,17 +280,34 @@ class Walk {
   }
 
   void readVariables() {
-    numberList(item(Question::OmittedSample), a_.omittedSamples, a_.omittedSampleLines);
+    const auto sample = item(Question::OmittedSample);
+    numberList(sample, sample, a_.omittedSamples, a_.omittedSampleLines);
     if (!a_.covariableFile.empty())
-      readSelection(Question::CovariableChoice, Question::CovariableNumber, a_.covariables);
+      covariableCount_ = readSelection(Question::CovariableChoice, Question::CovariableNumber,
+                                       WalkData::VariableFile::Covariables, a_.covariables);
     if (!a_.environmentalFile.empty())
-      readSelection(Question::EnvironmentalChoice, Question::EnvironmentalNumber, a_.environment);
+      readSelection(Question::EnvironmentalChoice, Question::EnvironmentalNumber, WalkData::VariableFile::Environmental,
+                    a_.environment);
   }
 
-  void readSelection(Question choice, Question number, VariableAnswers& v) {
+  // The selection or deletion of a file's variables, and their products, each number within
+  // the file; returns the file's count of variables (-1: unknown).
+  int readSelection(Question choice, Question number, WalkData::VariableFile file, VariableAnswers& v) {
+    const int count = data_.variableCount(file, a_);
     v.choice = this->number(ask(choice, kVariableChoice));
-    if (v.choice != 0) numberList(item(number), v.numbers, v.numberLines);
-    if (a_.longDialogue) productList(item(number), v.products, v.productLines);
+    if (v.choice != 0) numberList(item(number), item(number, count), v.numbers, v.numberLines);
+    if (a_.longDialogue) productList(item(number), item(number, count), v.products, v.productLines);
+    return count;
+  }
+
+  // The covariables the engine keeps, in its order (products after the variables); none when
+  // the caller cannot count them.
+  std::optional<std::vector<int>> keptCovariables() const {
+    if (a_.covariableFile.empty() || covariableCount_ < 0) return std::nullopt;
+    std::vector<int> kept = keptVariables(a_.covariables, covariableCount_);
+    for (std::size_t k = 1; k <= a_.covariables.products.size(); ++k)
+      kept.push_back(covariableCount_ + static_cast<int>(k));
+    return kept;
   }
 
   void readTransformation() {
@@ -391,13 +439,15 @@ class Walk {
   void readDesign() {
     DesignAnswers& d = a_.design;
     d = DesignAnswers();
-    // Blocks are defined by covariables.
-    d.permutationType = number(ask(Question::PermutationType,
-                                   Range<int>(within(kPermutationType, 0, a_.covariableFile.empty() ? 2 : 4))));
+    // Blocks are defined by the covariables kept.
+    const auto kept = keptCovariables();
+    const bool covariables = !a_.covariableFile.empty() && (!kept || !kept->empty());
+    d.permutationType =
+        number(ask(Question::PermutationType, Range<int>(within(kPermutationType, 0, covariables ? 4 : 2))));
     const int type = d.permutationType;
     if (type == 0) d.permutationFile = fileName("");
     if (type == 2) d.blocks = 1;
-    if (type == 3 || type == 4) readBlocks();
+    if (type == 3 || type == 4) readBlocks(kept);
     if (type == 2 || type == 4) readRestriction();
     if (type != 0) readSeeds();
     if (a_.forwardSelection >= 1) return readSelectionSteps();
@@ -407,12 +457,36 @@ class Walk {
     if (further == 2 || further == 3) readPassive();
   }
 
-  void readBlocks() {
-    numberList(item(Question::BlockCovariable), a_.design.blockCovariables, a_.design.blockCovariableLines);
-    if (a_.design.blockCovariables.empty())
-      stop(Fault::NoBlockCovariables, lineNumber(), Question::BlockCovariable);
-    a_.design.blocks = data_.blocks(a_);
-    if (a_.design.blocks < 0) throw BlocksUnknown();
+  // The covariables that define blocks, numbered up to one past the highest kept. The engine
+  // passes over a number given again or not kept; without any it permutes as without blocks;
+  // and it stops unless those it takes lead the covariables kept.
+  void readBlocks(const std::optional<std::vector<int>>& kept) {
+    DesignAnswers& d = a_.design;
+    const auto q = item(Question::BlockCovariable);
+    const auto within = kept ? item(q.question, *std::max_element(kept->begin(), kept->end()) + 1) : q;
+    for (int n; (n = anyNumber(q, required())) != 0;) {
+      checkItem(q, within, n);
+      if (contains(d.blockCovariables, n) || (kept && !contains(*kept, n))) {
+        d.passedOver.push_back(n);
+        d.passedOverLines.push_back(lineNumber());
+        continue;
+      }
+      d.blockCovariables.push_back(n);
+      d.blockCovariableLines.push_back(lineNumber());
+    }
+    if (d.blockCovariables.empty()) {
+      d.permutationType -= 2;
+      d.blocks = 1;
+      return;
+    }
+    if (kept) {
+      const auto leading = kept->begin() + static_cast<std::ptrdiff_t>(d.blockCovariables.size());
+      for (std::size_t k = 0; k < d.blockCovariables.size(); ++k)
+        if (std::find(kept->begin(), leading, d.blockCovariables[k]) == leading)
+          stop(Fault::BlocksNotFirst, d.blockCovariableLines[k], q.question, std::to_string(d.blockCovariables[k]));
+    }
+    d.blocks = data_.blocks(a_);
+    if (d.blocks < 0) throw BlocksUnknown();
   }
 
   void readRestriction() {
@@ -504,7 +578,8 @@ class Walk {
     a_.supplementaryFile = fileName(*line, "");
     if (a_.supplementaryFile.empty()) stop(Fault::NoSupplementaryFile, lineNumber());
     a_.supplementary = VariableAnswers();
-    readSelection(Question::SupplementaryChoice, Question::SupplementaryNumber, a_.supplementary);
+    readSelection(Question::SupplementaryChoice, Question::SupplementaryNumber, WalkData::VariableFile::Supplementary,
+                  a_.supplementary);
   }
 
   const std::vector<std::string>& lines_;
@@ -512,6 +587,7 @@ class Walk {
   WalkData& data_;
   std::size_t at_ = 0;
   WalkedAnswers a_;
+  int covariableCount_ = -1;
 };
 
 }  // namespace

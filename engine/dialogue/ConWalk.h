@@ -42,7 +42,7 @@ enum class Fault {
   WeightListEnded,    // the file ends within a list of weights
   UnstartedRange,     // a range end without its start
   TooManyWeights,     // ranges that reach past the largest table
-  NoBlockCovariables, // blocks defined by no covariable
+  BlocksNotFirst,     // a block covariable follows covariables that define no blocks
   NoSupplementaryFile,  // the supplementary variables' file skipped
 };
 
@@ -82,7 +82,10 @@ struct BlockAnswers {
 struct DesignAnswers {
   int permutationType = kPermutationType.byDefault;
   std::string permutationFile;
-  std::vector<int> blockCovariables, blockCovariableLines;  // numbers from 1, and their lines
+  // Numbers from 1, and their lines: those the engine takes (not a repeated one, nor one it
+  // does not keep, which it passes over).
+  std::vector<int> blockCovariables, blockCovariableLines;
+  std::vector<int> passedOver, passedOverLines;  // those it passes over, saying so
   int blocks = 0;
   int restriction = kRestriction.byDefault;
   bool sameBlocks = true;
@@ -154,6 +157,11 @@ class RefusedAnswers : public RefusedLine {
 class WalkData {
  public:
   virtual ~WalkData() = default;
+  // The files whose variables the answers select, delete and multiply by number.
+  enum class VariableFile { Covariables, Environmental, Supplementary };
+  // The number of variables of that file (as the answers name it), which bounds those numbers;
+  // -1 when the caller cannot tell.
+  virtual int variableCount(VariableFile file, const WalkedAnswers& answers) = 0;
   // Whether environmental variables remain for the correlations question.
   virtual bool environmentRemains(const WalkedAnswers& answers) = 0;
   // The number of blocks that the block covariables define; the caller refuses the file,

@@ -2,6 +2,7 @@
 // takes from the initialization file and from the data.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@ namespace {
 namespace answers = engine::answers;
 
 struct DataOfTheWalk : answers::WalkData {
+  int variableCount(VariableFile, const answers::WalkedAnswers&) override { return variables; }
   bool environmentRemains(const answers::WalkedAnswers&) override { return remains; }
   int blocks(const answers::WalkedAnswers&) override { return 1; }
+  int variables = -1;
   bool remains = true;
 };
 
@@ -64,6 +67,103 @@ TEST(ConWalk, UnaskedAnswersAndTheDatasShare) {
     EXPECT_EQ(a.sampleCentring, 2);
     EXPECT_EQ(a.downweighting, true);
     EXPECT_EQ(a.outputPlaces, remains ? answers::kResultPlaces : answers::kScorePlaces);
+  }
+}
+
+// A long-dialogue CCA with a file of two covariables, whose selection or deletion (with its
+// products) takes the lines from 14 on, tested within the blocks that `blocks` list.
+std::vector<std::string> blockTestLines(const std::vector<std::string>& covariables,
+                                        const std::vector<std::string>& blocks) {
+  std::vector<std::string> lines{"    2", "    1", " 0", " sp.dta", " cov.dta", " env.dta", " run.out", " run.sol",
+                                 " 5", " 0", " 2", " 3", " 0"};
+  lines.insert(lines.end(), covariables.begin(), covariables.end());
+  for (const char* line : {" 0", " 0 0", " 0", " 1.0", " 1.0", " 0", " 1", " 2 2", " 1", " 3", " 3"})
+    lines.emplace_back(line);
+  lines.insert(lines.end(), blocks.begin(), blocks.end());
+  for (const char* line : {" 0", " 23239 945", " -99", " 0"}) lines.emplace_back(line);
+  return lines;
+}
+
+struct Refused {
+  answers::Fault fault;
+  int line;
+  double hi;  // of the range a refused answer is held to
+};
+
+// Reads with the given count of covariables, returning the refusal, if any.
+std::optional<Refused> refusalOf(const std::vector<std::string>& lines, int covariables,
+                                 answers::WalkedAnswers* taken = nullptr) {
+  DataOfTheWalk data;
+  data.variables = covariables;
+  try {
+    const answers::WalkedAnswers a = answers::walkCon(lines, engine::EngineSettings(), data);
+    if (taken) *taken = a;
+    return std::nullopt;
+  } catch (const answers::RefusedAnswers& refused) {
+    return Refused{refused.refusal.fault, refused.refusal.line, refused.refusal.hi};
+  }
+}
+
+// A variable number lies within its file, when the caller can count it; a number past any
+// table is refused as such first.
+TEST(ConWalk, VariableNumbersLieWithinTheirFile) {
+  const struct {
+    std::vector<std::string> covariables;
+    int count;
+    std::optional<int> hi;  // of the refusal at line 15; none: taken
+  } cases[] = {
+      {{" 1", " 2", " 0", " 0 0"}, 2, std::nullopt},
+      {{" 1", " 77", " 0", " 0 0"}, 2, 2},
+      {{" -1", " 3", " 0", " 0 0"}, 2, 2},
+      {{" -1", " 99999", " 0", " 0 0"}, 2, answers::kMostSamples},
+      {{" 0", " 1 3", " 0 0"}, 2, 2},
+      {{" 1", " 77", " 0", " 0 0"}, -1, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.covariables[1] + " of " + std::to_string(c.count));
+    const auto refused = refusalOf(blockTestLines(c.covariables, {" 1"}), c.count);
+    ASSERT_EQ(refused.has_value(), c.hi.has_value());
+    if (!refused) continue;
+    EXPECT_EQ(refused->fault, answers::Fault::Answer);
+    EXPECT_EQ(refused->line, 15);
+    EXPECT_EQ(refused->hi, *c.hi);
+  }
+}
+
+// The engine passes over a block covariable that it does not keep or that is given again,
+// permutes as without blocks when none is left, and stops unless those it takes lead the
+// covariables kept (a selection keeps a variable selected twice once, where first given).
+TEST(ConWalk, BlockCovariablesLeadTheCovariablesKept) {
+  const struct {
+    const char* what;
+    std::vector<std::string> covariables, blocks;
+    std::optional<Refused> refused;
+    std::vector<int> taken, passedOver;  // block covariables
+    int type;                            // of permutation
+  } cases[] = {
+      {"second of two", {" 1", " 1", " 2", " 0", " 0 0"}, {" 2"}, Refused{answers::Fault::BlocksNotFirst, 30, 0}, {},
+       {}, 0},
+      {"selected first", {" 1", " 2", " 1", " 0", " 0 0"}, {" 2", " 2"}, std::nullopt, {2}, {2}, 3},
+      {"selected twice", {" 1", " 2", " 2", " 0", " 0 0"}, {" 1"}, std::nullopt, {}, {1}, 1},
+      {"left by a deletion", {" -1", " 1", " 0", " 0 0"}, {" 1", " 2"}, std::nullopt, {2}, {1}, 3},
+      {"within one past the last", {" 0", " 0 0"}, {" 3"}, std::nullopt, {}, {3}, 1},
+      {"beyond", {" 0", " 0 0"}, {" 4"}, Refused{answers::Fault::Answer, 27, 3}, {}, {}, 0},
+      {"none kept", {" -1", " 1", " 2", " 0", " 0 0"}, {" 1"}, Refused{answers::Fault::Answer, 29, 2}, {}, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    answers::WalkedAnswers a;
+    const auto refused = refusalOf(blockTestLines(c.covariables, c.blocks), 2, &a);
+    ASSERT_EQ(refused.has_value(), c.refused.has_value());
+    if (refused) {
+      EXPECT_EQ(refused->fault, c.refused->fault);
+      EXPECT_EQ(refused->line, c.refused->line);
+      EXPECT_EQ(refused->hi, c.refused->hi);
+      continue;
+    }
+    EXPECT_EQ(a.design.blockCovariables, c.taken);
+    EXPECT_EQ(a.design.passedOver, c.passedOver);
+    EXPECT_EQ(a.design.permutationType, c.type);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "project/ConQuestions.h"
 #include "project/DataFileCheck.h"
 #include "project/DataFileLoading.h"
+#include "project/DocumentServices.h"
 #include "project/ItemRanges.h"
 #include "project/ProjectValidation.h"
 #include "project/ReaderCall.h"
@@ -70,7 +71,11 @@ ParseError refusalOf(const answers::Refusal& r) {
                   "\" ends a range, but no single number below " + r.token.substr(1) + " comes before it",
               weight.number, weight.help};
     }
-    case Fault::NoBlockCovariables: return {"Incorrect specification of conditioning variables", 5169, 3060};
+    case Fault::BlocksNotFirst:
+      return {"Variables defining blocks must be the first covariables.\r\nLine " + std::to_string(r.line) + " (" +
+                  q.name + "): covariable " + r.token +
+                  " follows covariables that define no blocks: select the covariables that define blocks first",
+              q.number, q.help};
     case Fault::NoSupplementaryFile:
       return {"No supplementary variables file given", questions::kAnswerNumber, questions::kAnswerHelp};
     case Fault::Answer: break;
@@ -112,12 +117,19 @@ struct VariableList {
   bool selection = false;
 };
 
-// Turns a selection into the deletions it leaves.
-void settleSelection(VariableList& v, int nVars, int nProducts) {
+// Turns a selection into the deletions it leaves (a variable selected twice is kept once).
+void settleSelection(VariableList& v, int nVars) {
   if (!v.selection) return;
   v.selection = false;
-  const int selected = static_cast<int>(v.list->size());
-  *v.list = nVars + nProducts - selected < 1 ? std::vector<int>() : complement(*v.list, nVars);
+  *v.list = complement(*v.list, nVars);
+}
+
+// The number of variables of a data file; -1 when it cannot be read.
+int countVariables(const std::filesystem::path& path, const DocumentServices& services) {
+  // Room for every label: a call without it fails, and would count every variable as left.
+  ReaderCall call(answers::kMostSamples, answers::kMostSamples);
+  int nSamples = 0, nVars = 0;
+  return call.run(services.reader, path.string(), nSamples, nVars) == 1 ? nVars : -1;
 }
 
 // The walked answers into the project record; the data files answer what the walk asks of
@@ -139,9 +151,9 @@ class ConReader : public answers::WalkData {
 
   // What the end of the file leaves: selections become deletions once the files are known.
   void settleSelections() {
-    settleSelection(covar_, s_.nCovar, static_cast<int>(s_.covarProducts.size()));
-    settleSelection(env_, s_.nEnv, static_cast<int>(s_.envProducts.size()));
-    settleSelection(suppl_, s_.nSuppl, static_cast<int>(s_.supplProducts.size()));
+    settleSelection(covar_, s_.nCovar);
+    settleSelection(env_, s_.nEnv);
+    settleSelection(suppl_, s_.nSuppl);
     if (!s_.delCovar.empty()) s_.deleteChoices |= kChoiceCovar;
     if (!s_.delEnv.empty()) s_.deleteChoices |= kChoiceEnv;
     if (!s_.delSuppl.empty()) s_.deleteChoices |= kChoiceSuppl;
@@ -162,12 +174,15 @@ class ConReader : public answers::WalkData {
   bool environmentRemains(const answers::WalkedAnswers& a) override {
     const answers::VariableAnswers& env = a.environment;
     if (!env.products.empty() || env.numbers.empty() || env.choice == 1) return true;
-    const std::filesystem::path path = besideProject(a.environmentalFile, doc_.folder());
-    // Room for every label: a call without it fails, and would count every variable as left.
-    ReaderCall call(answers::kMostSamples, answers::kMostSamples);
-    int nSamples = 0, nVars = 0;
-    if (call.run(doc_.services().reader, path.string(), nSamples, nVars) != 1) return true;
-    return nVars > static_cast<int>(env.numbers.size());
+    const int nVars = countVariables(besideProject(a.environmentalFile, doc_.folder()), doc_.services());
+    return nVars < 0 || nVars > static_cast<int>(env.numbers.size());
+  }
+
+  int variableCount(VariableFile file, const answers::WalkedAnswers& a) override {
+    const std::string& name = file == VariableFile::Covariables      ? a.covariableFile
+                              : file == VariableFile::Environmental ? a.environmentalFile
+                                                                    : a.supplementaryFile;
+    return countVariables(besideProject(name, doc_.folder()), doc_.services());
   }
 
   int blocks(const answers::WalkedAnswers& a) override {
@@ -187,7 +202,7 @@ class ConReader : public answers::WalkData {
     } else {
       s_.nCovar = 0;
     }
-    settleSelection(covar_, s_.nCovar, static_cast<int>(s_.covarProducts.size()));
+    settleSelection(covar_, s_.nCovar);
     blocksComputed_ = true;
     if (s_.nCovar < 1) throw ParseError{"Inappropriate covariables file", 5172, 3063};
     if (!computeBlocks(doc_)) throw ParseError{"Cannot determine conditioning blocks", 5173, 3064};
@@ -304,7 +319,7 @@ class ConReader : public answers::WalkData {
   // The tests, the selection's steps and the supplementary variables.
   void applyTests(const answers::WalkedAnswers& a) {
     // The blocks' reading settled the covariables' selection, which the answers give anew.
-    if (blocksComputed_) settleSelection(covar_, s_.nCovar, static_cast<int>(s_.covarProducts.size()));
+    if (blocksComputed_) settleSelection(covar_, s_.nCovar);
     s_.permutationTest = a.tested;
     if (a.testType > 0) s_.mcTestType = a.testType;
     if (a.tested) applyDesign(a.design);
@@ -333,6 +348,12 @@ class ConReader : public answers::WalkData {
   }
 
   void applyDesign(const answers::DesignAnswers& d) {
+    if (doc_.services().boxes)
+      for (std::size_t k = 0; k < d.passedOver.size(); ++k)
+        doc_.services().boxes->show("Covariable " + std::to_string(d.passedOver[k]) +
+                                        " is not in the covariable data (line " +
+                                        std::to_string(d.passedOverLines[k]) + "):\n\rit defines no blocks",
+                                    kBoxInformation, 3060);
     s_.permutationType = d.permutationType;
     s_.permutationFile = d.permutationFile;
     const int type = d.permutationType;

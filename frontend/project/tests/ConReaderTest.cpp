@@ -166,6 +166,29 @@ TEST(ConReader, RepeatedDeletionsCountOnceAndNumbersBeyondTheDataAreNamed) {
                                   5240));
 }
 
+// A CCA of the valley's files, with the covariables `selected`, tested within the blocks
+// that the block covariables following it define.
+std::string blockTest(const std::string& selected) {
+  return conFile(" valley_species.dta\n valley_cov.dta\n valley_env.dta\n out\n v.sol\n",
+                 " 5\n 0\n 2\n 3\n 0\n 1\n" + selected +
+                     " 0\n 0 0\n 0\n 0 0\n 0\n 1.0\n 1.0\n 0\n 1\n 2 2\n 1\n 3\n 3\n");
+}
+
+// A covariable selected twice is kept once, as the engine keeps it, also where blocks are
+// counted from the selection; a block covariable that is not kept is passed over, saying so.
+TEST(ConReader, BlocksOfTheCovariablesTheEngineKeeps) {
+  const fs::path dir = examples::valleyFolder();
+  testfolder::write(dir / "twice.con", blockTest(" 2\n 2\n") + " 1\n 2\n 0\n 1 1\n 99\n");
+  fakes::Services services;
+  const Opened read = open(services, dir / "twice.con");
+  ASSERT_TRUE(read.ok) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
+  EXPECT_EQ(read.settings.delCovar, std::vector<int>{0});
+  EXPECT_EQ(read.settings.blockCovar, std::vector<int>{1});
+  ASSERT_EQ(services.boxes.shown.size(), 1u);
+  EXPECT_EQ(services.boxes.shown[0].text,
+            "Covariable 1 is not in the covariable data (line 30):\n\rit defines no blocks");
+}
+
 // Where a refused answer stands, for an item numbered from 1 to 25000.
 std::string at(int line, const std::string& item, const std::string& answer) {
   return "\r\nLine " + std::to_string(line) + " (" + item + "): \"" + answer +
@@ -213,6 +236,11 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
        "Sample number not in range (1,25000)" + at(12, "Sample number", "25001"), 5152, 3043},
       {"covariable", conFile(" valley_species.dta\n valley_cov.dta\n S\n out\n v.sol\n", " 4\n 2\n 3\n 0\n -1\n 99999\n"),
        "Covariable number not in range (1,25000)" + at(14, "Covariable number", "99999"), 5162, 3053},
+      // The blocks of a test lead the covariables kept: here the second of two.
+      {"block covariable", blockTest(" 1\n 2\n") + " 2\n 0\n 1 1\n 99\n",
+       "Variables defining blocks must be the first covariables.\r\nLine 30 (Covariable number): covariable 2 follows "
+       "covariables that define no blocks: select the covariables that define blocks first",
+       5169, 3060},
       // A pair's second value is "=": the engine reads no comment after one value of two.
       {"product", conFile(" valley_species.dta\n valley_cov.dta\n S\n out\n v.sol\n", " 4\n 2\n 3\n 0\n 0\n 1 = x\n"),
        "Error in input" + at(14, "Covariable number", "="), 5162, 3053},

@@ -72,6 +72,9 @@ TEST(HandEditedProject, RefusedByTheFrontEndWhereTheEngineStops) {
        "a whole number from 1 to 25000", 5152, "ERROR, parameter out of range"},
       {"= no more products of env.vars", "0 x", "x", "Error in input", "Env.variable number",
        "a whole number from 1 to 25000", 5163, "Error in input"},
+      // The engine bounds a variable's number by its file (of 7 environmental variables).
+      {"= environmental variable to be omitted", "8", "8", "Env.variable number not in range (1,7)",
+       "Env.variable number", "a whole number from 1 to 7", 5163, "ERROR, parameter out of range"},
       {"= output options", "2  2  x  2  2  2  2  2", "x", "Error in input", "Ordination output",
        "a whole number from 0 to 6", 5224, "Error in specs"},
       {"= output options", "2  2  2  2  2  9  2  2", "9", "Ordination output not in range (0,6)",

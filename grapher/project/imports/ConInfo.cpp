@@ -153,7 +153,9 @@ std::pair<std::string, std::string> RefusalText(const answers::Refusal& r, const
     case Fault::UnstartedRange:
     case Fault::TooManyWeights:
       return {"Error reading value", place + "\r\nIncorrect range specification for " + what};
-    case Fault::NoBlockCovariables: return {kConError, "Error reading list of conditioning covariables"};
+    case Fault::BlocksNotFirst:
+      return {kConError, place + "\r\nVariables defining blocks must be the first covariables: covariable " + r.token +
+                             " follows covariables that define no blocks"};
     case Fault::NoSupplementaryFile:
       return {"Error reading file name", place + "\r\ndoes not contain valid name for passive variables file"};
     case Fault::Answer: break;
@@ -169,7 +171,8 @@ std::pair<std::string, std::string> RefusalText(const answers::Refusal& r, const
                                      Bound(r.hi, r.whole) + ")"};
 }
 
-// Warns of an entry given again in a list, naming the line that repeats it; the reading goes on.
+// Warns of an entry that a list passes over (given again, say), naming its line; the reading
+// goes on.
 class Repeats {
  public:
   Repeats(const std::string& conPath, UserMessages& messages) : conPath_(conPath), messages_(messages) {}
@@ -242,10 +245,14 @@ class ConInfo::WalkData : public engine::answers::WalkData {
   bool environmentRemains(const answers::WalkedAnswers& a) override {
     const answers::VariableAnswers& env = a.environment;
     if (!env.products.empty() || env.numbers.empty() || env.choice == 1) return true;
-    DataFile file(messages_);
-    int samples = 0, variables = 0;
-    if (!file.Open(a.environmentalFile, conPath_) || !file.GetSizes(samples, variables)) return true;
-    return variables > static_cast<int>(env.numbers.size());
+    const int variables = CountVariables(a.environmentalFile);
+    return variables < 0 || variables > static_cast<int>(env.numbers.size());
+  }
+
+  int variableCount(VariableFile file, const answers::WalkedAnswers& a) override {
+    return CountVariables(file == VariableFile::Covariables      ? a.covariableFile
+                          : file == VariableFile::Environmental ? a.environmentalFile
+                                                                : a.supplementaryFile);
   }
 
   // Blocks the import cannot count end its reading there. The lists are taken again, with
@@ -263,6 +270,13 @@ class ConInfo::WalkData : public engine::answers::WalkData {
   }
 
  private:
+  // The number of variables of a data file; -1 when it cannot be read.
+  int CountVariables(const std::string& name) {
+    DataFile file(messages_);
+    int samples = 0, variables = 0;
+    return file.Open(name, conPath_) && file.GetSizes(samples, variables) ? variables : -1;
+  }
+
   ConInfo& info_;
   const std::string& conPath_;
   UserMessages& messages_;
@@ -374,6 +388,9 @@ void ConInfo::TakeAnswers(const answers::WalkedAnswers& a, std::vector<bool>& se
   globalTestKind = a.testType;
   if (a.tested) {
     TakeIndices(conditioningCovariables, a.design.blockCovariables, a.design.blockCovariableLines, &repeats);
+    for (std::size_t k = 0; k < a.design.passedOver.size(); ++k)
+      repeats.Warn(a.design.passedOverLines[k],
+                   Format("Covariable %i is not in the covariable data: it defines no blocks", a.design.passedOver[k]));
     TakeDesign(a.design);
   }
   // The import keeps the analysis of one run: an unattended selection's steps and what
@@ -432,22 +449,9 @@ void ConInfo::ProbeDataFiles(const std::string& conPath, UserMessages& messages,
     file.GetFormat(solAsData, full, free);
     fileKinds[slot] = solAsData ? 4 : free ? 3 : full ? 2 : 1;
   }
-  static const char* const kWhat[kSlots] = {"", "env.variables", "covariables", "pas.variables"};
-  for (int slot = 1; slot < kSlots; ++slot) {
-    if (!select[slot] || !fileGiven[slot] || !filePresent[slot]) continue;
-    // The list named the kept variables; a number beyond the file would turn the complement
-    // into a deletion of the wrong variables, so it is dropped.
-    IndexList& list = deletions[slot];
-    for (int i = list.GetCount() - 1; i >= 0; --i) {
-      if (list.GetAt(i) < variableCounts[slot]) continue;
-      messages.Show(Format("Warning\r\nThe list of selected %s names variable %i, but the file holds only %i "
-                           "variables.\r\nThe entry is ignored.",
-                           kWhat[slot], list.GetAt(i) + 1, variableCounts[slot]),
-                    UserMessages::Icon::Information, kConHelp);
-      list.RemoveAt(i);
-    }
-    list.Complement(variableCounts[slot]);
-  }
+  // The list named the kept variables, each within its file (the walk refused any beyond).
+  for (int slot = 1; slot < kSlots; ++slot)
+    if (select[slot] && fileGiven[slot] && filePresent[slot]) deletions[slot].Complement(variableCounts[slot]);
 }
 
 std::string ConInfo::BuildModelTerms(const std::vector<std::string>& envLabels, bool detailed,

@@ -101,6 +101,12 @@ TEST(ConInfo, RefusedAnswersNameTheirLineAndReason) {
       {longCa + "  0,5 = species weight\n", "Error reading value", 14, engine::decimalCommaRefusal("0,5")},
       {longCa + "  1.0\n  1.0\n  0 = downweighting\n  2 x = output\n", "Error reading value", 17,
        "\"x\" is no valid code for ordination output (0 to " + std::to_string(engine::kMostResultCode) + ")"},
+      {LongOpening("cov.dta", "env.dta") +
+           "  5 = CCA\n  0\n  2\n  0\n  0 = omitted\n  1 = select\n  1\n  2\n  0\n  0 0\n  0\n  0 0\n  0\n  1.0\n"
+           "  1.0\n  0\n  1 = correlations\n  2 2\n  1 = more\n  3 = test\n  3 = within blocks\n  2 = block\n  0\n",
+       "Error parsing CON file", 30,
+       "Variables defining blocks must be the first covariables: covariable 2 follows covariables that define no "
+       "blocks"},
   };
   for (const auto& c : cases) {
     ConFolder f;
@@ -182,22 +188,43 @@ TEST(ConInfo, TheRunsScalingReplacesTheConAnswer) {
   }
 }
 
+// The selected variables leave the others deleted; a number beyond the file's 10 variables is
+// refused at its line, as the engine refuses it.
 TEST(ConInfo, SelectedEnvironmentalVariablesBecomeTheirComplement) {
+  const auto con = [](const std::string& selected) {
+    return LongOpening("", "env.dta") +
+           "  2 = analysis\n  0 = forward selection\n  1 = scaling\n  3 = diagnostics\n  0 = omitted\n  1 = select\n" +
+           selected + "  0\n  0 0 = products\n  0 = transformation\n  1.0\n  1.0\n  0\n  0\n  4 = correlations\n"
+           "  2 2 = output\n";
+  };
+  ConFolder beyond;
+  EXPECT_FALSE(beyond.Read(con("  2\n  5\n  12\n")));
+  ASSERT_EQ(beyond.messages.shown.size(), 1u);
+  EXPECT_EQ(beyond.messages.shown[0].text, "Error reading value\r\nLine 17 in file " +
+                                               (beyond.folder / "a.con").string() +
+                                               "\r\nValue for Index value is out of range (1 to 10)");
+
   ConFolder f;
-  const std::string con = LongOpening("", "env.dta") +
-                          "  2 = analysis\n  0 = forward selection\n  1 = scaling\n  3 = diagnostics\n  0 = omitted\n"
-                          "  1 = select\n  2\n  5\n  12\n  0\n  0 0 = products\n  0 = transformation\n  1.0\n  1.0\n"
-                          "  0\n  0\n  4 = correlations\n  2 2 = output\n";
-  ASSERT_TRUE(f.Read(con)) << f.messages.Texts();
+  ASSERT_TRUE(f.Read(con("  2\n  5\n"))) << f.messages.Texts();
+  EXPECT_TRUE(f.messages.shown.empty()) << f.messages.Texts();
   EXPECT_EQ(f.info.deletions[1].Items(), (std::vector<int>{0, 2, 3, 5, 6, 7, 8, 9}));
-  // The number beyond the file's 10 variables is dropped with a warning.
-  ASSERT_EQ(f.messages.shown.size(), 1u);
-  EXPECT_EQ(f.messages.shown[0].icon, UserMessages::Icon::Information);
-  EXPECT_NE(f.messages.shown[0].text.find("names variable 12"), std::string::npos);
   EXPECT_TRUE(f.info.filePresent[1]);
   EXPECT_EQ(f.info.variableCounts[1], 10);
   EXPECT_EQ(f.info.sampleCounts[1], 3);
   EXPECT_EQ(f.info.fileKinds[1], 2);
+}
+
+// A block covariable that the engine does not keep is passed over, as the engine passes over it.
+TEST(ConInfo, BlockCovariablesNotKeptAreWarnedOf) {
+  ConFolder f;
+  ASSERT_TRUE(f.Read(LongOpening("cov.dta", "env.dta") +
+                     "  5 = CCA\n  0\n  2\n  0\n  0 = omitted\n  1 = select\n  2\n  0\n  0 0\n  0\n  0 0\n  0\n"
+                     "  1.0\n  1.0\n  0\n  1 = correlations\n  2 2\n  1 = more\n  3 = test\n  3 = within blocks\n"
+                     "  1\n  2\n  0\n  1 1\n  99\n"))
+      << f.messages.Texts();
+  EXPECT_EQ(f.messages.Texts(), "Warning\r\nLine 29 in file " + (f.folder / "a.con").string() +
+                                    ":\r\nCovariable 1 is not in the covariable data: it defines no blocks\n");
+  EXPECT_EQ(f.info.conditioningCovariables.Items(), std::vector<int>{1});
 }
 
 TEST(ConInfo, WeightsTransformationsAndPermutations) {
