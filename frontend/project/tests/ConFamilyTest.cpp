@@ -4,6 +4,7 @@
 // exactly when they run it, with the answers the front-end took.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -163,6 +164,8 @@ std::vector<std::pair<std::string, std::string>> exampleFiles() {
       std::ifstream in(entry.path(), std::ios::binary);
       files.emplace_back(entry.path().filename().string(), std::string(std::istreambuf_iterator<char>(in), {}));
     }
+  // By name, so that each kind of line is edited in the same project on every machine.
+  std::sort(files.begin(), files.end());
   return files;
 }
 
@@ -221,13 +224,12 @@ TEST(ConFamily, HandEditedAnswersMeanOneAnalysisToEveryReader) {
   // widest; the steps the engine reads after it ends a selection; a further analysis, whose
   // questions the readers do not follow.
   const std::set<std::string> notYetOneAnalysis = {
-      "= test best variable| -5", "= accept the best|", "= accept the best| -5", "= accept the best| 1,5",
+      "= analysis number| 2 7", "= accept the best|", "= accept the best| -5", "= accept the best| 1,5",
       "= accept the best| 2 7", "= end of forward selection|", "= end of forward selection| -5",
       "= Monte Carlo permutation test|", "= grid rows| 77", "= number of split-plots per whole plot|",
       "= number of split-plots per whole plot| 77", "= number of split-plots per whole plot| 1,5",
-      "= number of split-plots per whole plot| 2 7", "= 'TAKE AND SKIP' rule| 2 7",
-      "= analysis of supplementary variables| 1,5", "= analysis of supplementary variables| 2 7",
-      "= no more analyses| 1,5", "= no more analyses| 1"};
+      "= number of split-plots per whole plot| 2 7", "= 'TAKE AND SKIP' rule| 2 7", "= number of permutations| 1",
+      "= analysis of supplementary variables| 2 7", "= no more analyses| 1,5"};
   const auto files = exampleFiles();
   ASSERT_GE(files.size(), 20u) << "the example projects are missing";
   auto editAll = [&](const char* comment, std::span<const Edit> edits) {
