@@ -96,7 +96,7 @@ class Walk {
     readWeights();
     readCentring();
     if (a_.longDialogue && a_.forwardSelection >= 1) {
-      number(ask(Question::Correlations, kCorrelations));
+      a_.selectionCorrelations = number(ask(Question::Correlations, kCorrelations));
       a_.selectionTest = number(ask(Question::SelectionTest, kSelectionTest));
       a_.tested = a_.selectionTest != 0;
       if (a_.tested) readDesign();
@@ -226,6 +226,9 @@ class Walk {
     if (a_.solFile.empty()) stop(Fault::NoSolFile, lineNumber());
     // The programs that read CON files run the standard analyses only.
     a_.analysisType = number(ask(Question::AnalysisType, Range<int>(within(kAnalysisType, 1, kLastStandardAnalysis))));
+    // A replayed run stops here; a typed one offers the indirect analysis instead.
+    if (isCanonicalAnalysis(a_.analysisType) && a_.environmentalFile.empty())
+      stop(Fault::NoEnvironmentalData, lineNumber(), Question::AnalysisType, std::to_string(a_.analysisType));
     if (isHybridAnalysis(a_.analysisType)) a_.canonicalAxes = number(ask(Question::CanonicalAxes, kCanonicalAxes));
   }
 
@@ -398,20 +401,35 @@ class Walk {
     }
   }
 
-  void readFurtherAnalyses() {
-    const bool environment = !a_.environmentalFile.empty() && data_.environmentRemains(a_);
-    if (a_.longDialogue && environment) number(ask(Question::Correlations, kCorrelations));
-    // Every place the engine may ask is checked: it asks fewer only when the run leaves no
-    // room for some results, which the file cannot tell.
-    a_.outputPlaces = environment ? kResultPlaces : kScorePlaces;
-    a_.outputCodesLine = required();
-    if (!keepsDefaults(a_.outputCodesLine)) {
-      std::vector<int> codes(a_.outputPlaces, kOutputCodes.byDefault);
-      const AnswerRead r = readResultCodes(a_.outputCodesLine, codes);
+  // Whether variables of the file remain after its deletions, for the correlations question.
+  bool variablesRemain(WalkData::VariableFile file, const VariableAnswers& v) {
+    if (!v.products.empty() || v.choice == 1) return true;
+    const int count = data_.variableCount(file, a_);
+    if (count == 0) return false;
+    return v.numbers.empty() || count < 0 || count > static_cast<int>(v.numbers.size());
+  }
+
+  // A line of output codes, each within the codes' range.
+  std::string outputCodes(std::size_t places) {
+    std::string line = required();
+    if (!keepsDefaults(line)) {
+      std::vector<int> codes(places, kOutputCodes.byDefault);
+      const AnswerRead r = readResultCodes(line, codes);
       if (r.outcome != AnswerOutcome::Taken)
         refuse(Asking<int>{Question::OutputCodes, kOutputCodes.lo, kMostResultCode, kOutputCodes.byDefault}, r.outcome,
                r.token);
     }
+    return line;
+  }
+
+  void readFurtherAnalyses() {
+    const bool environment =
+        !a_.environmentalFile.empty() && variablesRemain(WalkData::VariableFile::Environmental, a_.environment);
+    if (a_.longDialogue && environment) a_.correlations = number(ask(Question::Correlations, kCorrelations));
+    // Every place the engine may ask is checked: it asks fewer only when the run leaves no
+    // room for some results, which the file cannot tell.
+    a_.outputPlaces = environment ? kResultPlaces : kScorePlaces;
+    a_.outputCodesLine = outputCodes(a_.outputPlaces);
     const int further = furtherAnalyses();
     if (further == 2 || further == 3) return readPassive();
     if (further != 1) return;
@@ -422,11 +440,17 @@ class Walk {
       data_.notice(WalkData::Notice::SelectionWithTest);
       return;
     }
-    if (!isCanonicalAnalysis(a_.analysisType)) return;
+    if (!isCanonicalAnalysis(a_.analysisType)) return furtherAnalysis(Question::FurtherAnalyses);
     a_.testType = number(ask(Question::TestType, kTestType));
-    if (a_.testType <= 0) return;
+    if (a_.testType <= 0) return furtherAnalysis(Question::TestType);
     a_.tested = true;
     readDesign();
+  }
+
+  // Another analysis starts at the line just read: the walk ends there.
+  void furtherAnalysis(Question question) {
+    a_.furtherAnalysisLine = lineNumber();
+    a_.furtherAnalysisQuestion = question;
   }
 
   // "More analyses": the end of the file is none.
@@ -454,6 +478,7 @@ class Walk {
     a_.permutations = number(ask(Question::Permutations, kPermutations));
     a_.permutationsRead = true;
     const int further = furtherAnalyses();
+    if (further == 1) return furtherAnalysis(Question::FurtherAnalyses);
     if (further == 2 || further == 3) readPassive();
   }
 
@@ -571,6 +596,7 @@ class Walk {
   }
 
   void readPassive() {
+    a_.passiveAnalysis = a_.furtherAnalyses;
     a_.supplementaryRead = true;
     const auto line = next();
     if (!line) return;
@@ -580,6 +606,15 @@ class Walk {
     a_.supplementary = VariableAnswers();
     readSelection(Question::SupplementaryChoice, Question::SupplementaryNumber, WalkData::VariableFile::Supplementary,
                   a_.supplementary);
+    // The results of the pass, asked as after the analysis.
+    const bool remain = variablesRemain(WalkData::VariableFile::Supplementary, a_.supplementary);
+    if (a_.longDialogue && remain) a_.passiveCorrelations = number(ask(Question::Correlations, kCorrelations));
+    a_.passivePlaces = !remain                  ? kScorePlaces
+                       : a_.passiveAnalysis == 2 ? kPassivePlaces
+                                                 : kPassiveRegressionPlaces;
+    a_.passiveCodesLine = outputCodes(a_.passivePlaces);
+    const int further = furtherAnalyses();
+    if (further >= 1 && further <= 3) furtherAnalysis(Question::FurtherAnalyses);
   }
 
   const std::vector<std::string>& lines_;

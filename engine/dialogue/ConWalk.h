@@ -44,6 +44,7 @@ enum class Fault {
   TooManyWeights,     // ranges that reach past the largest table
   BlocksNotFirst,     // a block covariable follows covariables that define no blocks
   NoSupplementaryFile,  // the supplementary variables' file skipped
+  NoEnvironmentalData,  // a direct or hybrid analysis without an environmental variables file
 };
 
 struct Refusal {
@@ -126,6 +127,8 @@ struct WalkedAnswers {
   std::vector<WeightAnswers> speciesWeights, sampleWeights;
   std::optional<int> speciesCentring, sampleCentring;
   std::optional<bool> downweighting;
+  // The correlations asked before an unattended selection and after the analysis.
+  std::optional<int> selectionCorrelations, correlations;
   // The line of output codes, checked for its places (ResultCodes.h).
   std::string outputCodesLine;
   std::size_t outputPlaces = 0;
@@ -140,8 +143,18 @@ struct WalkedAnswers {
   // empty when the file ends within them.
   std::optional<bool> stepsTested;
   int acceptedSteps = 0;
+  // The line and question that start another analysis with the current data (other than the
+  // permutation test of this one), whose answers the walk does not read; 0 for none.
+  int furtherAnalysisLine = 0;
+  Question furtherAnalysisQuestion = Question::FurtherAnalyses;
   bool supplementaryRead = false;  // asked for supplementary variables
   std::string supplementaryFile;
+  // The pass of the supplementary variables: 2, or 3 with regressions; its correlations and
+  // output codes, as after the analysis.
+  int passiveAnalysis = 0;
+  std::optional<int> passiveCorrelations;
+  std::string passiveCodesLine;
+  std::size_t passivePlaces = 0;
   // The walk ended at blocks the caller could not count: what follows is not read.
   bool stoppedAtBlocks = false;
 };
@@ -162,8 +175,6 @@ class WalkData {
   // The number of variables of that file (as the answers name it), which bounds those numbers;
   // -1 when the caller cannot tell.
   virtual int variableCount(VariableFile file, const WalkedAnswers& answers) = 0;
-  // Whether environmental variables remain for the correlations question.
-  virtual bool environmentRemains(const WalkedAnswers& answers) = 0;
   // The number of blocks that the block covariables define; the caller refuses the file,
   // throwing, when it cannot tell, or ends the walk there with a negative number.
   virtual int blocks(const WalkedAnswers& answers) = 0;
@@ -172,8 +183,9 @@ class WalkData {
   virtual void notice(Notice) {}
 };
 
-// The places of the output-codes line: scores only, or every result with environmental data.
-inline constexpr std::size_t kScorePlaces = 2, kResultPlaces = 8;
+// The places of the output-codes line: scores only, or every result with environmental data;
+// after a pass of supplementary variables, without and with regressions.
+inline constexpr std::size_t kScorePlaces = 2, kResultPlaces = 8, kPassivePlaces = 3, kPassiveRegressionPlaces = 6;
 
 // Walks the lines of a CON file; unasked and blank answers take the defaults (the
 // initialization file's, `ini`). Throws RefusedAnswers where the engine would stop.

@@ -14,10 +14,8 @@ namespace answers = engine::answers;
 
 struct DataOfTheWalk : answers::WalkData {
   int variableCount(VariableFile, const answers::WalkedAnswers&) override { return variables; }
-  bool environmentRemains(const answers::WalkedAnswers&) override { return remains; }
   int blocks(const answers::WalkedAnswers&) override { return 1; }
   int variables = -1;
-  bool remains = true;
 };
 
 // A short-dialogue CCA with an environmental file, up to its output codes.
@@ -40,6 +38,9 @@ TEST(ConWalk, StopsWhereTheEngineStopsNamingTheLine) {
       {shortCcaLines(" 10"), answers::Fault::Answer, answers::Question::AnalysisType, 8},
       {shortCcaLines(" 1x"), answers::Fault::Answer, answers::Question::AnalysisType, 8},
       {{"    2", "    0", " sp.dta"}, answers::Fault::Ended, answers::Question::LongDialogue, 4},
+      // A direct analysis without environmental variables: a replayed run stops there.
+      {{"    2", "    0", " sp.dta", " S", " S", " run.out", " run.sol", " 5"}, answers::Fault::NoEnvironmentalData,
+       answers::Question::AnalysisType, 8},
   };
   for (const Case& c : cases) {
     DataOfTheWalk data;
@@ -62,7 +63,7 @@ TEST(ConWalk, UnaskedAnswersAndTheDatasShare) {
   ini.downweighting = 1;
   for (const bool remains : {true, false}) {
     DataOfTheWalk data;
-    data.remains = remains;
+    data.variables = remains ? -1 : 0;
     const answers::WalkedAnswers a = answers::walkCon(shortCcaLines(), ini, data);
     EXPECT_EQ(a.sampleCentring, 2);
     EXPECT_EQ(a.downweighting, true);

@@ -78,6 +78,10 @@ ParseError refusalOf(const answers::Refusal& r) {
               q.number, q.help};
     case Fault::NoSupplementaryFile:
       return {"No supplementary variables file given", questions::kAnswerNumber, questions::kAnswerHelp};
+    case Fault::NoEnvironmentalData:
+      return {"No environmental data for a direct analysis\r\nLine " + std::to_string(r.line) + " (" + q.name +
+                  "): analysis " + r.token + " relates the species to environmental variables, but no file of them is given",
+              q.number, q.help};
     case Fault::Answer: break;
   }
   const std::string lo = shown(r.lo, r.whole), hi = shown(r.hi, r.whole);
@@ -89,6 +93,15 @@ ParseError refusalOf(const answers::Refusal& r) {
   reason += "\r\nLine " + std::to_string(r.line) + " (" + q.name + "): \"" + r.token + "\" where " +
             (r.whole ? "a whole number" : "a number") + " from " + lo + " to " + hi + " is expected";
   return {std::move(reason), q.number, q.help};
+}
+
+// A project is one analysis, and its file is written back with every answer it holds: a file
+// that goes on to another analysis with the same data is one for the console program.
+ParseError furtherAnalysisRefusal(const answers::WalkedAnswers& a) {
+  const questions::QuestionWords q = wordsOf(a.furtherAnalysisQuestion);
+  return {"Gradix for Windows runs one analysis per project\r\nLine " + std::to_string(a.furtherAnalysisLine) + " (" +
+              q.name + "): another analysis with the current data follows; run this file in the console program",
+          q.number, q.help};
 }
 
 // Numbers from 1 as the project's, from 0.
@@ -142,6 +155,7 @@ class ConReader : public answers::WalkData {
     readInitializationFile();
     try {
       const answers::WalkedAnswers a = answers::walkCon(lines, ini_, *this);
+      if (a.furtherAnalysisLine > 0) throw furtherAnalysisRefusal(a);
       applyBeforeTests(a);
       applyTests(a);
     } catch (const answers::RefusedLine& refused) {
@@ -168,14 +182,6 @@ class ConReader : public answers::WalkData {
     if (!doc_.services().boxes) return;
     for (const engine::IniResult::Unreadable& file : ini.unreadable)
       doc_.services().boxes->show(engine::unreadableIniText(file), kBoxExclamation, questions::kAnswerHelp);
-  }
-
-  // The engine asks the correlations question only when environmental variables remain.
-  bool environmentRemains(const answers::WalkedAnswers& a) override {
-    const answers::VariableAnswers& env = a.environment;
-    if (!env.products.empty() || env.numbers.empty() || env.choice == 1) return true;
-    const int nVars = countVariables(besideProject(a.environmentalFile, doc_.folder()), doc_.services());
-    return nVars < 0 || nVars > static_cast<int>(env.numbers.size());
   }
 
   int variableCount(VariableFile file, const answers::WalkedAnswers& a) override {
@@ -331,14 +337,15 @@ class ConReader : public answers::WalkData {
       s_.permutationTest = *a.stepsTested;
       if (s_.bestK >= 0) s_.bestK = a.acceptedSteps;
     }
-    if (a.outputPlaces > 0) applyResultCodes(a.outputCodesLine, a.outputPlaces);
+    if (a.selectionCorrelations) s_.selectionCorrelations = *a.selectionCorrelations;
+    if (a.correlations) s_.correlations = *a.correlations;
+    if (a.outputPlaces > 0) applyResultCodes(s_.resultCodes, a.outputCodesLine, a.outputPlaces);
     if (a.supplementaryRead) applySupplementary(a);
   }
 
   // A blank line empties the codes (the engine's defaults); the places a line leaves out keep
   // the project's.
-  void applyResultCodes(const std::string& line, std::size_t places) {
-    std::vector<int>& codes = s_.resultCodes;
+  static void applyResultCodes(std::vector<int>& codes, const std::string& line, std::size_t places) {
     if (engine::keepsDefaults(line)) {
       codes.clear();
       return;
@@ -393,6 +400,9 @@ class ConReader : public answers::WalkData {
     s_.delSuppl.clear();
     applySelection(a, a.supplementary, suppl_, s_.supplProducts);
     if (!s_.supplProducts.empty()) s_.interactionChoices |= kChoiceSuppl;
+    s_.supplAnalysis = a.passiveAnalysis;
+    if (a.passiveCorrelations) s_.supplCorrelations = *a.passiveCorrelations;
+    if (a.passivePlaces > 0) applyResultCodes(s_.supplResultCodes, a.passiveCodesLine, a.passivePlaces);
   }
 
   ProjectDocument& doc_;

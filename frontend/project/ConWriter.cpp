@@ -167,7 +167,7 @@ void writeSelectionSteps(ConLines& out, ProjectSettings& s) {
 // variables follows as after any selection.
 void writeForwardSelection(ConLines& out, ProjectSettings& s) {
   if (!s.forwardSelection) return;
-  if (namesEnvFile(s)) out << " 1 = " << comment(answers::kCorrelations) << "\n";
+  if (namesEnvFile(s)) out << " " << s.selectionCorrelations << " = " << comment(answers::kCorrelations) << "\n";
   if (s.permutationTest) {
     out << " 1 = do permutation tests in forward selection?\n";
     writeDesignBlock(out, s, DesignCopy::ForwardSelection);
@@ -177,35 +177,33 @@ void writeForwardSelection(ConLines& out, ProjectSettings& s) {
   if (s.autoSelection) writeSelectionSteps(out, s);
 }
 
+// The codes as the project holds them, a place each; a blank line stays blank, so that the
+// engine takes its defaults as before.
+void writeResultCodes(ConLines& out, const std::vector<int>& codes, std::size_t places) {
+  if (codes.empty()) {
+    out << "\n";
+    return;
+  }
+  for (std::size_t i = 0; i < places; ++i) out << " " << (i < codes.size() ? codes[i] : kDefaultResultCode);
+  out << " = output options\n";
+}
+
 void writeSupplementary(ConLines& out, const ProjectSettings& s) {
   if (s.supplFile.empty() || s.nSuppl <= 0) return;
-  out << " 3 = analysis of supplementary variables\n";
+  out << " " << s.supplAnalysis << " = analysis of supplementary variables\n";
   out << " " << ConLines::path(s.supplFile) << " = SUPPLEMENTARY VARIABLES FILE\n";
   if (!s.delSuppl.empty()) out << " -1 = delete some suppl. env. variables\n";
   for (int i : s.delSuppl) out << " " << i + 1 << " = suppl. variable to delete\n";
   out << " 0 = no more suppl. variables to be deleted\n";
   writeProducts(out, s.supplProducts, " = product of suppl. variables\n", " 0 0 = no more products of suppl. vars\n");
-  out << " 1 = output of correlation matrix\n";
-  out << " 2 2 2 2 2 2 = output options\n";
-}
-
-// The codes as the project holds them, a place each; a blank line stays blank, so that the
-// engine takes its defaults as before.
-void writeResultCodes(ConLines& out, const ProjectSettings& s) {
-  if (s.resultCodes.empty()) {
-    out << "\n";
-    return;
-  }
-  const std::size_t places = resultCodePlaces(s);
-  for (std::size_t i = 0; i < places; ++i)
-    out << " " << (i < s.resultCodes.size() ? s.resultCodes[i] : kDefaultResultCode);
-  out << " = output options\n";
+  if (availableSuppl(s) > 0) out << " " << s.supplCorrelations << " = output of correlation matrix\n";
+  writeResultCodes(out, s.supplResultCodes, supplResultCodePlaces(s));
 }
 
 void writeAfterOptions(ConLines& out, ProjectSettings& s) {
   const bool candidates = resultCodePlaces(s) == kResultItems;
-  if (candidates) out << " 1 = " << comment(answers::kCorrelations) << "\n";
-  writeResultCodes(out, s);
+  if (candidates) out << " " << s.correlations << " = " << comment(answers::kCorrelations) << "\n";
+  writeResultCodes(out, s.resultCodes, resultCodePlaces(s));
   if (s.permutationTest && s.mcTestType > 0 && !s.forwardSelection && candidates) {
     out << " 1 = more analyses with current data\n";
     out << " " << s.mcTestType << " = Monte Carlo permutation test\n";

@@ -15,11 +15,20 @@ int availableEnv(const ProjectSettings& s) {
   return s.nEnv + static_cast<int>(s.envProducts.size()) - static_cast<int>(s.delEnv.size());
 }
 
+int availableSuppl(const ProjectSettings& s) {
+  return s.nSuppl + static_cast<int>(s.supplProducts.size()) - static_cast<int>(s.delSuppl.size());
+}
+
 bool namesEnvFile(const ProjectSettings& s) { return !s.envFile.empty() && s.nEnv > 0; }
 bool namesCovarFile(const ProjectSettings& s) { return !s.covarFile.empty() && s.nCovar > 0; }
 
 std::size_t resultCodePlaces(const ProjectSettings& s) {
   return namesEnvFile(s) && availableEnv(s) > 0 ? kResultItems : kScoreItems;
+}
+
+std::size_t supplResultCodePlaces(const ProjectSettings& s) {
+  if (availableSuppl(s) <= 0) return kScoreItems;
+  return s.supplAnalysis == 2 ? kPassiveItems : kPassiveRegressionItems;
 }
 
 bool asksScaling(const ProjectSettings& s) { return engine::answers::asksScaling(s.analysisType, s.detrending); }

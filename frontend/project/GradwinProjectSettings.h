@@ -55,6 +55,8 @@ enum ChoiceBit : int {
 // The places of the line of ordination output codes: species and sample scores alone without
 // environmental variables, and with them up to all eight result items.
 inline constexpr std::size_t kScoreItems = 2, kResultItems = 8;
+// ... and after a pass of supplementary variables, without and with their regressions.
+inline constexpr std::size_t kPassiveItems = 3, kPassiveRegressionItems = 6;
 // A new project's code for every place: the SOL file.
 inline constexpr int kDefaultResultCode = 2;
 
@@ -105,6 +107,14 @@ struct ProjectSettings {
   // kind of result goes: 2 the SOL file); empty for a blank line, which takes the engine's
   // defaults.
   std::vector<int> resultCodes = std::vector<int>(kResultItems, kDefaultResultCode);
+  // Where the correlations of the environmental variables go (1 the print file), asked before
+  // a selection and after the analysis.
+  int selectionCorrelations = 1, correlations = 1;
+  // The pass of the supplementary variables: 3 with regressions, 2 without; its correlations
+  // and its output codes, as the main ones.
+  int supplAnalysis = 3;
+  int supplCorrelations = 1;
+  std::vector<int> supplResultCodes = std::vector<int>(kPassiveRegressionItems, kDefaultResultCode);
 
   // The permutation design.
   std::string permutationFile;
@@ -134,12 +144,16 @@ bool isDetrended(int analysisType);    // 7-9
 // The environmental variables that are available: forward selection's candidates.
 int availableEnv(const ProjectSettings& s);
 
+// The supplementary variables that are available to their pass.
+int availableSuppl(const ProjectSettings& s);
+
 // Whether each explanatory file is named to the engine (a file with no variables is not).
 bool namesEnvFile(const ProjectSettings& s);
 bool namesCovarFile(const ProjectSettings& s);
 
 // The places of the line of output codes the project's file holds.
 std::size_t resultCodePlaces(const ProjectSettings& s);
+std::size_t supplResultCodePlaces(const ProjectSettings& s);
 
 // True when the analysis has an engine scaling answer (all but detrending by segments).
 bool asksScaling(const ProjectSettings& s);

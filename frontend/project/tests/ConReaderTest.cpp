@@ -408,4 +408,38 @@ TEST(ConReader, AShortDialogueFileIsTheAnalysisTheConsoleProgramRan) {
   }
 }
 
+// The answers after the analysis are the file's: where the correlations go (here nowhere),
+// and a pass of supplementary variables without regressions, with its own. Written back,
+// the file runs to the same results as the typed run.
+TEST(ConReader, AnswersAfterTheAnalysisAreKeptAsTyped) {
+  const fs::path dir = examples::valleyFolder();
+  const std::string typed =
+      "0\n1\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n"
+      "5\n0\n2\n0\n0\n0\n0 0\n0\n1\n1\n0\n"         // a CCA, nothing omitted or weighted
+      "0\n\n"                                             // correlations nowhere, default output
+      "2\nvalley_env.dta\n-1\n3\n0\n0 0\n0\n1 1 1\n0\n";  // the pass: variable 3 deleted
+  const testprocess::Outcome console = testprocess::run(GRADIX_PROGRAM, {}, typed, dir.string(), {"GRADIXINI="});
+  ASSERT_EQ(console.exitStatus, 0) << console.output;
+  const std::string sol = testfolder::read(dir / "run.sol");
+  const std::string print = printedResults(testfolder::read(dir / "run.out"));
+
+  fakes::Services services;
+  Opened read = open(services, dir / "GRADIX.CON");
+  ASSERT_TRUE(read.ok) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
+  EXPECT_EQ(read.settings.correlations, 0);
+  EXPECT_EQ(read.settings.supplAnalysis, 2);
+  EXPECT_EQ(read.settings.delSuppl, std::vector<int>{2});
+  EXPECT_EQ(read.settings.supplCorrelations, 0);
+  const std::vector<int>& codes = read.settings.supplResultCodes;
+  ASSERT_GE(codes.size(), 3u);
+  EXPECT_EQ(std::vector<int>(codes.begin(), codes.begin() + 3), (std::vector<int>{1, 1, 1}));  // the pass's places
+
+  fs::remove(dir / "run.sol");
+  testfolder::write(dir / "project.con", gradwin::conFileText(read.settings));
+  const testprocess::Outcome rerun = testprocess::run(GRADIX_PROGRAM, {"project.con"}, "", dir.string(), {"GRADIXINI="});
+  ASSERT_EQ(rerun.exitStatus, 0) << rerun.output << testfolder::read(dir / "project.con");
+  EXPECT_EQ(testfolder::read(dir / "run.sol"), sol) << testfolder::read(dir / "project.con");
+  EXPECT_EQ(printedResults(testfolder::read(dir / gradwin::kPrintFileName)), print);
+}
+
 }  // namespace

@@ -195,4 +195,46 @@ TEST(HandEditedProject, AnInitializationFileThatCannotBeReadIsTold) {
       << services.boxes.shown[0].text;
 }
 
+// Files that are no one analysis of a project: a direct analysis without environmental
+// variables, where the engine stops too, and a further analysis with the same data after the
+// first (the console program runs it; the front-end would drop its answers when it writes the
+// file back). The refusal names the line.
+TEST(HandEditedProject, FilesBeyondOneAnalysisAreRefusedNamingTheirLine) {
+  const struct {
+    const char* comment;
+    const char* answer;
+    int refusedAfter;  // the line refused, after the edited one
+    const char* reason;
+    int number;
+  } cases[] = {
+      {"= ENV.VARIABLES FILE", "S", 3,
+       "No environmental data for a direct analysis\r\nLine {} (Analysis type): analysis 5 relates the species to "
+       "environmental variables, but no file of them is given",
+       5157},
+      {"= no more analyses", "1 = more analyses with current data\n 0", 1,
+       "Gradix for Windows runs one analysis per project\r\nLine {} (Permutation test type): another analysis with "
+       "the current data follows; run this file in the console program",
+       5184},
+  };
+  gradwin::ProjectSettings project = weightedCca();
+  const std::string saved = gradwin::conFileText(project);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.comment);
+    const Edited file = edited(saved, c.comment, c.answer);
+    ASSERT_GT(file.line, 0);
+    const fs::path dir = examples::valleyFolder();
+    testfolder::write(dir / "edited.con", file.text);
+    fakes::Services services;
+    gradwin::ProjectDocument doc(services.forDocument());
+    doc.setPath(dir / "edited.con");
+    EXPECT_FALSE(doc.initDoc());
+    ASSERT_EQ(services.boxes.shown.size(), 1u);
+    std::string reason = c.reason;
+    reason.replace(reason.find("{}"), 2, std::to_string(file.line + c.refusedAfter));
+    EXPECT_EQ(services.boxes.shown[0].text,
+              gradwin::numberedText("Error parsing project file\r\n\"" + (dir / "edited.con").string() + "\":\r\n" + reason,
+                                    c.number));
+  }
+}
+
 }  // namespace

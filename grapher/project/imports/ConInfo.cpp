@@ -158,6 +158,9 @@ std::pair<std::string, std::string> RefusalText(const answers::Refusal& r, const
                              " follows covariables that define no blocks"};
     case Fault::NoSupplementaryFile:
       return {"Error reading file name", place + "\r\ndoes not contain valid name for passive variables file"};
+    case Fault::NoEnvironmentalData:
+      return {kConError, place + "\r\nAnalysis " + r.token +
+                             " relates the species to environmental variables, but no file of them is given"};
     case Fault::Answer: break;
   }
   if (r.outcome == engine::AnswerOutcome::DecimalComma)
@@ -241,13 +244,6 @@ class ConInfo::WalkData : public engine::answers::WalkData {
  public:
   WalkData(ConInfo& info, const std::string& conPath, UserMessages& messages)
       : info_(info), conPath_(conPath), messages_(messages) {}
-
-  bool environmentRemains(const answers::WalkedAnswers& a) override {
-    const answers::VariableAnswers& env = a.environment;
-    if (!env.products.empty() || env.numbers.empty() || env.choice == 1) return true;
-    const int variables = CountVariables(a.environmentalFile);
-    return variables < 0 || variables > static_cast<int>(env.numbers.size());
-  }
 
   int variableCount(VariableFile file, const answers::WalkedAnswers& a) override {
     return CountVariables(file == VariableFile::Covariables      ? a.covariableFile
@@ -399,8 +395,7 @@ void ConInfo::TakeAnswers(const answers::WalkedAnswers& a, std::vector<bool>& se
     blockCount = -1;
     readingStopped = true;
   }
-  if ((forwardSelection && permutationTest && automaticSelection) || (a.furtherAnalyses == 1 && a.testType == 0 &&
-                                                                      IsConstrained() && !forwardSelection))
+  if ((forwardSelection && permutationTest && automaticSelection) || (a.furtherAnalysisLine > 0 && !a.supplementaryRead))
     readingStopped = true;
   if (readingStopped || !a.supplementaryRead || a.supplementaryFile.empty()) return;
   fileNames[kSupplementarySlot] = a.supplementaryFile;

@@ -107,6 +107,8 @@ TEST(ConInfo, RefusedAnswersNameTheirLineAndReason) {
        "Error parsing CON file", 30,
        "Variables defining blocks must be the first covariables: covariable 2 follows covariables that define no "
        "blocks"},
+      {LongOpening("", "") + "  5 = CCA\n", "Error parsing CON file", 9,
+       "Analysis 5 relates the species to environmental variables, but no file of them is given"},
   };
   for (const auto& c : cases) {
     ConFolder f;
@@ -138,12 +140,17 @@ TEST(ConInfo, ScalingAnswersGiveScalingCodes) {
                {4, 1, 6}, {5, 2, 7}, {6, 3, 8}, {4, -1, 9}, {4, -2, 10}, {9, -3, 11}};
   for (const auto& c : cases) {
     ConFolder f;
-    std::string con = LongOpening("", "") + "  " + std::to_string(c.type) + " = analysis\n";
+    // A canonical analysis needs its environmental variables.
+    const bool canonical = c.type % 3 != 1;
+    std::string con = LongOpening("", canonical ? "env.dta" : "") + "  " + std::to_string(c.type) + " = analysis\n";
     if (c.type % 3 == 0) con += "  2 = canonical axes\n";
+    if (canonical && c.type < 7) con += "  0 = forward selection\n";
     if (c.type >= 7) con += "  2 = detrending by polynomials\n";
-    con += "  " + std::to_string(c.answer) + " = scaling\n  3 = diagnostics\n  0 = samples omitted\n  0 = transformation\n";
-    con += "  1.0 = species weights\n  1.0 = sample weights\n";
+    con += "  " + std::to_string(c.answer) + " = scaling\n  3 = diagnostics\n  0 = samples omitted\n";
+    if (canonical) con += "  0 = environmental variables\n  0 0 = products\n";
+    con += "  0 = transformation\n  1.0 = species weights\n  1.0 = sample weights\n";
     con += c.type <= 3 ? "  0 = species standardization\n  0 = samples standardization\n" : "  0 = downweighting\n";
+    if (canonical) con += "  1 = correlations\n";
     con += "  2 2 = output\n";
     ASSERT_TRUE(f.Read(con)) << c.type << " " << c.answer << "\n" << f.messages.Texts();
     EXPECT_EQ(f.info.scalingCode, c.code) << c.type << " " << c.answer;
@@ -238,7 +245,8 @@ TEST(ConInfo, WeightsTransformationsAndPermutations) {
       "  0.5\n  2\n  0\n  1.0\n  1 = downweighting\n"
       "  1 = output of correlations\n  1 = MCPT\n  2 = restricted\n  3 = split-plot\n  4 = split-plots\n  1 1 = take skip\n"
       "  2 = whole-plot exchangeability\n  5 = whole-plot rows\n  1 = split-plot exchangeability\n  1 1 = seeds\n"
-      "  4 = correlations\n  2 2 = output\n  2 = new variables\n" + Name("env.dta") + "  -1 = delete\n  3\n  0\n  0 0\n";
+      "  4 = correlations\n  2 2 = output\n  2 = new variables\n" + Name("env.dta") + "  -1 = delete\n  3\n  0\n  0 0\n"
+      "  1 = correlations\n  2 2 2 = output\n  0 = no more analyses\n";
   ASSERT_TRUE(f.Read(con)) << f.messages.Texts();
   EXPECT_TRUE(f.messages.shown.empty()) << f.messages.Texts();
   EXPECT_EQ(f.info.transformation, 3);
