@@ -13,6 +13,7 @@
 #include "core/EngineSettings.h"
 #include "dialogue/AnswerNumbers.h"
 #include "dialogue/ConDialogue.h"
+#include "dialogue/DesignFit.h"
 
 namespace engine::answers {
 
@@ -44,6 +45,7 @@ enum class Fault {
   TooManyWeights,     // ranges that reach past the largest table
   BlocksNotFirst,     // a block covariable follows covariables that define no blocks
   NoSupplementaryFile,  // the supplementary variables' file skipped
+  DesignUnfit,        // a design answer that does not fit its block (DesignFit.h)
 };
 
 struct Refusal {
@@ -54,6 +56,7 @@ struct Refusal {
   int line = 0;  // counted from 1
   double lo = 0, hi = 0;
   bool whole = true;  // a whole number is expected
+  DesignFault unfit;  // of Fault::DesignUnfit
 };
 
 struct WalkedAnswers;
@@ -167,10 +170,18 @@ class WalkData {
   // The number of blocks that the block covariables define; the caller refuses the file,
   // throwing, when it cannot tell, or ends the walk there with a negative number.
   virtual int blocks(const WalkedAnswers& answers) = 0;
+  // The number of samples of block `block` (from 0) that the engine permutes: the active
+  // samples of that block, or of the whole data without blocks (activeSample); -1 when the
+  // caller cannot tell, and the answers that the block bounds are held to the widest ranges.
+  virtual int blockSize(int block, const WalkedAnswers& answers) = 0;
   // Something the caller's program does not do, said as the walk meets it.
   enum class Notice { SelectionWithTest, NonUniformBlocks };
   virtual void notice(Notice) {}
 };
+
+// Whether the answers leave sample `number` (from 1) of the data active: not omitted, nor
+// weighted last to be passive or deleted.
+bool activeSample(const WalkedAnswers& answers, int number);
 
 // The places of the output-codes line: scores only, or every result with environmental data.
 inline constexpr std::size_t kScorePlaces = 2, kResultPlaces = 8;

@@ -158,6 +158,7 @@ std::pair<std::string, std::string> RefusalText(const answers::Refusal& r, const
                              " follows covariables that define no blocks"};
     case Fault::NoSupplementaryFile:
       return {"Error reading file name", place + "\r\ndoes not contain valid name for passive variables file"};
+    case Fault::DesignUnfit: return {"Error reading value", place + "\r\n" + answers::stopText(r.unfit)};
     case Fault::Answer: break;
   }
   if (r.outcome == engine::AnswerOutcome::DecimalComma)
@@ -262,11 +263,29 @@ class ConInfo::WalkData : public engine::answers::WalkData {
     TakeInteractions(info_.covariableInteractions, a.covariables.products, a.covariables.productLines, nullptr);
     DataFile covariables(messages_);
     int samples = 0, variables = 0, blocks = 0;
+    blockOfSample_.clear();
     if (a.covariableFile.empty() || !covariables.Open(a.covariableFile, conPath_) ||
         !covariables.GetSizes(samples, variables) ||
-        !covariables.CountBlocks(info_.conditioningCovariables, info_.covariableInteractions, blocks))
+        !covariables.CountBlocks(info_.conditioningCovariables, info_.covariableInteractions, blocks, blockOfSample_))
       return -1;
     return blocks;
+  }
+
+  // The active samples of a block as the covariables place them; without blocks, every
+  // active sample of the species data.
+  int blockSize(int block, const answers::WalkedAnswers& a) override {
+    int active = 0;
+    if (a.design.permutationType == 2) {
+      DataFile species(messages_);
+      int samples = 0, variables = 0;
+      if (!species.Open(a.speciesFile, conPath_) || !species.GetSizes(samples, variables)) return -1;
+      for (int number = 1; number <= samples; ++number) active += answers::activeSample(a, number) ? 1 : 0;
+      return active;
+    }
+    if (blockOfSample_.empty()) return -1;
+    for (std::size_t i = 0; i < blockOfSample_.size(); ++i)
+      if (blockOfSample_[i] == block + 1 && answers::activeSample(a, static_cast<int>(i) + 1)) ++active;
+    return active;
   }
 
  private:
@@ -280,6 +299,7 @@ class ConInfo::WalkData : public engine::answers::WalkData {
   ConInfo& info_;
   const std::string& conPath_;
   UserMessages& messages_;
+  std::vector<int> blockOfSample_;  // from 1, by sample number from 1; 0 for none
 };
 
 bool ConInfo::ReadConFile(const std::string& conPath, UserMessages& messages) {
