@@ -638,11 +638,15 @@ class Walk {
 
 }  // namespace
 
-bool activeSample(const WalkedAnswers& answers, int number) {
-  if (contains(answers.omittedSamples, number)) return false;
-  for (auto group = answers.sampleWeights.rbegin(); group != answers.sampleWeights.rend(); ++group)
-    if (contains(group->items, number)) return group->weight > kPassiveWeight;
-  return true;
+std::vector<bool> activeSamples(const WalkedAnswers& answers, int count) {
+  std::vector<bool> active(static_cast<std::size_t>(std::max(count, 0)), true);
+  const auto mark = [&active, count](int number, bool on) {
+    if (number >= 1 && number <= count) active[static_cast<std::size_t>(number) - 1] = on;
+  };
+  for (const WeightAnswers& group : answers.sampleWeights)
+    for (const int number : group.items) mark(number, group.weight > kPassiveWeight);
+  for (const int number : answers.omittedSamples) mark(number, false);
+  return active;
 }
 
 WalkedAnswers walkCon(const std::vector<std::string>& lines, const EngineSettings& ini, WalkData& data) {

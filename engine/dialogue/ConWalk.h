@@ -171,7 +171,7 @@ class WalkData {
   // throwing, when it cannot tell, or ends the walk there with a negative number.
   virtual int blocks(const WalkedAnswers& answers) = 0;
   // The number of samples of block `block` (from 0) that the engine permutes: the active
-  // samples of that block, or of the whole data without blocks (activeSample); -1 when the
+  // samples of that block, or of the whole data without blocks (activeSamples); -1 when the
   // caller cannot tell, and the answers that the block bounds are held to the widest ranges.
   virtual int blockSize(int block, const WalkedAnswers& answers) = 0;
   // Something the caller's program does not do, said as the walk meets it.
@@ -179,9 +179,9 @@ class WalkData {
   virtual void notice(Notice) {}
 };
 
-// Whether the answers leave sample `number` (from 1) of the data active: not omitted, nor
+// Which of the samples numbered 1 to `count` the answers leave active: those not omitted, nor
 // weighted last to be passive or deleted.
-bool activeSample(const WalkedAnswers& answers, int number);
+std::vector<bool> activeSamples(const WalkedAnswers& answers, int count);
 
 // The places of the output-codes line: scores only, or every result with environmental data.
 inline constexpr std::size_t kScorePlaces = 2, kResultPlaces = 8;

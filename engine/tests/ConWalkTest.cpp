@@ -233,6 +233,15 @@ TEST(ConWalk, DesignAnswersFitTheirBlock) {
   }
 }
 
+// The samples a block counts, as the engine keeps them: not omitted, and the last weight given
+// a sample above the passive 0.01 (a number past the data is none of them).
+TEST(ConWalk, ActiveSamplesAreThoseNeitherOmittedNorWeightedPassive) {
+  answers::WalkedAnswers a;
+  a.omittedSamples = {2, 9};
+  a.sampleWeights = {{0.01, {3, 4, 6}, {}}, {0.5, {4}, {}}, {0.0, {5}, {}}, {0.0105, {6}, {}}};
+  EXPECT_EQ(answers::activeSamples(a, 7), (std::vector<bool>{true, false, false, true, false, true, true}));
+}
+
 // As the engine asks: a later block may take the layout of the one before it, and each block's
 // take-skip rule defaults to the rule asked last.
 TEST(ConWalk, LaterBlocksTakeTheLayoutAndRuleBefore) {

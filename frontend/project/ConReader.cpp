@@ -232,9 +232,8 @@ class ConReader : public answers::WalkData {
                  : -1;
     const int samples = sizesOf(besideProject(a.speciesFile, doc_.folder()), doc_.services()).samples;
     if (samples < 0) return -1;
-    int active = 0;
-    for (int number = 1; number <= samples; ++number) active += answers::activeSample(a, number) ? 1 : 0;
-    return active;
+    const std::vector<bool> active = answers::activeSamples(a, samples);
+    return static_cast<int>(std::count(active.begin(), active.end(), true));
   }
 
   void notice(Notice notice) override {

@@ -1,5 +1,6 @@
 #include "project/imports/ConInfo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -263,29 +264,31 @@ class ConInfo::WalkData : public engine::answers::WalkData {
     TakeInteractions(info_.covariableInteractions, a.covariables.products, a.covariables.productLines, nullptr);
     DataFile covariables(messages_);
     int samples = 0, variables = 0, blocks = 0;
-    blockOfSample_.clear();
+    std::vector<int> blockOfSample;
+    blockSizes_.clear();
     if (a.covariableFile.empty() || !covariables.Open(a.covariableFile, conPath_) ||
         !covariables.GetSizes(samples, variables) ||
-        !covariables.CountBlocks(info_.conditioningCovariables, info_.covariableInteractions, blocks, blockOfSample_))
+        !covariables.CountBlocks(info_.conditioningCovariables, info_.covariableInteractions, blocks, blockOfSample))
       return -1;
+    // Each block's active samples, as the engine permutes them.
+    const std::vector<bool> active = answers::activeSamples(a, static_cast<int>(blockOfSample.size()));
+    blockSizes_.assign(static_cast<std::size_t>(std::max(blocks, 0)), 0);
+    for (std::size_t i = 0; i < blockOfSample.size(); ++i)
+      if (blockOfSample[i] >= 1 && blockOfSample[i] <= blocks && active[i])
+        ++blockSizes_[static_cast<std::size_t>(blockOfSample[i]) - 1];
     return blocks;
   }
 
-  // The active samples of a block as the covariables place them; without blocks, every
-  // active sample of the species data.
+  // The blocks' sizes as their reading counted them; without blocks, every active sample of
+  // the species data.
   int blockSize(int block, const answers::WalkedAnswers& a) override {
-    int active = 0;
-    if (a.design.permutationType == 2) {
-      DataFile species(messages_);
-      int samples = 0, variables = 0;
-      if (!species.Open(a.speciesFile, conPath_) || !species.GetSizes(samples, variables)) return -1;
-      for (int number = 1; number <= samples; ++number) active += answers::activeSample(a, number) ? 1 : 0;
-      return active;
-    }
-    if (blockOfSample_.empty()) return -1;
-    for (std::size_t i = 0; i < blockOfSample_.size(); ++i)
-      if (blockOfSample_[i] == block + 1 && answers::activeSample(a, static_cast<int>(i) + 1)) ++active;
-    return active;
+    if (a.design.permutationType != 2)
+      return block < static_cast<int>(blockSizes_.size()) ? blockSizes_[static_cast<std::size_t>(block)] : -1;
+    DataFile species(messages_);
+    int samples = 0, variables = 0;
+    if (!species.Open(a.speciesFile, conPath_) || !species.GetSizes(samples, variables)) return -1;
+    const std::vector<bool> active = answers::activeSamples(a, samples);
+    return static_cast<int>(std::count(active.begin(), active.end(), true));
   }
 
  private:
@@ -299,7 +302,7 @@ class ConInfo::WalkData : public engine::answers::WalkData {
   ConInfo& info_;
   const std::string& conPath_;
   UserMessages& messages_;
-  std::vector<int> blockOfSample_;  // from 1, by sample number from 1; 0 for none
+  std::vector<int> blockSizes_;  // of the blocks counted last
 };
 
 bool ConInfo::ReadConFile(const std::string& conPath, UserMessages& messages) {
