@@ -38,7 +38,7 @@ std::optional<DesignFault> copiedGridFault(int block, int size, int rows);
 // The split-plots per whole plot do not divide the block.
 std::optional<DesignFault> splitPlotsFault(int size, int splitPlots);
 // Take K does not divide the split-plots per whole plot, or the rule (with a skip) does not
-// find as many split plots as the block holds; a size of -1 (unknown) checks the first only.
+// span the block's plots; a size of -1 (unknown) checks the first only.
 std::optional<DesignFault> takeSkipFault(int splitPlots, int size, int take, int skip);
 
 // What the run stops with: the engine's words, then what does not fit.
