@@ -112,8 +112,8 @@ inline constexpr int kMostSamples = 25000;
 inline constexpr int kMostSpecies = 5000;
 inline constexpr int kMostCovariables = 2000;
 inline constexpr int kMostEnvironmental = 1000;
-// Grid rows, split-plots per whole plot and the take-skip rule: the engine bounds each by the
-// block's size as well.
+// Grid rows, split-plots per whole plot and the take-skip rule: the block's size bounds each
+// as well (DesignFit.h).
 inline constexpr int kMostPlots = kMostSamples;
 // The analyses of the screen table; 10 is a non-standard one.
 inline constexpr int kLastStandardAnalysis = 9;
@@ -242,6 +242,8 @@ inline constexpr Line<double> kCouplet{{-1.001, 999.9, -1.0},
 inline constexpr Range<double> kUnimodalCoupletTo{0.0, 999.9, 0.0};
 
 // The weights of species, then of samples: a weight of 1 ends each list.
+// A weight up to kPassiveWeight makes its items passive, one of 0 deletes them.
+inline constexpr double kPassiveWeight = 0.01;
 inline constexpr Line<double> kWeight{{0.0, 100.0, 1.0},
                                       "(F10.5,' = weight for ',2A,' ( noweight=1)')",
                                       Form::Weights,

@@ -514,6 +514,8 @@ class Walk {
     if (d.blocks < 0) throw BlocksUnknown();
   }
 
+  // The design of each block until one has the same layout as the blocks after it: the
+  // engine gives each of those the layout of the block before.
   void readRestriction() {
     DesignAnswers& d = a_.design;
     d.restriction = number(ask(Question::Restriction, kRestriction));
@@ -523,33 +525,77 @@ class Walk {
     // Time series and lines are alike in every block: nothing is asked per block.
     if (r == 1 || r == -1) return;
     for (int b = 0; b < d.blocks; ++b) {
-      if (b >= 1) {
-        const bool same = number(ask(Question::SameBlocks, kSameBlocks)) != 0;
-        if (b == 1 && same) {
-          for (auto& block : d.blockDesigns) block = d.blockDesigns[0];
-          return;
-        }
-        if (b == 1) {
-          d.sameBlocks = false;
-          data_.notice(WalkData::Notice::NonUniformBlocks);
-        }
+      if (b >= 1 && number(ask(Question::SameBlocks, kSameBlocks)) == 1) {
+        for (int k = b; k < d.blocks; ++k) copyLayout(k, r);
+        return;
       }
-      readBlockRestriction(d.blockDesigns[static_cast<std::size_t>(b)], r);
+      if (b == 1) {
+        d.sameBlocks = false;
+        data_.notice(WalkData::Notice::NonUniformBlocks);
+      }
+      readBlockRestriction(b, r);
     }
   }
 
-  void readBlockRestriction(BlockAnswers& block, int r) {
-    const auto grid = ask(Question::GridRows, kGridRows);
-    if (r == 2 || r == -2) block.gridRows = number(grid);
+  // Block k takes the layout of the block before, which must fit it: the engine stops at the
+  // line just read, the one that copies the layout, where it does not.
+  void copyLayout(int k, int r) {
+    std::vector<BlockAnswers>& designs = a_.design.blockDesigns;
+    const BlockAnswers& copied = designs[static_cast<std::size_t>(k)] = designs[static_cast<std::size_t>(k) - 1];
+    const int size = data_.blockSize(k, a_);
+    if (size < 0) return;
+    const std::string token = "1";
+    if (r == 2 || r == -2)
+      return unfitIf(copiedGridFault(k + 1, size, *copied.gridRows), Question::SameBlocks, token);
     if (r != 3) return;
-    block.splitsPerWhole = number(ask(Question::SplitPlots, kSplitPlots));
-    std::tie(block.take, block.skip) =
-        pair(ask(Question::Take, Range<int>(kTakeSkip)), ask(Question::Skip, kTakeSkip.second));
+    unfitIf(splitPlotsFault(size, *copied.splitsPerWhole), Question::SameBlocks, token);
+    unfitIf(takeSkipFault(*copied.splitsPerWhole, size, *copied.take, *copied.skip), Question::SameBlocks, token);
+  }
+
+  // The design of block b, within what its size bounds where the caller can tell it.
+  void readBlockRestriction(int b, int r) {
+    BlockAnswers& block = a_.design.blockDesigns[static_cast<std::size_t>(b)];
+    const int size = data_.blockSize(b, a_);
+    if (r == 2 || r == -2) block.gridRows = gridRows(size);
+    if (r != 3) return;
+    const int splits = number(ask(Question::SplitPlots, size < 0 ? Range<int>(kSplitPlots) : splitPlotsRange(size)));
+    if (size >= 0) unfitIf(splitPlotsFault(size, splits), Question::SplitPlots, std::to_string(splits));
+    block.splitsPerWhole = splits;
+    // The rule asked last is the default.
+    const BlockAnswers* before = b > 0 ? &a_.design.blockDesigns[static_cast<std::size_t>(b) - 1] : nullptr;
+    const int take = before ? *before->take : kTakeSkip.byDefault;
+    const int skip = before ? *before->skip : kTakeSkip.second.byDefault;
+    const Range<int> skips =
+        size < 0 ? Range<int>{kTakeSkip.second.lo, kTakeSkip.second.hi, skip} : skipRange(size, skip);
+    std::tie(block.take, block.skip) = pair(ask(Question::Take, takeRange(splits, take)), ask(Question::Skip, skips));
+    unfitIf(takeSkipFault(splits, size, *block.take, *block.skip), Question::Take,
+            std::to_string(*block.take) + " " + std::to_string(*block.skip));
     block.wholePlotExchangeability = number(ask(Question::WholePlotExchangeability, kWholePlotExchangeability));
-    if (*block.wholePlotExchangeability == 2 || *block.wholePlotExchangeability == -2) block.gridRows = number(grid);
+    const int whole = *block.wholePlotExchangeability;
+    if (whole == 2 || whole == -2) block.gridRows = gridRows(size < 0 ? -1 : size / splits);
     block.splitPlotExchangeability = number(ask(Question::SplitPlotExchangeability, kSplitPlotExchangeability));
     const int e = *block.splitPlotExchangeability;
-    if (e == 2 || e == -2 || e == 5 || e == -5) block.splitGridRows = number(grid);
+    if (e == 2 || e == -2 || e == 5 || e == -5) block.splitGridRows = gridRows(splits);
+  }
+
+  // The rows of a grid of `plots` plots (-1: unknown), which they must fill.
+  int gridRows(int plots) {
+    if (plots < 0) return number(ask(Question::GridRows, kGridRows));
+    const int rows = number(ask(Question::GridRows, gridRowsRange(plots)));
+    unfitIf(gridFault(plots, rows), Question::GridRows, std::to_string(rows));
+    return rows;
+  }
+
+  // The engine stops at the line just read where its answer does not fit the block.
+  void unfitIf(const std::optional<DesignFault>& fault, Question question, std::string token) const {
+    if (!fault) return;
+    Refusal r;
+    r.fault = Fault::DesignUnfit;
+    r.question = question;
+    r.token = std::move(token);
+    r.line = lineNumber();
+    r.unfit = *fault;
+    throw RefusedLine(std::move(r));
   }
 
   // A blank seed is 0, for the caller's own.
@@ -626,6 +672,17 @@ class Walk {
 };
 
 }  // namespace
+
+std::vector<bool> activeSamples(const WalkedAnswers& answers, int count) {
+  std::vector<bool> active(static_cast<std::size_t>(std::max(count, 0)), true);
+  const auto mark = [&active, count](int number, bool on) {
+    if (number >= 1 && number <= count) active[static_cast<std::size_t>(number) - 1] = on;
+  };
+  for (const WeightAnswers& group : answers.sampleWeights)
+    for (const int number : group.items) mark(number, group.weight > kPassiveWeight);
+  for (const int number : answers.omittedSamples) mark(number, false);
+  return active;
+}
 
 WalkedAnswers walkCon(const std::vector<std::string>& lines, const EngineSettings& ini, WalkData& data) {
   return Walk(lines, ini, data).run();

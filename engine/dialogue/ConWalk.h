@@ -13,6 +13,7 @@
 #include "core/EngineSettings.h"
 #include "dialogue/AnswerNumbers.h"
 #include "dialogue/ConDialogue.h"
+#include "dialogue/DesignFit.h"
 
 namespace engine::answers {
 
@@ -45,6 +46,7 @@ enum class Fault {
   BlocksNotFirst,     // a block covariable follows covariables that define no blocks
   NoSupplementaryFile,  // the supplementary variables' file skipped
   NoEnvironmentalData,  // a direct or hybrid analysis without an environmental variables file
+  DesignUnfit,        // a design answer that does not fit its block (DesignFit.h)
 };
 
 struct Refusal {
@@ -55,6 +57,7 @@ struct Refusal {
   int line = 0;  // counted from 1
   double lo = 0, hi = 0;
   bool whole = true;  // a whole number is expected
+  DesignFault unfit;  // of Fault::DesignUnfit
 };
 
 struct WalkedAnswers;
@@ -178,10 +181,18 @@ class WalkData {
   // The number of blocks that the block covariables define; the caller refuses the file,
   // throwing, when it cannot tell, or ends the walk there with a negative number.
   virtual int blocks(const WalkedAnswers& answers) = 0;
+  // The number of samples of block `block` (from 0) that the engine permutes: the active
+  // samples of that block, or of the whole data without blocks (activeSamples); -1 when the
+  // caller cannot tell, and the answers that the block bounds are held to the widest ranges.
+  virtual int blockSize(int block, const WalkedAnswers& answers) = 0;
   // Something the caller's program does not do, said as the walk meets it.
   enum class Notice { SelectionWithTest, NonUniformBlocks };
   virtual void notice(Notice) {}
 };
+
+// Which of the samples numbered 1 to `count` the answers leave active: those not omitted, nor
+// weighted last to be passive or deleted.
+std::vector<bool> activeSamples(const WalkedAnswers& answers, int count);
 
 // The places of the output-codes line: scores only, or every result with environmental data;
 // after a pass of supplementary variables, without and with regressions.

@@ -13,8 +13,6 @@ namespace {
 
 // The weight question ends at an answer this close to 1.
 constexpr double kNoWeightLow = 0.9999, kNoWeightHigh = 1.0001;
-// Weights above the deletion mark up to this value make items supplementary.
-constexpr double kSupplementaryAnswer = 0.01;
 constexpr int kInadmissibleStatus = 14;
 
 void refuseRangeEnd(Engine& engine, int answer) {
@@ -92,7 +90,7 @@ void weightDlg(Engine& engine, std::span<double> weights, WeightItems items) {
     engine.console.text(fmtio::write("(1X,'Answer = ',F10.2/)", {weight}));
     if (weight > kNoWeightLow && weight < kNoWeightHigh) break;
     given = true;
-    if (weight > kDeletedWeight && weight <= kSupplementaryAnswer) weight = kSupplementaryWeight;
+    if (weight > kDeletedWeight && weight <= answers::kPassiveWeight) weight = kSupplementaryWeight;
     readList(engine, weights, weight, word, plural);
   }
   if (!given) engine.printText(fmtio::write("(' No ',A,'-weights specified')", {word}));

@@ -136,6 +136,11 @@ void askDesign(Engine& e, const answers::Line<int>& line, int& value) {
   e.console.text(designEcho(value));
 }
 
+void stopAtUnfit(Engine& e, const answers::DesignFault& fault) {
+  if (e.console.library() || e.console.automated())
+    e.console.stopMsg(e.console.atAnswerPlace(" " + answers::stopText(fault)), fault.status);
+}
+
 void permDlg(Engine& e, int& optionsWord, const DesignSamples& samples, const DesignCovariables& covariables) {
   PermutationState& s = e.permutation;
   if (s.design.nblock == 0) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "dialogue/ConDialogue.h"
-#include "dialogue/ConDialogue.h"
+#include "dialogue/DesignFit.h"
 #include "permutation/DesignDialogue.h"
 
 namespace engine {
@@ -18,6 +18,11 @@ std::string sampleNumberLines(const PermutationDesign& design, const DesignSampl
 // A whole number of the dialogue's table with its answer line and echo; out-of-range and
 // invalid answers are asked again (the library build fails with the line's status instead).
 void askDesign(Engine& engine, const answers::Line<int>& line, int& value);
+
+// A design answer that does not fit its block stops the library and a replayed file at its
+// line (the file's next line answers the next question, not this one again); at the
+// terminal it returns, for the answer to be asked again.
+void stopAtUnfit(Engine& engine, const answers::DesignFault& fault);
 
 // The blocks and the restricted design of each block; nBlockCovariables leading
 // covariables define the blocks.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dialogue/ConAnswers.h"
+#include "dialogue/DesignFit.h"
 #include "CovariableBlocks.h"
 #include "permutation/DesignSteps.h"
 #include "core/EngineStop.h"
@@ -86,8 +87,9 @@ void copyLayout(PermutationDesign& d, std::size_t k) {
 void checkCopiedGrid(Engine& e, PermutationDesign& d, int k) {
   const auto kk = static_cast<std::size_t>(k);
   const int rows = std::abs(d.splitShift[kk]);
-  if (rows > 0 && d.blockSize(k) % rows == 0) return;
-  if (e.console.library()) e.fail(125, "Error: One of the blocks is not a rectangle");
+  const auto fault = answers::copiedGridFault(k + 1, d.blockSize(k), rows);
+  if (!fault) return;
+  stopAtUnfit(e, *fault);
   e.console.text(fmtio::write("(' *** ERROR: Block ',I3,' is no rectangle with',I3,'rows'/'            number of rows set to 1')",
                               {k + 1, rows}));
   d.splitShift[kk] = 1;

@@ -5,6 +5,7 @@
 
 #include "analysis/AnswerLines.h"
 #include "dialogue/ConAnswers.h"
+#include "dialogue/DesignFit.h"
 #include "permutation/DesignSteps.h"
 #include "format/FormatWriter.h"
 #include "input/InputAbort.h"
@@ -33,42 +34,23 @@ std::string ruleMismatch(int take, int skip, int counted, int size) {
       {"\"", take, skip, "\"", counted, size});
 }
 
-// The split plots that "take K, skip L" finds in a block of `size` samples with `plots`
-// split plots per whole plot; 0 when K does not divide the split plots.
-int ruleCount(int plots, int wholePlots, int take, int skip) {
-  return (plots / take) * (take + skip) + (wholePlots - 1) * take - skip;
-}
-
-// What is wrong with the rule for this block, or nothing.
-std::string ruleFault(int plots, int size, int take, int skip, int& status) {
-  if (plots % take != 0) {
-    status = 121;
-    return takeNotDividing(plots, take);
-  }
-  const int counted = ruleCount(plots, size / plots, take, skip);
-  if (skip != 0 && counted != size) {
-    status = 122;
-    return ruleMismatch(take, skip, counted, size);
-  }
-  return {};
-}
-
-const char* ruleFailure(int status) {
-  return status == 121 ? "Number of split-plots per whole plots wrong"
-                       : "Unbalanced data specifying split-plot/whole plot options";
+// The engine's words on the screen for a rule that does not fit.
+std::string ruleFaultText(const answers::DesignFault& fault, int plots, int size, int take, int skip) {
+  if (fault.status == 121) return takeNotDividing(plots, take);
+  return ruleMismatch(take, skip, answers::ruleCount(plots, size / plots, take, skip), size);
 }
 
 int askPlotsPerWholePlot(Engine& e, int size) {
   e.console.line(" Type number of split-plots per whole-plot");
   constexpr auto& question = answers::kSplitPlots;
-  int plots = question.byDefault;
-  requireAnswer(e, e.dialogue.askInt(question.lo, plots, size), question.status, question.refusal);
-  while (size % plots != 0) {
-    if (e.console.library())
-      e.fail(119, "Number of split-plots not multiple of number of plots in this block, which is: " + std::to_string(size));
+  const auto range = answers::splitPlotsRange(size);
+  int plots = range.byDefault;
+  requireAnswer(e, e.dialogue.askInt(range.lo, plots, range.hi), question.status, question.refusal);
+  while (const auto fault = answers::splitPlotsFault(size, plots)) {
+    stopAtUnfit(e, *fault);
     e.console.text(unbalancedSize(size) + " Please try again\n\n");
     plots = 1;
-    requireAnswer(e, e.dialogue.askInt(question.lo, plots, size), question.status, question.refusal);
+    requireAnswer(e, e.dialogue.askInt(range.lo, plots, range.hi), question.status, question.refusal);
   }
   logAnswer(e, question.answerLine, {plots});
   e.console.text(designEcho(plots));
@@ -81,20 +63,21 @@ void askRule(Engine& e, int plots, int size) {
     e.console.line(" Split-plots per whole-plot are found in the data file by the rule:");
     e.console.line(" take K, skip L.");
     e.console.line(" In the default ( 1 0) split-plots are contiguous, within blocks if present");
-    int take = s.take, skip = s.skip;
+    const auto takes = answers::takeRange(plots, s.take);
+    const auto skips = answers::skipRange(size, s.skip);
+    int take = takes.byDefault, skip = skips.byDefault;
     constexpr auto& rule = answers::kTakeSkip;
-    requireAnswer(e, e.dialogue.askInt(rule.lo, take, plots, rule.second.lo, skip, size / 2), rule.status, rule.refusal);
-    int status = 0;
-    const std::string fault = ruleFault(plots, size, take, skip, status);
-    if (fault.empty()) {
+    requireAnswer(e, e.dialogue.askInt(takes.lo, take, takes.hi, skips.lo, skip, skips.hi), rule.status, rule.refusal);
+    const auto fault = answers::takeSkipFault(plots, size, take, skip);
+    if (!fault) {
       s.take = take;
       s.skip = skip;
       logAnswer(e, rule.answerLine, {take, skip});
       e.console.text(fmtio::write("(/' Take ',I3,' Skip ',I3/)", {take, skip}));
       return;
     }
-    if (e.console.library()) e.fail(status, ruleFailure(status));
-    e.console.text(fault + " Please try again\n");
+    stopAtUnfit(e, *fault);
+    e.console.text(ruleFaultText(*fault, plots, size, take, skip) + " Please try again\n");
     s.take = 1;
     s.skip = 0;
   }
@@ -185,19 +168,17 @@ void checkCopiedSplitPlots(Engine& e, int k) {
   const auto kk = static_cast<std::size_t>(k);
   const int size = d.blockSize(k);
   const char* discard = " *** Discard this run (consecutive plots assumed) ***\n";
-  if (size % d.splitN[kk] != 0) {
-    if (e.console.library())
-      e.fail(119, "Number of split-plots not multiple of number of plots in this block, which is: " + std::to_string(size));
+  if (const auto fault = answers::splitPlotsFault(size, d.splitN[kk])) {
+    stopAtUnfit(e, *fault);
     showAndPrint(e, unbalancedSize(size) + discard);
     d.splitN[kk] = size;
     s.take = 1;
     s.skip = 0;
   }
-  int status = 0;
-  const std::string fault = ruleFault(d.splitN[kk], size, s.take, s.skip, status);
-  if (fault.empty()) return;
-  if (e.console.library()) e.fail(status, ruleFailure(status));
-  showAndPrint(e, fault + discard);
+  const auto fault = answers::takeSkipFault(d.splitN[kk], size, s.take, s.skip);
+  if (!fault) return;
+  stopAtUnfit(e, *fault);
+  showAndPrint(e, ruleFaultText(*fault, d.splitN[kk], size, s.take, s.skip) + discard);
   s.take = 1;
   s.skip = 0;
 }

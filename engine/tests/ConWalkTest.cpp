@@ -14,8 +14,10 @@ namespace answers = engine::answers;
 
 struct DataOfTheWalk : answers::WalkData {
   int variableCount(VariableFile, const answers::WalkedAnswers&) override { return variables; }
-  int blocks(const answers::WalkedAnswers&) override { return 1; }
+  int blocks(const answers::WalkedAnswers&) override { return static_cast<int>(sizes.size()); }
+  int blockSize(int block, const answers::WalkedAnswers&) override { return sizes[static_cast<std::size_t>(block)]; }
   int variables = -1;
+  std::vector<int> sizes{-1};  // of each block; -1: unknown
 };
 
 // A short-dialogue CCA with an environmental file, up to its output codes.
@@ -166,6 +168,97 @@ TEST(ConWalk, BlockCovariablesLeadTheCovariablesKept) {
     EXPECT_EQ(a.design.passedOver, c.passedOver);
     EXPECT_EQ(a.design.permutationType, c.type);
   }
+}
+
+// A short-dialogue CCA tested after the analysis with a restricted design, whose lines follow:
+// without blocks from line 16 on, within the blocks of the first covariable from line 19 on.
+std::vector<std::string> restrictedLines(const std::vector<std::string>& design, bool blocks = false) {
+  std::vector<std::string> lines =
+      blocks ? std::vector<std::string>{"    2", "    0", " sp.dta", " cov.dta", " env.dta", " run.out", " run.sol",
+                                        " 5", " 0", " 0", " 0", " 0", " 2 2", " 1", " 3", " 4", " 1", " 0"}
+             : shortCcaLines();
+  if (!blocks) lines.insert(lines.end(), {" 1", " 3", " 2"});
+  lines.insert(lines.end(), design.begin(), design.end());
+  for (const char* line : {" 23239 945", " -99", " 0"}) lines.emplace_back(line);
+  return lines;
+}
+
+// The block bounds grid rows, split plots and the take-skip rule as the engine bounds them:
+// out of their range, or not fitting the block, they are refused where the engine stops; a
+// layout copied to later blocks must fit each. A block of unknown size is held to the widest
+// ranges, and to what its split plots bound.
+TEST(ConWalk, DesignAnswersFitTheirBlock) {
+  using F = answers::Fault;
+  using Q = answers::Question;
+  const struct {
+    std::vector<int> sizes;
+    std::vector<std::string> design;
+    std::optional<Refused> refused;
+    Q question = Q::LongDialogue;
+    int status = 0;  // of a design that does not fit
+  } cases[] = {
+      {{12}, {" 3", " 5"}, Refused{F::DesignUnfit, 17, 0}, Q::SplitPlots, 119},
+      {{12}, {" 3", " 13"}, Refused{F::Answer, 17, 12}, Q::SplitPlots},
+      {{12}, {" 3", " 4", " 3 0"}, Refused{F::DesignUnfit, 18, 0}, Q::Take, 121},
+      {{12}, {" 3", " 4", " 2 3"}, Refused{F::DesignUnfit, 18, 0}, Q::Take, 122},
+      {{12}, {" 3", " 4", " 5 0"}, Refused{F::Answer, 18, 4}, Q::Take},
+      {{12}, {" 3", " 4", " 1 7"}, Refused{F::Answer, 18, 6}, Q::Skip},
+      {{12}, {" 3", " 4", " 1 0", " 2", " 2"}, Refused{F::Answer, 20, 1}, Q::GridRows},
+      {{12}, {" 3", " 4", " 1 0", " 3", " 5", " 3"}, Refused{F::Answer, 21, 2}, Q::GridRows},
+      {{12}, {" 3", " 4", " 1 0", " 3", " 5", " 2"}, std::nullopt},
+      {{12}, {" 2", " 5"}, Refused{F::DesignUnfit, 17, 0}, Q::GridRows, 127},
+      {{12}, {" 2", " 3"}, std::nullopt},
+      {{-1}, {" 3", " 5", " 1 0", " 3", " 0"}, std::nullopt},
+      {{-1}, {" 3", " 4", " 3 0"}, Refused{F::DesignUnfit, 18, 0}, Q::Take, 121},
+      {{10, 2}, {" 2", " 5", " 1"}, Refused{F::DesignUnfit, 21, 0}, Q::SameBlocks, 125},
+      {{10, 2}, {" 3", " 5", " 1 0", " 3", " 0", " 1"}, Refused{F::DesignUnfit, 24, 0}, Q::SameBlocks, 119},
+      {{10, -1}, {" 3", " 5", " 1 0", " 3", " 0", " 1"}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const bool blocks = c.sizes.size() > 1;
+    const std::vector<std::string> lines = restrictedLines(c.design, blocks);
+    SCOPED_TRACE(lines[blocks ? 18 : 15] + " ... " + c.design.back() + " in " + std::to_string(c.sizes[0]));
+    DataOfTheWalk data;
+    data.sizes = c.sizes;
+    try {
+      answers::walkCon(lines, engine::EngineSettings(), data);
+      EXPECT_FALSE(c.refused) << "taken";
+    } catch (const answers::RefusedAnswers& refused) {
+      ASSERT_TRUE(c.refused) << "refused at line " << refused.refusal.line;
+      EXPECT_EQ(refused.refusal.fault, c.refused->fault);
+      EXPECT_EQ(refused.refusal.question, c.question);
+      EXPECT_EQ(refused.refusal.line, c.refused->line);
+      if (c.refused->fault == F::Answer) EXPECT_EQ(refused.refusal.hi, c.refused->hi);
+      else EXPECT_EQ(refused.refusal.unfit.status, c.status);
+    }
+  }
+}
+
+// The samples a block counts, as the engine keeps them: not omitted, and the last weight given
+// a sample above the passive 0.01 (a number past the data is none of them).
+TEST(ConWalk, ActiveSamplesAreThoseNeitherOmittedNorWeightedPassive) {
+  answers::WalkedAnswers a;
+  a.omittedSamples = {2, 9};
+  a.sampleWeights = {{0.01, {3, 4, 6}, {}}, {0.5, {4}, {}}, {0.0, {5}, {}}, {0.0105, {6}, {}}};
+  EXPECT_EQ(answers::activeSamples(a, 7), (std::vector<bool>{true, false, false, true, false, true, true}));
+}
+
+// As the engine asks: a later block may take the layout of the one before it, and each block's
+// take-skip rule defaults to the rule asked last.
+TEST(ConWalk, LaterBlocksTakeTheLayoutAndRuleBefore) {
+  DataOfTheWalk data;
+  data.sizes = {12, 4, 4};
+  const answers::WalkedAnswers a = answers::walkCon(
+      restrictedLines({" 3", " 4", " 2 0", " 3", " 0", " 0", " 2", "", " 3", " 0", " 1"}, true),
+      engine::EngineSettings(), data);
+  const std::vector<answers::BlockAnswers>& blocks = a.design.blockDesigns;
+  ASSERT_EQ(blocks.size(), 3u);
+  EXPECT_FALSE(a.design.sameBlocks);
+  EXPECT_EQ(blocks[1].splitsPerWhole, 2);
+  EXPECT_EQ(blocks[1].take, 2);
+  EXPECT_EQ(blocks[2].splitsPerWhole, 2);
+  EXPECT_EQ(blocks[2].take, 2);
+  EXPECT_EQ(a.permutations, -99);
 }
 
 }  // namespace

@@ -82,6 +82,10 @@ ParseError refusalOf(const answers::Refusal& r) {
       return {"No environmental data for a direct analysis\r\nLine " + std::to_string(r.line) + " (" + q.name +
                   "): analysis " + r.token + " relates the species to environmental variables, but no file of them is given",
               q.number, q.help};
+    case Fault::DesignUnfit:
+      return {r.unfit.failure + "\r\nLine " + std::to_string(r.line) + " (" + q.name + "): \"" + r.token + "\": " +
+                  r.unfit.detail,
+              q.number, q.help};
     case Fault::Answer: break;
   }
   const std::string lo = shown(r.lo, r.whole), hi = shown(r.hi, r.whole);
@@ -137,12 +141,22 @@ void settleSelection(VariableList& v, int nVars) {
   *v.list = complement(*v.list, nVars);
 }
 
-// The number of variables of a data file; -1 when it cannot be read.
-int countVariables(const std::filesystem::path& path, const DocumentServices& services) {
+// The numbers of samples and of variables of a data file.
+struct DataSizes {
+  int samples = -1, variables = -1;  // -1: the file cannot be read
+};
+
+DataSizes sizesOf(const std::filesystem::path& path, const DocumentServices& services) {
   // Room for every label: a call without it fails, and would count every variable as left.
   ReaderCall call(answers::kMostSamples, answers::kMostSamples);
   int nSamples = 0, nVars = 0;
-  return call.run(services.reader, path.string(), nSamples, nVars) == 1 ? nVars : -1;
+  if (call.run(services.reader, path.string(), nSamples, nVars) != 1) return {};
+  return {nSamples, nVars};
+}
+
+// The number of variables of a data file; -1 when it cannot be read.
+int countVariables(const std::filesystem::path& path, const DocumentServices& services) {
+  return sizesOf(path, services).variables;
 }
 
 // The walked answers into the project record; the data files answer what the walk asks of
@@ -213,6 +227,19 @@ class ConReader : public answers::WalkData {
     if (s_.nCovar < 1) throw ParseError{"Inappropriate covariables file", 5172, 3063};
     if (!computeBlocks(doc_)) throw ParseError{"Cannot determine conditioning blocks", 5173, 3064};
     return s_.nBlocks;
+  }
+
+  // The blocks' sizes as their reading counted them; without blocks, every active sample of
+  // the species data.
+  int blockSize(int block, const answers::WalkedAnswers& a) override {
+    if (a.design.permutationType != 2)
+      return blocksComputed_ && block < static_cast<int>(s_.blockSizes.size())
+                 ? s_.blockSizes[static_cast<std::size_t>(block)]
+                 : -1;
+    const int samples = sizesOf(besideProject(a.speciesFile, doc_.folder()), doc_.services()).samples;
+    if (samples < 0) return -1;
+    const std::vector<bool> active = answers::activeSamples(a, samples);
+    return static_cast<int>(std::count(active.begin(), active.end(), true));
   }
 
   void notice(Notice notice) override {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "tests/AnalysisDialogueRun.h"
@@ -45,6 +47,22 @@ struct DesignRun : AnalysisDialogueRun {
   std::vector<double> values;
   int optionsWord = 7;
 };
+
+// A replayed file, in either build, stops at a design answer that does not fit its block,
+// naming the problem and the line: the file's next line answers the next question, not this
+// one again.
+void expectStopsAtLine(const std::string& answers, int status, int line, const std::string& problem,
+                       const std::vector<double>& firstCovariable = {}) {
+  for (const EngineBuild build : {EngineBuild::Library, EngineBuild::Console}) {
+    SCOPED_TRACE(build == EngineBuild::Library ? "library" : "console");
+    DesignRun replayed("", build);
+    if (!firstCovariable.empty()) std::copy(firstCovariable.begin(), firstCovariable.end(), replayed.values.begin());
+    replayed.replayAutomated(answers);
+    EXPECT_EQ(replayed.ask(), status) << answers;
+    EXPECT_NE(replayed.message.find(problem + " (line " + std::to_string(line) + " of "), std::string::npos)
+        << replayed.message;
+  }
+}
 
 TEST(DesignDialogue, UnrestrictedDesignWithDefaultSeeds) {
   DesignRun r("1\n\n");
@@ -123,6 +141,7 @@ TEST(DesignDialogue, GridRowsMustDivideTheBlock) {
   DesignRun library("", EngineBuild::Library);
   library.replayAutomated("2\n2\n5\n");
   EXPECT_EQ(library.ask(), 127);
+  expectStopsAtLine("2\n2\n5\n", 127, 4, "the 12 plots make no rectangle of 5 rows");
 }
 
 TEST(DesignDialogue, RestrictionZeroIsRefused) {
@@ -164,6 +183,34 @@ TEST(DesignDialogue, SplitPlotsTakeTwoSkipFour) {
     library.replayAutomated(f.answers);
     EXPECT_EQ(library.ask(), f.status) << f.answers;
   }
+  expectStopsAtLine("2\n3\n5\n", 119, 4, "5 split-plots per whole plot do not divide the 12 plots of the block");
+  expectStopsAtLine("2\n3\n4\n3 0\n", 121, 5, "take K = 3 does not divide the 4 split-plots per whole plot");
+  expectStopsAtLine("2\n3\n4\n2 3\n", 122, 5, "the rule take 2 skip 3 spans 11 plots, whereas the block holds 12");
+}
+
+// A layout copied to a later block must fit it too: at the terminal the run goes on with a
+// line of plots in its place, a replayed file stops at the answer that copies it.
+TEST(DesignDialogue, CopiedLayoutMustFitEachBlock) {
+  // Two blocks: samples 1-10 and 11-12.
+  std::vector<double> twoBlocks(kSamples, 0.0);
+  std::fill(twoBlocks.begin() + 10, twoBlocks.end(), 1.0);
+  const char* grid = "4\n4\n0\n2\n5\n1\n";
+  const char* splitPlots = "4\n4\n0\n3\n5\n1 0\n3\n0\n1\n";
+
+  DesignRun typedGrid(std::string(grid) + "\n");
+  std::copy(twoBlocks.begin(), twoBlocks.end(), typedGrid.values.begin());
+  ASSERT_EQ(typedGrid.ask(), 0);
+  EXPECT_TRUE(typedGrid.shown(" *** ERROR: Block   2 is no rectangle with  5rows"));
+  EXPECT_EQ(typedGrid.design().splitShift[1], 1);
+  expectStopsAtLine(grid, 125, 7, "block 2 of 2 plots makes no rectangle of 5 rows, as the block before it", twoBlocks);
+
+  DesignRun typedSplitPlots(std::string(splitPlots) + "\n");
+  std::copy(twoBlocks.begin(), twoBlocks.end(), typedSplitPlots.values.begin());
+  ASSERT_EQ(typedSplitPlots.ask(), 0);
+  EXPECT_TRUE(typedSplitPlots.shown(" *** Discard this run (consecutive plots assumed) ***"));
+  EXPECT_EQ(typedSplitPlots.design().splitN[1], 2);
+  expectStopsAtLine(splitPlots, 119, 10, "5 split-plots per whole plot do not divide the 2 plots of the block",
+                    twoBlocks);
 }
 
 TEST(DesignDialogue, SeedsOneOneSwitchTheLeverageCorrectionOn) {

@@ -219,15 +219,11 @@ TEST(ConFamily, HandEditedAnswersMeanOneAnalysisToEveryReader) {
   const Edit numberEdits[] = {{nullptr, false}, {" ", false},   {" 77", false}, {" -5", false}, {" 1,5", false},
                               {" 2 7", false},  {" 1x", false}, {" 0.5", false}, {" 1", true}};
   const Edit fileEdits[] = {{nullptr, false}, {" ", false}, {" S", false}};
-  // Edits that the readers still take differently, though they walk one table: ranges the
-  // engine bounds by the data (plots past a block's size), which the readers hold to the
-  // widest; the steps of a selection, which the readers read without its candidates.
+  // Edits that the readers still take differently, though they walk one table: the steps of a
+  // selection, which the readers read without its candidates.
   const std::set<std::string> notYetOneAnalysis = {
       "= accept the best|", "= accept the best| -5", "= accept the best| 1,5", "= accept the best| 2 7",
-      "= end of forward selection|", "= end of forward selection| -5", "= grid rows| 77",
-      "= number of split-plots per whole plot|", "= number of split-plots per whole plot| 77",
-      "= number of split-plots per whole plot| 1,5", "= number of split-plots per whole plot| 2 7",
-      "= 'TAKE AND SKIP' rule| 2 7", "= number of permutations| 1"};
+      "= end of forward selection|", "= end of forward selection| -5", "= number of permutations| 1"};
   const auto files = exampleFiles();
   ASSERT_GE(files.size(), 20u) << "the example projects are missing";
   auto editAll = [&](const char* comment, std::span<const Edit> edits) {

@@ -124,6 +124,78 @@ TEST(HandEditedProject, RefusedByTheFrontEndWhereTheEngineStops) {
   }
 }
 
+// The example's split-plot design: its 30 samples in 6 whole plots of 5 split plots, taken 5
+// and skipping 2, the whole plots in a grid of 3 rows, the split plots in one of 1 row.
+gradwin::ProjectSettings splitPlotProject() {
+  for (const examples::NamedProject& p : examples::valleyProjects())
+    if (p.name == "mc_split_plot") return p.settings;
+  ADD_FAILURE() << "no split-plot project";
+  return {};
+}
+
+// The block bounds the design's answers: an answer that does not fit it stops the engine in
+// either build, and the front-end refuses the file, naming the line and what does not fit.
+TEST(HandEditedProject, DesignAnswersThatDoNotFitTheBlockAreRefused) {
+  const struct {
+    const char* comment;
+    const char* answer;
+    const char* headline;  // the first line of the reason, and of the engine's stop
+    const char* question;
+    std::string why;  // after the quoted answer
+    int number;
+    std::string engineSays;  // in the engine's output.log and the library's output
+  } cases[] = {
+      {"= number of split-plots per whole plot", "7",
+       "Number of split-plots not multiple of number of plots in this block", "# split-plots",
+       ": 7 split-plots per whole plot do not divide the 30 plots of the block", 5176,
+       "Number of split-plots not multiple of number of plots in this block: 7 split-plots per whole plot do not "
+       "divide the 30 plots of the block"},
+      {"= 'TAKE AND SKIP' rule", "2 7", "Number of split-plots per whole plots wrong", "TAKE number",
+       ": take K = 2 does not divide the 5 split-plots per whole plot", 5177,
+       "Number of split-plots per whole plots wrong: take K = 2 does not divide the 5 split-plots per whole plot"},
+      {"= 'TAKE AND SKIP' rule", "1 1", "Unbalanced data specifying split-plot/whole plot options", "TAKE number",
+       ": the rule take 1 skip 1 spans 14 plots, whereas the block holds 30", 5177,
+       "Unbalanced data specifying split-plot/whole plot options: the rule take 1 skip 1 spans 14 plots, whereas the "
+       "block holds 30"},
+      // Rows up to half the plots: of the 6 whole plots, of the 5 split plots.
+      {"= grid rows", "4", "Grid rows not in range (1,3)", "Grid rows", " where a whole number from 1 to 3 is expected",
+       5175, "ERROR, parameter out of range"},
+      {"= grid rows (split plots)", "2", "Incorrect grid specification", "Grid rows",
+       ": the 5 plots make no rectangle of 2 rows", 5175,
+       "Incorrect grid specification: the 5 plots make no rectangle of 2 rows"},
+  };
+  gradwin::ProjectSettings project = splitPlotProject();
+  const std::string saved = gradwin::conFileText(project);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.comment) + " " + c.answer);
+    const Edited file = edited(saved, c.comment, c.answer);
+    ASSERT_GT(file.line, 0) << "no line " << c.comment;
+    const fs::path dir = examples::valleyFolder();
+    testfolder::write(dir / "edited.con", file.text);
+    const std::string place = " (line " + std::to_string(file.line) + " of edited.con)";
+
+    const testprocess::Outcome engine = testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="});
+    EXPECT_NE(engine.exitStatus, 0);
+    const std::string log = testfolder::read(dir / "output.log");
+    EXPECT_NE(log.find(c.engineSays), std::string::npos) << log;
+    const testprocess::Outcome library =
+        testprocess::run(GRADHOST_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="});
+    EXPECT_NE(library.exitStatus, 0);
+    EXPECT_NE(library.output.find(c.engineSays + place), std::string::npos) << library.output;
+
+    fakes::Services services;
+    gradwin::ProjectDocument doc(services.forDocument());
+    doc.setPath(dir / "edited.con");
+    EXPECT_FALSE(doc.initDoc());
+    ASSERT_EQ(services.boxes.shown.size(), 1u);
+    EXPECT_EQ(services.boxes.shown[0].text,
+              gradwin::numberedText("Error parsing project file\r\n\"" + (dir / "edited.con").string() + "\":\r\n" +
+                                        c.headline + "\r\nLine " + std::to_string(file.line) + " (" + c.question +
+                                        "): \"" + c.answer + "\"" + c.why,
+                                    c.number));
+  }
+}
+
 // The engine reads only the first 54 columns of a number answer, and asks the scaling again
 // after a 0: the front-end reads the same settings from such lines.
 TEST(HandEditedProject, ReadAsTheEngineReadsIt) {

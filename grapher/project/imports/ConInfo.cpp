@@ -1,5 +1,6 @@
 #include "project/imports/ConInfo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -161,6 +162,7 @@ std::pair<std::string, std::string> RefusalText(const answers::Refusal& r, const
     case Fault::NoEnvironmentalData:
       return {kConError, place + "\r\nAnalysis " + r.token +
                              " relates the species to environmental variables, but no file of them is given"};
+    case Fault::DesignUnfit: return {"Error reading value", place + "\r\n" + answers::stopText(r.unfit)};
     case Fault::Answer: break;
   }
   if (r.outcome == engine::AnswerOutcome::DecimalComma)
@@ -258,11 +260,31 @@ class ConInfo::WalkData : public engine::answers::WalkData {
     TakeInteractions(info_.covariableInteractions, a.covariables.products, a.covariables.productLines, nullptr);
     DataFile covariables(messages_);
     int samples = 0, variables = 0, blocks = 0;
+    std::vector<int> blockOfSample;
+    blockSizes_.clear();
     if (a.covariableFile.empty() || !covariables.Open(a.covariableFile, conPath_) ||
         !covariables.GetSizes(samples, variables) ||
-        !covariables.CountBlocks(info_.conditioningCovariables, info_.covariableInteractions, blocks))
+        !covariables.CountBlocks(info_.conditioningCovariables, info_.covariableInteractions, blocks, blockOfSample))
       return -1;
+    // Each block's active samples, as the engine permutes them.
+    const std::vector<bool> active = answers::activeSamples(a, static_cast<int>(blockOfSample.size()));
+    blockSizes_.assign(static_cast<std::size_t>(std::max(blocks, 0)), 0);
+    for (std::size_t i = 0; i < blockOfSample.size(); ++i)
+      if (blockOfSample[i] >= 1 && blockOfSample[i] <= blocks && active[i])
+        ++blockSizes_[static_cast<std::size_t>(blockOfSample[i]) - 1];
     return blocks;
+  }
+
+  // The blocks' sizes as their reading counted them; without blocks, every active sample of
+  // the species data.
+  int blockSize(int block, const answers::WalkedAnswers& a) override {
+    if (a.design.permutationType != 2)
+      return block < static_cast<int>(blockSizes_.size()) ? blockSizes_[static_cast<std::size_t>(block)] : -1;
+    DataFile species(messages_);
+    int samples = 0, variables = 0;
+    if (!species.Open(a.speciesFile, conPath_) || !species.GetSizes(samples, variables)) return -1;
+    const std::vector<bool> active = answers::activeSamples(a, samples);
+    return static_cast<int>(std::count(active.begin(), active.end(), true));
   }
 
  private:
@@ -276,6 +298,7 @@ class ConInfo::WalkData : public engine::answers::WalkData {
   ConInfo& info_;
   const std::string& conPath_;
   UserMessages& messages_;
+  std::vector<int> blockSizes_;  // of the blocks counted last
 };
 
 bool ConInfo::ReadConFile(const std::string& conPath, UserMessages& messages) {

@@ -264,7 +264,8 @@ bool DataFile::ReadData(CVarCollection& collection, std::vector<bool>& mask, int
   return true;
 }
 
-bool DataFile::CountBlocks(const IndexList& conditioning, const InteractionList& interactions, int& blocks) {
+bool DataFile::CountBlocks(const IndexList& conditioning, const InteractionList& interactions, int& blocks,
+                           std::vector<int>& blockOfSample) {
   Call call;
   call.nSamples = sampleCount_;
   call.nVars = variableCount_;
@@ -291,6 +292,8 @@ bool DataFile::CountBlocks(const IndexList& conditioning, const InteractionList&
     return false;
   }
   blocks = call.nBlocks;
+  const auto end = call.blockOfSample.begin() + static_cast<std::ptrdiff_t>(sampleCount_);
+  blockOfSample.assign(call.blockOfSample.begin(), end);
   return true;
 }
 

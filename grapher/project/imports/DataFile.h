@@ -61,7 +61,10 @@ class DataFile {
   // Adds "Samp.Labels" (unless the file is a SOL file) and one float variable per variable;
   // mask receives one flag per sample number.
   bool ReadData(CVarCollection& collection, std::vector<bool>& mask, int& count);
-  bool CountBlocks(const IndexList& conditioning, const InteractionList& interactions, int& blocks);
+  // The blocks that the conditioning covariables define, and the block of each sample (by its
+  // number from 1; 0 for a sample without a row in the file).
+  bool CountBlocks(const IndexList& conditioning, const InteractionList& interactions, int& blocks,
+                   std::vector<int>& blockOfSample);
   // False when reading fails, the user cancels or checks nothing. A name the imported
   // variables hold already gets a number ("pH#2") so that each stays its own.
   bool ImportVariables(ImportTarget& project, ListSelectDialog& dialog);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <numeric>
 #include <string>
 
 #include "dialogue/AnswerNumbers.h"
@@ -109,6 +110,13 @@ TEST(ConInfo, RefusedAnswersNameTheirLineAndReason) {
        "blocks"},
       {LongOpening("", "") + "  5 = CCA\n", "Error parsing CON file", 9,
        "Analysis 5 relates the species to environmental variables, but no file of them is given"},
+      // Two split-plots per whole plot in a block of the three samples.
+      {LongOpening("", "env.dta") +
+           "  5 = CCA\n  0\n  2\n  0\n  0 = omitted\n  0 = env\n  0 0\n  0\n  1.0\n  1.0\n  0\n  1 = correlations\n"
+           "  2 2\n  1 = more\n  3 = test\n  2 = restricted\n  3 = split-plot\n  2 = split-plots\n",
+       "Error reading value", 26,
+       "Number of split-plots not multiple of number of plots in this block: 2 split-plots per whole plot do not "
+       "divide the 3 plots of the block"},
   };
   for (const auto& c : cases) {
     ConFolder f;
@@ -236,6 +244,10 @@ TEST(ConInfo, BlockCovariablesNotKeptAreWarnedOf) {
 
 TEST(ConInfo, WeightsTransformationsAndPermutations) {
   ConFolder f;
+  // Sample 2 omitted, 40 samples make 10 whole plots of 4 split plots, in a grid of 5 rows.
+  std::vector<int> samples(41);
+  std::iota(samples.begin(), samples.end(), 1);
+  testfiles::Write(f.folder / "spe.dta", FullFormatFile(4, samples));
   const std::string con =
       LongOpening("cov.dta", "env.dta") +
       "  5 = analysis\n  3 = interactive forward selection\n  2 = scaling\n  3\n"
@@ -243,7 +255,7 @@ TEST(ConInfo, WeightsTransformationsAndPermutations) {
       "  3 = piecewise\n  0.00 0.00 = couplet\n  5.00 1.00 = couplet\n  -1.00 0.00 = end\n"
       "  0.0 = species weight\n  4\n  0\n  0.0105\n  7\n  0\n  0.0106\n  9\n  0\n  1.0\n"
       "  0.5\n  2\n  0\n  1.0\n  1 = downweighting\n"
-      "  1 = output of correlations\n  1 = MCPT\n  2 = restricted\n  3 = split-plot\n  4 = split-plots\n  1 1 = take skip\n"
+      "  1 = output of correlations\n  1 = MCPT\n  2 = restricted\n  3 = split-plot\n  4 = split-plots\n  1 0 = take skip\n"
       "  2 = whole-plot exchangeability\n  5 = whole-plot rows\n  1 = split-plot exchangeability\n  1 1 = seeds\n"
       "  4 = correlations\n  2 2 = output\n  2 = new variables\n" + Name("env.dta") + "  -1 = delete\n  3\n  0\n  0 0\n"
       "  1 = correlations\n  2 2 2 = output\n  0 = no more analyses\n";
