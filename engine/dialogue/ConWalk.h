@@ -44,6 +44,7 @@ enum class Fault {
   TooManyWeights,     // ranges that reach past the largest table
   BlocksNotFirst,     // a block covariable follows covariables that define no blocks
   NoSupplementaryFile,  // the supplementary variables' file skipped
+  NotACandidate,      // a selection step tests a variable that is no candidate
 };
 
 struct Refusal {
@@ -136,10 +137,11 @@ struct WalkedAnswers {
   DesignAnswers design;
   int permutations = kPermutations.byDefault;
   bool permutationsRead = false;
-  // The steps of an unattended selection: whether they test, and the steps accepted;
-  // empty when the file ends within them.
+  // The steps of an unattended selection: whether they test, and the variables they accept
+  // in order (numbers from 1; 0 for the best of its step, which the data decide). Empty when
+  // the file ends within them, which only a file whose candidates are unknown may.
   std::optional<bool> stepsTested;
-  int acceptedSteps = 0;
+  std::vector<int> acceptedSteps;
   bool supplementaryRead = false;  // asked for supplementary variables
   std::string supplementaryFile;
   // The walk ended at blocks the caller could not count: what follows is not read.

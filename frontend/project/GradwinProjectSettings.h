@@ -90,6 +90,9 @@ struct ProjectSettings {
   bool permutationTest = false;
   bool autoSelection = false;
   int bestK = 0;       // negative: every candidate is accepted in turn
+  // The variables that the steps of an unattended selection add by number, in order (from 1;
+  // 0 where a step adds the best): kept as a file names them and written back.
+  std::vector<int> acceptedVariables;
   int detrending = 1;  // 0 none, 1 segments, 2-4 polynomial order
   // Answers that the wizard does not edit but a file may hold: kept as read and written back.
   int segments = engine::answers::kSegments.byDefault;

@@ -221,15 +221,12 @@ TEST(ConFamily, HandEditedAnswersMeanOneAnalysisToEveryReader) {
   const Edit fileEdits[] = {{nullptr, false}, {" ", false}, {" S", false}};
   // Edits that the readers still take differently, though they walk one table: ranges the
   // engine bounds by the data (plots past a block's size), which the readers hold to the
-  // widest; the steps the engine reads after it ends a selection; a further analysis, whose
-  // questions the readers do not follow.
+  // widest; a further analysis, whose questions the readers do not follow.
   const std::set<std::string> notYetOneAnalysis = {
-      "= analysis number| 2 7", "= accept the best|", "= accept the best| -5", "= accept the best| 1,5",
-      "= accept the best| 2 7", "= end of forward selection|", "= end of forward selection| -5",
-      "= Monte Carlo permutation test|", "= grid rows| 77", "= number of split-plots per whole plot|",
-      "= number of split-plots per whole plot| 77", "= number of split-plots per whole plot| 1,5",
-      "= number of split-plots per whole plot| 2 7", "= 'TAKE AND SKIP' rule| 2 7", "= number of permutations| 1",
-      "= analysis of supplementary variables| 2 7", "= no more analyses| 1,5"};
+      "= analysis number| 2 7", "= Monte Carlo permutation test|", "= grid rows| 77",
+      "= number of split-plots per whole plot|", "= number of split-plots per whole plot| 77",
+      "= number of split-plots per whole plot| 1,5", "= number of split-plots per whole plot| 2 7",
+      "= 'TAKE AND SKIP' rule| 2 7", "= analysis of supplementary variables| 2 7", "= no more analyses| 1,5"};
   const auto files = exampleFiles();
   ASSERT_GE(files.size(), 20u) << "the example projects are missing";
   auto editAll = [&](const char* comment, std::span<const Edit> edits) {

@@ -158,6 +158,9 @@ std::pair<std::string, std::string> RefusalText(const answers::Refusal& r, const
                              " follows covariables that define no blocks"};
     case Fault::NoSupplementaryFile:
       return {"Error reading file name", place + "\r\ndoes not contain valid name for passive variables file"};
+    case Fault::NotACandidate:
+      return {kConError, place + "\r\nIncorrect variable # in forward selection: variable " + r.token +
+                             " is no candidate of the selection, which the step tests"};
     case Fault::Answer: break;
   }
   if (r.outcome == engine::AnswerOutcome::DecimalComma)
