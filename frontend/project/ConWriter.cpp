@@ -144,11 +144,12 @@ void writeTestLines(ConLines& out, const ProjectSettings& s) {
 }
 
 // A step's test (when the selection tests) and its acceptance: of the variable the project
-// names for that step, or of the best.
+// names for that step while the analysis keeps it (the engine would ask again for another),
+// or of the best.
 void writeStep(ConLines& out, const ProjectSettings& s, int k, std::string_view best) {
   writeTestLines(out, s);
   const auto step = static_cast<std::size_t>(k);
-  if (step < s.acceptedVariables.size() && s.acceptedVariables[step] != 0)
+  if (step < s.acceptedVariables.size() && isSelectionCandidate(s, s.acceptedVariables[step]))
     out << " " << s.acceptedVariables[step] << " = " << comment(answers::kSelectionStep) << "\n";
   else
     out << " ,,,,,,, = " << best << "\n";

@@ -15,6 +15,11 @@ int availableEnv(const ProjectSettings& s) {
   return s.nEnv + static_cast<int>(s.envProducts.size()) - static_cast<int>(s.delEnv.size());
 }
 
+bool isSelectionCandidate(const ProjectSettings& s, int number) {
+  return number >= 1 && number <= s.nEnv + static_cast<int>(s.envProducts.size()) &&
+         std::find(s.delEnv.begin(), s.delEnv.end(), number - 1) == s.delEnv.end();
+}
+
 bool namesEnvFile(const ProjectSettings& s) { return !s.envFile.empty() && s.nEnv > 0; }
 bool namesCovarFile(const ProjectSettings& s) { return !s.covarFile.empty() && s.nCovar > 0; }
 

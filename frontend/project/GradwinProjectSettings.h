@@ -136,6 +136,9 @@ bool isDetrended(int analysisType);    // 7-9
 
 // The environmental variables that are available: forward selection's candidates.
 int availableEnv(const ProjectSettings& s);
+// Whether the environmental variable of that number (from 1; products past the file's) is a
+// candidate of the selection: one the analysis keeps.
+bool isSelectionCandidate(const ProjectSettings& s, int number);
 
 // Whether each explanatory file is named to the engine (a file with no variables is not).
 bool namesEnvFile(const ProjectSettings& s);
