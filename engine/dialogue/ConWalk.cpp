@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "dialogue/ConAnswers.h"
@@ -289,8 +290,8 @@ class Walk {
       covariableCount_ = readSelection(Question::CovariableChoice, Question::CovariableNumber,
                                        WalkData::VariableFile::Covariables, a_.covariables);
     if (!a_.environmentalFile.empty())
-      readSelection(Question::EnvironmentalChoice, Question::EnvironmentalNumber, WalkData::VariableFile::Environmental,
-                    a_.environment);
+      environmentalCount_ = readSelection(Question::EnvironmentalChoice, Question::EnvironmentalNumber,
+                                          WalkData::VariableFile::Environmental, a_.environment);
   }
 
   // The selection or deletion of a file's variables, and their products, each number within
@@ -303,14 +304,16 @@ class Walk {
     return count;
   }
 
-  // The covariables the engine keeps, in its order (products after the variables); none when
-  // the caller cannot count them.
-  std::optional<std::vector<int>> keptCovariables() const {
-    if (a_.covariableFile.empty() || covariableCount_ < 0) return std::nullopt;
-    std::vector<int> kept = keptVariables(a_.covariables, covariableCount_);
-    for (std::size_t k = 1; k <= a_.covariables.products.size(); ++k)
-      kept.push_back(covariableCount_ + static_cast<int>(k));
+  // The variables of a file that the engine keeps, in its order (products after the
+  // variables, numbered past the file's); none when the caller cannot count them.
+  static std::optional<std::vector<int>> keptOf(const std::string& file, const VariableAnswers& v, int count) {
+    if (file.empty() || count < 0) return std::nullopt;
+    std::vector<int> kept = keptVariables(v, count);
+    for (std::size_t k = 1; k <= v.products.size(); ++k) kept.push_back(count + static_cast<int>(k));
     return kept;
+  }
+  std::optional<std::vector<int>> keptCovariables() const {
+    return keptOf(a_.covariableFile, a_.covariables, covariableCount_);
   }
 
   void readTransformation() {
@@ -607,24 +610,39 @@ class Walk {
     a_.design.seed2 = seed2;
   }
 
-  // The steps of an unattended selection: accepting lines, tests with their number of
-  // permutations, and an end line 0 unless every candidate is accepted; then the analysis
-  // of the chosen variables. (Files of older versions end with blank steps.)
+  // The steps of an unattended selection, as the engine asks them: a number adds that
+  // variable, a blank (or commas) the one offered (the best, or the one just tested), 0 ends
+  // the selection; with tests, a negative number tests that variable (kTestBest the best) and
+  // its number of permutations follows. The engine asks no more once every candidate is in,
+  // stops at the end of the file, and at a test of a variable that is no candidate; a number
+  // it cannot add (no candidate, or one added already) is asked again. Only the data tell
+  // which is the best, whether the basis refuses another, and whether the engine ends the
+  // selection itself (then it passes over the steps left up to a 0, which reads alike).
+  // Without the candidates the file may end within the steps, and a number ends them.
   void readSelectionSteps() {
     if (a_.forwardSelection != 1 && a_.forwardSelection != 2) return readFurtherAnalyses();
-    int accepted = 0;
+    auto candidates = keptOf(a_.environmentalFile, a_.environment, environmentalCount_);
+    if (candidates && candidates->empty()) candidates.reset();
+    // A blank step adds the variable offered: the best (kBest, which the data decide), or
+    // the one just tested.
+    constexpr int kBest = 0, kBlank = std::numeric_limits<int>::min();
+    auto step = ask(Question::SelectionStep, kSelectionStep, kBlank);
+    step.lo = a_.tested ? kTestBest : 0;
+    if (candidates) step.hi = *std::max_element(candidates->begin(), candidates->end());
+    std::vector<int> accepted;
+    int offered = kBest;
     bool tested = false;
-    for (;;) {
-      const auto line = next();
+    while (!candidates || accepted.size() < candidates->size()) {
+      const auto line = candidates ? std::optional<std::string>(required()) : next();
       if (!line) return;
-      const auto first = line->find_first_not_of(' ');
-      if (first != std::string::npos && (*line)[first] == ',') {
-        ++accepted;
-        continue;
-      }
-      if (line->find_first_not_of(' ') == std::string::npos) break;
-      const int n = anyNumber(ask(Question::SelectionStep, kSelectionStep), *line);
-      if (n < 0) {
+      int n = number(step, *line);
+      if (n == 0) break;
+      if (n == kBlank) {
+        n = offered;
+      } else if (n < 0) {
+        offered = n == kTestBest ? kBest : -n;
+        if (candidates && offered != kBest && !contains(*candidates, offered))
+          stop(Fault::NotACandidate, lineNumber(), Question::SelectionStep, std::to_string(offered));
         const int permutations = number(ask(Question::Permutations, kPermutations));
         if (!tested) {
           a_.permutations = permutations;
@@ -632,12 +650,16 @@ class Walk {
         }
         tested = true;
         continue;
+      } else if (!candidates) {
+        --at_;
+        break;
       }
-      if (n != 0) --at_;
-      break;
+      offered = kBest;
+      if (candidates && n != kBest && (!contains(*candidates, n) || contains(accepted, n))) continue;
+      accepted.push_back(n);
     }
     a_.stepsTested = tested;
-    a_.acceptedSteps = accepted;
+    a_.acceptedSteps = std::move(accepted);
     readFurtherAnalyses();
   }
 
@@ -668,7 +690,7 @@ class Walk {
   WalkData& data_;
   std::size_t at_ = 0;
   WalkedAnswers a_;
-  int covariableCount_ = -1;
+  int covariableCount_ = -1, environmentalCount_ = -1;
 };
 
 }  // namespace

@@ -47,6 +47,7 @@ enum class Fault {
   NoSupplementaryFile,  // the supplementary variables' file skipped
   NoEnvironmentalData,  // a direct or hybrid analysis without an environmental variables file
   DesignUnfit,        // a design answer that does not fit its block (DesignFit.h)
+  NotACandidate,      // a selection step tests a variable that is no candidate
 };
 
 struct Refusal {
@@ -142,10 +143,11 @@ struct WalkedAnswers {
   DesignAnswers design;
   int permutations = kPermutations.byDefault;
   bool permutationsRead = false;
-  // The steps of an unattended selection: whether they test, and the steps accepted;
-  // empty when the file ends within them.
+  // The steps of an unattended selection: whether they test, and the variables they accept
+  // in order (numbers from 1; 0 for the best of its step, which the data decide). Empty when
+  // the file ends within them, which only a file whose candidates are unknown may.
   std::optional<bool> stepsTested;
-  int acceptedSteps = 0;
+  std::vector<int> acceptedSteps;
   // The line and question that start another analysis with the current data (other than the
   // permutation test of this one), whose answers the walk does not read; 0 for none.
   int furtherAnalysisLine = 0;

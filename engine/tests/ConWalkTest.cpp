@@ -261,4 +261,84 @@ TEST(ConWalk, LaterBlocksTakeTheLayoutAndRuleBefore) {
   EXPECT_EQ(a.permutations, -99);
 }
 
+// A long-dialogue CCA of an environmental file of three variables with an unattended
+// selection, tested or not, whose steps take the lines from `first` on; `ended` leaves out
+// the analysis that follows them.
+struct SelectionFile {
+  bool tested;
+  std::vector<std::string> steps;
+  bool ended = false;
+
+  int first() const { return tested ? 24 : 22; }
+  std::vector<std::string> lines() const {
+    std::vector<std::string> lines{"    2", " 1", " 0", " sp.dta", " S", " env.dta", " run.out", " run.sol", " 5",
+                                   " 1", " 2", " 3", " 0", " 0", " 0 0", " 0", " 1.0", " 1.0", " 0", " 1",
+                                   tested ? " 1" : " 0"};
+    if (tested) lines.insert(lines.end(), {" 1", " 23239 945"});
+    lines.insert(lines.end(), steps.begin(), steps.end());
+    if (!ended) lines.insert(lines.end(), {" 1", " 2 2", " 0"});
+    return lines;
+  }
+};
+
+// Where a walk stops: why, at which question, and its line counted from a given one.
+struct Stop {
+  answers::Fault fault;
+  answers::Question question;
+  int line;
+};
+
+// The steps read as the engine reads them: a blank accepts the variable offered (the best,
+// 0 here, or the one just tested), a number adds that variable unless added already, and the
+// engine asks no more once every candidate is in; it stops at the end of the file within the
+// steps and at a test of a variable that is no candidate. Without the count of the variables
+// the file may end within the steps.
+TEST(ConWalk, SelectionStepsAsTheEngineAsksThem) {
+  const struct {
+    const char* what;
+    SelectionFile file;
+    int variables;
+    std::optional<Stop> refused;
+    std::vector<int> accepted;
+  } cases[] = {
+      {"a blank step accepts", {false, {"", " 0"}}, 3, std::nullopt, {0}},
+      {"commas accept", {false, {" ,,,,,,,", " 0"}}, 3, std::nullopt, {0}},
+      {"every candidate in, no end line", {false, {" ,,,,,,,", " 3", ""}}, 3, std::nullopt, {0, 3, 0}},
+      {"a variable added again is asked again", {false, {" 2", " 2", " 1,5", " 0"}}, 3, std::nullopt, {2, 1}},
+      {"a test offers its variable", {true, {" -3", " 99", "", " -999", " 99", " 0"}}, 3, std::nullopt, {3}},
+      {"the file ends within the steps", {false, {" ,,,,,,,"}, true}, 3,
+       Stop{answers::Fault::Ended, answers::Question::LongDialogue, 1}, {}},
+      {"a test of no candidate", {true, {" -999", " 99", " -5"}}, 3,
+       Stop{answers::Fault::NotACandidate, answers::Question::SelectionStep, 2}, {}},
+      {"no test without tests", {false, {" -1"}}, 3, Stop{answers::Fault::Answer, answers::Question::SelectionStep, 0},
+       {}},
+      {"past the last candidate", {false, {" 4"}}, 3, Stop{answers::Fault::Answer, answers::Question::SelectionStep, 0},
+       {}},
+      {"unknown candidates, the file ends within the steps", {false, {" ,,,,,,,"}, true}, -1, std::nullopt, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataOfTheWalk data;
+    data.variables = c.variables;
+    try {
+      const answers::WalkedAnswers a = answers::walkCon(c.file.lines(), engine::EngineSettings(), data);
+      ASSERT_FALSE(c.refused) << "taken";
+      EXPECT_EQ(a.acceptedSteps, c.accepted);
+      EXPECT_EQ(a.stepsTested.has_value(), !c.file.ended);
+      if (!c.file.ended) {
+        EXPECT_EQ(a.outputCodesLine, " 2 2");
+      }
+    } catch (const answers::RefusedAnswers& refused) {
+      ASSERT_TRUE(c.refused) << "refused at line " << refused.refusal.line;
+      EXPECT_EQ(refused.refusal.fault, c.refused->fault);
+      EXPECT_EQ(refused.refusal.question, c.refused->question);
+      EXPECT_EQ(refused.refusal.line, c.file.first() + c.refused->line);
+      if (c.refused->fault == answers::Fault::Answer) {
+        EXPECT_EQ(refused.refusal.lo, 0);
+        EXPECT_EQ(refused.refusal.hi, 3);
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -86,6 +86,10 @@ ParseError refusalOf(const answers::Refusal& r) {
       return {r.unfit.failure + "\r\nLine " + std::to_string(r.line) + " (" + q.name + "): \"" + r.token + "\": " +
                   r.unfit.detail,
               q.number, q.help};
+    case Fault::NotACandidate:
+      return {"Incorrect variable # in forward selection\r\nLine " + std::to_string(r.line) + " (" + q.name +
+                  "): variable " + r.token + " is no candidate of the selection, which the step tests",
+              q.number, q.help};
     case Fault::Answer: break;
   }
   const std::string lo = shown(r.lo, r.whole), hi = shown(r.hi, r.whole);
@@ -270,6 +274,7 @@ class ConReader : public answers::WalkData {
       s_.forwardSelection = fs >= 1;
       s_.autoSelection = fs == 1 || fs == 2;
       s_.bestK = fs == 2 ? -1 : 0;
+      s_.acceptedVariables.clear();
     }
     if (a.detrending) s_.detrending = *a.detrending;
     if (a.segmentsAnswered) {
@@ -362,7 +367,9 @@ class ConReader : public answers::WalkData {
     }
     if (a.stepsTested) {
       s_.permutationTest = *a.stepsTested;
-      if (s_.bestK >= 0) s_.bestK = a.acceptedSteps;
+      if (s_.bestK >= 0) s_.bestK = static_cast<int>(a.acceptedSteps.size());
+      if (std::any_of(a.acceptedSteps.begin(), a.acceptedSteps.end(), [](int n) { return n != 0; }))
+        s_.acceptedVariables = a.acceptedSteps;
     }
     if (a.selectionCorrelations) s_.selectionCorrelations = *a.selectionCorrelations;
     if (a.correlations) s_.correlations = *a.correlations;

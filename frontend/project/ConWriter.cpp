@@ -143,22 +143,28 @@ void writeTestLines(ConLines& out, const ProjectSettings& s) {
         << comment(answers::kPermutations) << "\n";
 }
 
+// A step's test (when the selection tests) and its acceptance: of the variable the project
+// names for that step while the analysis keeps it (the engine would ask again for another),
+// or of the best.
+void writeStep(ConLines& out, const ProjectSettings& s, int k, std::string_view best) {
+  writeTestLines(out, s);
+  const auto step = static_cast<std::size_t>(k);
+  if (step < s.acceptedVariables.size() && isSelectionCandidate(s, s.acceptedVariables[step]))
+    out << " " << s.acceptedVariables[step] << " = " << comment(answers::kSelectionStep) << "\n";
+  else
+    out << " ,,,,,,, = " << best << "\n";
+}
+
 // The selection steps of an unattended selection. The steps end with a 0 unless they
 // accept every candidate: the engine ends the selection itself once every candidate is in
 // (or none is left that improves the fit, when it skips the steps left over).
 void writeSelectionSteps(ConLines& out, ProjectSettings& s) {
   const int candidates = availableEnv(s);
   if (s.bestK < 0) {
-    for (int k = 0; k < candidates; ++k) {
-      writeTestLines(out, s);
-      out << " ,,,,,,, = accept the variable\n";
-    }
+    for (int k = 0; k < candidates; ++k) writeStep(out, s, k, "accept the variable");
   } else {
     s.bestK = std::clamp(s.bestK, 1, std::max(candidates, 1));
-    for (int k = 0; k < s.bestK; ++k) {
-      writeTestLines(out, s);
-      out << " ,,,,,,, = accept the best\n";
-    }
+    for (int k = 0; k < s.bestK; ++k) writeStep(out, s, k, "accept the best");
     if (s.bestK < candidates) out << "  0 = end of forward selection\n";
   }
 }

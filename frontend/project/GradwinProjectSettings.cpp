@@ -19,6 +19,11 @@ int availableSuppl(const ProjectSettings& s) {
   return s.nSuppl + static_cast<int>(s.supplProducts.size()) - static_cast<int>(s.delSuppl.size());
 }
 
+bool isSelectionCandidate(const ProjectSettings& s, int number) {
+  return number >= 1 && number <= s.nEnv + static_cast<int>(s.envProducts.size()) &&
+         std::find(s.delEnv.begin(), s.delEnv.end(), number - 1) == s.delEnv.end();
+}
+
 bool namesEnvFile(const ProjectSettings& s) { return !s.envFile.empty() && s.nEnv > 0; }
 bool namesCovarFile(const ProjectSettings& s) { return !s.covarFile.empty() && s.nCovar > 0; }
 

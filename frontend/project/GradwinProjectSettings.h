@@ -92,6 +92,9 @@ struct ProjectSettings {
   bool permutationTest = false;
   bool autoSelection = false;
   int bestK = 0;       // negative: every candidate is accepted in turn
+  // The variables that the steps of an unattended selection add by number, in order (from 1;
+  // 0 where a step adds the best): kept as a file names them and written back.
+  std::vector<int> acceptedVariables;
   int detrending = 1;  // 0 none, 1 segments, 2-4 polynomial order
   // Answers that the wizard does not edit but a file may hold: kept as read and written back.
   int segments = engine::answers::kSegments.byDefault;
@@ -143,6 +146,9 @@ bool isDetrended(int analysisType);    // 7-9
 
 // The environmental variables that are available: forward selection's candidates.
 int availableEnv(const ProjectSettings& s);
+// Whether the environmental variable of that number (from 1; products past the file's) is a
+// candidate of the selection: one the analysis keeps.
+bool isSelectionCandidate(const ProjectSettings& s, int number);
 
 // The supplementary variables that are available to their pass.
 int availableSuppl(const ProjectSettings& s);

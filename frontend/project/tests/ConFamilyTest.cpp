@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -219,11 +218,6 @@ TEST(ConFamily, HandEditedAnswersMeanOneAnalysisToEveryReader) {
   const Edit numberEdits[] = {{nullptr, false}, {" ", false},   {" 77", false}, {" -5", false}, {" 1,5", false},
                               {" 2 7", false},  {" 1x", false}, {" 0.5", false}, {" 1", true}};
   const Edit fileEdits[] = {{nullptr, false}, {" ", false}, {" S", false}};
-  // Edits that the readers still take differently, though they walk one table: the steps of a
-  // selection, which the readers read without its candidates.
-  const std::set<std::string> notYetOneAnalysis = {
-      "= accept the best|", "= accept the best| -5", "= accept the best| 1,5", "= accept the best| 2 7",
-      "= end of forward selection|", "= end of forward selection| -5", "= number of permutations| 1"};
   const auto files = exampleFiles();
   ASSERT_GE(files.size(), 20u) << "the example projects are missing";
   auto editAll = [&](const char* comment, std::span<const Edit> edits) {
@@ -232,7 +226,6 @@ TEST(ConFamily, HandEditedAnswersMeanOneAnalysisToEveryReader) {
       if (text.empty() && content.find(comment) != std::string::npos) text = content;
     ASSERT_FALSE(text.empty()) << "no example project has a line " << comment;
     for (const Edit& e : edits) {
-      if (notYetOneAnalysis.contains(std::string(comment) + "|" + (e.answer ? e.answer : ""))) continue;
       SCOPED_TRACE(std::string(comment) + " answered \"" + (e.answer ? e.answer : "(empty line)") + "\"" +
                    (e.cut ? ", cut" : ""));
       expectOneAnalysis(edited(text, comment, e.answer, e.cut));

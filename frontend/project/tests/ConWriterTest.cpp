@@ -139,6 +139,23 @@ TEST(ConWriter, AutomaticSelectionWritesItsStepsAndKeepsItsCount) {
   }
 }
 
+// A step adds the variable the project names for it while the analysis keeps it, else the
+// best.
+TEST(ConWriter, SelectionStepsNameTheVariablesKept) {
+  ProjectSettings s = examples::valleyBase();
+  s.analysisType = 5;
+  s.envFile = "valley_env.dta";
+  s.nEnv = 7;
+  s.delEnv = {5, 6};
+  s.forwardSelection = s.autoSelection = true;
+  s.bestK = 3;
+  s.acceptedVariables = {2, 0, 6};
+  const std::string text = gradwin::conFileText(s);
+  EXPECT_EQ(countLines(text, " 2 = env. var. added or tested"), 1);
+  EXPECT_EQ(countLines(text, " ,,,,,,, = accept the best"), 2);
+  EXPECT_EQ(text.find(" 6 = env. var."), std::string::npos) << text;
+}
+
 TEST(ConWriter, RestrictedDesignWithoutCovariableBlocksHasOneBlock) {
   ProjectSettings s = examples::valleyBase();
   s.analysisType = 5;

@@ -3,9 +3,11 @@
 // answer and what the question expects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "project/ConWriter.h"
 #include "project/tests/ValleyProjects.h"
@@ -308,5 +310,79 @@ TEST(HandEditedProject, FilesBeyondOneAnalysisAreRefusedNamingTheirLine) {
                                     c.number));
   }
 }
+
+// The steps of an unattended selection edited by hand, in the valley CCA (candidates 1 to 6)
+// that tests the best and accepts it twice: the front-end opens the file exactly when the
+// engine runs it, keeps the variables the steps name, which its file runs again as the engine
+// ran them, and refuses where the engine stops, naming the line.
+TEST(HandEditedProject, SelectionStepsReadAsTheEngineReadsThem) {
+  gradwin::ProjectSettings project = examples::valleyCca();
+  project.forwardSelection = project.autoSelection = project.permutationTest = true;
+  project.bestK = 2;
+  project.nPermutations = 99;
+  const std::string saved = gradwin::conFileText(project);
+  const std::string accept = " ,,,,,,, = accept the best\n";
+  const struct {
+    const char* what;
+    std::string from, to;  // the first `from` becomes `to`
+    bool cut;              // and the file ends there
+    const char* engineSays;
+    std::string refusal;  // by the front-end, after the line; empty: opened
+    std::vector<int> accepted;
+  } cases[] = {
+      {"a blank step accepts the best", accept, "\n", false, "", "", {}},
+      {"a step names its variable", accept, " 6 = env. var. added\n", false, "", "", {6, 0}},
+      {"a step tests the variable it accepts", " -999 = test best variable\n", " -4 = test variable\n", false, "", "",
+       {4, 0}},
+      {"the file ends within the steps", accept, accept, true, "EOF of automated input", "", {}},
+      {"a test of a variable that is no candidate", " -999 = test best variable\n", " -7 = test variable\n", false,
+       "Incorrect variable # in forward selection",
+       "Incorrect variable # in forward selection\r\nLine LINE (Forward selection step): variable 7 is no candidate of "
+       "the selection, which the step tests",
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto at = saved.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    const std::string text = saved.substr(0, at) + c.to + (c.cut ? "" : saved.substr(at + c.from.size()));
+    const int line = static_cast<int>(std::count(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
+    const fs::path dir = examples::valleyFolder();
+    testfolder::write(dir / "edited.con", text);
+    const testprocess::Outcome engine = testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="});
+    const std::string log = testfolder::read(dir / "output.log");
+    const bool ran = !*c.engineSays;
+    EXPECT_EQ(engine.exitStatus == 0, ran) << log;
+    if (!ran) {
+      EXPECT_NE(log.find(c.engineSays), std::string::npos) << log;
+    }
+    const std::string sol = ran ? testfolder::read(dir / "valley.sol") : "";
+
+    fakes::Services services;
+    gradwin::ProjectDocument doc(services.forDocument());
+    doc.setPath(dir / "edited.con");
+    const bool opened = doc.initDoc();
+    const std::string said = services.boxes.shown.empty() ? "" : services.boxes.shown[0].text;
+    ASSERT_EQ(opened, ran) << said;
+    if (!ran) {
+      std::string reason = c.refusal.empty() ? "Premature end of project file" : c.refusal;
+      if (const auto place = reason.find("LINE"); place != std::string::npos)
+        reason.replace(place, 4, std::to_string(line));
+      EXPECT_EQ(said, gradwin::numberedText("Error parsing project file\r\n\"" + (dir / "edited.con").string() +
+                                                "\":\r\n" + reason,
+                                            c.refusal.empty() ? 5152 : 5224));
+      continue;
+    }
+    EXPECT_EQ(doc.settings().bestK, 2);
+    EXPECT_EQ(doc.settings().acceptedVariables, c.accepted);
+    gradwin::ProjectSettings read = doc.settings();
+    testfolder::write(dir / "written.con", gradwin::conFileText(read));
+    fs::remove(dir / "valley.sol");
+    const testprocess::Outcome again = testprocess::run(GRADIX_PROGRAM, {"written.con"}, "", dir.string(), {"GRADIXINI="});
+    ASSERT_EQ(again.exitStatus, 0) << testfolder::read(dir / "output.log");
+    EXPECT_EQ(testfolder::read(dir / "valley.sol"), sol);
+  }
+}
+
 
 }  // namespace

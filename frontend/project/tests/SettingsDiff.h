@@ -22,6 +22,7 @@ inline std::string differences(const gradwin::ProjectSettings& a, const gradwin:
   GRADWIN_FIELD(couplets) GRADWIN_FIELD(sampleWeights) GRADWIN_FIELD(speciesWeights) GRADWIN_FIELD(scalingCode)
   GRADWIN_FIELD(speciesCentring) GRADWIN_FIELD(sampleCentring) GRADWIN_FIELD(downweightRare)
   GRADWIN_FIELD(forwardSelection) GRADWIN_FIELD(permutationTest) GRADWIN_FIELD(autoSelection) GRADWIN_FIELD(bestK)
+  GRADWIN_FIELD(acceptedVariables)
   GRADWIN_FIELD(detrending) GRADWIN_FIELD(nPermutations) GRADWIN_FIELD(reducedModel) GRADWIN_FIELD(mcTestType)
   GRADWIN_FIELD(permutationFile) GRADWIN_FIELD(seed1) GRADWIN_FIELD(seed2) GRADWIN_FIELD(leverageSeeds)
   GRADWIN_FIELD(blockCovar) GRADWIN_FIELD(nBlocks) GRADWIN_FIELD(blockSizes) GRADWIN_FIELD(permutationType)

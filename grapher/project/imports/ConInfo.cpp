@@ -163,6 +163,9 @@ std::pair<std::string, std::string> RefusalText(const answers::Refusal& r, const
       return {kConError, place + "\r\nAnalysis " + r.token +
                              " relates the species to environmental variables, but no file of them is given"};
     case Fault::DesignUnfit: return {"Error reading value", place + "\r\n" + answers::stopText(r.unfit)};
+    case Fault::NotACandidate:
+      return {kConError, place + "\r\nIncorrect variable # in forward selection: variable " + r.token +
+                             " is no candidate of the selection, which the step tests"};
     case Fault::Answer: break;
   }
   if (r.outcome == engine::AnswerOutcome::DecimalComma)

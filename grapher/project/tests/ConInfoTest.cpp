@@ -87,6 +87,13 @@ TEST(ConInfo, RefusedAnswersNameTheirLineAndReason) {
   const std::string shortOpening = "     2 = first line\n     0 = short dialogue\n" + files;
   const std::string longCa = LongOpening("", "") + "  4 = CA\n  2 = scaling\n  0 = diagnostics\n  0 = omitted\n"
                              "  0 = transformation\n";
+  // A CCA of the ten environmental variables with an unattended selection, tested or not,
+  // whose steps begin at line 22 (24 with the test's design).
+  const auto selection = [](bool tested) {
+    return LongOpening("", "env.dta") + "  5 = CCA\n  1 = selection\n  2\n  0\n  0 = omitted\n  0 = none deleted\n"
+           "  0 0\n  0\n  1.0\n  1.0\n  0\n  1 = correlations\n" +
+           (tested ? "  1 = tests\n  1 = unrestricted\n  23239 945\n" : "  0 = no tests\n");
+  };
   const struct {
     std::string con;
     const char* title;
@@ -117,6 +124,14 @@ TEST(ConInfo, RefusedAnswersNameTheirLineAndReason) {
        "Error reading value", 26,
        "Number of split-plots not multiple of number of plots in this block: 2 split-plots per whole plot do not "
        "divide the 3 plots of the block"},
+      // A blank step accepts the best: the end of the steps and the analysis follow it.
+      {selection(false) + "\n  0 = end\n  1 = correlations\n  2 x = output\n", "Error reading value", 25,
+       "\"x\" is no valid code for ordination output (0 to " + std::to_string(engine::kMostResultCode) + ")"},
+      {selection(false) + "  ,,,,,,, = accept the best\n", "Error parsing CON file", 23,
+       "The file ends where an answer is expected"},
+      {selection(true) + "  -999 = test best\n  99\n  -11 = test\n", "Error parsing CON file", 26,
+       "Incorrect variable # in forward selection: variable 11 is no candidate of the selection, which the step "
+       "tests"},
   };
   for (const auto& c : cases) {
     ConFolder f;
