@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/ConDialogue.h"
 #include "numeric/Kernels.h"
 #include "Label.h"
 
@@ -18,7 +19,7 @@ namespace engine {
 // standardisation records deleted and absent species as flags (Standardised), and no total
 // in the data's units is compared with a marker.
 inline constexpr double kSupplementaryWeight = 1e-10;
-inline constexpr double kDeletedWeight = 1e-11;
+inline constexpr double kDeletedWeight = answers::kDeletingWeight;
 // A covariable value that a passive sample's file lacked.
 inline constexpr double kMissingValue = -99999.999;
 

@@ -242,8 +242,16 @@ inline constexpr Line<double> kCouplet{{-1.001, 999.9, -1.0},
 inline constexpr Range<double> kUnimodalCoupletTo{0.0, 999.9, 0.0};
 
 // The weights of species, then of samples: a weight of 1 ends each list.
-// A weight up to kPassiveWeight makes its items passive, one of 0 deletes them.
+// A weight up to kPassiveWeight makes its items passive, one up to kDeletingWeight (0 as
+// typed) deletes them; every reader of the weights takes them by this rule.
 inline constexpr double kPassiveWeight = 0.01;
+inline constexpr double kDeletingWeight = 1e-11;
+enum class WeightEffect { Deletes, MakesPassive, Weights };
+constexpr WeightEffect weightEffect(double weight) {
+  return weight <= kDeletingWeight ? WeightEffect::Deletes
+         : weight <= kPassiveWeight ? WeightEffect::MakesPassive
+                                    : WeightEffect::Weights;
+}
 inline constexpr Line<double> kWeight{{0.0, 100.0, 1.0},
                                       "(F10.5,' = weight for ',2A,' ( noweight=1)')",
                                       Form::Weights,

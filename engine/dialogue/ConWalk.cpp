@@ -701,7 +701,7 @@ std::vector<bool> activeSamples(const WalkedAnswers& answers, int count) {
     if (number >= 1 && number <= count) active[static_cast<std::size_t>(number) - 1] = on;
   };
   for (const WeightAnswers& group : answers.sampleWeights)
-    for (const int number : group.items) mark(number, group.weight > kPassiveWeight);
+    for (const int number : group.items) mark(number, weightEffect(group.weight) == WeightEffect::Weights);
   for (const int number : answers.omittedSamples) mark(number, false);
   return active;
 }

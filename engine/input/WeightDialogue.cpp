@@ -90,7 +90,7 @@ void weightDlg(Engine& engine, std::span<double> weights, WeightItems items) {
     engine.console.text(fmtio::write("(1X,'Answer = ',F10.2/)", {weight}));
     if (weight > kNoWeightLow && weight < kNoWeightHigh) break;
     given = true;
-    if (weight > kDeletedWeight && weight <= answers::kPassiveWeight) weight = kSupplementaryWeight;
+    if (answers::weightEffect(weight) == answers::WeightEffect::MakesPassive) weight = kSupplementaryWeight;
     readList(engine, weights, weight, word, plural);
   }
   if (!given) engine.printText(fmtio::write("(' No ',A,'-weights specified')", {word}));

@@ -42,8 +42,6 @@ struct ParseError {
   int help;
 };
 
-constexpr double kDeletedBelow = 0.0001;
-constexpr double kSupplementaryUpTo = 0.0105;
 
 
 std::string shown(double value, bool whole) {
@@ -310,16 +308,19 @@ class ConReader : public answers::WalkData {
     s_.supplSamples.clear();
     s_.speciesWeights.clear();
     s_.sampleWeights.clear();
+    // Weights are taken by the engine's rule; a sample weighted to deletion keeps its weight
+    // of 0, which the file writes back.
+    using answers::WeightEffect;
     for (const answers::WeightAnswers& group : a.speciesWeights)
       for (const int item : group.items) {
-        const double w = group.weight;
-        if (w < kDeletedBelow) s_.delSpecies.push_back(item - 1);
-        else if (w <= kSupplementaryUpTo) s_.supplSpecies.push_back(item - 1);
-        else s_.speciesWeights.push_back({item - 1, static_cast<float>(w)});
+        const WeightEffect effect = answers::weightEffect(group.weight);
+        if (effect == WeightEffect::Deletes) s_.delSpecies.push_back(item - 1);
+        else if (effect == WeightEffect::MakesPassive) s_.supplSpecies.push_back(item - 1);
+        else s_.speciesWeights.push_back({item - 1, static_cast<float>(group.weight)});
       }
     for (const answers::WeightAnswers& group : a.sampleWeights)
       for (const int item : group.items) {
-        if (group.weight <= kSupplementaryUpTo) s_.supplSamples.push_back(item - 1);
+        if (answers::weightEffect(group.weight) == WeightEffect::MakesPassive) s_.supplSamples.push_back(item - 1);
         else s_.sampleWeights.push_back({item - 1, static_cast<float>(group.weight)});
       }
 

@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include "dialogue/ConDialogue.h"
 #include "project/ConReader.h"
 #include "project/ConWriter.h"
 #include "files/Outcome.h"
@@ -128,7 +130,12 @@ platform::Outcome ProjectDocument::createSolutionPlaceholder() const {
 
 bool ProjectDocument::isSampleActive(int index) const {
   const ProjectSettings& s = settings_;
-  return index >= 0 && index < s.nSamples && !contains(s.delSamples, index) && !contains(s.supplSamples, index);
+  if (index < 0 || index >= s.nSamples || contains(s.delSamples, index) || contains(s.supplSamples, index)) return false;
+  // The last weight given the sample holds, and one of 0 deletes it.
+  const auto weight = std::find_if(s.sampleWeights.rbegin(), s.sampleWeights.rend(),
+                                   [index](const ItemWeight& w) { return w.index == index; });
+  return weight == s.sampleWeights.rend() ||
+         engine::answers::weightEffect(weight->weight) != engine::answers::WeightEffect::Deletes;
 }
 
 // Blocks defined by covariables no longer hold: a design within blocks drops them.

@@ -385,4 +385,46 @@ TEST(HandEditedProject, SelectionStepsReadAsTheEngineReadsThem) {
 }
 
 
+// Weights read by the engine's rule: one above 0 and up to 0.01 makes its items passive, a
+// larger one weights them, 0 deletes them (a sample too). The front-end takes them so and its
+// file runs again to the engine's SOL file.
+TEST(HandEditedProject, WeightsAreTakenByTheEnginesRule) {
+  const struct {
+    const char* comment;
+    const char* answer;
+    std::vector<int> supplSpecies;
+    std::vector<gradwin::ItemWeight> speciesWeights, sampleWeights;
+  } cases[] = {
+      {"= weight for species", "0.00005", {2}, {}, {{4, 0.0f}}},
+      {"= weight for species", "0.0102", {}, {{2, 0.0102f}}, {{4, 0.0f}}},
+  };
+  gradwin::ProjectSettings project = weightedCca();
+  project.sampleWeights = {{4, 0.0f}};  // sample 5 deleted
+  project.weightChoices |= gradwin::kChoiceSamples;
+  const std::string saved = gradwin::conFileText(project);
+  ASSERT_NE(saved.find(" 0.00000 = weight for sample"), std::string::npos) << saved;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    const Edited file = edited(saved, c.comment, c.answer);
+    ASSERT_GT(file.line, 0);
+    const fs::path dir = examples::valleyFolder();
+    testfolder::write(dir / "edited.con", file.text);
+    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string()).exitStatus, 0)
+        << testfolder::read(dir / "output.log");
+    const std::string sol = testfolder::read(dir / "valley.sol");
+    fakes::Services services;
+    gradwin::ProjectDocument doc(services.forDocument());
+    doc.setPath(dir / "edited.con");
+    ASSERT_TRUE(doc.initDoc()) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
+    EXPECT_EQ(doc.settings().supplSpecies, c.supplSpecies);
+    EXPECT_EQ(doc.settings().speciesWeights, c.speciesWeights);
+    EXPECT_EQ(doc.settings().sampleWeights, c.sampleWeights);
+    EXPECT_TRUE(doc.settings().delSpecies.empty());
+    EXPECT_FALSE(doc.isSampleActive(4));
+    testfolder::write(dir / "rewritten.con", gradwin::conFileText(doc.settings()));
+    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"rewritten.con"}, "", dir.string()).exitStatus, 0);
+    EXPECT_EQ(testfolder::read(dir / "valley.sol"), sol);
+  }
+}
+
 }  // namespace

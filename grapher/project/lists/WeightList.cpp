@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "dialogue/ConDialogue.h"
 #include "project/archive/Archive.h"
 
 namespace grapher {
+
+namespace answers = engine::answers;
 
 bool WeightList::Add(Pair pair) {
   pairs_.push_back(pair);
@@ -41,13 +44,13 @@ int WeightList::Extract(IndexList& list, Predicate isMoved) {
   return moved;
 }
 
-// Both thresholds are single-precision, like the weights they are compared with.
+// The engine's rule, applied to the weights as the project keeps them, in single precision.
 int WeightList::ExtractZeroWeights(IndexList& list) {
-  return Extract(list, [](float w) { return w < 0.0001f; });
+  return Extract(list, [](float w) { return answers::weightEffect(w) == answers::WeightEffect::Deletes; });
 }
 
 int WeightList::ExtractLowWeights(IndexList& list) {
-  return Extract(list, [](float w) { return w >= 0.0001f && w <= 0.0105f; });
+  return Extract(list, [](float w) { return answers::weightEffect(w) == answers::WeightEffect::MakesPassive; });
 }
 
 void WeightList::Serialize(Archive& archive) {

@@ -21,8 +21,8 @@ class WeightList {
   bool Find(int index, int& position) const;
   bool RemoveAt(int position);
   bool MakeZeroBased();
-  // Move the pairs of weight below 0.0001 (zero) or from 0.0001 to 0.0105 (low) into the list,
-  // from the last pair to the first; return the number moved.
+  // Move the pairs whose weight deletes their item (zero) or makes it passive (low), by the
+  // engine's rule, into the list, from the last pair to the first; return the number moved.
   int ExtractZeroWeights(IndexList& list);
   int ExtractLowWeights(IndexList& list);
   void Serialize(Archive& archive);

@@ -268,7 +268,7 @@ TEST(ConInfo, WeightsTransformationsAndPermutations) {
       "  5 = analysis\n  3 = interactive forward selection\n  2 = scaling\n  3\n"
       "  2\n  0 = omitted\n  0 = covariables\n  0 0\n  0 = env\n  1 2\n  0 0\n"
       "  3 = piecewise\n  0.00 0.00 = couplet\n  5.00 1.00 = couplet\n  -1.00 0.00 = end\n"
-      "  0.0 = species weight\n  4\n  0\n  0.0105\n  7\n  0\n  0.0106\n  9\n  0\n  1.0\n"
+      "  0.0 = species weight\n  4\n  0\n  0.01\n  7\n  0\n  0.0101\n  9\n  0\n  1.0\n"
       "  0.5\n  2\n  0\n  1.0\n  1 = downweighting\n"
       "  1 = output of correlations\n  1 = MCPT\n  2 = restricted\n  3 = split-plot\n  4 = split-plots\n  1 0 = take skip\n"
       "  2 = whole-plot exchangeability\n  5 = whole-plot rows\n  1 = split-plot exchangeability\n  1 1 = seeds\n"

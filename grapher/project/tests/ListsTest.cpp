@@ -85,14 +85,17 @@ TEST(WeightList, ZeroAndLowWeightsMoveOutInReverse) {
   weights.Add({6, 0.0001f});
   IndexList zero;
   IndexList low;
-  EXPECT_EQ(weights.ExtractZeroWeights(zero), 2);
-  EXPECT_EQ(zero.Items(), (std::vector<int>{2, 4}));
+  // As the engine takes them: 0 deletes, up to 0.01 makes passive, above weights.
+  EXPECT_EQ(weights.ExtractZeroWeights(zero), 1);
+  EXPECT_EQ(zero.Items(), (std::vector<int>{4}));
   EXPECT_EQ(weights.ExtractLowWeights(low), 3);
-  EXPECT_EQ(low.Items(), (std::vector<int>{6, 3, 7}));
-  EXPECT_EQ(weights.GetCount(), 2);
+  EXPECT_EQ(low.Items(), (std::vector<int>{6, 2, 7}));
+  EXPECT_EQ(weights.GetCount(), 3);
   int position = 0;
-  EXPECT_TRUE(weights.Find(5, position));
+  EXPECT_TRUE(weights.Find(3, position));
   EXPECT_EQ(position, 1);
+  EXPECT_TRUE(weights.Find(5, position));
+  EXPECT_EQ(position, 2);
 }
 
 TEST(WeightList, StoredBitForBit) {
