@@ -523,6 +523,7 @@ class Walk {
     DesignAnswers& d = a_.design;
     d.restriction = number(ask(Question::Restriction, kRestriction));
     const int r = d.restriction;
+    unfitIf(restrictionFault(r), Question::Restriction, std::to_string(r));
     d.blockDesigns.assign(static_cast<std::size_t>(std::max(d.blocks, 0)), BlockAnswers{});
     d.sameBlocks = true;
     // Time series and lines are alike in every block: nothing is asked per block.

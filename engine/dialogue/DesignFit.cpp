@@ -37,6 +37,12 @@ std::optional<DesignFault> copiedGridFault(int block, int size, int rows) {
                          std::to_string(rows) + " rows, as the block before it"};
 }
 
+std::optional<DesignFault> restrictionFault(int restriction) {
+  if (restriction != 0) return std::nullopt;
+  return DesignFault{116, "Invalid restricted permutation type 0",
+                     "0 names no design: 1 a time series or line, 2 a grid, 3 split plots (negative: no mirror images)"};
+}
+
 std::optional<DesignFault> splitPlotsFault(int size, int splitPlots) {
   if (size % splitPlots == 0) return std::nullopt;
   return DesignFault{119, "Number of split-plots not multiple of number of plots in this block",

@@ -31,6 +31,8 @@ struct DesignFault {
   std::string detail;   // what does not fit, in plain words
 };
 
+// A restricted permutation of type 0, which names no design.
+std::optional<DesignFault> restrictionFault(int restriction);
 // The rows do not divide the plots into a rectangle.
 std::optional<DesignFault> gridFault(int plots, int rows);
 // A grid copied from the block before, whose rows do not divide block `block` (from 1).

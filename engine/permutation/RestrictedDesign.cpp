@@ -56,9 +56,9 @@ int askRestriction(Engine& e) {
   for (;;) {
     int restriction = 1;
     askDesign(e, answers::kRestriction, restriction);
-    if (restriction != 0) return restriction;
-    if (e.console.library()) e.fail(116, "Invalid restricted permutation type 0");
-    if (e.console.automated()) e.console.stopMsg(" ERROR, parameter out of range", kConsoleOnlyStatus);
+    const auto fault = answers::restrictionFault(restriction);
+    if (!fault) return restriction;
+    stopAtUnfit(e, *fault);
     e.console.line(" ERROR, number out of range, try again");
   }
 }

@@ -208,6 +208,7 @@ TEST(ConWalk, DesignAnswersFitTheirBlock) {
       {{12}, {" 3", " 4", " 1 0", " 3", " 5", " 2"}, std::nullopt},
       {{12}, {" 2", " 5"}, Refused{F::DesignUnfit, 17, 0}, Q::GridRows, 127},
       {{12}, {" 2", " 3"}, std::nullopt},
+      {{12}, {" 0"}, Refused{F::DesignUnfit, 16, 0}, Q::Restriction, 116},
       {{-1}, {" 3", " 5", " 1 0", " 3", " 0"}, std::nullopt},
       {{-1}, {" 3", " 4", " 3 0"}, Refused{F::DesignUnfit, 18, 0}, Q::Take, 121},
       {{10, 2}, {" 2", " 5", " 1"}, Refused{F::DesignUnfit, 21, 0}, Q::SameBlocks, 125},

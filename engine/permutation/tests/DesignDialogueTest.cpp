@@ -152,7 +152,8 @@ TEST(DesignDialogue, RestrictionZeroIsRefused) {
 
   DesignRun library("", EngineBuild::Library);
   library.replayAutomated("2\n0\n");
-  EXPECT_EQ(library.ask(), 116);
+  EXPECT_EQ(library.ask(), 116);  expectStopsAtLine("2\n0\n", 116, 3, "Invalid restricted permutation type 0: 0 names no design: 1 a time series or "
+                    "line, 2 a grid, 3 split plots (negative: no mirror images)");
 }
 
 TEST(DesignDialogue, SplitPlotsTakeTwoSkipFour) {
