@@ -656,7 +656,10 @@ class Walk {
         break;
       }
       offered = kBest;
-      if (candidates && n != kBest && (!contains(*candidates, n) || contains(accepted, n))) continue;
+      if (candidates && n != kBest && !contains(*candidates, n))
+        stop(Fault::NotACandidate, lineNumber(), Question::SelectionStep, std::to_string(n));
+      // One added before is collinear with the model: the engine asks again.
+      if (candidates && n != kBest && contains(accepted, n)) continue;
       accepted.push_back(n);
     }
     a_.stepsTested = tested;

@@ -47,7 +47,7 @@ enum class Fault {
   NoSupplementaryFile,  // the supplementary variables' file skipped
   NoEnvironmentalData,  // a direct or hybrid analysis without an environmental variables file
   DesignUnfit,        // a design answer that does not fit its block (DesignFit.h)
-  NotACandidate,      // a selection step tests a variable that is no candidate
+  NotACandidate,      // a selection step adds or tests a variable that is no candidate
 };
 
 struct Refusal {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "core/EngineStop.h"
 #include "format/FormatWriter.h"
 #include "input/InputAbort.h"
 #include "numeric/Kernels.h"
@@ -89,10 +90,14 @@ AddCovarResult addCovar(Engine& e, int variable, const VariableTable& env, int n
   if (variable > 0) {
     const auto at = std::find(env.numbers.begin(), env.numbers.end(), variable);
     if (at == env.numbers.end()) {
-      if (e.console.library()) {
+      // A file's next line answers the next question, not this one again: a replayed run
+      // stops here, as the library does.
+      if (e.console.library() || e.console.automated()) {
         const std::string text = fmtio::write("(' Variable ',I3,' is not in the data.')", {static_cast<long long>(variable)});
         e.showAndPrint(text);
-        e.fail(2, text.substr(0, text.size() - 1));
+        const std::string said = text.substr(0, text.size() - 1);
+        if (e.console.library()) e.fail(2, said);
+        e.console.stopMsg(e.console.atAnswerPlace(said), kConsoleOnlyStatus);
       }
       e.showAndPrint(fmtio::write("(' Variable ',I3,' is not in the data. Please try again.')", {static_cast<long long>(variable)}));
       return AddCovarResult::NotInData;

@@ -269,12 +269,14 @@ struct SelectionFile {
   bool tested;
   std::vector<std::string> steps;
   bool ended = false;
+  std::vector<std::string> environment{" 0", " 0 0"};  // its selection and products
 
-  int first() const { return tested ? 24 : 22; }
+  int first() const { return (tested ? 24 : 22) + static_cast<int>(environment.size()) - 2; }
   std::vector<std::string> lines() const {
     std::vector<std::string> lines{"    2", " 1", " 0", " sp.dta", " S", " env.dta", " run.out", " run.sol", " 5",
-                                   " 1", " 2", " 3", " 0", " 0", " 0 0", " 0", " 1.0", " 1.0", " 0", " 1",
-                                   tested ? " 1" : " 0"};
+                                   " 1", " 2", " 3", " 0"};
+    lines.insert(lines.end(), environment.begin(), environment.end());
+    lines.insert(lines.end(), {" 0", " 1.0", " 1.0", " 0", " 1", tested ? " 1" : " 0"});
     if (tested) lines.insert(lines.end(), {" 1", " 23239 945"});
     lines.insert(lines.end(), steps.begin(), steps.end());
     if (!ended) lines.insert(lines.end(), {" 1", " 2 2", " 0"});
@@ -309,6 +311,8 @@ TEST(ConWalk, SelectionStepsAsTheEngineAsksThem) {
       {"a test offers its variable", {true, {" -3", " 99", "", " -999", " 99", " 0"}}, 3, std::nullopt, {3}},
       {"the file ends within the steps", {false, {" ,,,,,,,"}, true}, 3,
        Stop{answers::Fault::Ended, answers::Question::LongDialogue, 1}, {}},
+      {"an added variable that was deleted", {false, {" 2"}, false, {" -1", " 2", " 0", " 0 0"}}, 3,
+       Stop{answers::Fault::NotACandidate, answers::Question::SelectionStep, 0}, {}},
       {"a test of no candidate", {true, {" -999", " 99", " -5"}}, 3,
        Stop{answers::Fault::NotACandidate, answers::Question::SelectionStep, 2}, {}},
       {"no test without tests", {false, {" -1"}}, 3, Stop{answers::Fault::Answer, answers::Question::SelectionStep, 0},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "prepare/CovariableBasis.h"
 #include "tests/EngineFixture.h"
@@ -133,6 +134,15 @@ TEST(AddCovar, OutcomesOfAddingAnEnvironmentalVariable) {
   } catch (const EngineStop& stop) {
     EXPECT_EQ(stop.status(), 2);
     EXPECT_STREQ(stop.what(), " Variable   5 is not in the data.");
+  }
+  // A replayed file's next line answers the next question: the console stops as well.
+  EngineFixture replayed;
+  replayed.engine.console.setAutomated(true);
+  try {
+    addCovar(replayed.engine, 5, env, kN, cov, 100, kWeights);
+    ADD_FAILURE();
+  } catch (const EngineStop& stop) {
+    EXPECT_NE(std::string(stop.what()).find("Variable   5 is not in the data."), std::string::npos) << stop.what();
   }
 }
 

@@ -86,7 +86,7 @@ ParseError refusalOf(const answers::Refusal& r) {
               q.number, q.help};
     case Fault::NotACandidate:
       return {"Incorrect variable # in forward selection\r\nLine " + std::to_string(r.line) + " (" + q.name +
-                  "): variable " + r.token + " is no candidate of the selection, which the step tests",
+                  "): variable " + r.token + " is no candidate of the selection",
               q.number, q.help};
     case Fault::Answer: break;
   }

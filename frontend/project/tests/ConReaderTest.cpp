@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "testing/AsNobody.h"
 #include "project/ConWriter.h"

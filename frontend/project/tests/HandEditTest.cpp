@@ -338,7 +338,7 @@ TEST(HandEditedProject, SelectionStepsReadAsTheEngineReadsThem) {
       {"a test of a variable that is no candidate", " -999 = test best variable\n", " -7 = test variable\n", false,
        "Incorrect variable # in forward selection",
        "Incorrect variable # in forward selection\r\nLine LINE (Forward selection step): variable 7 is no candidate of "
-       "the selection, which the step tests",
+       "the selection",
        {}},
   };
   for (const auto& c : cases) {

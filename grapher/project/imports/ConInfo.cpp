@@ -165,7 +165,7 @@ std::pair<std::string, std::string> RefusalText(const answers::Refusal& r, const
     case Fault::DesignUnfit: return {"Error reading value", place + "\r\n" + answers::stopText(r.unfit)};
     case Fault::NotACandidate:
       return {kConError, place + "\r\nIncorrect variable # in forward selection: variable " + r.token +
-                             " is no candidate of the selection, which the step tests"};
+                             " is no candidate of the selection"};
     case Fault::Answer: break;
   }
   if (r.outcome == engine::AnswerOutcome::DecimalComma)

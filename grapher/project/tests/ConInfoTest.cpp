@@ -130,8 +130,7 @@ TEST(ConInfo, RefusedAnswersNameTheirLineAndReason) {
       {selection(false) + "  ,,,,,,, = accept the best\n", "Error parsing CON file", 23,
        "The file ends where an answer is expected"},
       {selection(true) + "  -999 = test best\n  99\n  -11 = test\n", "Error parsing CON file", 26,
-       "Incorrect variable # in forward selection: variable 11 is no candidate of the selection, which the step "
-       "tests"},
+       "Incorrect variable # in forward selection: variable 11 is no candidate of the selection"},
   };
   for (const auto& c : cases) {
     ConFolder f;
