@@ -435,6 +435,7 @@ class Walk {
     a_.outputCodesLine = outputCodes(a_.outputPlaces);
     const int further = furtherAnalyses();
     if (further == 2 || further == 3) return readPassive();
+    if (further == 4) return furtherAnalysis(Question::FurtherAnalyses);
     if (further != 1) return;
     // The engine asks on (the test, or the next analysis): the file must answer.
     required();
@@ -456,10 +457,15 @@ class Walk {
     a_.furtherAnalysisQuestion = question;
   }
 
-  // "More analyses": the end of the file is none.
+  // "More analyses": the end of the file is none. More ordination axes (4), a further
+  // analysis too, are offered only to axes neither detrended nor of species data left
+  // uncentred, and not after a pass of supplementary variables.
   int furtherAnalyses() {
     const auto line = next();
-    a_.furtherAnalyses = line ? number(ask(Question::FurtherAnalyses, kFurtherAnalyses), *line) : 0;
+    auto question = ask(Question::FurtherAnalyses, kFurtherAnalyses);
+    const bool uncentred = isLinearAnalysis(a_.analysisType) && (a_.speciesCentring == 0 || a_.speciesCentring == 2);
+    if (isDetrendedAnalysis(a_.analysisType) || uncentred || a_.supplementaryRead) question.hi = 3;
+    a_.furtherAnalyses = line ? number(question, *line) : 0;
     return a_.furtherAnalyses;
   }
 
@@ -481,7 +487,7 @@ class Walk {
     a_.permutations = number(ask(Question::Permutations, kPermutations));
     a_.permutationsRead = true;
     const int further = furtherAnalyses();
-    if (further == 1) return furtherAnalysis(Question::FurtherAnalyses);
+    if (further == 1 || further == 4) return furtherAnalysis(Question::FurtherAnalyses);
     if (further == 2 || further == 3) readPassive();
   }
 

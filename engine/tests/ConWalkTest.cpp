@@ -40,6 +40,13 @@ TEST(ConWalk, StopsWhereTheEngineStopsNamingTheLine) {
       {shortCcaLines(" 10"), answers::Fault::Answer, answers::Question::AnalysisType, 8},
       {shortCcaLines(" 1x"), answers::Fault::Answer, answers::Question::AnalysisType, 8},
       {{"    2", "    0", " sp.dta"}, answers::Fault::Ended, answers::Question::LongDialogue, 4},
+      // More ordination axes are not offered to detrended ones.
+      {[] {
+         auto lines = shortCcaLines(" 8");
+         lines.emplace_back(" 4");
+         return lines;
+       }(),
+       answers::Fault::Answer, answers::Question::FurtherAnalyses, 13},
       // A direct analysis without environmental variables: a replayed run stops there.
       {{"    2", "    0", " sp.dta", " S", " S", " run.out", " run.sol", " 5"}, answers::Fault::NoEnvironmentalData,
        answers::Question::AnalysisType, 8},

@@ -1,7 +1,8 @@
 // One CON file, one analysis, whoever reads it: the console engine and the engine library run
-// it to the same SOL file or both refuse it; the front-end opens it exactly when they run it,
-// and the file it writes back runs to the same SOL file; the graphing program imports it
-// exactly when they run it, with the answers the front-end took.
+// it to the same SOL file or both refuse it; the front-end opens it exactly when they run it
+// (but for a file of more than one analysis, which it refuses), and the file it writes back
+// runs to the same SOL file; the graphing program imports it exactly when they run it, with
+// the answers the front-end took.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,6 +119,17 @@ void expectOneAnalysis(const std::string& text) {
     EXPECT_NE(messages.shown.find("SOL file name is empty!"), std::string::npos) << messages.shown;
     return;
   }
+  // A file that goes on to a further analysis with the same data is more than a project: the
+  // front-end refuses it, whether the engine runs it to its end or not, and the graphing
+  // program imports the first analysis of a run that ended.
+  if (frontEndSaid.find("runs one analysis per project") != std::string::npos) {
+    EXPECT_FALSE(opened);
+    if (!console.ran) return;
+    grapher::ConInfo info;
+    QuietMessages messages;
+    EXPECT_TRUE(info.ReadConFile((dir / "family.con").string(), messages)) << messages.shown;
+    return;
+  }
   EXPECT_EQ(opened, console.ran) << "console: " << console.said << "\nfront-end: " << frontEndSaid;
   if (!opened || !console.ran) return;
   gradwin::ProjectSettings s = doc.settings();
@@ -215,8 +227,12 @@ TEST(ConFamily, HandEditedAnswersMeanOneAnalysisToEveryReader) {
     const char* answer;  // null: the line is empty
     bool cut;
   };
-  const Edit numberEdits[] = {{nullptr, false}, {" ", false},   {" 77", false}, {" -5", false}, {" 1,5", false},
-                              {" 2 7", false},  {" 1x", false}, {" 0.5", false}, {" 1", true}};
+  // Blank and empty, out of range, a decimal comma, a pair, a bad token, a fraction, a file cut
+  // after the line, and the small numbers that choose among a question's options.
+  const Edit numberEdits[] = {{nullptr, false}, {" ", false},    {" 77", false}, {" -5", false}, {" 1,5", false},
+                              {" 2 7", false},  {" 1x", false},  {" 0.5", false}, {" 1", true},   {" 0", false},
+                              {" 1", false},    {" 2", false},   {" 3", false},   {" 4", false},  {" -1", false},
+                              {" 6", false}};
   const Edit fileEdits[] = {{nullptr, false}, {" ", false}, {" S", false}};
   const auto files = exampleFiles();
   ASSERT_GE(files.size(), 20u) << "the example projects are missing";

@@ -289,6 +289,11 @@ TEST(HandEditedProject, FilesBeyondOneAnalysisAreRefusedNamingTheirLine) {
        "Gradix for Windows runs one analysis per project\r\nLine {} (Permutation test type): another analysis with "
        "the current data follows; run this file in the console program",
        5184},
+      // More ordination axes, extracted by a further analysis.
+      {"= no more analyses", "4", 0,
+       "Gradix for Windows runs one analysis per project\r\nLine {} (Further analyses?): another analysis with the "
+       "current data follows; run this file in the console program",
+       5183},
   };
   gradwin::ProjectSettings project = weightedCca();
   const std::string saved = gradwin::conFileText(project);
