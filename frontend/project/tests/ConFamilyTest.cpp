@@ -204,7 +204,7 @@ TEST(ConFamily, EveryExampleProjectMeansOneAnalysisToEveryReader) {
 // Every kind of line of the example projects, edited as a hand may edit it.
 TEST(ConFamily, HandEditedAnswersMeanOneAnalysisToEveryReader) {
   const char* const numberLines[] = {
-      "= long dialogue?", "= changing maximum sizes?", "= analysis number", "= hybrid axes", "= forward selection?",
+      "DO NOT CHANGE THIS LINE", "generated CON file", "= long dialogue?", "= changing maximum sizes?", "= analysis number", "= hybrid axes", "= forward selection?",
       "= way of detrending", "= number of segments", "= number of times for nonlinear rescaling",
       "= 100 TIMES rescaling threshold", "= no. of axes in spec-env biplot", "= scaling of sample",
       "= spec and sample diagnostics", "= sample number to be omitted", "= no more samples to delete",
