@@ -112,6 +112,18 @@ TEST(ConWriter, WeightsCloseToOneAreNotWritten) {
   EXPECT_TRUE(hasLine(text, " 2.00000 = weight for sample"));
 }
 
+// A CCA that selects among the five environmental variables it keeps, unattended, the best K.
+ProjectSettings unattendedSelection(int bestK) {
+  ProjectSettings s = examples::valleyBase();
+  s.analysisType = 5;
+  s.envFile = "valley_env.dta";
+  s.nEnv = 7;
+  s.delEnv = {5, 6};
+  s.forwardSelection = s.autoSelection = true;
+  s.bestK = bestK;
+  return s;
+}
+
 TEST(ConWriter, AutomaticSelectionWritesItsStepsAndKeepsItsCount) {
   const struct {
     int bestK, storedK, accepted;
@@ -122,13 +134,7 @@ TEST(ConWriter, AutomaticSelectionWritesItsStepsAndKeepsItsCount) {
                {-1, -1, 5, " ,,,,,,, = accept the variable"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bestK);
-    ProjectSettings s = examples::valleyBase();
-    s.analysisType = 5;
-    s.envFile = "valley_env.dta";
-    s.nEnv = 7;
-    s.delEnv = {5, 6};
-    s.forwardSelection = s.autoSelection = true;
-    s.bestK = c.bestK;
+    ProjectSettings s = unattendedSelection(c.bestK);
     const std::string text = gradwin::conFileText(s);
     EXPECT_EQ(s.bestK, c.storedK);
     EXPECT_EQ(countLines(text, c.acceptLine), c.accepted);
@@ -142,13 +148,7 @@ TEST(ConWriter, AutomaticSelectionWritesItsStepsAndKeepsItsCount) {
 // A step adds the variable the project names for it while the analysis keeps it, else the
 // best.
 TEST(ConWriter, SelectionStepsNameTheVariablesKept) {
-  ProjectSettings s = examples::valleyBase();
-  s.analysisType = 5;
-  s.envFile = "valley_env.dta";
-  s.nEnv = 7;
-  s.delEnv = {5, 6};
-  s.forwardSelection = s.autoSelection = true;
-  s.bestK = 3;
+  ProjectSettings s = unattendedSelection(3);
   s.acceptedVariables = {2, 0, 6};
   const std::string text = gradwin::conFileText(s);
   EXPECT_EQ(countLines(text, " 2 = env. var. added or tested"), 1);
