@@ -56,7 +56,10 @@ std::string shown(double value, bool whole) {
 ParseError refusalOf(const answers::Refusal& r) {
   const questions::QuestionWords q = wordsOf(r.question);
   switch (r.fault) {
-    case Fault::Ended: return {"Premature end of project file", 5152, 3043};
+    case Fault::Ended:
+      return {"Premature end of project file\r\nLine " + std::to_string(r.line) +
+                  ": the file ends where an answer is expected",
+              5152, 3043};
     case Fault::FirstLine: return {"Invalid first line", 5155, 3046};
     case Fault::NoPrintFile: return {"Missing print file name", questions::kAnswerNumber, questions::kAnswerHelp};
     case Fault::NoSolFile: return {"No solution file name given", 5156, 3047};

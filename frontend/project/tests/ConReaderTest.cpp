@@ -205,7 +205,8 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
     int number, help;
   } cases[] = {
       {"first line", "    1 = x\n    1\n", "Invalid first line", 5155, 3046},
-      {"missing line", conFile(kSpeciesOnly, " 4\n 2\n"), "Premature end of project file", 5152, 3043},
+      {"missing line", conFile(kSpeciesOnly, " 4\n 2\n"),
+       "Premature end of project file\r\nLine 11: the file ends where an answer is expected", 5152, 3043},
       {"long dialogue", "    2\n    5\n",
        "Invalid LONG DIALOG option\r\nLine 2 (Long dialogue): \"5\" where a whole number from 0 to 1 is expected", 5156,
        3047},
@@ -246,8 +247,9 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
       // A pair's second value is "=": the engine reads no comment after one value of two.
       {"product", conFile(" valley_species.dta\n valley_cov.dta\n S\n out\n v.sol\n", " 4\n 2\n 3\n 0\n 0\n 1 = x\n"),
        "Error in input" + at(14, "Covariable number", "="), 5162, 3053},
+      // A line longer than any answer ends the file there.
       {"endless line", conFile(kSpeciesOnly, " 4\n " + std::string(fmtio::kMaxInputLine + 1, '2') + "\n"),
-       "Premature end of project file", 5152, 3043},
+       "Premature end of project file\r\nLine 10: the file ends where an answer is expected", 5152, 3043},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -370,7 +370,10 @@ TEST(HandEditedProject, SelectionStepsReadAsTheEngineReadsThem) {
     const std::string said = services.boxes.shown.empty() ? "" : services.boxes.shown[0].text;
     ASSERT_EQ(opened, ran) << said;
     if (!ran) {
-      std::string reason = c.refusal.empty() ? "Premature end of project file" : c.refusal;
+      // The file cut after the step ends where the next answer is expected.
+      std::string reason = c.refusal.empty() ? "Premature end of project file\r\nLine " + std::to_string(line + 1) +
+                                                   ": the file ends where an answer is expected"
+                                             : c.refusal;
       if (const auto place = reason.find("LINE"); place != std::string::npos)
         reason.replace(place, 4, std::to_string(line));
       EXPECT_EQ(said, gradwin::numberedText("Error parsing project file\r\n\"" + (dir / "edited.con").string() +
