@@ -6,6 +6,7 @@
 // gives no answer. The engine asks its questions with these entries; the front-end and the
 // graphing program read and write CON files by them, so that one file is one analysis to all.
 // A range the data bound as well (a sample number, a block's plots) holds here its widest.
+#include <cstddef>
 #include <string_view>
 
 namespace engine::answers {
@@ -278,6 +279,8 @@ inline constexpr Line<int> kSampleCentring{{0, 3, 0},
                                            22,
                                            " Error reading samples stand. option",
                                            when::linearCentring};
+// Species centring 0 or 2 leaves the species data uncentred (a non-centred PCA or RDA).
+constexpr bool leavesSpeciesUncentred(int speciesCentring) { return speciesCentring == 0 || speciesCentring == 2; }
 // None, in both builds: a blank answer means one analysis whoever replays the file.
 inline constexpr Line<int> kDownweighting{{0, 1, 0},
                                           "(I3,' = weighting of species?')",
@@ -310,6 +313,14 @@ inline constexpr Line<int> kStepAfterEnd{
 
 // The output and the analyses after the first.
 inline constexpr Line<int> kOutputCodes{{0, 4, 2}, "", Form::OutputCodes, 0, "", when::always};
+// The places of the output-codes line: scores only, or every result while explanatory
+// variables remain; after a pass of supplementary variables (2), and one with regressions (3).
+inline constexpr std::size_t kScorePlaces = 2, kResultPlaces = 8, kPassivePlaces = 3, kPassiveRegressionPlaces = 6;
+constexpr std::size_t resultPlaces(bool variablesRemain) { return variablesRemain ? kResultPlaces : kScorePlaces; }
+constexpr std::size_t passiveResultPlaces(bool variablesRemain, int passiveAnalysis) {
+  if (!variablesRemain) return kScorePlaces;
+  return passiveAnalysis == 2 ? kPassivePlaces : kPassiveRegressionPlaces;
+}
 inline constexpr Line<int> kFurtherAnalyses{{0, 4, 0},
                                             "(I3,' = stop, more analyses, other env. data?')",
                                             Form::Number,

@@ -404,10 +404,10 @@ class Walk {
     }
   }
 
-  // Whether variables of the file remain after its deletions, for the correlations question.
-  bool variablesRemain(WalkData::VariableFile file, const VariableAnswers& v) {
+  // Whether variables of a file of `count` (-1: unknown) remain after its deletions, for the
+  // correlations question.
+  static bool variablesRemain(const VariableAnswers& v, int count) {
     if (!v.products.empty() || v.choice == 1) return true;
-    const int count = data_.variableCount(file, a_);
     if (count == 0) return false;
     return v.numbers.empty() || count < 0 || count > static_cast<int>(v.numbers.size());
   }
@@ -427,11 +427,11 @@ class Walk {
 
   void readFurtherAnalyses() {
     const bool environment =
-        !a_.environmentalFile.empty() && variablesRemain(WalkData::VariableFile::Environmental, a_.environment);
+        !a_.environmentalFile.empty() && variablesRemain(a_.environment, environmentalCount_);
     if (a_.longDialogue && environment) a_.correlations = number(ask(Question::Correlations, kCorrelations));
     // Every place the engine may ask is checked: it asks fewer only when the run leaves no
     // room for some results, which the file cannot tell.
-    a_.outputPlaces = environment ? kResultPlaces : kScorePlaces;
+    a_.outputPlaces = resultPlaces(environment);
     a_.outputCodesLine = outputCodes(a_.outputPlaces);
     const int further = furtherAnalyses();
     if (further == 2 || further == 3) return readPassive();
@@ -463,7 +463,8 @@ class Walk {
   int furtherAnalyses() {
     const auto line = next();
     auto question = ask(Question::FurtherAnalyses, kFurtherAnalyses);
-    const bool uncentred = isLinearAnalysis(a_.analysisType) && (a_.speciesCentring == 0 || a_.speciesCentring == 2);
+    const bool uncentred =
+        isLinearAnalysis(a_.analysisType) && a_.speciesCentring && leavesSpeciesUncentred(*a_.speciesCentring);
     if (isDetrendedAnalysis(a_.analysisType) || uncentred || a_.supplementaryRead) question.hi = 3;
     a_.furtherAnalyses = line ? number(question, *line) : 0;
     return a_.furtherAnalyses;
@@ -682,14 +683,12 @@ class Walk {
     a_.supplementaryFile = fileName(*line, "");
     if (a_.supplementaryFile.empty()) stop(Fault::NoSupplementaryFile, lineNumber());
     a_.supplementary = VariableAnswers();
-    readSelection(Question::SupplementaryChoice, Question::SupplementaryNumber, WalkData::VariableFile::Supplementary,
-                  a_.supplementary);
+    const int count = readSelection(Question::SupplementaryChoice, Question::SupplementaryNumber,
+                                    WalkData::VariableFile::Supplementary, a_.supplementary);
     // The results of the pass, asked as after the analysis.
-    const bool remain = variablesRemain(WalkData::VariableFile::Supplementary, a_.supplementary);
+    const bool remain = variablesRemain(a_.supplementary, count);
     if (a_.longDialogue && remain) a_.passiveCorrelations = number(ask(Question::Correlations, kCorrelations));
-    a_.passivePlaces = !remain                  ? kScorePlaces
-                       : a_.passiveAnalysis == 2 ? kPassivePlaces
-                                                 : kPassiveRegressionPlaces;
+    a_.passivePlaces = passiveResultPlaces(remain, a_.passiveAnalysis);
     a_.passiveCodesLine = outputCodes(a_.passivePlaces);
     const int further = furtherAnalyses();
     if (further >= 1 && further <= 3) furtherAnalysis(Question::FurtherAnalyses);

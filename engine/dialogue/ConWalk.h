@@ -196,10 +196,6 @@ class WalkData {
 // weighted last to be passive or deleted.
 std::vector<bool> activeSamples(const WalkedAnswers& answers, int count);
 
-// The places of the output-codes line: scores only, or every result with environmental data;
-// after a pass of supplementary variables, without and with regressions.
-inline constexpr std::size_t kScorePlaces = 2, kResultPlaces = 8, kPassivePlaces = 3, kPassiveRegressionPlaces = 6;
-
 // Walks the lines of a CON file; unasked and blank answers take the defaults (the
 // initialization file's, `ini`). Throws RefusedAnswers where the engine would stop.
 WalkedAnswers walkCon(const std::vector<std::string>& lines, const EngineSettings& ini, WalkData& data);

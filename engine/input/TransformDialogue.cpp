@@ -77,7 +77,7 @@ void settleCentring(Engine& engine, AnalysisOptions& options) {
   const char* line = "(A,2X,A,I5)";
   engine.printText(fmtio::write(line, {" Centering/standardization by species", "=", settings.speciesCentring}));
   engine.printText(fmtio::write(line, {" Centering/standardization by samples", "=", settings.sampleCentring}));
-  if (settings.speciesCentring == 0 || settings.speciesCentring == 2) options.ity = -100;
+  if (answers::leavesSpeciesUncentred(settings.speciesCentring)) options.ity = -100;
   options.speciesStandardisation = settings.speciesCentring / 2;
   options.sampleCentring = settings.sampleCentring == 1 || settings.sampleCentring == 3;
   options.sampleStandardisation = settings.sampleCentring / 2 != 0;

@@ -28,12 +28,11 @@ bool namesEnvFile(const ProjectSettings& s) { return !s.envFile.empty() && s.nEn
 bool namesCovarFile(const ProjectSettings& s) { return !s.covarFile.empty() && s.nCovar > 0; }
 
 std::size_t resultCodePlaces(const ProjectSettings& s) {
-  return namesEnvFile(s) && availableEnv(s) > 0 ? kResultItems : kScoreItems;
+  return engine::answers::resultPlaces(namesEnvFile(s) && availableEnv(s) > 0);
 }
 
 std::size_t supplResultCodePlaces(const ProjectSettings& s) {
-  if (availableSuppl(s) <= 0) return kScoreItems;
-  return s.supplAnalysis == 2 ? kPassiveItems : kPassiveRegressionItems;
+  return engine::answers::passiveResultPlaces(availableSuppl(s) > 0, s.supplAnalysis);
 }
 
 bool asksScaling(const ProjectSettings& s) { return engine::answers::asksScaling(s.analysisType, s.detrending); }

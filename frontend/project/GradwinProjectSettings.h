@@ -54,9 +54,9 @@ enum ChoiceBit : int {
 
 // The places of the line of ordination output codes: species and sample scores alone without
 // environmental variables, and with them up to all eight result items.
-inline constexpr std::size_t kScoreItems = 2, kResultItems = 8;
-// ... and after a pass of supplementary variables, without and with their regressions.
-inline constexpr std::size_t kPassiveItems = 3, kPassiveRegressionItems = 6;
+inline constexpr std::size_t kScoreItems = engine::answers::kScorePlaces, kResultItems = engine::answers::kResultPlaces;
+// ... and after a pass of supplementary variables with their regressions, the most it has.
+inline constexpr std::size_t kPassiveRegressionItems = engine::answers::kPassiveRegressionPlaces;
 // A new project's code for every place: the SOL file.
 inline constexpr int kDefaultResultCode = 2;
 
