@@ -2,9 +2,11 @@
 
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QString>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "distord/app/ProgressBox.h"
