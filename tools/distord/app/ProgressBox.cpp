@@ -28,8 +28,4 @@ void ProgressBox::showStage(const QString& stage, int percent) {
   bar_->setValue(percent);
 }
 
-QString ProgressBox::stage() const { return stage_->text(); }
-
-int ProgressBox::percent() const { return bar_->value(); }
-
 }  // namespace distord

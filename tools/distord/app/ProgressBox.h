@@ -15,8 +15,6 @@ class ProgressBox : public QDialog {
   ProgressBox(QWidget* window, std::function<void()> onCancel);
 
   void showStage(const QString& stage, int percent);
-  QString stage() const;
-  int percent() const;
 
  private:
   QLabel* stage_;
