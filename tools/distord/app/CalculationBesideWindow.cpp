@@ -2,51 +2,77 @@
 
 #include <QEventLoop>
 #include <QMetaObject>
-#include <QProgressDialog>
+#include <QString>
 #include <QTimer>
 #include <functional>
-#include <limits>
+#include <memory>
+#include <string>
 #include <thread>
 
+#include "distord/app/ProgressBox.h"
 #include "distord/core/Calculation.h"
 #include "distord/core/Progress.h"
 
 namespace distord {
 namespace {
 
-// The progress dialog, shown a moment after the calculation starts or after a box closes, and
-// hidden while a box is open: a modal dialog over a box would take its keys and buttons.
+// The progress box, made a moment after the calculation starts or after a box closes, and
+// destroyed when a box opens: a modal box over a question takes its keys and clicks, so none
+// is left, hidden or not, that could show itself.
 class ProgressBesideBoxes {
  public:
-  explicit ProgressBesideBoxes(QWidget* window) : dialog_("Starting the calculation", "Cancel", 0, 100, window) {
-    dialog_.setWindowTitle("Distord");
-    dialog_.setWindowModality(Qt::WindowModal);
-    dialog_.setAutoReset(false);
-    dialog_.setAutoClose(false);
-    dialog_.setMinimumDuration(std::numeric_limits<int>::max());  // shown by showTimer_ alone
+  explicit ProgressBesideBoxes(QWidget* window) : window_(window) {
     showTimer_.setSingleShot(true);
     showTimer_.setInterval(400);  // a short calculation shows no dialog
-    QObject::connect(&showTimer_, &QTimer::timeout, &dialog_, &QWidget::show);
+    QObject::connect(&showTimer_, &QTimer::timeout, [this] { show(); });
     showTimer_.start();
   }
 
-  QProgressDialog& dialog() { return dialog_; }
+  // The calculation's progress, told from its thread.
+  Progress& progress() { return progress_; }
 
-  void boxOpening() {
-    showTimer_.stop();
-    dialog_.hide();
-  }
-  void boxClosed() {
-    if (!dialog_.wasCanceled()) showTimer_.start();
+  // Runs `task`, which opens a box, on the window's thread with no progress shown.
+  void withoutProgress(const std::function<void()>& task) {
+    QMetaObject::invokeMethod(&showTimer_, [&] {
+      boxOpening();
+      task();
+      boxClosed();
+    }, Qt::BlockingQueuedConnection);
   }
 
  private:
-  QProgressDialog dialog_;
+  void stageReached(const QString& stage, int percent) {
+    stage_ = stage;
+    percent_ = percent;
+    if (box_) box_->showStage(stage_, percent_);
+  }
+  void boxOpening() {
+    showTimer_.stop();
+    box_.reset();
+  }
+  void boxClosed() {
+    if (!progress_.cancelled()) showTimer_.start();
+  }
+  void show() {
+    box_ = std::make_unique<ProgressBox>(window_, [this] { progress_.cancel(); });
+    box_->showStage(stage_, percent_);
+    box_->show();
+  }
+
+  QWidget* window_;
   QTimer showTimer_;
+  Progress progress_{[this](const std::string& stage, int percent) {
+    QMetaObject::invokeMethod(&showTimer_, [this, text = QString::fromStdString(stage), percent] {
+      stageReached(text, percent);
+    }, Qt::QueuedConnection);
+  }};
+  std::unique_ptr<ProgressBox> box_;
+  QString stage_ = "Starting the calculation";
+  int percent_ = 0;
 };
 
 // The prompt of the window's thread, asked from the worker: each message waits for its answer,
-// with no progress shown over it.
+// with no progress box while it is open.
 class WindowThreadPrompt : public platform::UserPrompt {
  public:
   WindowThreadPrompt(platform::UserPrompt& prompt, ProgressBesideBoxes& progress)
@@ -70,13 +96,7 @@ class WindowThreadPrompt : public platform::UserPrompt {
   }
 
  private:
-  void onWindowThread(const std::function<void()>& task) {
-    QMetaObject::invokeMethod(&progress_.dialog(), [&] {
-      progress_.boxOpening();
-      task();
-      progress_.boxClosed();
-    }, Qt::BlockingQueuedConnection);
-  }
+  void onWindowThread(const std::function<void()>& task) { progress_.withoutProgress(task); }
 
   platform::UserPrompt& prompt_;
   ProgressBesideBoxes& progress_;
@@ -87,20 +107,11 @@ class WindowThreadPrompt : public platform::UserPrompt {
 std::optional<std::string> calculateBesideWindow(QWidget* window, const DistordOptions& options, GradDatDEntry reader,
                                                  platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent) {
   ProgressBesideBoxes shownProgress(window);
-  QProgressDialog& progressDialog = shownProgress.dialog();
-  Progress progress([&progressDialog](const std::string& stage, int percent) {
-    QMetaObject::invokeMethod(&progressDialog, [&progressDialog, text = QString::fromStdString(stage), percent] {
-      progressDialog.setLabelText(text);
-      progressDialog.setValue(percent);
-    }, Qt::QueuedConnection);
-  });
-  QObject::connect(&progressDialog, &QProgressDialog::canceled, [&progress] { progress.cancel(); });
-
   WindowThreadPrompt workerPrompt(prompt, shownProgress);
   QEventLoop loop;
   std::optional<std::string> report;
   std::thread worker([&] {
-    report = calculate(options, reader, workerPrompt, outputConsent, progress);
+    report = calculate(options, reader, workerPrompt, outputConsent, shownProgress.progress());
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   });
   loop.exec();

@@ -1,8 +1,8 @@
 #pragma once
 // One calculation run on a worker thread beside the window, which keeps painting: a progress
-// dialog shows its stage and share done and cancels it (Cancel, Escape or closing it; no file is
+// box shows its stage and share done and cancels it (Cancel, Escape or closing it; no file is
 // written then); the calculation's messages and questions are shown by the window's thread, with
-// the progress dialog hidden while they are open.
+// no progress box while they are open.
 #include <optional>
 #include <string>
 

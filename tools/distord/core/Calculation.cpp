@@ -108,8 +108,9 @@ std::optional<std::string> calculate(const DistordOptions& options, GradDatDEntr
     const PrincipalCoordinates coordinates =
         principalCoordinates(std::move(matrix), options.lingoesCorrection, prompt, progress);
     // A full disk, a read-only folder and a lock each need something else of the user.
-    if (const std::string failure = writePcoaOutput(options.outputPath, {options.inputPath, distanceName(options.distanceType)},
-                                                    coordinates, names, progress);
+    const OutputHeading heading{options.inputPath, options.matrixInput ? "" : distanceName(options.distanceType),
+                                options.lingoesCorrection};
+    if (const std::string failure = writePcoaOutput(options.outputPath, heading, coordinates, names, progress);
         !failure.empty())
       throw CalculationStop("Cannot create the specified output file!\r\n" + failure);
     return analysisReport(options, facts, coordinates);

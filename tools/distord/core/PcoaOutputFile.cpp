@@ -1,10 +1,27 @@
 #include "distord/core/PcoaOutputFile.h"
 
+#include <algorithm>
+
 #include "datafilewriter/DataFileWriter.h"
-#include "datafilewriter/Printed.h"
 #include "files/SafeFileWriter.h"
 
 namespace distord {
+namespace {
+
+constexpr std::size_t kTitleColumns = 80, kTitlePathBytes = 35;
+
+bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string pcoaTitle(const OutputHeading& heading) {
+  const std::string start = heading.distanceName.empty() ? "PCoA from distance matrix file " : "PCoA from file ";
+  std::string rest = heading.distanceName.empty() ? "" : ", " + heading.distanceName + " distances";
+  if (heading.lingoesCorrection) rest += ", Lingoes correction";
+  std::size_t bytes = std::min({heading.inputPath.size(), kTitlePathBytes, kTitleColumns - start.size() - rest.size()});
+  while (bytes > 0 && bytes < heading.inputPath.size() && continuesCharacter(heading.inputPath[bytes])) --bytes;
+  return start + heading.inputPath.substr(0, bytes) + rest;
+}
 
 std::string writePcoaOutput(const std::string& path, const OutputHeading& heading,
                             const PrincipalCoordinates& coordinates, const std::vector<std::string>& sampleNames,
@@ -13,14 +30,13 @@ std::string writePcoaOutput(const std::string& path, const OutputHeading& headin
   std::vector<std::string> axisNames;
   for (int a = 1; a <= coordinates.axes; ++a) axisNames.push_back("Ax" + std::to_string(a));
   const datafile::TableToWrite table{static_cast<int>(sampleNames.size()), coordinates.axes, &axisNames, &sampleNames,
-                                     [&coordinates](int i, int a) { return static_cast<float>(coordinates.score(i, a)); }};
+                                     [&coordinates](int i, int a) { return coordinates.score(i, a); },
+                                     datafile::Precision::Double};
   datafile::ValueField field;
   if (std::string error = datafile::valueFieldFor(table, field); !error.empty()) return error;
   platform::SafeFileWriter out(path);
   if (!out.isOpen()) return out.error();
-  const std::string title =
-      formatting::printed("PCoA from file %.35s, %s distances", heading.inputPath.c_str(), heading.distanceName.c_str());
-  if (std::string error = datafile::writeFullFormat(out, title, table, field); !error.empty()) return error;
+  if (std::string error = datafile::writeFullFormat(out, pcoaTitle(heading), table, field); !error.empty()) return error;
   progress.report(kWritingStage, 1.0);
   if (const platform::Outcome written = out.commit(); !written) return written.reason();
   return {};

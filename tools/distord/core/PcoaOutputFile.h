@@ -1,8 +1,9 @@
 #pragma once
 // The principal-coordinate scores as a data file in full format: one variable "Ax<a>" per
 // axis, the samples numbered from 1 in input order, each score written as the shortest decimal
-// that reads back as its single-precision value (the data files' shared rule), so the next
-// analysis reads the scores in any units.
+// that reads back as the score computed (the data files' shared rule), so the next analysis
+// reads the scores in any units. The title line says what the distances were and which
+// correction they got.
 #include <string>
 #include <vector>
 
@@ -12,9 +13,14 @@
 namespace distord {
 
 struct OutputHeading {
-  std::string inputPath;     // the first 35 characters go into the title line
-  std::string distanceName;
+  std::string inputPath;     // at most its first 35 characters go into the title line
+  std::string distanceName;  // empty: the distances were read from a matrix file
+  bool lingoesCorrection = false;
 };
+
+// The title line, within the 80 columns a reader keeps: the path gives up its end where the
+// rest needs the room, and is never cut inside a character.
+std::string pcoaTitle(const OutputHeading& heading);
 
 inline constexpr const char* kWritingStage = "Writing the output file";
 

@@ -100,8 +100,12 @@ TEST(Calculation, MatrixInputReportAndOutput) {
                            options.outputPath;
   EXPECT_EQ(report.substr(head.size() + 60), tail);
   const std::string output = distordtest::fileText(options.outputPath);
-  EXPECT_EQ(output.substr(0, 15), "PCoA from file ");
-  EXPECT_NE(output.find(", Euclidean distances\n(I5,1X,3F13.8)\n3\n"), std::string::npos) << output;
+  // The title names the matrix file and the correction, not the measure left greyed in the dialog.
+  const std::string title = output.substr(0, output.find('\n'));
+  EXPECT_EQ(title.substr(0, 31), "PCoA from distance matrix file ");
+  EXPECT_EQ(title.substr(title.size() - 20), ", Lingoes correction");
+  EXPECT_EQ(title.find("Euclidean"), std::string::npos) << title;
+  EXPECT_NE(output.find("\n(I5,1X,3F"), std::string::npos) << output;
   EXPECT_NE(output.find("\nA       B       C       D       E       \n"), std::string::npos);
 }
 

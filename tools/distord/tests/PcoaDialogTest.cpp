@@ -16,7 +16,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QElapsedTimer>
-#include <QProgressDialog>
+#include <QGuiApplication>
+#include <QWindow>
+#include <sys/stat.h>
 
 #include "distord/core/Calculation.h"
 #include "dialogs/MessageBox.h"
@@ -24,6 +26,7 @@
 #include "dialogs/NumberEdit.h"
 #include "distord/app/PcoaDialog.h"
 #include "distord/app/PcoaReportDialog.h"
+#include "distord/app/ProgressBox.h"
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
@@ -269,74 +272,25 @@ TEST(PcoaDialogModel, ClipboardTextHasTheSystemLineEnds) {
   EXPECT_EQ(distord::clipboardText("a\r\nb\r\n\rc"), "a\nb\n\rc");
 }
 
-// Calculate runs beside the window with real message boxes, each answered by a timer (a test
-// that meets no box within a minute fails and closes what is open). The box that the
-// calculation shows from its thread is answered after Cancel was pressed in the progress
-// dialog: the calculation stops with no file; without Cancel it writes the same file as the
-// calculation on the test's own thread.
-TEST(PcoaDialog, CancelDuringTheCalculationLeavesNoFile) {
-  platformtest::qtApp();
-  const std::filesystem::path folder = testfolder::make();
-  const std::string output = (folder / "out.dta").string();
-  for (const bool cancel : {true, false}) {
-    platform::MessageBoxPrompt prompt(nullptr, "Distord");
-    TestDialog dialog(prompt, toolstest::reader());
-    prompt.setParentWindow(&dialog);
-    dialog.inputEdit()->setText(QString::fromStdString(std::string(GRADIX_EXAMPLES_DIR) + "/valley_species.dta"));
-    dialog.outputEdit()->setText(QString::fromStdString(output));
-    dialog.occurrenceEdit()->setText("5");  // leaves species out, which a box tells
-    std::vector<std::string> boxes;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (clock.elapsed() > 60000) {
-        ADD_FAILURE() << "no end within a minute";
-        for (auto* progress : dialog.findChildren<QProgressDialog*>()) emit progress->canceled();
-        if (modal) QTimer::singleShot(0, modal, [modal] { static_cast<QDialog*>(modal)->reject(); });
-        return;
-      }
-      auto* box = qobject_cast<platform::MessageBox*>(modal);
-      if (!box) return;
-      boxes.push_back(box->text().toStdString());
-      if (cancel)  // the progress dialog's own button
-        for (auto* progress : dialog.findChildren<QProgressDialog*>())
-          for (auto* button : progress->findChildren<QPushButton*>()) button->click();
-      QTimer::singleShot(0, box, [box] { box->accept(); });
-    });
-    answerer.start(20);
-    dialog.calculateButton()->click();
-    answerer.stop();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("species were omitted!"), std::string::npos) << boxes[0];
-    EXPECT_EQ(dialog.reports, cancel ? 0 : 1);
-    EXPECT_EQ(std::filesystem::exists(output), !cancel);
-    EXPECT_TRUE(dialog.findChildren<QProgressDialog*>().empty());
-  }
-  // The same file as on this thread.
-  distord::DistordOptions options;
-  options.inputPath = std::string(GRADIX_EXAMPLES_DIR) + "/valley_species.dta";
-  options.minOccurrences = 5;
-  options.outputPath = (folder / "direct.dta").string();
-  platformtest::RecordingPrompt recording;
-  ASSERT_TRUE(distord::calculate(options, toolstest::reader(), recording));
-  EXPECT_EQ(distordFileText(output), distordFileText(options.outputPath));
-  std::filesystem::remove_all(folder);
-}
-
 namespace {
 
-// Answers each message box of a calculation from the keyboard, as a user would, once the box has
-// stayed the active modal widget for a while (longer than the progress dialog takes to show, so
-// a progress dialog shown over the box takes the keys and the test ends without its answers).
-// `beforeKey` runs just before each key. Boxes left open after half a minute fail the test.
+// Longer than every timer of the program, and than the 4 s after which a progress dialog of the
+// toolkit shows itself.
+constexpr int kLongerThanEveryTimer = 4500;
+
+// Answers each message box of a calculation from the keyboard, as a user who reads it first: the
+// box stays open `openFor` milliseconds, nothing may show over it or take the focus from it
+// meanwhile, and its key then goes to the window that has the focus, as the system sends it.
+// `beforeKey` runs just before each key. Boxes left open after a minute fail the test.
 struct KeyboardAnswers {
-  explicit KeyboardAnswers(std::vector<QKeyCombination> keysToPress) : keys(std::move(keysToPress)) {}
+  explicit KeyboardAnswers(std::vector<QKeyCombination> keysToPress, int openMs = kLongerThanEveryTimer)
+      : keys(std::move(keysToPress)), openFor(openMs) {}
 
   std::vector<QKeyCombination> keys;
+  int openFor;
   std::function<void()> beforeKey = [] {};
   std::vector<std::string> texts;
+  std::vector<std::string> shownOverABox;  // the titles of windows shown while a box was open
 
   void during(TestDialog& dialog) {
     QElapsedTimer clock, shownFor;
@@ -345,20 +299,31 @@ struct KeyboardAnswers {
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
       QWidget* modal = QApplication::activeModalWidget();
-      if (clock.elapsed() > 30000) {
-        ADD_FAILURE() << "no end within half a minute, " << texts.size() << " boxes answered";
-        for (auto* progress : dialog.findChildren<QProgressDialog*>()) emit progress->canceled();
-        if (auto* box = qobject_cast<QDialog*>(modal)) QTimer::singleShot(0, box, [box] { box->reject(); });
+      if (clock.elapsed() > 60000) {
+        ADD_FAILURE() << "no end within a minute, " << texts.size() << " boxes answered";
+        for (QWidget* window : QApplication::topLevelWidgets())
+          if (auto* other = qobject_cast<QDialog*>(window); other && other != &dialog && other->isVisible())
+            QTimer::singleShot(0, other, [other] { other->reject(); });
         return;
       }
       auto* box = qobject_cast<platform::MessageBox*>(modal);
       if (box != shown) shownFor.start();
       shown = box;
-      if (!box || shownFor.elapsed() < 800 || texts.size() >= keys.size()) return;
+      if (!box || texts.size() >= keys.size()) return;
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window != box && window != &dialog)
+          shownOverABox.push_back(window->windowTitle().toStdString() + " " + window->metaObject()->className());
+      if (shownFor.elapsed() < openFor) return;
       texts.push_back(box->text().toStdString());
       beforeKey();
       const QKeyCombination key = keys[texts.size() - 1];
-      QTest::keyClick(box, key.key(), key.keyboardModifiers());
+      QWindow* focus = QGuiApplication::focusWindow();
+      if (focus != box->windowHandle()) {
+        ADD_FAILURE() << "the box has lost the focus to " << (focus ? focus->title().toStdString() : "nothing");
+        QTimer::singleShot(0, box, [box] { box->reject(); });
+      } else {
+        QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+      }
       shown = nullptr;
     });
     answerer.start(20);
@@ -367,36 +332,130 @@ struct KeyboardAnswers {
   }
 };
 
-}  // namespace
+// A data file of `samples` samples of two species (10,000: principal coordinates estimated above
+// ten minutes).
+void writeManySamples(const std::filesystem::path& file, int samples) {
+  std::ofstream data(file);
+  data << "many samples\n(I5,2F4.1)\n2\n";
+  for (int sample = 1; sample <= samples; ++sample) data << std::setw(5) << sample << std::setw(2) << sample % 7 << ".0 1.0\n";
+  data << "    0\nsp1     sp2\n";
+  for (int sample = 1; sample <= samples; ++sample)
+    data << std::left << std::setw(8) << ("s" + std::to_string(sample)) << std::right << (sample % 10 == 0 ? "\n" : "");
+}
 
-// No progress is shown over a question or a message, so each is answered from the keyboard: the
-// question before a long calculation (Return: No, its default), the question about an output
-// that is a link (Alt+Y), and the refusal when the link was re-pointed while the question was open
-// (Return: OK).
-TEST(PcoaDialog, QuestionsAndRefusalsDuringTheCalculationTakeTheirKeys) {
+// A calculation whose one box a user leaves open for several seconds before answering it from
+// the keyboard, and what the answer must do.
+struct BoxCase {
+  const char* what;
+  std::function<void(const std::filesystem::path& folder, TestDialog& dialog)> setUp;
+  QKeyCombination key;
+  const char* boxSays;
+  bool reported;                       // the calculation went on to its report
+  const char* outputAfter = nullptr;   // the text out.dta holds then; nullptr: no file, "*": a new one
+};
+
+void runBoxCases(const std::vector<BoxCase>& cases) {
   platformtest::qtApp();
-  {  // 10,000 samples of two species: principal coordinates estimated above ten minutes
-    const std::filesystem::path folder = testfolder::make();
-    std::ofstream data(folder / "many.dta");
-    data << "many samples\n(I5,2F4.1)\n2\n";
-    for (int sample = 1; sample <= 10000; ++sample) data << std::setw(5) << sample << std::setw(2) << sample % 7 << ".0 1.0\n";
-    data << "    0\nsp1     sp2\n";
-    for (int sample = 1; sample <= 10000; ++sample)
-      data << std::left << std::setw(8) << ("s" + std::to_string(sample)) << std::right << (sample % 10 == 0 ? "\n" : "");
-    data.close();
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path folder = matrixFolder();
     platform::MessageBoxPrompt prompt(nullptr, "Distord");
     TestDialog dialog(prompt, toolstest::reader());
     prompt.setParentWindow(&dialog);
-    dialog.inputEdit()->setText(QString::fromStdString((folder / "many.dta").string()));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.inputEdit()->setText(QString::fromStdString((folder / "matrix.txt").string()));
     dialog.outputEdit()->setText(QString::fromStdString((folder / "out.dta").string()));
-    KeyboardAnswers answers({QKeyCombination(Qt::Key_Return)});
+    c.setUp(folder, dialog);
+    KeyboardAnswers answers({c.key});
     answers.during(dialog);
     ASSERT_EQ(answers.texts.size(), 1u);
-    EXPECT_NE(answers.texts[0].find("Principal coordinates of 10000 samples"), std::string::npos) << answers.texts[0];
-    EXPECT_EQ(dialog.reports, 0);
-    EXPECT_FALSE(std::filesystem::exists(folder / "out.dta"));
+    EXPECT_NE(answers.texts[0].find(c.boxSays), std::string::npos) << answers.texts[0];
+    EXPECT_EQ(answers.shownOverABox, std::vector<std::string>{});
+    EXPECT_EQ(dialog.reports, c.reported ? 1 : 0);
+    const std::filesystem::path out = folder / "out.dta";
+    if (!c.outputAfter) {
+      EXPECT_FALSE(std::filesystem::is_regular_file(out));
+    } else if (std::string(c.outputAfter) == "*") {
+      EXPECT_EQ(distordFileText(out.string()).substr(0, 5), "PCoA ");
+    } else {
+      EXPECT_EQ(distordFileText(out.string()), c.outputAfter);
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     std::filesystem::remove_all(folder);
   }
+}
+
+void useData(TestDialog& dialog, const std::string& path) {
+  dialog.matrixCheck()->setChecked(false);
+  dialog.inputEdit()->setText(QString::fromStdString(path));
+}
+
+void useMatrix(TestDialog& dialog) { dialog.matrixCheck()->setChecked(true); }
+
+}  // namespace
+
+// Each box that the paths give, left open longer than every timer, keeps the keyboard with
+// nothing shown over it, and its key takes effect.
+TEST(PcoaDialog, BoxesAboutThePathsKeepTheirKeysHoweverLongTheyStayOpen) {
+  namespace fs = std::filesystem;
+  const QKeyCombination ret(Qt::Key_Return), yes(Qt::ALT, Qt::Key_Y);
+  runBoxCases({
+      {"no input file", [](const fs::path& folder, TestDialog& dialog) {
+         useMatrix(dialog);
+         dialog.inputEdit()->setText(QString::fromStdString((folder / "none.txt").string()));
+       }, ret, "Cannot open the specified input file!", false},
+      {"an output to replace, Yes", [](const fs::path& folder, TestDialog& dialog) {
+         useMatrix(dialog);
+         std::ofstream(folder / "out.dta") << "old";
+       }, yes, "Overwrite it?", true, "*"},
+      {"an output to replace, Return", [](const fs::path& folder, TestDialog& dialog) {
+         useMatrix(dialog);
+         std::ofstream(folder / "out.dta") << "old";
+       }, ret, "Overwrite it?", false, "old"},
+      {"a folder", [](const fs::path& folder, TestDialog& dialog) {
+         useMatrix(dialog);
+         fs::create_directory(folder / "out.dta");
+         dialog.outputEdit()->setText(QString::fromStdString((folder / "out.dta").string()));
+       }, ret, "is a folder.\nNothing is written.", false, nullptr},
+      {"a read-only file", [](const fs::path& folder, TestDialog& dialog) {
+         useMatrix(dialog);
+         std::ofstream(folder / "out.dta") << "old";
+         fs::permissions(folder / "out.dta", fs::perms::owner_read);
+       }, ret, "is read-only.\nNothing is written.", false, "old"},
+      {"a FIFO", [](const fs::path& folder, TestDialog& dialog) {
+         useMatrix(dialog);
+         ASSERT_EQ(::mkfifo((folder / "out.dta").c_str(), 0600), 0);
+       }, ret, "is a FIFO, not a regular file.\nNothing is written.", false, nullptr},
+  });
+}
+
+// Each box of the calculation itself, left open as long, does the same: the message about the
+// species left out (the calculation then goes on), a file that cannot be read, and the question
+// before a calculation estimated above ten minutes (Return: No, its default).
+TEST(PcoaDialog, BoxesDuringTheCalculationKeepTheirKeysHoweverLongTheyStayOpen) {
+  namespace fs = std::filesystem;
+  const QKeyCombination ret(Qt::Key_Return);
+  runBoxCases({
+      {"species left out", [](const fs::path&, TestDialog& dialog) {
+         useData(dialog, std::string(GRADIX_EXAMPLES_DIR) + "/valley_species.dta");
+         dialog.occurrenceEdit()->setText("5");
+       }, ret, "species were omitted!", true, "*"},
+      {"a read error", [](const fs::path& folder, TestDialog& dialog) {
+         std::ofstream(folder / "bad.dta") << "title\n(I5,F5.1\n";
+         useData(dialog, (folder / "bad.dta").string());
+       }, ret, "Error reading source datafile", false, nullptr},
+      {"a long calculation", [](const fs::path& folder, TestDialog& dialog) {
+         writeManySamples(folder / "many.dta", 10000);
+         useData(dialog, (folder / "many.dta").string());
+       }, ret, "Principal coordinates of 10000 samples", false, nullptr},
+  });
+}
+
+// A link named as the output is asked about (Alt+Y), and refused when it was re-pointed while the
+// question was open (Return: OK).
+TEST(PcoaDialog, AnOutputLinkIsAskedAboutAndRefusedOnceRepointed) {
+  platformtest::qtApp();
   for (const bool repointed : {false, true}) {
     const std::filesystem::path folder = matrixFolder();
     std::ofstream(folder / "first.dta") << "old";
@@ -404,10 +463,12 @@ TEST(PcoaDialog, QuestionsAndRefusalsDuringTheCalculationTakeTheirKeys) {
     platform::MessageBoxPrompt prompt(nullptr, "Distord");
     TestDialog dialog(prompt);
     prompt.setParentWindow(&dialog);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.matrixCheck()->setChecked(true);
     dialog.inputEdit()->setText(QString::fromStdString((folder / "matrix.txt").string()));
     dialog.outputEdit()->setText(QString::fromStdString((folder / "out.dta").string()));
-    KeyboardAnswers answers({QKeyCombination(Qt::ALT, Qt::Key_Y), QKeyCombination(Qt::Key_Return)});
+    KeyboardAnswers answers({QKeyCombination(Qt::ALT, Qt::Key_Y), QKeyCombination(Qt::Key_Return)}, 800);
     if (repointed)
       answers.beforeKey = [&] {
         if (answers.texts.size() != 1) return;
@@ -425,4 +486,53 @@ TEST(PcoaDialog, QuestionsAndRefusalsDuringTheCalculationTakeTheirKeys) {
     EXPECT_FALSE(std::filesystem::exists(folder / "second.dta"));
     std::filesystem::remove_all(folder);
   }
+}
+
+// Calculate runs beside the window: Cancel in its progress box stops it with no file and no box;
+// without Cancel it writes the same file as the calculation on the test's own thread.
+TEST(PcoaDialog, CancelDuringTheCalculationLeavesNoFile) {
+  platformtest::qtApp();
+  const std::filesystem::path folder = testfolder::make();
+  const std::string output = (folder / "out.dta").string();
+  writeManySamples(folder / "many.dta", 3000);  // seconds of work: the progress box shows
+  {
+    platformtest::RecordingPrompt prompt;
+    TestDialog dialog(prompt, toolstest::reader());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.inputEdit()->setText(QString::fromStdString((folder / "many.dta").string()));
+    dialog.outputEdit()->setText(QString::fromStdString(output));
+    bool pressed = false;
+    QTimer canceller;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+      for (auto* progress : dialog.findChildren<distord::ProgressBox*>()) {
+        if (!progress->isVisible() || pressed) continue;
+        pressed = true;
+        platformtest::clickThroughWindow(*progress->findChild<QPushButton*>());
+      }
+    });
+    canceller.start(20);
+    dialog.calculateButton()->click();
+    canceller.stop();
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
+    EXPECT_EQ(dialog.reports, 0);
+    EXPECT_FALSE(std::filesystem::exists(output));
+    EXPECT_TRUE(dialog.findChildren<distord::ProgressBox*>().empty());
+  }
+  distord::DistordOptions options;
+  options.inputPath = std::string(GRADIX_EXAMPLES_DIR) + "/valley_species.dta";
+  options.minOccurrences = 5;
+  platformtest::RecordingPrompt prompt;
+  TestDialog dialog(prompt, toolstest::reader());
+  dialog.inputEdit()->setText(QString::fromStdString(options.inputPath));
+  dialog.outputEdit()->setText(QString::fromStdString(output));
+  dialog.occurrenceEdit()->setText("5");
+  dialog.calculateButton()->click();
+  EXPECT_EQ(dialog.reports, 1);
+  options.outputPath = (folder / "direct.dta").string();
+  platformtest::RecordingPrompt recording;
+  ASSERT_TRUE(distord::calculate(options, toolstest::reader(), recording));
+  EXPECT_EQ(distordFileText(output), distordFileText(options.outputPath));
+  std::filesystem::remove_all(folder);
 }

@@ -46,8 +46,33 @@ TEST(PcoaOutputFile, ADataFileOfTheAxesWithTitleAndLabels) {
             "R01     Sample02LongerNa\n");
 }
 
-// The scores read back through the reader as the single-precision values of the scores, in any
-// units and with any number of axes (continuation lines included).
+// The title says where the distances came from and the correction they got, within the 80
+// columns a reader keeps of it: the path gives up its end for them, never inside a character.
+TEST(PcoaOutputFile, TheTitleNamesTheDistancesAndTheCorrectionWithinALine) {
+  const std::string longPath = "/data/surveys/2026/valley/a-rather-long-folder/species.dta";
+  const struct {
+    distord::OutputHeading heading;
+    std::string title;
+  } cases[] = {
+      {{longPath, "Bray-Curtis", false}, "PCoA from file /data/surveys/2026/valley/a-rather-, Bray-Curtis distances"},
+      {{"bcmat.txt", "", false}, "PCoA from distance matrix file bcmat.txt"},
+      {{"bcmat.txt", "", true}, "PCoA from distance matrix file bcmat.txt, Lingoes correction"},
+      {{longPath, "", true}, "PCoA from distance matrix file /data/surveys/2026/valley/a-r, Lingoes correction"},
+      {{longPath, "SQRT(Bray-Curtis)", true},
+       "PCoA from file /data/surveys/20, SQRT(Bray-Curtis) distances, Lingoes correction"},
+      // 16 bytes are left for the path, the 16th inside the Ž: it goes whole.
+      {{"/data/Třezalk/Žluťoučký.dta", "SQRT(Bray-Curtis)", true},
+       "PCoA from file /data/Třezalk/, SQRT(Bray-Curtis) distances, Lingoes correction"},
+  };
+  for (const auto& c : cases) {
+    const std::string title = distord::pcoaTitle(c.heading);
+    EXPECT_EQ(title, c.title);
+    EXPECT_LE(title.size(), 80u) << title;
+  }
+}
+
+// The scores read back through the reader as the scores computed, in any units and with any
+// number of axes (continuation lines included).
 TEST(PcoaOutputFile, ReadsBackThroughTheReaderInAnyUnits) {
   for (const int axes : {1, 8, 9, 13}) {
     for (const double scale : {1e-12, 1e-6, 1.0, 1e6, 1e12}) {
@@ -62,11 +87,24 @@ TEST(PcoaOutputFile, ReadsBackThroughTheReaderInAnyUnits) {
       EXPECT_EQ(table.info.sampleLabels[10].trimmed(), "Plot11");
       for (int i = 0; i < 12; ++i)
         for (int a = 0; a < axes; ++a)
-          EXPECT_EQ(static_cast<float>(table.value(static_cast<std::size_t>(i), static_cast<std::size_t>(a))),
-                    static_cast<float>(c.score(i, a)))
+          EXPECT_EQ(table.value(static_cast<std::size_t>(i), static_cast<std::size_t>(a)), c.score(i, a))
               << scale << " " << i << " " << a;
     }
   }
+}
+
+// Each score is the shortest decimal that reads back as it, padded only to the decimals the
+// table's most demanding score needs.
+TEST(PcoaOutputFile, ScoresAreWrittenWithTheirOwnDigits) {
+  distord::PrincipalCoordinates c;
+  c.axes = 1;
+  c.scores = {13.4385075468, 0.0000000001, -2.5};
+  c.eigenvalues.assign(3, 1.0);
+  const std::string path = distordtest::testFile("pcoa.dta", "");
+  ASSERT_EQ(distord::writePcoaOutput(path, kHeading, c, names(3), none), "");
+  const std::string text = distordtest::fileText(path);
+  EXPECT_NE(text.find("    1    13.4385075468\n    2     0.0000000001\n    3    -2.5000000000\n"), std::string::npos)
+      << text;
 }
 
 TEST(PcoaOutputFile, AFailedWriteLeavesNoFileAndSaysWhy) {

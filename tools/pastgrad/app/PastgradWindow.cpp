@@ -56,7 +56,8 @@ class PastgradWindow::OwnDialogs : public SaveDialogs {
  public:
   explicit OwnDialogs(QWidget* parent) : parent_(parent) {}
   std::optional<std::string> askTargetPath() override {
-    const QString path = platform::askSaveFile(parent_, {QString(), kTargetFilter, QString()});
+    // A name typed without an extension gets the data file's, as the filter offers it.
+    const QString path = platform::askSaveFile(parent_, {QString(), kTargetFilter, "dta"});
     if (path.isEmpty()) return std::nullopt;
     return platform::pathOf(path);
   }

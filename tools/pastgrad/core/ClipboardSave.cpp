@@ -88,7 +88,7 @@ bool saveClipboardTable(const ClipboardContent& clipboard, const PastgradOptions
   }
   // On success the reason holds what the conversion changed in the table as copied.
   const std::string changes = reason.data();
-  prompt.tellAs(kCaption, "Created requested data file" + (changes.empty() ? "" : "\r\n" + changes),
+  prompt.tellAs(kCaption, "Created requested data file\r\n" + *target + (changes.empty() ? "" : "\r\n" + changes),
                 MessageIcon::Information);
   return true;
 }

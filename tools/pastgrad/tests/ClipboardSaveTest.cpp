@@ -12,18 +12,14 @@
 #include "DataFileReading.h"
 #include "testing/FileSizeLimit.h"
 #include "testing/RecordingPrompt.h"
-#include "library/SharedLibrary.h"
 #include "testing/TempFolder.h"
+#include "pastgrad/tests/TestConversion.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const pastgrad::Conversion& conversion() {
-  static const platform::SharedLibrary library = platform::SharedLibrary::loadFile(PASTCONV_LIBRARY);
-  static const pastgrad::Conversion entries{library.entry<PastgrdConvertEntry>("pastgrd_convert")};
-  return entries;
-}
+using pastgradtest::conversion;
 
 struct ScriptedDialogs : pastgrad::SaveDialogs {
   std::optional<std::string> target;
@@ -78,7 +74,7 @@ TEST(ClipboardSave, TitleOkAndCancelAndTheFileReadsBack) {
     ASSERT_TRUE(pastgrad::saveClipboardTable(kTable, {false, false, cancelTitle, false}, dialogs, prompt, conversion()));
     EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"target", "title:Pastgrad produced data file"}));
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, "Created requested data file");
+    EXPECT_EQ(prompt.shown[0].text, "Created requested data file\r\n" + *dialogs.target);
     EXPECT_EQ(prompt.shown[0].caption, "Pastgrad");
     EXPECT_EQ(prompt.shown[0].icon, platform::MessageIcon::Information);
     const datafile::DataTable table = datafile::readDataTable(*dialogs.target);
@@ -184,7 +180,7 @@ TEST(ClipboardSave, TheBoxNamesWhatTheTableBecame) {
       true, std::string("\tAchillea millefolium\tAchillea ptarmica\nplot one A\t1\t2\nplot one B\t3\n")};
   ASSERT_TRUE(pastgrad::saveClipboardTable(table, {}, dialogs, prompt, conversion()));
   EXPECT_EQ(prompt.texts(), std::vector<std::string>{
-                                "Created requested data file\r\n"
+                                "Created requested data file\r\n" + *dialogs.target + "\r\n"
                                 "2 labels were numbered, as a label before it has the same first 8 characters: "
                                 "Achillea ptarmica to Achill#2 and plot one B to plot o#2.\r\n"
                                 "Row 3 is shorter than the table: the missing cells were taken as 0."});
@@ -203,7 +199,7 @@ TEST(ClipboardSave, ValuesAreSavedAsCopied) {
                         "S2\t20230417\t2.718281828459045235\t625753.968\r\n")};
   ASSERT_TRUE(pastgrad::saveClipboardTable(copied, {}, dialogs, prompt, conversion()));
   EXPECT_EQ(prompt.texts(), std::vector<std::string>{
-                                "Created requested data file\r\n"
+                                "Created requested data file\r\n" + *dialogs.target + "\r\n"
                                 "1 value has more digits than a data file keeps and was written as the nearest it "
                                 "holds: 2.718281828459045235 (row 3, column 3) as 2.718281828459045."});
   std::ifstream in(*dialogs.target);

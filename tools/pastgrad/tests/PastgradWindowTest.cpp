@@ -4,9 +4,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,10 +20,13 @@
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
 #include "pastgrad/app/PastgradWindow.h"
+#include "pastgrad/app/TitleDialog.h"
+#include "pastgrad/tests/TestConversion.h"
 #include "settings/ProfileFile.h"
 #include "testing/QtTestApp.h"
 #include "testing/SystemInput.h"
 #include "testing/RecordingPrompt.h"
+#include "testing/ChooseFile.h"
 #include "testing/SaveDialogAnswers.h"
 #include "testing/SaveTraps.h"
 #include "testing/ScopedEnvironment.h"
@@ -251,5 +256,41 @@ TEST(PastgradWindow, SaveRefusesOrAsksAboutAReceivedLinkNamingItsTarget) {
     EXPECT_TRUE(platformtest::refusedOrAskedNaming(trap, answers.texts));
   }
   EXPECT_EQ(platformtest::filesBelow({root}), before);
+  fs::remove_all(home);
+}
+
+// A name typed without an extension in the save dialog gets the data file's, one typed with an
+// extension keeps it, and the box names the file written.
+TEST(PastgradWindow, SaveAddsTheExtensionToANameTypedWithoutOneAndNamesTheFile) {
+  platformtest::qtApp();
+  const fs::path home = configHome();
+  platformtest::RecordingPrompt prompt;
+  platform::HelpService help(helpFolder(), "Help");
+  platform::ProfileFile profile(pastgrad::kProfileFileName);
+  pastgrad::PastgradWindow window(pastgradtest::conversion(), prompt, help, profile);
+  QApplication::clipboard()->setText("\tCarex\tJuncus\nPlot1\t1\t2\nPlot2\t3\t4\nPlot3\t0\t1\n");
+  const struct {
+    const char* typed;
+    const char* written;
+  } cases[] = {{"mite", "mite.dta"}, {"mite.env", "mite.env"}, {"mite.txt", "mite.txt"}};
+  for (const auto& c : cases) {
+    prompt.shown.clear();
+    const QString typed = QString::fromStdString((home / c.typed).string());
+    QTimer answerer;  // the save dialog as typed, and OK in the title dialog
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+      for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (!shown->isVisible()) continue;
+        if (auto* files = qobject_cast<QFileDialog*>(shown)) platformtest::chooseFile(*files, typed);
+        else if (auto* title = qobject_cast<pastgrad::TitleDialog*>(shown)) title->accept();
+      }
+    });
+    answerer.start(20);
+    window.saveButton()->click();
+    answerer.stop();
+    const fs::path written = home / c.written;
+    EXPECT_TRUE(fs::is_regular_file(written)) << c.typed;
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Created requested data file\r\n" + written.string()});
+  }
+  EXPECT_FALSE(fs::exists(home / "mite"));
   fs::remove_all(home);
 }
