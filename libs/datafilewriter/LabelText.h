@@ -18,8 +18,8 @@ std::string labelText(std::string_view name);
 // blanks, in the order of the names.
 std::vector<std::pair<std::string, std::string>> cutLabels(const std::vector<std::string>& names);
 
-// "2 labels were cut to the 8 bytes a data file keeps of a label: Pampeliška to Pampeli, ...";
-// empty when none was.
+// "2 labels were cut to the 8 bytes a data file keeps of a label: Pampeliška to Pampeli, ...",
+// the first ten named (a name past 64 bytes shown by its start and "..."); empty when none was.
 std::string cutLabelsNote(const std::vector<std::pair<std::string, std::string>>& cut);
 
 }  // namespace datafile

@@ -98,4 +98,18 @@ inline LabelLines labelLines(std::mt19937& random, const std::vector<std::string
   return lines;
 }
 
+// Empty when each label read back (without its trailing blanks) is its name as given, or the label
+// the writer's report gives it ("NAME to LABEL"), in whole characters; else the first that is not.
+inline std::string unreportedChange(const std::vector<std::string>& names, const std::vector<std::string>& read,
+                                    const std::string& report) {
+  if (names.size() != read.size()) return "read " + std::to_string(read.size()) + " labels of " + std::to_string(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string name = names[i].substr(0, names[i].find_last_not_of(' ') + 1);
+    if (!fmtio::characterStarts(read[i])) return "\"" + read[i] + "\" is cut inside a character";
+    if (read[i] != name && report.find(name + " to " + read[i]) == std::string::npos)
+      return "\"" + name + "\" reads back as \"" + read[i] + "\", which the report does not say";
+  }
+  return {};
+}
+
 }  // namespace readertest
