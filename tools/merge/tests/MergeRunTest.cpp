@@ -449,10 +449,14 @@ TEST(MergeRun, FullFormatHoldsAtMost5000VariablesTheTabTableAnyNumber) {
 }
 
 TEST(MergeRun, TabTableLayout) {
-  // A TAB inside a label becomes a blank, so the columns stay in place.
+  // A TAB inside a label becomes a blank, so the columns stay in place, and the message says so.
   const std::string file = dataFile("t.dta", {{1, 0.5f}, {2, 0}, {3, 0.25f}}, {"x\tz", "y"}, {"a\tq", "b", "c"});
   const Outcome outcome = runTool({{file}, 0, true, true}, "merged.txt");
   ASSERT_TRUE(outcome.merged);
+  EXPECT_EQ(outcome.prompt.texts(), std::vector<std::string>{"Merged 1 data tables, number of variables = 2.\r\nTable "
+                                                             "was stored in TAB-separated values format.\r\n2 labels "
+                                                             "hold a TAB or a line end, written as a blank: x\tz to x z, "
+                                                             "a\tq to a q"});
   std::ifstream in(outcome.output);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text,
