@@ -20,8 +20,8 @@ struct LabelNotes {
   // Names longer than their label, which run on into the labels after them: "FeuchtigkeitHoehe"
   // on line 7.
   std::vector<std::string> longNames;
-  // Lines read by characters: their letters of several bytes show labels padded to 8
-  // characters, not 8 bytes.
+  // Lines read by characters: they do not read whole by bytes but do by characters (labels
+  // padded to 8 characters, not 8 bytes).
   std::vector<std::size_t> characterLines;
   // What a label's 8 bytes cannot hold, left out: a character of several bytes that they
   // would cut, "ä" on line 7 (or the end of a label of 8 characters read by characters).
@@ -32,9 +32,8 @@ struct LabelNotes {
   std::string warning() const;
 };
 
-// Reads labels.size() labels from the next lines, ten a line, each in its 8 bytes (the
-// columns of a line without letters of several bytes), or in its 8 characters on a line whose
-// letters of several bytes show labels padded by characters. False, at the end of the file, when
+// Reads labels.size() labels from the next lines, ten a line, each in its 8 bytes wherever a
+// line reads whole so, or in its 8 characters on a line that reads whole only so (labelFields). False, at the end of the file, when
 // the lines run out. Labels are read by position; a label ends between characters, and
 // what the lines hold that the labels do not take is added to notes, with the lines that end
 // before labels they should hold: every label when held is null, else (sample labels) those of

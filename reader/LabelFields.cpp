@@ -36,27 +36,30 @@ LabelFields characterFields(const std::vector<std::size_t>& starts, std::size_t 
   return fields;
 }
 
-// How well a reading fits its line: the labels that begin where a word of the line begins,
-// and what it leaves wrong (labels past the line's end, text past the last label and, in
-// bytes, characters that a label's end cuts).
-struct Fit {
-  std::size_t aligned = 0;
-  std::size_t faults = 0;
-};
+// Nothing but blanks past the last label's field.
+bool nothingPast(std::string_view text, const LabelFields& fields) {
+  return text.find_first_not_of(" \t", fields.back()) == std::string_view::npos;
+}
 
-Fit fitOf(std::string_view text, const LabelFields& fields, bool inBytes) {
-  Fit fit;
-  const std::size_t count = fields.size() - 1;
-  for (std::size_t k = 0; k < count; ++k) {
-    const std::size_t begin = fields[k];
-    if (begin >= text.size()) ++fit.faults;
-    else if (!isBlank(text[begin]) && (begin == 0 || isBlank(text[begin - 1]))) ++fit.aligned;
-  }
-  if (text.find_first_not_of(" \t", fields[count]) != std::string_view::npos) ++fit.faults;
-  if (inBytes)
-    for (std::size_t k = 1; k <= count; ++k)
-      if (k * kLabelWidth < text.size() && fields[k] != k * kLabelWidth) ++fit.faults;
-  return fit;
+// The line reads whole by bytes: no label's end cuts a character and nothing stands past the last
+// label. Blanks past it count as something where the line holds exactly `count` labels of 8
+// characters: they pad its last label by characters.
+bool wholeByBytes(std::string_view text, const LabelFields& bytes, std::size_t characters) {
+  const std::size_t count = bytes.size() - 1;
+  for (std::size_t k = 1; k <= count; ++k)
+    if (k * kLabelWidth < text.size() && bytes[k] != k * kLabelWidth) return false;
+  const std::size_t end = count * kLabelWidth;
+  return nothingPast(text, bytes) && (text.size() <= end || characters != end);
+}
+
+// The line reads whole by characters: nothing stands past the last label, and no label that the
+// line holds by bytes lies past its end by characters (a name longer than its label, of letters of
+// several bytes, is no padding by characters).
+bool wholeByCharacters(std::string_view text, const LabelFields& bytes, const LabelFields& characters) {
+  const auto within = [&text](const LabelFields& fields) {
+    return std::count_if(fields.begin(), fields.end() - 1, [&text](std::size_t begin) { return begin < text.size(); });
+  };
+  return nothingPast(text, characters) && within(characters) >= within(bytes);
 }
 
 }  // namespace
@@ -65,13 +68,12 @@ LabelFields labelFields(std::string_view text, std::size_t count, bool& byCharac
   LabelFields bytes = byteFields(text, count);
   byCharacters = false;
   const auto starts = fmtio::characterStarts(text);
-  if (!starts || starts->size() == text.size()) return bytes;
+  if (!starts || starts->size() == text.size() || wholeByBytes(text, bytes, starts->size())) return bytes;
   LabelFields characters = characterFields(*starts, text.size(), count);
-  if (std::equal(bytes.begin(), bytes.end() - 1, characters.begin())) return bytes;
-  const Fit inBytes = fitOf(text, bytes, true), inCharacters = fitOf(text, characters, false);
-  byCharacters = inCharacters.aligned > inBytes.aligned ||
-                 (inCharacters.aligned == inBytes.aligned && inCharacters.faults < inBytes.faults);
-  return byCharacters ? characters : bytes;
+  if (std::equal(bytes.begin(), bytes.end() - 1, characters.begin()) || !wholeByCharacters(text, bytes, characters))
+    return bytes;
+  byCharacters = true;
+  return characters;
 }
 
 std::string_view nameRunningOn(std::string_view text, const LabelFields& fields, std::size_t k) {

@@ -12,10 +12,10 @@ inline constexpr std::size_t kLabelWidth = 8;
 // Where each of a line's labels begins, by byte, with where the last one ends after them.
 using LabelFields = std::vector<std::size_t>;
 
-// The fields of a line's `count` labels. By their 8 bytes, unless the line's letters of several
-// bytes show labels padded to 8 characters (byCharacters is then set): read by characters,
-// more of its labels begin where its words do, or as many do and fewer are cut or left past the
-// line's ends.
+// The fields of a line's `count` labels. By their 8 bytes wherever the line reads whole so (no
+// label's end cuts a character, nothing stands past its last label); a line that does not, but
+// reads whole by characters (nothing past its last label, no label past its end that bytes find
+// on it), is read by characters (byCharacters is then set).
 LabelFields labelFields(std::string_view text, std::size_t count, bool& byCharacters);
 
 // A name that runs on past its label into label k (from 1), which begins inside a word of small

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "input/EngineLabels.h"
 #include "tests/InputDump.h"
 #include "tests/InputFixture.h"
+#include "testing/GeneratedLabels.h"
 #include "testing/ReaderVerdicts.h"
 #include "input/SpeciesReader.h"
 
@@ -190,6 +193,34 @@ TEST(ReadSpec, RefusesAndWarnsAsTheReaderDoes) {
       EXPECT_EQ(r.data.species.nsamp, 3) << v.name;
     }
   }
+}
+
+std::vector<std::string> labelTexts(const std::vector<Label>& labels) {
+  std::vector<std::string> texts;
+  for (const Label& label : labels) texts.emplace_back(label.text());
+  return texts;
+}
+
+// Species and sample labels of names in every script, padded to 8 bytes or to 8 characters,
+// read back as written, as the reader reads them.
+TEST(ReadSpec, GeneratedLabelsReadAsWritten) {
+  using readertest::Padding;
+  std::mt19937 random(1131);
+  for (std::size_t c = 0; c < readertest::propertyCases(200); ++c)
+    for (const Padding padding : {Padding::Bytes, Padding::Characters}) {
+      const auto species = readertest::generatedNames(random, 1 + random() % 30);
+      const auto samples = readertest::generatedNames(random, 12);
+      const readertest::LabelLines speciesLines = readertest::labelLines(random, species, padding);
+      const readertest::LabelLines sampleLines = readertest::labelLines(random, samples, padding);
+      std::string values;
+      for (std::size_t k = 0; k < species.size(); ++k) values += " 1";
+      std::string table = "t\n(I5," + std::to_string(species.size()) + "F2.0)\n" + std::to_string(species.size()) + "\n";
+      for (int s = 1; s <= 12; ++s) table += (s < 10 ? "    " : "   ") + std::to_string(s) + values + "\n";
+      InputRun r;
+      ASSERT_EQ(readSpecies(r, table + "    0\n" + speciesLines.text + sampleLines.text), 0) << r.screen.str();
+      EXPECT_EQ(labelTexts(r.data.species.speciesLabels), speciesLines.labels) << speciesLines.text;
+      EXPECT_EQ(labelTexts(r.data.species.sampleLabels), sampleLines.labels) << sampleLines.text;
+    }
 }
 
 TEST(ReadSpec, DefaultLabelsFromTenThousandOn) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "format/InputFile.h"
 #include "input/EngineLabels.h"
 #include "testing/FreeCounts.h"
+#include "testing/GeneratedLabels.h"
 #include "testing/ReaderVerdicts.h"
 #include "tests/InputDump.h"
 #include "tests/InputFixture.h"
@@ -88,6 +90,29 @@ TEST(ReadVars, TextPastTheLastLabelIsNamedInBothBlocks) {
   EXPECT_NE(r.screen.str().find("text past the last label of lines 7 and 8 is not read\n in file " + r.path),
             std::string::npos)
       << r.screen.str();
+}
+
+// Variable labels of names in every script, padded to 8 bytes or to 8 characters, read back as
+// written, as the reader reads them.
+TEST(ReadVars, GeneratedLabelsReadAsWritten) {
+  using readertest::Padding;
+  std::mt19937 random(1132);
+  for (std::size_t c = 0; c < readertest::propertyCases(200); ++c)
+    for (const Padding padding : {Padding::Bytes, Padding::Characters}) {
+      const auto names = readertest::generatedNames(random, 1 + random() % 30);
+      const readertest::LabelLines lines = readertest::labelLines(random, names, padding);
+      std::string values;
+      for (std::size_t k = 0; k < names.size(); ++k) values += " 1";
+      const std::string count = std::to_string(names.size());
+      VariableRun r({1, 2});
+      ASSERT_EQ(r.read("t\n(I3," + count + "F2.0)\n" + count + "\n  1" + values + "\n  2" + values + "\n  0\n" +
+                       lines.text + "SAMP   1SAMP   2\n"),
+                0)
+          << r.screen.str();
+      std::vector<std::string> read;
+      for (const Label& label : r.table.labels) read.emplace_back(label.text());
+      EXPECT_EQ(read, lines.labels) << lines.text;
+    }
 }
 
 // A condensed record is read whole: the third variable of (I5,3(I4,F25.2)) lies past column

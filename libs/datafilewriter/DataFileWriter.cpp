@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "format/CharacterBoundary.h"
+#include "datafilewriter/LabelText.h"
 #include "datafilewriter/Printed.h"
 #include "datafilewriter/ReadBackText.h"
 
@@ -59,8 +59,7 @@ void writeLabels(platform::SafeFileWriter& out, const std::vector<std::string>& 
       out.write(line);
       line = "\n";
     }
-    // A label ends between characters, as the reader reads it.
-    line += printed("%-8s", labels[i].substr(0, fmtio::wholeCharacters(labels[i], 8)).c_str());
+    line += printed("%-8s", labelText(labels[i]).c_str());
   }
   out.write(line);
 }

@@ -1,5 +1,7 @@
 #include "names/UniqueName.h"
 
+#include "format/CharacterBoundary.h"
+
 namespace names {
 
 std::string uniqueName(const std::string& name, const NameInUse& inUse, std::size_t maxLength) {
@@ -12,7 +14,8 @@ std::string uniqueName(const std::string& name, const NameInUse& inUse, std::siz
   for (;; ++firstNumber) {
     const std::string suffix = "#" + std::to_string(firstNumber);
     const std::size_t room = maxLength > suffix.size() ? maxLength - suffix.size() : 0;
-    const std::string candidate = name.substr(0, room) + suffix;
+    // Cut between characters: a name in UTF-8 stays whole characters.
+    const std::string candidate = name.substr(0, fmtio::wholeCharacters(name, room)) + suffix;
     if (!inUse(candidate)) {
       ++firstNumber;
       return candidate;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "datafilewriter/LabelText.h"
 #include "format/ListedItems.h"
 
 namespace pastconv {
@@ -34,6 +35,7 @@ std::string notesText(const TableNotes& notes) {
                       (notes.renamed.size() == 1 ? " label was" : " labels were") +
                       " numbered, as a label before it has the same first 8 characters: " +
                       listed(notes.renamed, [](const auto& pair) { return pair.first + " to " + pair.second; }) + ".");
+  if (!notes.cut.empty()) addLine(text, datafile::cutLabelsNote(notes.cut));
   if (!notes.shortRows.empty())
     addLine(text, rowList(notes.shortRows) + (notes.shortRows.size() == 1 ? " is" : " are") +
                       " shorter than the table: the missing cells were taken as 0.");

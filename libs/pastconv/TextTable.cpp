@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 
+#include "datafilewriter/LabelText.h"
 #include "pastconv/CellNumber.h"
 #include "names/NamesKeptApart.h"
 
@@ -16,7 +17,6 @@ namespace {
 // The sizes a data file may have for the suite's reader.
 constexpr int kMaxVariables = 5000;
 constexpr int kMaxSamples = 25000;
-constexpr std::size_t kLabelLength = 8;
 
 // The cells row by row; a quoted cell's text is kept in `unquoted`, which the views point into.
 struct Grid {
@@ -104,14 +104,18 @@ std::string generated(const char* shortPattern, const char* longPattern, int num
 std::string label(std::string_view cell, bool isVariable, int number) {
   const std::string_view text = trimmed(cell);
   if (text.empty()) return isVariable ? generated("Var%04d", "Var%05d", number) : generated("Samp%04d", "Sam%05d", number);
-  return std::string(text.substr(0, kLabelLength));
+  return datafile::labelText(text);
 }
 
-// A label kept apart from those of its kind before it within its 8 characters: one that an
-// earlier label already has is numbered ("Achill#2"), and noted under the name as copied.
-std::string keptApart(names::NamesKeptApart& labels, std::string_view cell, const std::string& made) {
+// A label kept apart from those of its kind before it within its 8 bytes: one that an earlier
+// label already has is numbered ("Achill#2"), and noted under the name as copied; one only cut
+// to its 8 bytes is noted as cut.
+std::string keptApart(names::NamesKeptApart& labels, std::string_view cell, const std::string& made,
+                      TableNotes& notes) {
   const std::string_view copied = trimmed(cell);
-  return labels.give(made, kLabelLength, copied.empty() ? made : std::string(copied));
+  std::string given = labels.give(made, datafile::kLabelBytes, copied.empty() ? made : std::string(copied));
+  if (given == made && !copied.empty() && copied != made) notes.cut.emplace_back(copied, made);
+  return given;
 }
 
 // Rows shorter than the table, whose missing cells become 0, and rows with cells past the row
@@ -200,7 +204,7 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
   for (std::size_t c = 0; c < bodyColumns; ++c) {
     const std::string_view text = headerRow ? cell(0, firstColumn + c) : std::string_view();
     if (holdsControl(text)) return Result::ControlInLabel;
-    std::string given = keptApart(columnLabels, text, label(text, rowsAreSamples, static_cast<int>(c) + 1));
+    std::string given = keptApart(columnLabels, text, label(text, rowsAreSamples, static_cast<int>(c) + 1), table.notes);
     if (headerRow && firstColumn + c >= grid[0].size()) table.notes.addedLabels.push_back(given);
     (rowsAreSamples ? table.variableNames : table.sampleNames).push_back(std::move(given));
   }
@@ -208,7 +212,7 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
     const std::string_view text = headerColumn ? cell(firstRow + r, 0) : std::string_view();
     if (holdsControl(text)) return Result::ControlInLabel;
     (rowsAreSamples ? table.sampleNames : table.variableNames)
-        .push_back(keptApart(rowLabels, text, label(text, !rowsAreSamples, static_cast<int>(r) + 1)));
+        .push_back(keptApart(rowLabels, text, label(text, !rowsAreSamples, static_cast<int>(r) + 1), table.notes));
   }
   for (const names::NamesKeptApart* labels : {&columnLabels, &rowLabels})
     table.notes.renamed.insert(table.notes.renamed.end(), labels->renamed().begin(), labels->renamed().end());

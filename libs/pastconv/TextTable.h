@@ -40,6 +40,7 @@ struct ChangedValue {
 // What the conversion changed in the table as copied, for the user to be told.
 struct TableNotes {
   std::vector<std::pair<std::string, std::string>> renamed;  // (label as copied, label given)
+  std::vector<std::pair<std::string, std::string>> cut;  // (label as copied, its first 8 bytes), not numbered
   std::vector<std::size_t> shortRows;  // rows as copied (from 1) whose missing cells became 0
   std::size_t labelRow = 0;            // the row of labels as copied; 0 when there is none
   std::vector<std::size_t> longRows;   // rows with cells past the row of labels

@@ -6,8 +6,9 @@
  * stand in row 1 and column 1: variable labels in row 1 and sample labels in column 1, or the
  * other way round when `samplesInColumns` is 1. `generateVariableLabels` and
  * `generateSampleLabels` say that the table has no such labels: they are made up as
- * "Var0001", "Samp0001", ... (a label cell left empty is made up the same way). Labels are cut
- * to the data file's 8 characters, and a label alike to one before it is numbered within them.
+ * "Var0001", "Samp0001", ... (a label cell left empty is made up the same way). Labels keep
+ * their bytes (UTF-8) and are cut to the data file's 8 bytes between characters, and a label
+ * alike to one before it is numbered within them.
  * Values are numbers in the C locale, written as copied; `emptyCellsAreZero`
  * 1 reads an empty or missing cell as 0, 0 refuses it. `skipLines` leading lines of the text
  * are ignored. `condensed` 1 writes condensed format, 0 full format. `title` is the data
@@ -36,7 +37,8 @@ typedef const char* (*PastgrdMessageEntry)(int);
  * the table its row and column in the text (from 1) and what it holds, and for a data file
  * that cannot be written the file and the system's reason. On success it says what the
  * conversion changed in the table as copied: labels numbered ("Achill#2") because a label
- * before them has the same first 8 characters, rows shorter than the table (their missing
+ * before them has the same first 8 characters, labels cut to the 8 bytes of a label, rows
+ * shorter than the table (their missing
  * cells are 0), rows with cells past the row of labels (their columns get made-up labels) and
  * values with more digits than the file keeps (with the value written); empty when the table
  * was taken as copied. Written into `reason`, at most `size` bytes with

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "DefaultLabels.h"
 #include "format/InputFile.h"
 #include "testing/FreeCounts.h"
+#include "testing/GeneratedLabels.h"
 #include "LabelBlocks.h"
 #include "tests/TempFile.h"
 
@@ -239,8 +241,8 @@ TEST(DataFile, LinesAfterTheSampleLabelsAreNamed) {
 
 // Labels are 8 bytes, as written; a character of several bytes that the 8th byte would cut
 // is left out of both labels and named, and labels that a short line leaves blank are named.
-// A line whose letters of several bytes show labels padded to 8 characters is read by
-// characters, and named; a name that runs on into the labels after it is named.
+// A line that does not read whole by bytes but does by characters is read by characters, and
+// named; a name that runs on into the labels after it is named.
 TEST(DataFile, LabelsEndBetweenCharactersAndBlankLabelsAreNamed) {
   const std::string byCharacters = "Labels are 8 bytes, but the letters of several bytes on line 6 show labels of 8 "
                                    "characters: they are read by characters";
@@ -260,8 +262,8 @@ TEST(DataFile, LabelsEndBetweenCharactersAndBlankLabelsAreNamed) {
        "A label line ends before its last labels, which are left blank: 1 on line 6"},
       {"labels padded to 8 characters", "H\xc3\xb6he    Fl\xc3\xa4" "che  Tiefe   \nS1\n",
        {"H\xc3\xb6he   ", "Fl\xc3\xa4" "che ", "Tiefe   "}, byCharacters},
-      {"labels padded to 8 characters, the last blanks left off", "H\xc3\xb6he    Fl\xc3\xa4" "che  Tiefe\nS1\n",
-       {"H\xc3\xb6he   ", "Fl\xc3\xa4" "che ", "Tiefe   "}, byCharacters},
+      {"labels padded to 8 characters, the last blanks left off: a line that reads whole by bytes",
+       "H\xc3\xb6he    Fl\xc3\xa4" "che  Tiefe\nS1\n", {"H\xc3\xb6he   ", " Fl\xc3\xa4" "che", "  Tiefe "}, ""},
       {"labels of 8 characters written together", "H\xc3\xb6henlagFl\xc3\xa4" "chenaTiefeXYZ\nS1\n",
        {"H\xc3\xb6henla", "Fl\xc3\xa4" "chen", "TiefeXYZ"},
        byCharacters + "\nLabels are 8 bytes: a character that a label's end would cut is left out: \"g\" on line 6 "
@@ -286,6 +288,25 @@ TEST(DataFile, LabelsEndBetweenCharactersAndBlankLabelsAreNamed) {
   // A product's label, made by the reader and the engine alike, ends between characters too.
   EXPECT_EQ(productLabel(Label::fromText("pH"), Label::fromText("Moisture")).text(), "pH *Mois");
   EXPECT_EQ(productLabel(Label::fromText("AA\xc3\xa4x"), Label::fromText("Bbb\xc3\xb6x")).text(), "AA*Bbb  ");
+}
+
+// Label lines of names in every script read back as written: padded to 8 bytes as the suite
+// writes them, without a word, and padded to 8 characters as other tools pad them.
+TEST(DataFile, GeneratedLabelsReadAsWritten) {
+  using readertest::Padding;
+  std::mt19937 random(113);
+  for (std::size_t c = 0; c < readertest::propertyCases(80); ++c)
+    for (const Padding padding : {Padding::Bytes, Padding::Characters}) {
+      const auto names = readertest::generatedNames(random, 1 + random() % 30);
+      const readertest::LabelLines lines = readertest::labelLines(random, names, padding);
+      const std::string count = std::to_string(names.size());
+      DataTable t = readText("t\n(I5," + count + "F2.0)\n" + count + "\n    1\n    0\n" + lines.text + "S1\n");
+      ASSERT_TRUE(t.info.ok) << t.info.message;
+      EXPECT_EQ(labelTexts(t.info.variableLabels), lines.labels) << lines.text;
+      if (padding == Padding::Bytes) {
+        EXPECT_EQ(t.info.warning, "") << lines.text;
+      }
+    }
 }
 
 // A file without label lines takes the default labels by design; a label block that stops

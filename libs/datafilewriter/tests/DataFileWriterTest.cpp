@@ -5,11 +5,14 @@
 #include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "DataFileReading.h"
 #include "datafilewriter/DataFileWriter.h"
+#include "datafilewriter/LabelText.h"
 #include "datafilewriter/ReadBackText.h"
+#include "testing/GeneratedLabels.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -122,6 +125,36 @@ TEST(DataFileWriter, LabelsEndBetweenCharacters) {
   EXPECT_EQ(read.info.warning, "");
   EXPECT_EQ(read.info.variableLabels[0].text(), "R\xc3\xb6telk ");
   EXPECT_EQ(read.info.variableLabels[1].text(), "K\xc3\xa4se   ");
+}
+
+// Names in every script, of any length, become labels cut between characters: each form reads
+// back without a word, every label its name or the cut that cutLabels reports.
+TEST(DataFileWriter, GeneratedLabelsReadBackAsReported) {
+  std::mt19937 random(1133);
+  for (std::size_t c = 0; c < readertest::propertyCases(40); ++c) {
+    const int samples = 1 + static_cast<int>(random() % 12), variables = 1 + static_cast<int>(random() % 25);
+    Table table(samples, variables, std::vector<float>(static_cast<std::size_t>(samples * variables), 1.0f));
+    table.variableNames = readertest::generatedNames(random, static_cast<std::size_t>(variables));
+    table.sampleNames = readertest::generatedNames(random, static_cast<std::size_t>(samples));
+    std::vector<std::string> names = table.variableNames;
+    names.insert(names.end(), table.sampleNames.begin(), table.sampleNames.end());
+    // Every cut, not only the first ten that the note names.
+    std::string cuts;
+    for (const auto& [name, label] : datafile::cutLabels(names)) cuts += name + " to " + label + "\n";
+    for (const bool condensed : {false, true}) {
+      written(table, condensed, "names.dta");
+      const datafile::DataTable read = datafile::readDataTable(path("names.dta"));
+      ASSERT_TRUE(read.info.ok) << read.info.message;
+      EXPECT_EQ(read.info.warning, "");
+      std::vector<std::string> labels;
+      for (const auto* block : {&read.info.variableLabels, &read.info.sampleLabels})
+        for (const datafile::Label& label : *block) labels.push_back(label.trimmed());
+      EXPECT_EQ(readertest::unreportedChange(names, labels, cuts), "") << cuts;
+    }
+  }
+  EXPECT_EQ(datafile::cutLabelsNote(datafile::cutLabels({"Pampeli\xc5\xa1ka", "Poa", "\xe8\x8d\x89\xe5\x9c\xb0\xe6\xa4\x8d\xe7\x89\xa9"})),
+            "2 labels were cut to the 8 bytes a data file keeps of a label: Pampeli\xc5\xa1ka to Pampeli and "
+            "\xe8\x8d\x89\xe5\x9c\xb0\xe6\xa4\x8d\xe7\x89\xa9 to \xe8\x8d\x89\xe5\x9c\xb0.");
 }
 
 TEST(DataFileWriter, BothFormsReadBackToTheSameTable) {

@@ -8,7 +8,7 @@
 namespace {
 
 TEST(UniqueName, TheFirstFreeNumberAndRoomForItInAField) {
-  const std::set<std::string> used = {"pH", "pH#2", "Achillea", "Achill#2", "Moist"};
+  const std::set<std::string> used = {"pH", "pH#2", "Achillea", "Achill#2", "Moist", "abc\xc5\xa0\xc5\xa5x"};
   const auto inUse = [&used](const std::string& name) { return used.count(name) > 0; };
   const struct {
     std::string name;
@@ -21,6 +21,8 @@ TEST(UniqueName, TheFirstFreeNumberAndRoomForItInAField) {
       {"Moist", 8, "Moist#2"},
       {"Achillea", std::string::npos, "Achillea#2"},
       {"Achillea", 8, "Achill#3"},
+      // A name in UTF-8 is cut between characters: "abcŠťx" keeps "abcŠ", not half of "ť".
+      {"abc\xc5\xa0\xc5\xa5x", 8, "abc\xc5\xa0#2"},
   };
   for (const auto& c : cases) EXPECT_EQ(names::uniqueName(c.name, inUse, c.maxLength), c.expected) << c.name;
 }

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 
 #include "DataFileReading.h"
 #include "library/SharedLibrary.h"
+#include "testing/GeneratedLabels.h"
 #include "testing/TempFolder.h"
 #include "pastconv_api.h"
 
@@ -335,11 +337,21 @@ TEST(Pastconv, ClashingLabelsAndRaggedRowsAreTold) {
       {"\tAchillea millefolium\tAchillea ptarmica\tCarex\nplot one A\t1\t2\t3\nplot one B\t4\t5\t6\n", false,
        {"Achillea", "Achill#2", "Carex"}, {"plot one", "plot o#2"},
        "2 labels were numbered, as a label before it has the same first 8 characters: "
-       "Achillea ptarmica to Achill#2 and plot one B to plot o#2."},
+       "Achillea ptarmica to Achill#2 and plot one B to plot o#2.\r\n"
+       "2 labels were cut to the 8 bytes a data file keeps of a label: Achillea millefolium to Achillea and "
+       "plot one A to plot one."},
       // The same with samples in columns: the labels of each kind are kept apart on their own.
       {"\tplot one A\tplot one B\nCarex\t1\t2\nCarex\t3\t4\n", true, {"Carex", "Carex#2"}, {"plot one", "plot o#2"},
        "2 labels were numbered, as a label before it has the same first 8 characters: "
-       "plot one B to plot o#2 and Carex to Carex#2."},
+       "plot one B to plot o#2 and Carex to Carex#2.\r\n"
+       "1 label was cut to the 8 bytes a data file keeps of a label: plot one A to plot one."},
+      // Labels in UTF-8 are cut between characters, numbered ones too.
+      {"\tPampeli\xc5\xa1ka\t\xe8\x8d\x89\xe5\x9c\xb0\xe6\xa4\x8d\xe7\x89\xa9\t\xe8\x8d\x89\xe5\x9c\xb0\xe8\x8a\xb1\nS1\t1\t2\t3\n", false,
+       {"Pampeli", "\xe8\x8d\x89\xe5\x9c\xb0", "\xe8\x8d\x89\xe5\x9c\xb0#2"}, {"S1"},
+       "1 label was numbered, as a label before it has the same first 8 characters: "
+       "\xe8\x8d\x89\xe5\x9c\xb0\xe8\x8a\xb1 to \xe8\x8d\x89\xe5\x9c\xb0#2.\r\n"
+       "2 labels were cut to the 8 bytes a data file keeps of a label: Pampeli\xc5\xa1ka to Pampeli and "
+       "\xe8\x8d\x89\xe5\x9c\xb0\xe6\xa4\x8d\xe7\x89\xa9 to \xe8\x8d\x89\xe5\x9c\xb0."},
       // A made-up label that a copied one already has is numbered too.
       {"\tVar0002\t\nS1\t1\t2\n", false, {"Var0002", "Var000#2"}, {"S1"},
        "1 label was numbered, as a label before it has the same first 8 characters: Var0002 to Var000#2."},
@@ -364,6 +376,39 @@ TEST(Pastconv, ClashingLabelsAndRaggedRowsAreTold) {
     ASSERT_TRUE(table.info.ok) << table.info.message;
     EXPECT_EQ(labels(table.info.variableLabels), c.variables) << c.text;
     EXPECT_EQ(labels(table.info.sampleLabels), c.samples) << c.text;
+  }
+  fs::remove_all(folder());
+}
+
+// Labels in every script, of any length, copied in either layout: the file reads back each label
+// as copied or as the conversion's notes give it, cut between characters.
+TEST(Pastconv, GeneratedLabelsReadBackAsTheNotesGiveThem) {
+  std::mt19937 random(1134);
+  const fs::path source = folder() / "clipboard.txt";
+  const fs::path target = folder() / "table.dta";
+  for (std::size_t c = 0; c < readertest::propertyCases(60); ++c) {
+    const auto columns = readertest::generatedNames(random, 1 + random() % 5);
+    const auto rows = readertest::generatedNames(random, 1 + random() % 5);
+    std::string text;
+    for (const std::string& name : columns) text += "\t" + name;
+    for (const std::string& name : rows) {
+      text += "\n" + name;
+      for (std::size_t k = 0; k < columns.size(); ++k) text += "\t1";
+    }
+    const bool samplesInColumns = random() % 2 == 0;
+    std::ofstream(source, std::ios::binary) << text << "\n";
+    char notes[4096];
+    ASSERT_EQ(pastconv().convertSaying(source.c_str(), target.c_str(), 0, 0, 0, 1, 0, samplesInColumns, "t", notes,
+                                       sizeof notes),
+              0)
+        << text;
+    const datafile::DataTable table = readBack();
+    ASSERT_TRUE(table.info.ok) << table.info.message;
+    EXPECT_EQ(table.info.warning, "") << text;
+    EXPECT_EQ(readertest::unreportedChange(columns, labels(samplesInColumns ? table.info.sampleLabels : table.info.variableLabels), notes), "")
+        << notes;
+    EXPECT_EQ(readertest::unreportedChange(rows, labels(samplesInColumns ? table.info.variableLabels : table.info.sampleLabels), notes), "")
+        << notes;
   }
   fs::remove_all(folder());
 }

@@ -10,6 +10,7 @@
 #include "distord/core/DistanceMatrixFile.h"
 #include "distord/core/DistanceMeasure.h"
 #include "distord/core/PcoaOutputFile.h"
+#include "datafilewriter/LabelText.h"
 #include "datafilewriter/Printed.h"
 #include "distord/core/SourceData.h"
 #include "distord/core/WorkEstimate.h"
@@ -105,6 +106,7 @@ std::optional<std::string> calculate(const DistordOptions& options, GradDatDEntr
     }
     facts.samples = matrix.samples;
     const std::vector<std::string> names = matrix.names;
+    const std::string cutNames = datafile::cutLabelsNote(matrix.cutNames);
     const PrincipalCoordinates coordinates =
         principalCoordinates(std::move(matrix), options.lingoesCorrection, prompt, progress);
     // A full disk, a read-only folder and a lock each need something else of the user.
@@ -113,7 +115,7 @@ std::optional<std::string> calculate(const DistordOptions& options, GradDatDEntr
     if (const std::string failure = writePcoaOutput(options.outputPath, heading, coordinates, names, progress);
         !failure.empty())
       throw CalculationStop("Cannot create the specified output file!\r\n" + failure);
-    return analysisReport(options, facts, coordinates);
+    return analysisReport(options, facts, coordinates) + (cutNames.empty() ? "" : "\r\n" + cutNames);
   } catch (const CalculationStop& stop) {
     if (*stop.what() != '\0') prompt.tell(stop.what(), stop.icon());
     return std::nullopt;

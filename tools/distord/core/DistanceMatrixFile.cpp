@@ -7,8 +7,10 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "distord/core/CalculationStop.h"
+#include "datafilewriter/LabelText.h"
 #include "datafilewriter/Printed.h"
 
 namespace distord {
@@ -30,7 +32,8 @@ std::string withoutQuotes(std::string_view name) {
 
 // The sample names of the first line. A line that begins with an empty cell has it in the
 // corner above a column of row labels (the shape of spreadsheet exports and merged TAB tables).
-std::vector<std::string> sampleNames(fmtio::LineSource& lines, bool& labelledRows) {
+std::vector<std::string> sampleNames(fmtio::LineSource& lines, bool& labelledRows,
+                                     std::vector<std::pair<std::string, std::string>>& cut) {
   std::string header;
   if (!lines.next(header)) throw CalculationStop("Error parsing sample names!");
   // Names separated by blanks (R's default export) or a data file taken for a matrix: told as
@@ -45,11 +48,13 @@ std::vector<std::string> sampleNames(fmtio::LineSource& lines, bool& labelledRow
     std::size_t start = corner;
     for (;;) {
       const std::size_t tab = header.find('\t', start);
-      names.push_back(withoutQuotes(std::string_view(header).substr(start, std::min(tab, header.size()) - start))
-                          .substr(0, kNameLength));
+      names.push_back(withoutQuotes(std::string_view(header).substr(start, std::min(tab, header.size()) - start)));
       if (tab == std::string::npos) break;
       start = tab + 1;
     }
+    // Each name becomes the label the output file keeps of it; the report lists those cut.
+    cut = datafile::cutLabels(names);
+    for (std::string& name : names) name = datafile::labelText(name);
   } catch (const std::bad_alloc&) {
     throw CalculationStop("Cannot allocate memory for sample names!");
   }
@@ -109,7 +114,7 @@ void requireZeroDiagonal(const DistanceMatrix& matrix) {
 DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines) {
   DistanceMatrix matrix;
   bool labelledRows = false;
-  matrix.names = sampleNames(lines, labelledRows);
+  matrix.names = sampleNames(lines, labelledRows, matrix.cutNames);
   matrix.samples = static_cast<int>(matrix.names.size());
 
   // The matrix grows row by row as the file gives them, so a header of many names alone

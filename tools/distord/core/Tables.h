@@ -3,12 +3,10 @@
 // distances between the samples.
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace distord {
-
-// Sample names hold at most 8 characters.
-inline constexpr std::size_t kNameLength = 8;
 
 struct SampleTable {
   int samples = 0;
@@ -28,7 +26,9 @@ struct SampleTable {
 
 struct DistanceMatrix {
   int samples = 0;
-  std::vector<std::string> names;
+  std::vector<std::string> names;  // the labels the output keeps, in whole characters
+  // Names of a matrix file longer than their labels, with the label each keeps.
+  std::vector<std::pair<std::string, std::string>> cutNames;
   std::vector<double> distances;  // (i, j) at i * samples + j
 
   double at(int i, int j) const {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <thread>
 
 #include "distord/core/Calculation.h"
+#include "DataFileReading.h"
 #include "distord/core/DistanceMeasure.h"
 #include "distord/core/PcoaOutputFile.h"
 #include "distord/core/PrincipalCoordinates.h"
+#include "testing/GeneratedLabels.h"
 #include "testing/RecordingPrompt.h"
 #include "testing/SaveTraps.h"
 #include "testing/TempFolder.h"
@@ -134,6 +137,31 @@ TEST(Calculation, DataInputWithFilterTransformationAndReport) {
   options.minOccurrences = 30;
   EXPECT_TRUE(calculate(options, {true}).prompt.texts() == std::vector<std::string>{
                   "Specified output file already\r\n exists! Overwrite it?"});
+}
+
+// Sample names in every script, of any length, in a matrix file: the output reads back each label
+// as named, or as the report gives it, cut between characters.
+TEST(Calculation, GeneratedNamesReadBackAsTheReportGivesThem) {
+  std::mt19937 random(1137);
+  for (std::size_t c = 0; c < readertest::propertyCases(15); ++c) {
+    const auto names = readertest::generatedNames(random, 4 + random() % 6);
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : "\t") + name;
+    // Samples on a line at 0, 1, 2, ...: Euclidean distances.
+    for (std::size_t i = 0; i < names.size(); ++i)
+      for (std::size_t j = 0; j < names.size(); ++j)
+        text += (j == 0 ? "\n" : "\t") + std::to_string(i > j ? i - j : j - i);
+    distord::DistordOptions options = matrixOptions();
+    distordtest::testFile("matrix.txt", text + "\n");
+    const Outcome run = calculate(options);
+    ASSERT_TRUE(run.report) << (run.prompt.shown.empty() ? "" : run.prompt.shown[0].text);
+    const datafile::DataTable table = datafile::readDataTable(options.outputPath);
+    ASSERT_TRUE(table.info.ok) << table.info.message;
+    EXPECT_EQ(table.info.warning, "");
+    std::vector<std::string> labels;
+    for (const datafile::Label& label : table.info.sampleLabels) labels.push_back(label.trimmed());
+    EXPECT_EQ(readertest::unreportedChange(names, labels, *run.report), "") << *run.report;
+  }
 }
 
 TEST(Calculation, FailuresWriteNothing) {

@@ -106,7 +106,7 @@ TEST(DistanceMatrixFile, LongLinesAreReadWhole) {
   std::string text = "a\tb\tc\td" + padding + "x\n";
   for (const char* row : {"0\t1\t2\t3", "1\t0\t4\t5", "2\t4\t0\t6", "3\t5\t6\t0"}) text += row + padding + "\n";
   const distord::DistanceMatrix m = read(text);
-  EXPECT_EQ(m.names[3], "d       ");
+  EXPECT_EQ(m.names[3], "d");
   EXPECT_EQ(m.at(2, 3), 6.0f);
   EXPECT_EQ(m.at(3, 3), 0.0f);
 }

@@ -3,6 +3,8 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "merge/core/MergeTables.h"
 #include "merge/core/MergedTableWriter.h"
@@ -67,18 +69,26 @@ std::string mergeAll(const MergeRequest& request, GradDatDEntry reader, MergeSta
   return {};
 }
 
-// The variables numbered because an earlier one had their name, the first few by name.
-std::string renamedLines(const MergeState& state) {
+// "\r\n<count><what>: A1 to A1#2, ...", the first few names as they were and as they are written.
+std::string changedLines(const char* what, const std::vector<std::pair<std::string, std::string>>& changed) {
   constexpr std::size_t kListed = 10;
-  const auto& renamed = state.keptNames.renamed();
-  if (renamed.empty()) return {};
-  std::string text = formatting::printed("\r\n%i variables renamed, their names being in use already:",
-                                         static_cast<int>(renamed.size()));
-  for (std::size_t i = 0; i < renamed.size() && i < kListed; ++i)
-    text += (i == 0 ? " " : ", ") + renamed[i].first + " to " + renamed[i].second;
-  if (renamed.size() > kListed)
-    text += formatting::printed(" and %i more", static_cast<int>(renamed.size() - kListed));
+  if (changed.empty()) return {};
+  std::string text = formatting::printed("\r\n%i %s:", static_cast<int>(changed.size()), what);
+  for (std::size_t i = 0; i < changed.size() && i < kListed; ++i)
+    text += (i == 0 ? " " : ", ") + changed[i].first + " to " + changed[i].second;
+  if (changed.size() > kListed)
+    text += formatting::printed(" and %i more", static_cast<int>(changed.size() - kListed));
   return text;
+}
+
+// The labels whose TAB or line end a TAB table writes as a blank, without their padding.
+std::vector<std::pair<std::string, std::string>> blankedLabels(const MergeState& state) {
+  const auto unpadded = [](const std::string& name) { return name.substr(0, name.find_last_not_of(' ') + 1); };
+  std::vector<std::pair<std::string, std::string>> blanked;
+  for (const auto* names : {&state.variableNames, &state.sampleNames})
+    for (const std::string& name : *names)
+      if (const std::string field = tabField(name); field != name) blanked.emplace_back(unpadded(name), unpadded(field));
+  return blanked;
 }
 
 // What the reader passed over in the files: the merged table carries their labels as read.
@@ -94,7 +104,10 @@ std::string resultMessage(const MergeRequest& request, const MergeState& state) 
                                : "\r\nTable was stored in Gradix(TM) full format.";
   if (state.omitted > 0)
     text += formatting::printed("\r\n(%i variables with < %i occurrences omitted)", state.omitted, request.minOccurrences);
-  return text + renamedLines(state) + warningLines(state);
+  text += changedLines("variables renamed, their names being in use already", state.keptNames.renamed());
+  if (request.tabSeparated)
+    text += changedLines("labels hold a TAB or a line end, written as a blank", blankedLabels(state));
+  return text + warningLines(state);
 }
 
 }  // namespace

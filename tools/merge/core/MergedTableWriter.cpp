@@ -14,12 +14,6 @@ namespace {
 // The most variables a data file may hold for the suite's reader.
 constexpr int kMaxDataFileVariables = 5000;
 
-// A name as a field of the TAB table: a TAB or line end inside it would shift the columns.
-std::string tabField(std::string name) {
-  std::replace_if(name.begin(), name.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
-  return name;
-}
-
 void writeTabTable(platform::SafeFileWriter& out, const MergeState& state) {
   std::string line;
   for (const std::string& name : state.variableNames) line += "\t" + tabField(name);
@@ -34,6 +28,11 @@ void writeTabTable(platform::SafeFileWriter& out, const MergeState& state) {
 }
 
 }  // namespace
+
+std::string tabField(std::string name) {
+  std::replace_if(name.begin(), name.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+  return name;
+}
 
 std::string writeMergedTable(const MergeState& state, const std::string& path, bool tabSeparated) {
   if (state.merged() == 0)

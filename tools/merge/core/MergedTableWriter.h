@@ -6,6 +6,10 @@
 
 namespace merge {
 
+// A name as a field of the TAB table: a TAB or line end inside it, which would shift the
+// columns, becomes a blank.
+std::string tabField(std::string name);
+
 // Empty on success, else the message to show; nothing is left at `path` on failure.
 std::string writeMergedTable(const MergeState& state, const std::string& path, bool tabSeparated);
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "DefaultLabels.h"
 #include "merge/core/MergeRun.h"
 #include "common/tests/LargeClaimFiles.h"
+#include "testing/GeneratedLabels.h"
 #include "testing/PeakMemory.h"
 #include "testing/ReaderVerdicts.h"
 #include "testing/RecordingPrompt.h"
@@ -261,6 +263,41 @@ TEST(MergeRun, ClashingNamesAreNumberedAndListed) {
   EXPECT_EQ(header, "\tA1      \tMoist   \tAchillea\tA1#2    \tMoist#2 \tAchill#2\tA1#3    \tMoist#3 \tAchill#3");
 }
 
+// Labels in every script, padded to 8 bytes as the suite writes them, the second file repeating a
+// name of the first: the merged file reads back each label as read, or as the message numbers
+// it, in whole characters.
+TEST(MergeRun, GeneratedLabelsReadBackAsTheMessageGivesThem) {
+  std::mt19937 random(1136);
+  const auto labelsOf = [](const std::vector<std::string>& names) {
+    std::vector<std::string> labels;
+    for (const std::string& name : names) labels.push_back(readertest::labelOf(name));
+    return labels;
+  };
+  const auto texts = [](const std::vector<datafile::Label>& labels) {
+    std::vector<std::string> read;
+    for (const datafile::Label& label : labels) read.push_back(label.trimmed());
+    return read;
+  };
+  for (std::size_t c = 0; c < readertest::propertyCases(25); ++c) {
+    const auto first = labelsOf(readertest::generatedNames(random, 1 + random() % 4));
+    auto second = labelsOf(readertest::generatedNames(random, 1 + random() % 4));
+    second[random() % second.size()] = first[random() % first.size()];
+    const auto samples = labelsOf(readertest::generatedNames(random, 3));
+    const std::vector<std::vector<float>> ones(3, std::vector<float>(first.size(), 1.0f));
+    const std::vector<std::vector<float>> twos(3, std::vector<float>(second.size(), 2.0f));
+    Outcome out = runTool({{dataFile("first.dta", ones, first, samples), dataFile("second.dta", twos, second, samples)}});
+    ASSERT_TRUE(out.merged) << out.prompt.texts().front();
+    const datafile::DataTable merged = datafile::readDataTable(out.output);
+    ASSERT_TRUE(merged.info.ok) << merged.info.message;
+    EXPECT_EQ(merged.info.warning, "");
+    std::vector<std::string> names = first;
+    names.insert(names.end(), second.begin(), second.end());
+    EXPECT_EQ(readertest::unreportedChange(names, texts(merged.info.variableLabels), out.prompt.texts().front()), "")
+        << out.prompt.texts().front();
+    EXPECT_EQ(readertest::unreportedChange(samples, texts(merged.info.sampleLabels), ""), "");
+  }
+}
+
 // What the reader passed over in a file is told with the result, and a file the reader refuses
 // is named with its reason.
 TEST(MergeRun, TheReadersWarningAndRefusalAreShown) {
@@ -412,10 +449,14 @@ TEST(MergeRun, FullFormatHoldsAtMost5000VariablesTheTabTableAnyNumber) {
 }
 
 TEST(MergeRun, TabTableLayout) {
-  // A TAB inside a label becomes a blank, so the columns stay in place.
+  // A TAB inside a label becomes a blank, so the columns stay in place, and the message says so.
   const std::string file = dataFile("t.dta", {{1, 0.5f}, {2, 0}, {3, 0.25f}}, {"x\tz", "y"}, {"a\tq", "b", "c"});
   const Outcome outcome = runTool({{file}, 0, true, true}, "merged.txt");
   ASSERT_TRUE(outcome.merged);
+  EXPECT_EQ(outcome.prompt.texts(), std::vector<std::string>{"Merged 1 data tables, number of variables = 2.\r\nTable "
+                                                             "was stored in TAB-separated values format.\r\n2 labels "
+                                                             "hold a TAB or a line end, written as a blank: x\tz to x z, "
+                                                             "a\tq to a q"});
   std::ifstream in(outcome.output);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text,

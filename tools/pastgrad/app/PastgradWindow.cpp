@@ -46,7 +46,7 @@ ClipboardContent clipboardContent() {
   if (text.isEmpty())
     content.unread = "the program that holds it gave no text (it may have ended or not answered)";
   else
-    content.text = platform::bytesOf(text);
+    content.text = text.toUtf8().toStdString();  // every letter as copied, as the user's files hold it
   return content;
 }
 
@@ -62,9 +62,10 @@ class PastgradWindow::OwnDialogs : public SaveDialogs {
     return platform::pathOf(path);
   }
   std::optional<std::string> askTitle(const std::string& initial) override {
-    TitleDialog dialog(platform::displayText(initial), parent_);
+    // The title goes into the file with the table, in UTF-8 like its labels.
+    TitleDialog dialog(QString::fromStdString(initial), parent_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return platform::bytesOf(dialog.title());
+    return dialog.title().toStdString();
   }
 
  private:

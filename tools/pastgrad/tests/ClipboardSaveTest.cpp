@@ -183,6 +183,8 @@ TEST(ClipboardSave, TheBoxNamesWhatTheTableBecame) {
                                 "Created requested data file\r\n" + *dialogs.target + "\r\n"
                                 "2 labels were numbered, as a label before it has the same first 8 characters: "
                                 "Achillea ptarmica to Achill#2 and plot one B to plot o#2.\r\n"
+                                "2 labels were cut to the 8 bytes a data file keeps of a label: Achillea millefolium "
+                                "to Achillea and plot one A to plot one.\r\n"
                                 "Row 3 is shorter than the table: the missing cells were taken as 0."});
 }
 

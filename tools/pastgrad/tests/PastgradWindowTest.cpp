@@ -7,15 +7,18 @@
 #include <QFileDialog>
 #include <QMimeData>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include <sys/stat.h>
 
+#include "DataFileReading.h"
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
@@ -30,6 +33,7 @@
 #include "testing/SaveDialogAnswers.h"
 #include "testing/SaveTraps.h"
 #include "testing/ScopedEnvironment.h"
+#include "testing/GeneratedLabels.h"
 #include "testing/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -44,6 +48,19 @@ struct NoDialogs : pastgrad::SaveDialogs {
   }
   std::optional<std::string> askTitle(const std::string&) override { return std::nullopt; }
 };
+
+// Saves to the one target, with a title in UTF-8.
+struct TargetDialogs : pastgrad::SaveDialogs {
+  std::string target;
+  std::optional<std::string> askTargetPath() override { return target; }
+  std::optional<std::string> askTitle(const std::string&) override { return std::string("\xc3\x9a" "dol\xc3\xad \xce\xa9"); }
+};
+
+std::vector<std::string> labelTexts(const std::vector<datafile::Label>& labels) {
+  std::vector<std::string> texts;
+  for (const datafile::Label& label : labels) texts.push_back(label.trimmed());
+  return texts;
+}
 
 fs::path configHome() {
   const fs::path home = testfolder::make();
@@ -293,4 +310,52 @@ TEST(PastgradWindow, SaveAddsTheExtensionToANameTypedWithoutOneAndNamesTheFile) 
   }
   EXPECT_FALSE(fs::exists(home / "mite"));
   fs::remove_all(home);
+}
+
+// The copied letters reach the data file as copied, in UTF-8, with the title: for names in every
+// script each label reads back as copied or as the box gives it, cut between characters.
+TEST(PastgradWindow, TheCopiedLettersReachTheFileInUtf8) {
+  platformtest::qtApp();
+  configHome();
+  platformtest::RecordingPrompt prompt;
+  platform::HelpService help(helpFolder(), "Help");
+  platform::ProfileFile profile(pastgrad::kProfileFileName);
+  TargetDialogs dialogs;
+  dialogs.target = (testfolder::make() / "table.dta").string();
+  pastgrad::PastgradWindow window(pastgradtest::conversion(), prompt, help, profile, &dialogs);
+  std::mt19937 random(1135);
+  for (std::size_t c = 0; c < readertest::propertyCases(12); ++c) {
+    const auto columns = readertest::generatedNames(random, 1 + random() % 5);
+    const auto rows = readertest::generatedNames(random, 1 + random() % 5);
+    std::string text;
+    for (const std::string& name : columns) text += "\t" + name;
+    for (const std::string& name : rows) text += "\n" + name + "\t" + std::string(columns.size() - 1, '\t') + "1";
+    QApplication::clipboard()->setText(QString::fromStdString(text + "\n"));
+    prompt.shown.clear();
+    window.saveButton()->click();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    const std::string& box = prompt.shown[0].text;
+    ASSERT_EQ(box.rfind("Created requested data file", 0), 0u) << box;
+    const datafile::DataTable table = datafile::readDataTable(dialogs.target);
+    ASSERT_TRUE(table.info.ok) << table.info.message;
+    EXPECT_EQ(table.info.title, "\xc3\x9a" "dol\xc3\xad \xce\xa9");
+    EXPECT_EQ(readertest::unreportedChange(columns, labelTexts(table.info.variableLabels), box), "") << box;
+    EXPECT_EQ(readertest::unreportedChange(rows, labelTexts(table.info.sampleLabels), box), "") << box;
+  }
+  // Through the window's own dialogs the typed title keeps its letters too.
+  pastgrad::PastgradWindow own(pastgradtest::conversion(), prompt, help, profile);
+  const std::string target = (testfolder::make() / "own.dta").string();
+  platformtest::SaveDialogAnswers answers(QString::fromStdString(target));
+  QTimer typist;
+  QObject::connect(&typist, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<pastgrad::TitleDialog*>(w); dialog && dialog->isVisible()) {
+        dialog->edit()->setText(QString::fromUtf8("\xc3\x9a" "dol\xc3\xad \xce\xa9"));
+        dialog->accept();
+      }
+  });
+  typist.start(20);
+  QApplication::clipboard()->setText("\tA\nS1\t1\n");
+  own.saveButton()->click();
+  EXPECT_EQ(datafile::readDataTable(target).info.title, "\xc3\x9a" "dol\xc3\xad \xce\xa9");
 }

@@ -1,0 +1,115 @@
+#pragma once
+// Names in the scripts users write labels in, drawn by a seeded generator, and label lines of
+// them padded by bytes, as the suite writes them, or by characters, as other tools pad UTF-8.
+// A test draws a modest sample; GRADIX_PROPERTY_CASES draws as many cases as it says.
+#include <cstddef>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "format/CharacterBoundary.h"
+
+namespace readertest {
+
+// The cases to draw: `usual`, or GRADIX_PROPERTY_CASES for a longer run.
+inline std::size_t propertyCases(std::size_t usual) {
+  const char* cases = std::getenv("GRADIX_PROPERTY_CASES");
+  return cases && std::atol(cases) > 0 ? static_cast<std::size_t>(std::atol(cases)) : usual;
+}
+
+// Letters of one script, each one character; `upper` begins a name.
+struct Script {
+  const char* name;
+  std::vector<std::string> upper, lower;
+};
+
+inline const std::vector<Script>& scripts() {
+  static const std::vector<Script> all = {
+      {"ASCII", {"A", "C", "F", "P", "S"}, {"a", "c", "e", "i", "l", "o", "r", "u", "x"}},
+      {"Latin-1 accents", {"\xc3\x85", "\xc3\x89", "\xc3\x96", "B"}, {"\xc3\xa4", "\xc3\xa9", "\xc3\xb1", "\xc3\xb6", "\xc3\x9f", "\xc3\xbc", "e", "n"}},
+      {"Czech", {"\xc4\x8c", "\xc5\x98", "\xc5\xa0", "\xc5\xbd", "T"}, {"\xc4\x9b", "\xc5\xa1", "\xc4\x8d", "\xc5\x99", "\xc5\xbe", "\xc3\xbd", "\xc5\xaf", "\xc5\xa5", "a", "o"}},
+      {"Polish", {"\xc5\x81", "\xc5\x9a", "\xc5\xbb", "K"}, {"\xc4\x85", "\xc4\x87", "\xc4\x99", "\xc5\x82", "\xc5\x84", "\xc3\xb3", "\xc5\xba", "w", "y"}},
+      {"Greek", {"\xce\x91", "\xce\xa3", "\xce\xa9"}, {"\xce\xb1", "\xce\xb2", "\xce\xb3", "\xce\xb5", "\xce\xbb", "\xce\xbf", "\xcf\x81", "\xcf\x89", "\xce\xac"}},
+      {"Cyrillic", {"\xd0\x90", "\xd0\x96", "\xd0\xaf"}, {"\xd0\xb0", "\xd0\xb1", "\xd0\xb2", "\xd0\xb6", "\xd0\xbb", "\xd0\xbe", "\xd1\x80", "\xd1\x8f", "\xd1\x89"}},
+      {"CJK", {"\xe8\x8d\x89", "\xe5\xb1\xb1"}, {"\xe5\x9c\xb0", "\xe6\xa4\x8d", "\xe7\x89\xa9", "\xe8\x8a\xb1", "\xe6\x9c\xa8", "\xe6\xb0\xb4"}},
+  };
+  return all;
+}
+
+// A name of 1 to 14 characters in one script, now and then of two words ("Poa prat").
+inline std::string generatedName(std::mt19937& random) {
+  const Script& script = scripts()[random() % scripts().size()];
+  const std::size_t length = 1 + random() % 14;
+  std::string name = script.upper[random() % script.upper.size()];
+  for (std::size_t i = 1; i < length; ++i)
+    name += (i > 2 && random() % 8 == 0 && name.back() != ' ') ? std::string(" ") : script.lower[random() % script.lower.size()];
+  if (name.back() == ' ') name.pop_back();
+  return name;
+}
+
+inline std::vector<std::string> generatedNames(std::mt19937& random, std::size_t count) {
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < count; ++i) names.push_back(generatedName(random));
+  return names;
+}
+
+// The 8 bytes a label holds of a name: its whole characters within them, padded with blanks.
+inline std::string labelOf(const std::string& name) {
+  std::string label = name.substr(0, fmtio::wholeCharacters(name, 8));
+  label.resize(8, ' ');
+  return label;
+}
+
+// The name cut to 8 characters and padded to them with blanks.
+inline std::string paddedToCharacters(const std::string& name) {
+  std::string padded;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < name.size() && characters < 8; ++characters) {
+    const std::size_t bytes = fmtio::characterBytes(name[i]);
+    padded += name.substr(i, bytes);
+    i += bytes;
+  }
+  return padded + std::string(8 - characters, ' ');
+}
+
+enum class Padding { Bytes, Characters };
+
+// Label lines of the names, ten a line: each name as the padding writes it, and each label as a
+// reader takes it. Lines padded by bytes now and then leave their last blanks off.
+struct LabelLines {
+  std::string text;
+  std::vector<std::string> labels;
+};
+
+inline LabelLines labelLines(std::mt19937& random, const std::vector<std::string>& names, Padding padding) {
+  LabelLines lines;
+  std::string line;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string written = padding == Padding::Bytes ? labelOf(names[i]) : paddedToCharacters(names[i]);
+    line += written;
+    lines.labels.push_back(labelOf(written));
+    if (i % 10 == 9 || i + 1 == names.size()) {
+      if (padding == Padding::Bytes && random() % 4 == 0) line.erase(line.find_last_not_of(' ') + 1);
+      lines.text += line + "\n";
+      line.clear();
+    }
+  }
+  return lines;
+}
+
+// Empty when each label read back (without its trailing blanks) is its name as given, or the label
+// the writer's report gives it ("NAME to LABEL"), in whole characters; else the first that is not.
+inline std::string unreportedChange(const std::vector<std::string>& names, const std::vector<std::string>& read,
+                                    const std::string& report) {
+  if (names.size() != read.size()) return "read " + std::to_string(read.size()) + " labels of " + std::to_string(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string name = names[i].substr(0, names[i].find_last_not_of(' ') + 1);
+    if (!fmtio::characterStarts(read[i])) return "\"" + read[i] + "\" is cut inside a character";
+    if (read[i] != name && report.find(name + " to " + read[i]) == std::string::npos)
+      return "\"" + name + "\" reads back as \"" + read[i] + "\", which the report does not say";
+  }
+  return {};
+}
+
+}  // namespace readertest
