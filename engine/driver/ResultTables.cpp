@@ -272,8 +272,10 @@ void writeResultTables(Engine& e, AnalysisRun& run, const SummaryResult& s, cons
       in.correlations = s.speciesEnvironment;
       for (std::size_t k = 0; k < 4; ++k) in.axisSd[k] = s.sds[k];
       in.inflation = run.env.inflation;
-      // Variables left out as collinear take no degree of freedom, as in the F test.
-      in.degreesOfFreedom = n - run.env.independent - run.realCovariables + run.next.extraAxes - 1;
+      // The residual degrees of freedom of the regression made: variables left out as collinear
+      // take none, as in the F test, and every covariable takes one, the axes that more
+      // ordination axes made covariables too.
+      in.degreesOfFreedom = n - run.env.independent - run.realCovariables - 1;
       ScoreTable tTable =
           variableTable(run, "tVal: t-values of regression coefficients", "FR EXPLAINED", s.fractions, tValues(in));
       tTable.summaryCount = s.relationAxes;  // the axes whose share of the relation was worked out
