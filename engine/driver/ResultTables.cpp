@@ -190,7 +190,7 @@ std::vector<double> centroids(const AnalysisRun& run) {
   if (asRead.size() != n * q) throw std::logic_error("centroids: the values as read do not match the variables kept");
   std::vector<double> c(4 * q, 0.0);
   for (std::size_t j = 0; j < q; ++j) {
-    if (run.env.means[j] <= 0.0) continue;
+    if (run.data.environmental.means[j] <= 0.0) continue;
     double total = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
       const double w = run.st.p[i] * asRead[i * q + j];

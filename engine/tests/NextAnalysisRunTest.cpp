@@ -2,8 +2,15 @@
 // passive analyses of supplementary variables work on the scores of the analysis before.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "testing/ReferenceLines.h"
 #include "tests/TypedRun.h"
 
 namespace {
@@ -77,6 +84,71 @@ TEST(NextAnalysisRun, WithoutEnvironmentalVariablesLeftAnIndirectAnalysisIsAccep
   const std::string sol = r.file("run.sol");
   EXPECT_EQ(typedrun::sections(sol, "Spec").size(), 3u);
   EXPECT_NE(sol.find("  CA\t"), std::string::npos);
+}
+
+// The rows of the variables (not the axes) in occurrence `occurrence` of the print file's table
+// of variables: number, then mean, standard deviation and inflation factor as printed.
+std::vector<std::vector<std::string>> variableRows(const std::string& print, std::size_t occurrence) {
+  std::istringstream lines(print);
+  std::vector<std::vector<std::string>> rows;
+  std::size_t seen = 0;
+  bool inTable = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("(weighted) mean") != std::string::npos) {
+      inTable = seen++ == occurrence;
+      continue;
+    }
+    if (!inTable) continue;
+    if (line.empty() && !rows.empty()) break;
+    const std::vector<std::string> fields = typedrun::tabFields(line);
+    if (fields.size() == 5) rows.push_back({fields[0], fields[2], fields[3], fields[4]});
+  }
+  return rows;
+}
+
+// Each variable's mean, standard deviation and inflation factor stay with it whichever way a
+// variable leaves the analysis: left out as constant or collinear in the first analysis, deleted
+// or moved to the covariables in the next (reference/variable_table_reference.R).
+TEST(NextAnalysisRun, TheTableOfVariablesKeepsEachVariablesSummaryAfterOneLeaves) {
+  std::ifstream file(MODELS_REFERENCE_DIR "/variable_table_reference.txt");
+  std::map<std::string, std::vector<models::testing::Line>> want;
+  for (const models::testing::Line& line : models::testing::ReadLines(file)) want[line[0]].push_back(line);
+  const struct {
+    const char* name;
+    const char* leaving;  // the next analysis's answers on the variables
+  } cases[] = {
+      {"deleted1", "   0 = number of env. var. to covariable\n    1 = number of env. variable to be deleted\n"
+                   "    0 = number of env. variable to be deleted\n"},
+      {"moved4", "   4 = number of env. var. to covariable\n   0 = number of env. var. to covariable\n"
+                 "    0 = number of env. variable to be deleted\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path folder = typedrun::exampleFolder();
+    std::filesystem::copy_file(std::filesystem::path(MODELS_REFERENCE_DIR) / "variable_table_env.dta",
+                               folder / "env.dta");
+    const typedrun::Run first = typedrun::run("0\n\n0\nvalley_species.dta\n\nenv.dta\nrun.out\nrun.sol\n5\n", {}, folder);
+    ASSERT_EQ(first.outcome.exitStatus, 0) << first.outcome.output;
+    const typedrun::Run next = typedrun::replay(folder, std::string("  1 = stop, more analyses, other env. data?\n"
+                                                                    "   0 = Monte Carlo permutation test?\n") +
+                                                            c.leaving +
+                                                            "  4 = output of correlations?\n"
+                                                            "  2  2  2  2  2  2  2  2 = ordination output\n");
+    ASSERT_EQ(next.outcome.exitStatus, 0) << next.outcome.output;
+    const std::string print = next.file("run.out");
+    for (const auto& [analysis, expected] : {std::pair{0, want.at("first")}, std::pair{1, want.at(c.name)}}) {
+      const auto rows = variableRows(print, static_cast<std::size_t>(analysis));
+      ASSERT_EQ(rows.size(), expected.size()) << "analysis " << analysis + 1;
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i][0], expected[i][1]) << "analysis " << analysis + 1;
+        for (std::size_t k = 1; k < 4; ++k) {
+          const double value = std::strtod(expected[i][k + 1].c_str(), nullptr);
+          EXPECT_NEAR(std::strtod(rows[i][k].c_str(), nullptr), value, 5e-5 + 1e-6 * std::fabs(value))
+              << "analysis " << analysis + 1 << ", variable " << rows[i][0] << ", column " << k;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
