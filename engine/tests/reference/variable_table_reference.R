@@ -3,7 +3,7 @@
 # variable_table_env.dta, whose variable 2 is constant (left out as of negligible variance) and
 # whose variable 8 is the sum of variables 1 and 4 (left out of the fit as collinear: inflation
 # 0), and in the next analysis of the same data after a variable leaves it: variable 1 deleted,
-# variable 4 moved to the covariables. Samples weigh their species totals. A variable's
+# variable 4 moved to the covariables; and after a forward selection of variables 4 and 1. Samples weigh their species totals. A variable's
 # inflation factor is 1 / (1 - R^2) of its weighted regression on the other variables fitted
 # and the covariables.
 # Lines: case variable-number mean sd inflation.
@@ -40,3 +40,4 @@ table_of <- function(case, kept, covariables = NULL) {
 table_of("first", c(1, 3:8))
 table_of("deleted1", 3:8)
 table_of("moved4", c(1, 3, 5:8), E[, 4, drop = FALSE])
+table_of("selected41", c(1, 4))
