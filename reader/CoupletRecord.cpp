@@ -4,6 +4,7 @@
 
 #include "format/FormatReader.h"
 #include "format/ListedItems.h"
+#include "ReaderMessages.h"
 
 namespace datafile {
 
@@ -26,6 +27,11 @@ fmtio::ReadStatus CoupletRecord::read(const fmtio::Format& format, fmtio::FileLi
   if (!unread.empty())
     unread_.push_back((unread.size() == 1 ? "variable " : "variables ") + fmtio::listed(unread, unread.size()) +
                       " on line " + std::to_string(firstLine));
+  // A value written without its variable number: the number forgotten, the value kept.
+  std::vector<std::string> carried;
+  for (std::size_t k = couplets_; k < numbers.size(); ++k)
+    if (numbers[k] == 0 && values[k] != 0.0) carried.push_back(messages::written(values[k]));
+  if (!carried.empty()) carried_.push_back(fmtio::listed(carried, carried.size()) + " on line " + std::to_string(firstLine));
   return status;
 }
 
@@ -35,9 +41,16 @@ int CoupletRecord::largestVariable() const {
 }
 
 std::string CoupletRecord::warning() const {
-  if (unread_.empty()) return {};
-  return "A couplet with variable number 0 (or blank) ends its record, and the couplets after it are not read: " +
-         fmtio::listed(unread_, kListedItems, " lines");
+  std::string text;
+  if (!carried_.empty())
+    text = "A couplet with variable number 0 (or blank) ends its record, and the value it carries is not read: " +
+           fmtio::listed(carried_, kListedItems, " lines");
+  if (!unread_.empty())
+    text += (text.empty() ? "" : "\n") +
+            std::string("A couplet with variable number 0 (or blank) ends its record, and the couplets after it are "
+                        "not read: ") +
+            fmtio::listed(unread_, kListedItems, " lines");
+  return text;
 }
 
 }  // namespace datafile

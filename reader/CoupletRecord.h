@@ -3,7 +3,7 @@
 // species) number and a value, one line read whole, however wide its format. Every reader of
 // condensed files (the reader and the engine) reads its records here, by one rule: a couplet
 // numbered 0, or left blank, ends the record's couplets, and those written after it are not
-// read, which the record names for the user.
+// read, which the record names for the user, as it names a value that such a couplet carries.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -29,7 +29,7 @@ class CoupletRecord {
   std::size_t couplets() const { return couplets_; }
   // The largest variable number among the couplets that count, 0 when there are none.
   int largestVariable() const;
-  // Empty when no record held couplets after its end.
+  // Empty when no record held couplets after its end nor a value in a couplet numbered 0.
   std::string warning() const;
 
   int sample = 0;
@@ -40,6 +40,7 @@ class CoupletRecord {
   fmtio::InputList items_;
   std::size_t couplets_ = 0;
   std::vector<std::string> unread_;  // "variables 4 and 6 on line 7", one per record
+  std::vector<std::string> carried_;  // "3 on line 7": values of couplets numbered 0, one per record
 };
 
 }  // namespace datafile

@@ -34,6 +34,8 @@ bool delEnv(Engine& e, int variable, VariableTable& env) {
   eraseColumn(env.asRead, width, column);
   env.numbers.erase(at);
   env.labels.erase(env.labels.begin() + static_cast<std::ptrdiff_t>(column));
+  for (std::vector<double>* summary : {&env.means, &env.sds})
+    if (column < summary->size()) summary->erase(summary->begin() + static_cast<std::ptrdiff_t>(column));
   --env.nvar;
   return true;
 }

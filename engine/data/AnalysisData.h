@@ -51,6 +51,9 @@ struct VariableTable {
   // The environmental values as read, nvar a record, while `values` holds them standardised:
   // the weights of the centroids. Narrowed with `values` whenever a variable is left out.
   std::vector<double> asRead;
+  // Each variable's weighted mean and standard deviation as read, once standardised (empty
+  // before): they leave with their variable, so that every later table shows each its own.
+  std::vector<double> means, sds;
 };
 
 struct AnalysisData {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dialogue/ConAnswers.h"
+#include "dialogue/CoupletList.h"
 #include "dialogue/FileAnswer.h"
 #include "dialogue/ResultCodes.h"
 
@@ -324,12 +325,14 @@ class Walk {
                                         ask(Question::LogB, linear ? kLogConstants.second : kUnimodalLogB));
     }
     if (when::couplets(asked())) {
+      CoupletList list;
       for (;;) {
         const auto [from, to] = pair(ask(Question::CoupletFrom, Range<double>(kCouplet)),
                                      ask(Question::CoupletTo, linear ? kCouplet.second : kUnimodalCoupletTo));
         if (from < 0) break;
-        a_.couplets.emplace_back(from, to);
+        list.add({from, to});
       }
+      for (const Couplet& c : list.kept()) a_.couplets.emplace_back(c[0], c[1]);
     }
   }
 

@@ -186,8 +186,8 @@ bool summariseAndWrite(Engine& e, AnalysisRun& run) {
   data.total = run.st.total;
   data.sumEigenvalues = run.sumEigenvalues;
   data.sumCanonical = run.sumCanonical;
-  data.means = run.env.means;
-  data.sds = run.env.sds;
+  data.means = d.environmental.means;
+  data.sds = d.environmental.sds;
   data.inflation = run.env.inflation;
   data.numbers = d.environmental.numbers;
   data.labels = d.environmental.labels;

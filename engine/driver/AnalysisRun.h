@@ -18,7 +18,6 @@ struct PreparedEnvironment {
   int independent = 0;              // of them, those the sweep accepted (not collinear)
   std::vector<int> fitted;          // the positions of the accepted ones, in order
   std::vector<double> values;       // standardised, adjusted for the covariables; q a sample
-  std::vector<double> means, sds;   // as read
   std::vector<double> variances;    // after adjustment for the covariables, at least 1e-5
   std::vector<double> inflation;    // variance inflation factors
   std::vector<double> swept;        // the swept cross-product matrix

@@ -30,8 +30,7 @@ struct Table {
 // the variable's own units (see UnitScale.h). A constant variable is left at 0, to be
 // dropped as of negligible variance; one that varies keeps unit variance however small the
 // weights of the samples where it varies.
-void standardise(Engine& e, Table t, std::span<const double> weights, const VariableTable& variables,
-                 PreparedEnvironment& env) {
+void standardise(Engine& e, Table t, std::span<const double> weights, VariableTable& variables) {
   const auto q = static_cast<std::size_t>(t.q), n = static_cast<std::size_t>(t.n);
   std::vector<double> scale(q, 1.0);
   std::vector<char> constant(q, 0);
@@ -53,15 +52,15 @@ void standardise(Engine& e, Table t, std::span<const double> weights, const Vari
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < q; ++j) scaled[i * q + j] = scaled[i * q + j] * scale[j] - reference[j];
   const CrossProducts cp = crossPr(scaled, t.n, t.q, weights);
-  env.means.assign(q, 0.0);
-  env.sds.assign(q, 0.0);
+  variables.means.assign(q, 0.0);
+  variables.sds.assign(q, 0.0);
   for (std::size_t j = 0; j < q; ++j) {
     const double v = cp.sscp[packedIndex(j, j)];
     // As the correlations compute it, so that ordinary data standardise as before.
     const double sd = v > 0.0 ? 1.0 / (std::sqrt(cp.weightSum) * (1.0 / std::sqrt(v))) : 0.0;
     const bool dropped = constant[j] || !(sd > 0.0);
-    env.means[j] = (cp.mean[j] + reference[j]) / scale[j];
-    env.sds[j] = dropped ? 0.0 : sd / scale[j];
+    variables.means[j] = (cp.mean[j] + reference[j]) / scale[j];
+    variables.sds[j] = dropped ? 0.0 : sd / scale[j];
     for (std::size_t i = 0; i < n; ++i)
       t.values[i * q + j] = dropped ? 0.0 : (scaled[i * q + j] - cp.mean[j]) / sd;
   }
@@ -77,8 +76,8 @@ CrossProducts adjustedCrossProducts(AnalysisRun& run, int q, int n) {
   return crossPr(d.environmental.values, n, q, run.st.p);
 }
 
-// Variables whose variance (after adjustment) is negligible are reported and deleted, with
-// their means and deviations. They were standardised in their own units: a variance is the
+// Variables whose variance (after adjustment) is negligible are reported and deleted. They
+// were standardised in their own units: a variance is the
 // share of a variable's own that the covariables leave.
 bool dropNegligible(Engine& e, AnalysisRun& run, const CrossProducts& cp) {
   VariableTable& env = run.data.environmental;
@@ -93,8 +92,6 @@ bool dropNegligible(Engine& e, AnalysisRun& run, const CrossProducts& cp) {
       if (e.console.library()) e.fail(113, "Error deleting colinear variable");
       continue;
     }
-    run.env.means.erase(run.env.means.begin() + j);
-    run.env.sds.erase(run.env.sds.begin() + j);
     deleted = true;
   }
   return deleted;
@@ -131,10 +128,10 @@ void showVariableTable(Engine& e, const AnalysisRun& run) {
   const VariableTable& t = run.data.environmental;
   for (int j = 0; j < run.env.q; ++j) {
     const auto k = static_cast<std::size_t>(j);
-    const double largest = std::fmax(std::fabs(run.env.means[k]), std::fabs(run.env.sds[k]));
+    const double largest = std::fmax(std::fabs(t.means[k]), std::fabs(t.sds[k]));
     e.console.text(fmtio::write("(I5,1X,2A4,3A)", {static_cast<long long>(t.numbers[k]), t.labels[k].half(0),
-                                                   t.labels[k].half(1), editVariableValue(run.env.means[k], largest, 15),
-                                                   editVariableValue(run.env.sds[k], largest, 15),
+                                                   t.labels[k].half(1), editVariableValue(t.means[k], largest, 15),
+                                                   editVariableValue(t.sds[k], largest, 15),
                                                    editVariableValue(run.env.inflation[k], std::fabs(run.env.inflation[k]), 15)}));
   }
 }
@@ -149,7 +146,7 @@ bool prepareEnvironment(Engine& e, AnalysisRun& run) {
   PreparedEnvironment& env = run.env;
   const bool sameData = run.next.answer == 1;
 
-  if (!sameData) standardise(e, Table{d.environmental.values, q, n}, run.st.p, d.environmental, env);
+  if (!sameData) standardise(e, Table{d.environmental.values, q, n}, run.st.p, d.environmental);
   CrossProducts cp = adjustedCrossProducts(run, q, n);
 
   if (e.settings.longDialogue == 1)
@@ -178,9 +175,9 @@ bool prepareEnvironment(Engine& e, AnalysisRun& run) {
   env.fitted.resize(static_cast<std::size_t>(q));
   std::iota(env.fitted.begin(), env.fitted.end(), 0);
   env.independent = q;
-  if (env.means.size() != static_cast<std::size_t>(q)) {
-    env.means.resize(static_cast<std::size_t>(q), 0.0);
-    env.sds.resize(static_cast<std::size_t>(q), 1.0);
+  if (d.environmental.means.size() != static_cast<std::size_t>(q)) {
+    d.environmental.means.resize(static_cast<std::size_t>(q), 0.0);
+    d.environmental.sds.resize(static_cast<std::size_t>(q), 1.0);
   }
   if (run.next.answer != 2) sweepVariables(e, run, cp);
   if (run.correlationOutput != 0) showVariableTable(e, run);
@@ -193,8 +190,8 @@ bool prepareEnvironment(Engine& e, AnalysisRun& run) {
                       q,
                       env.values,
                       env.variances,
-                      env.means,
-                      env.sds,
+                      d.environmental.means,
+                      d.environmental.sds,
                       d.environmental.numbers,
                       env.inverseRaw,
                       d.covariables.nvar,

@@ -190,7 +190,7 @@ std::vector<double> centroids(const AnalysisRun& run) {
   if (asRead.size() != n * q) throw std::logic_error("centroids: the values as read do not match the variables kept");
   std::vector<double> c(4 * q, 0.0);
   for (std::size_t j = 0; j < q; ++j) {
-    if (run.env.means[j] <= 0.0) continue;
+    if (run.data.environmental.means[j] <= 0.0) continue;
     double total = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
       const double w = run.st.p[i] * asRead[i * q + j];
@@ -272,8 +272,10 @@ void writeResultTables(Engine& e, AnalysisRun& run, const SummaryResult& s, cons
       in.correlations = s.speciesEnvironment;
       for (std::size_t k = 0; k < 4; ++k) in.axisSd[k] = s.sds[k];
       in.inflation = run.env.inflation;
-      // Variables left out as collinear take no degree of freedom, as in the F test.
-      in.degreesOfFreedom = n - run.env.independent - run.realCovariables + run.next.extraAxes - 1;
+      // The residual degrees of freedom of the regression made: variables left out as collinear
+      // take none, as in the F test, and every covariable takes one, the axes that more
+      // ordination axes made covariables too.
+      in.degreesOfFreedom = n - run.env.independent - run.realCovariables - 1;
       ScoreTable tTable =
           variableTable(run, "tVal: t-values of regression coefficients", "FR EXPLAINED", s.fractions, tValues(in));
       tTable.summaryCount = s.relationAxes;  // the axes whose share of the relation was worked out

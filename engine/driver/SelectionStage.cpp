@@ -16,8 +16,8 @@ SelectionInput selectionInput(const AnalysisRun& run) {
   SelectionInput in;
   in.species = regressionData(run);
   in.centred = run.options.ity != -100;
-  in.candidates = {run.env.q, d.environmental.labels, d.environmental.numbers, run.env.values, {}};
-  in.basis = {d.covariables.nvar, d.covariables.labels, d.covariables.numbers, {}, {}};
+  in.candidates = {run.env.q, d.environmental.labels, d.environmental.numbers, run.env.values, {}, {}, {}};
+  in.basis = {d.covariables.nvar, d.covariables.labels, d.covariables.numbers, {}, {}, {}, {}};
   for (int k = 0; k < d.covariables.nvar; ++k) {
     const auto start = d.covariables.values.begin() + static_cast<std::ptrdiff_t>(k) * d.nall;
     in.basis.values.insert(in.basis.values.end(), start, start + n);
@@ -42,8 +42,6 @@ bool forwardSelection(Engine& e, AnalysisRun& run) {
     const int number = env.numbers[static_cast<std::size_t>(j)];
     if (std::find(chosen.selected.begin(), chosen.selected.end(), number) != chosen.selected.end()) continue;
     delEnv(e, number, env);
-    run.env.means.erase(run.env.means.begin() + j);
-    run.env.sds.erase(run.env.sds.begin() + j);
   }
   run.next.answer = 1;
   const bool callersSteps = run.options.forwardSelection == 3;

@@ -1,5 +1,6 @@
 #include "format/FormatWriter.h"
 #include "dialogue/ConAnswers.h"
+#include "dialogue/CoupletList.h"
 #include "input/InputAbort.h"
 #include "input/TransformChoice.h"
 
@@ -24,10 +25,9 @@ std::vector<std::array<double, 2>> askPiecewisePoints(Engine& engine, const Anal
       fmtio::write("(/' Enter couplets of old and new values for'/' piecewise linear "
                    "transformation, ending with -1 0')"));
   engine.print(" Piecewise linear transformation of species data");
-  engine.print(" FROM          TO");
   constexpr auto& question = answers::kCouplet;
   const double lowestNew = (options.linear() ? question.second : answers::kUnimodalCoupletTo).lo;
-  std::vector<std::array<double, 2>> couplets;
+  answers::CoupletList couplets;
   for (;;) {
     double old = question.byDefault, now = question.second.byDefault;
     requireAnswer(engine,
@@ -36,30 +36,33 @@ std::vector<std::array<double, 2>> askPiecewisePoints(Engine& engine, const Anal
     engine.console.log(singleLine(fmtio::write(question.answerLine, {old, now})));
     engine.console.text(fmtio::write("(1X,2F8.2)", {old, now}));
     if (old < 0) {
-      if (couplets.size() >= 2) break;
+      if (couplets.kept().size() >= 2) break;
       refuseList(engine, 19, " More couplets required in piecew.transf.",
                  " More couplets required in piecewise transform");
       engine.console.text(fmtio::write("(' *** ERROR ***'/' More couplets required'/' Please retry'//)"));
       couplets.clear();
       continue;
     }
-    // Old values may not fall: the list is entered anew.
-    if (!couplets.empty() && old < couplets.back()[0]) {
-      couplets.clear();
+    if (const auto leftOut = couplets.add({old, now}); !leftOut.empty()) {
+      showAndPrint(engine, fmtio::write("(' Old values may not fall: the list starts again after these couplets,',"
+                                        "' which are left out')"));
+      for (const auto& [from, to] : leftOut) showAndPrint(engine, fmtio::write("(1X,2F8.2)", {from, to}));
       continue;
     }
-    couplets.push_back({old, now});
-    engine.printText(fmtio::write("(1X,2F8.2)", {old, now}));
-    if (couplets.size() == kMaxPiecewiseCouplets) {
+    if (couplets.kept().size() == kMaxPiecewiseCouplets) {
       refuseList(engine, 20, " Too many couplets in piecew.transf.", " Too many couplets in piecewise transformation");
       showAndPrint(engine, fmtio::write("(1X,'This is enough - calculation proceeds')"));
       break;
     }
   }
+  // Only the couplets used, once the list is complete.
+  engine.print(" FROM          TO");
+  for (const auto& [from, to] : couplets.kept()) engine.printText(fmtio::write("(1X,2F8.2)", {from, to}));
   engine.print("");
-  std::vector<std::array<double, 2>> points{{0.0, couplets.front()[1]}};
-  points.insert(points.end(), couplets.begin(), couplets.end());
-  points.push_back({kLastOldValue, couplets.back()[1]});
+  const std::vector<answers::Couplet>& kept = couplets.kept();
+  std::vector<std::array<double, 2>> points{{0.0, kept.front()[1]}};
+  points.insert(points.end(), kept.begin(), kept.end());
+  points.push_back({kLastOldValue, kept.back()[1]});
   return points;
 }
 

@@ -65,6 +65,34 @@ IntegerTable integerTable(const ScoreTable& table, bool linear) {
   return t;
 }
 
+IntegerTable shownIntegerTable(const ScoreTable& table, bool linear) {
+  IntegerTable t = integerTable(table, linear);
+  double largest = 0.0;
+  auto take = [&largest](const std::array<double, 4>& values) {
+    for (double v : values)
+      if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
+  };
+  for (const TableRow& row : table.rows) take(row.scores);
+  take(table.centroid);
+  // Three digits and a sign fill four of a field's five columns.
+  while (std::round(largest / std::pow(10.0, t.divisorPower)) > 999.0) ++t.divisorPower;
+  if (t.divisorPower == 0) return t;
+  const double divisor = std::pow(10.0, t.divisorPower);
+  for (std::size_t i = 0; i < table.rows.size(); ++i)
+    for (std::size_t k = 0; k < 4; ++k) t.scores[i][k] = roundedInteger(table.rows[i].scores[k] / divisor);
+  for (std::size_t k = 0; k < 4; ++k) t.centroid[k] = roundedInteger(table.centroid[k] / divisor);
+  return t;
+}
+
+std::string multiplierText(const IntegerTable& integers) {
+  constexpr int kColumns = 6;
+  if (integers.divisorPower == 0) return fmtio::editInteger(integers.multiplier, kColumns);
+  const int p = integers.divisorPower;
+  const std::string text = p < kColumns - 1 ? "0." + std::string(static_cast<std::size_t>(p - 1), '0') + "1"
+                                            : "1E-" + std::to_string(p);
+  return std::string(kColumns - std::min<std::size_t>(text.size(), kColumns), ' ') + text;
+}
+
 std::vector<std::size_t> rankedRows(const IntegerTable& integers, int axis) {
   const auto k = static_cast<std::size_t>(axis);
   std::vector<int> keys(integers.scores.size());

@@ -3,6 +3,7 @@
 
 #include "output/CompactLines.h"
 #include "output/FixedText.h"
+#include "output/IntegerScores.h"
 #include "format/FormatWriter.h"
 #include "output/OutputRecord.h"
 #include "output/SectionHeaders.h"
@@ -42,7 +43,7 @@ std::string rankedRow(const ScoreTable& table, const IntegerTable& integers,
 }  // namespace
 
 std::string printSection(const ScoreTable& table, const TableContext& context, const IntegerTable& integers) {
-  std::string text = printHeader(context, table.runTitle, integers.multiplier) +
+  std::string text = printHeader(context, table.runTitle, multiplierText(integers)) +
                      fmtio::write("(/1X,A79/1X)", {fixedText(table.title, kTitleLength)}) +
                      fmtio::write("(5X,'N',5X,'NAME    AX1  AX2  AX3  AX4',1X,4('!',7X,'RANKED',1X,I1,6X),'!')",
                                   {1LL, 2LL, 3LL, 4LL}) +

@@ -1,5 +1,6 @@
 #include "output/CompactLines.h"
 #include "output/FixedText.h"
+#include "output/IntegerScores.h"
 #include "format/FormatWriter.h"
 #include "output/TableSections.h"
 
@@ -11,7 +12,7 @@ std::string screenSection(const ScoreTable& table, const TableContext& context, 
                      compactSummary(table);
   for (std::size_t i = 0; i < table.rows.size(); ++i) text += compactRow(table, integers, i);
   if (writesCentroid(table, context)) text += compactCentroid(integers);
-  return text + fmtio::write("(6X,'Multiplier',I6)", {static_cast<long long>(integers.multiplier)});
+  return text + fmtio::write("(6X,'Multiplier',A6)", {multiplierText(integers)});
 }
 
 }  // namespace engine

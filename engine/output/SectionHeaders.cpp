@@ -130,15 +130,15 @@ std::string tabbedHeader(const TableContext& context, const std::string& runTitl
          tabbedOptions(context, multiplier) + tabbedTransformation(context);
 }
 
-std::string printHeader(const TableContext& context, const std::string& runTitle, int multiplier) {
+std::string printHeader(const TableContext& context, const std::string& runTitle, const std::string& multiplier) {
   const TableContext& c = context;
   return "1\n" + fmtio::write("(1X,A)", {fixedText(runTitle, kTitleLength)}) +
          fmtio::write(
              "(1X,'GRADIX -- Analysis',I3,' Canonical axes',I2,' Covariables',I3,' Scaling ',I2,"
-             "' Cent./stand. by samples:',I2,'/',I1,' by species:',I2,'/',I1,' Multiplier ',I6)",
+             "' Cent./stand. by samples:',I2,'/',I1,' by species:',I2,'/',I1,' Multiplier ',A6)",
              {integer(c.analysisNumber), integer(c.canonicalAxes), integer(c.covariables), integer(c.scalingCode),
               integer(c.sampleCentring[0]), integer(c.sampleCentring[1]), integer(c.speciesCentring[0]),
-              integer(c.speciesCentring[1]), integer(multiplier)}) +
+              integer(c.speciesCentring[1]), std::string_view(multiplier)}) +
          fmtio::write(
              "(10X,' Detrending',I2,' Downweighting',I2,' Rescaling',I2,' Segments',I3,' Threshold',F5.2,"
              "' Ranking by samples/species:',I2,'/',I1)",

@@ -9,6 +9,7 @@ namespace engine {
 
 std::string compactHeader(const TableContext& context, const std::string& runTitle, int multiplier);
 std::string tabbedHeader(const TableContext& context, const std::string& runTitle, int multiplier);
-std::string printHeader(const TableContext& context, const std::string& runTitle, int multiplier);
+// multiplier: in six columns, as multiplierText gives it.
+std::string printHeader(const TableContext& context, const std::string& runTitle, const std::string& multiplier);
 
 }  // namespace engine

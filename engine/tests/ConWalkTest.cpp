@@ -353,4 +353,16 @@ TEST(ConWalk, SelectionStepsAsTheEngineAsksThem) {
   }
 }
 
+// Old values of a piecewise transformation may not fall: a couplet below the one before it
+// starts the list again, and the walk takes the couplets the engine uses, as the engine does.
+TEST(ConWalk, TheCoupletsTakenAreThoseTheEngineUses) {
+  std::vector<std::string> lines{"    2", " 1", " 0", " sp.dta", " S", " env.dta", " run.out", " run.sol", " 5",
+                                 " 0", " 2", " 3", " 0", " 0", " 0 0", " 3"};
+  for (const char* couplet : {" 0 0", " 1 1", " 5 3", " 4 3.5", " 6 3.6", " 9 4", " -1 0"}) lines.emplace_back(couplet);
+  for (const char* line : {" 1.0", " 1.0", " 0", " 4", " 2 2", " 0"}) lines.emplace_back(line);
+  DataOfTheWalk data;
+  const answers::WalkedAnswers a = answers::walkCon(lines, engine::EngineSettings(), data);
+  EXPECT_EQ(a.couplets, (std::vector<std::pair<double, double>>{{6, 3.6}, {9, 4}}));
+}
+
 }  // namespace

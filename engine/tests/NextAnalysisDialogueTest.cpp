@@ -225,7 +225,7 @@ TEST(NextDlg, MonteCarloTestOfACanonicalAnalysis) {
   NextRun tight("1\n2\n0\n0\n5\n");
   tight.options.analysisNumber = 5;
   tight.options.neigz = 4;
-  tight.data.covariables = {1, {Label::fromText("c")}, {1}, std::vector<double>(kActive + 1, 1.0), {}};
+  tight.data.covariables = {1, {Label::fromText("c")}, {1}, std::vector<double>(kActive + 1, 1.0), {}, {}, {}};
   tight.engine.dims.nwork = 10;
   ASSERT_EQ(tight.ask(), 0) << tight.message;
   const std::string warning =
@@ -347,7 +347,7 @@ TEST(NextDlg, WhichNewAnalysesAreRefused) {
     r.options.ity = c.keptIty;
     if (c.variables == 0) {
       VariableTable& env = r.data.environmental;
-      env = {0, {}, {}, std::vector<double>(env.values.begin(), env.values.begin() + 8 * kActive), {}};
+      env = {0, {}, {}, std::vector<double>(env.values.begin(), env.values.begin() + 8 * kActive), {}, {}, {}};
     }
     EXPECT_EQ(r.ask(), c.status) << c.keptIty << " " << c.analysis;
     if (c.status == 57) {

@@ -2,8 +2,16 @@
 // passive analyses of supplementary variables work on the scores of the analysis before.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "testing/ReferenceLines.h"
+#include "testing/TempFolder.h"
 #include "tests/TypedRun.h"
 
 namespace {
@@ -77,6 +85,105 @@ TEST(NextAnalysisRun, WithoutEnvironmentalVariablesLeftAnIndirectAnalysisIsAccep
   const std::string sol = r.file("run.sol");
   EXPECT_EQ(typedrun::sections(sol, "Spec").size(), 3u);
   EXPECT_NE(sol.find("  CA\t"), std::string::npos);
+}
+
+// The rows of the variables (not the axes) in occurrence `occurrence` of the print file's table
+// of variables: number, then mean, standard deviation and inflation factor as printed.
+std::vector<std::vector<std::string>> variableRows(const std::string& print, std::size_t occurrence) {
+  std::istringstream lines(print);
+  std::vector<std::vector<std::string>> rows;
+  std::size_t seen = 0;
+  bool inTable = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("(weighted) mean") != std::string::npos) {
+      inTable = seen++ == occurrence;
+      continue;
+    }
+    if (!inTable) continue;
+    if (line.empty() && !rows.empty()) break;
+    const std::vector<std::string> fields = typedrun::tabFields(line);
+    if (fields.size() == 5) rows.push_back({fields[0], fields[2], fields[3], fields[4]});
+  }
+  return rows;
+}
+
+// The table of variables in occurrence `occurrence` of the print file against the reference
+// lines of one case: number, mean, standard deviation and inflation factor.
+void expectVariableTable(const std::string& print, std::size_t occurrence,
+                         const std::vector<models::testing::Line>& expected) {
+  SCOPED_TRACE("table " + std::to_string(occurrence + 1));
+  const auto rows = variableRows(print, occurrence);
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i][0], expected[i][1]);
+    for (std::size_t k = 1; k < 4; ++k) {
+      const double value = std::strtod(expected[i][k + 1].c_str(), nullptr);
+      EXPECT_NEAR(std::strtod(rows[i][k].c_str(), nullptr), value, 5e-5 + 1e-6 * std::fabs(value))
+          << "variable " << rows[i][0] << ", column " << k;
+    }
+  }
+}
+
+// A CCA of the species on the variables of the reference, typed with its defaults.
+typedrun::Run referenceCca() {
+  const std::filesystem::path folder = typedrun::exampleFolder();
+  std::filesystem::copy_file(std::filesystem::path(MODELS_REFERENCE_DIR) / "variable_table_env.dta",
+                             folder / "env.dta");
+  return typedrun::run("0\n\n0\nvalley_species.dta\n\nenv.dta\nrun.out\nrun.sol\n5\n", {}, folder);
+}
+
+// Each variable's mean, standard deviation and inflation factor stay with it whichever way a
+// variable leaves the analysis: left out as constant or collinear in the first analysis, deleted
+// or moved to the covariables in the next, or not selected in a forward selection
+// (reference/variable_table_reference.R).
+TEST(NextAnalysisRun, TheTableOfVariablesKeepsEachVariablesSummaryAfterOneLeaves) {
+  std::ifstream file(MODELS_REFERENCE_DIR "/variable_table_reference.txt");
+  std::map<std::string, std::vector<models::testing::Line>> want;
+  for (const models::testing::Line& line : models::testing::ReadLines(file)) want[line[0]].push_back(line);
+  const struct {
+    const char* name;
+    const char* leaving;  // the next analysis's answers on the variables
+  } cases[] = {
+      {"deleted1", "   0 = number of env. var. to covariable\n    1 = number of env. variable to be deleted\n"
+                   "    0 = number of env. variable to be deleted\n"},
+      {"moved4", "   4 = number of env. var. to covariable\n   0 = number of env. var. to covariable\n"
+                 "    0 = number of env. variable to be deleted\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const typedrun::Run first = referenceCca();
+    ASSERT_EQ(first.outcome.exitStatus, 0) << first.outcome.output;
+    const typedrun::Run next = typedrun::replay(first.folder, std::string("  1 = stop, more analyses, other env. data?\n"
+                                                                          "   0 = Monte Carlo permutation test?\n") +
+                                                                  c.leaving +
+                                                                  "  4 = output of correlations?\n"
+                                                                  "  2  2  2  2  2  2  2  2 = ordination output\n");
+    ASSERT_EQ(next.outcome.exitStatus, 0) << next.outcome.output;
+    const std::string print = next.file("run.out");
+    expectVariableTable(print, 0, want.at("first"));
+    expectVariableTable(print, 1, want.at(c.name));
+  }
+
+  SCOPED_TRACE("selected41");
+  const typedrun::Run first = referenceCca();
+  ASSERT_EQ(first.outcome.exitStatus, 0) << first.outcome.output;
+  std::string con = first.file("GRADIX.CON");
+  const std::string noSelection = "  0 = forward selection?";
+  ASSERT_NE(con.find(noSelection), std::string::npos) << con;
+  con.replace(con.find(noSelection), noSelection.size(), "  1 = forward selection?");
+  con.resize(con.find("  4 = output of correlations?"));
+  testfolder::write(first.folder / "selected.con", con +
+                                                       "  4 = output of correlations?\n"
+                                                       "   0 = Monte Carlo permutation test?\n"
+                                                       "     4 = env. var. added or tested\n"
+                                                       "     1 = env. var. added or tested\n"
+                                                       "     0 = env. var. added or tested\n"
+                                                       "  4 = output of correlations?\n"
+                                                       "  2  2  2  2  2  2  2  2 = ordination output\n"
+                                                       "  0 = stop, more analyses, other env. data?\n");
+  const typedrun::Run selected = typedrun::run("", {"selected.con"}, first.folder);
+  ASSERT_EQ(selected.outcome.exitStatus, 0) << selected.outcome.output;
+  expectVariableTable(selected.file("run.out"), 0, want.at("selected41"));
 }
 
 }  // namespace

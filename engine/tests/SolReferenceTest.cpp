@@ -80,8 +80,8 @@ double rounding(const std::string& printed) {
 }
 
 // The reference lines, by kind and section.
-std::map<std::string, std::map<std::string, Matrix>> referenceTables() {
-  std::ifstream file(MODELS_REFERENCE_DIR "/sol_reference.txt");
+std::map<std::string, std::map<std::string, Matrix>> referenceTables(const std::string& name = "sol_reference") {
+  std::ifstream file(MODELS_REFERENCE_DIR "/" + name + ".txt");
   std::map<std::string, std::map<std::string, Matrix>> tables;
   for (const Line& line : models::testing::ReadLines(file))
     tables[line[0]][line[1]].push_back(models::testing::Numbers(line, 3));
@@ -399,6 +399,8 @@ TEST(SolReference, CentroidsAndBiplotScoresFollowFromTheirOwnSolFile) {
 
 TEST(SolReference, TheScriptGivesTheKeptNumbers) {
   if (std::system("command -v Rscript > /dev/null 2>&1") != 0) GTEST_SKIP() << "Rscript is not installed";
+  models::testing::ExpectRerunMatches("more_axes_reference");
+  models::testing::ExpectRerunMatches("variable_table_reference");
   if (std::system("Rscript -e 'library(vegan)' > /dev/null 2>&1") != 0) GTEST_SKIP() << "vegan is not installed";
   models::testing::ExpectRerunMatches("sol_reference");
 }
@@ -480,6 +482,38 @@ TEST(SolReference, CoefficientsTValuesAndCombinationsAreTheRegressionOfEachAxis)
     expectTableFollows(sol, "Regr", fit.standardised, c.regressed);
     expectTableFollows(sol, "tVal", fit.tValues, c.regressed);
     expectTableFollows(sol, "SamE", fit.fitted, c.regressed);
+  }
+}
+
+// After more ordination axes, the axes asked for before are covariables of the next ones: each
+// new canonical axis's t-values are those of lm on the covariables and the variables, with the
+// residual degrees of freedom of that regression (reference/more_axes_reference.R).
+TEST(SolReference, TValuesAfterMoreAxesAreThoseOfTheRegressionMade) {
+  const auto tables = referenceTables("more_axes_reference");
+  const struct {
+    const char* name;
+    const char* analysis;
+    int axes;
+  } cases[] = {{"cca+4", "5", 4}, {"rda+2", "2", 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = typedrun::exampleFolder();
+    fs::copy_file(fs::path(MODELS_REFERENCE_DIR) / "regression_env.dta", folder / "env.dta");
+    const typedrun::Run first =
+        typedrun::run(std::string("0\n\n0\nvalley_species.dta\n\nenv.dta\nrun.out\nrun.sol\n") + c.analysis + "\n", {},
+                      folder);
+    ASSERT_EQ(first.outcome.exitStatus, 0) << first.outcome.output;
+    const typedrun::Run more = typedrun::replay(folder, "  4 = stop, more analyses, other env. data?\n   " +
+                                                            std::to_string(c.axes) +
+                                                            " = how many axes more?\n"
+                                                            "  4 = output of correlations?\n"
+                                                            "  2  2  2  2  2  2  2  2 = ordination output\n");
+    ASSERT_EQ(more.outcome.exitStatus, 0) << more.outcome.output;
+    const std::string sol = more.file("run.sol");
+    const Matrix& want = tables.at(c.name).at("tVal");
+    const Matrix got = numbers(solSection(sol, "tVal", 1));
+    ASSERT_EQ(got.size(), want.size());
+    expectSectionMatches(sol, "tVal", 1, want, axisSigns(got, want), std::vector<double>(want.front().size(), 0.0));
   }
 }
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "output/IntegerScores.h"
+#include "testing/PropertyCases.h"
 #include "tests/ScoreTableFixtures.h"
 #include "output/SectionHeaders.h"
 
@@ -344,6 +347,57 @@ TEST(IntegerScores, ValuesTooWideForTheirFieldsAreAsterisks) {
   std::ostringstream sol;
   wrTable(t, fixtures::ccaContext(0), {nullptr, nullptr, &sol});
   EXPECT_NE(sol.str().find("     1  Wide     *****-9999*****   12 !10000000 ******\n"), std::string::npos) << sol.str();
+}
+
+// The print file and the screen are read by people: over tables of every size of unit, each
+// score and centroid value stands apart from the one before it and, times the multiplier that
+// the table states, is the value to the digits shown. GRADIX_PROPERTY_CASES sets a longer run.
+TEST(TableWriter, PrintedScoresAreSeparatedAndScaledToFitOverUnits) {
+  std::mt19937 random(114);
+  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  for (std::size_t c = 0; c < propertytest::propertyCases(300); ++c) {
+    const double unit = std::pow(10.0, static_cast<double>(static_cast<int>(random() % 326) - 170));
+    ScoreTable t = fixtures::sampleTable(4);  // the screen and the print file
+    t.rows.clear();
+    double largest = 0.0;
+    for (int i = 1; i <= 4; ++i) {
+      std::array<double, 4> scores{};
+      for (double& v : scores) largest = std::max(largest, std::fabs(v = mantissa(random) * unit));
+      t.rows.push_back(row(i, "Samp", scores, {1.0, 1.0}));
+    }
+    t.centroid = {mantissa(random) * unit, 0.0, 0.0, 0.0};
+    largest = std::max(largest, std::fabs(t.centroid[0]));
+    const Written w = write(t, fixtures::ccaContext(0));
+    SCOPED_TRACE(w.print);
+    for (const std::string* text : {&w.print, &w.screen}) {
+      const std::size_t at = text->find("Multiplier");
+      ASSERT_NE(at, std::string::npos);
+      const double multiplier = std::strtod(text->c_str() + at + 10, nullptr);
+      ASSERT_GT(multiplier, 0.0);
+      std::istringstream lines(*text);
+      int rows = 0;
+      for (std::string line; std::getline(lines, line);) {
+        const bool centroid = line.find("Centroid") != std::string::npos;
+        const std::size_t label = line.find("Samp");
+        if ((label == std::string::npos || line.find("Samp:") != std::string::npos) && !centroid) continue;
+        // The four scores after the label (before the ranked columns or the extra values).
+        std::istringstream fields(line.substr(centroid ? line.find("Centroid") + 8 : label + 4));
+        const std::array<double, 4>& want = centroid ? t.centroid : t.rows[static_cast<std::size_t>(rows++)].scores;
+        for (std::size_t k = 0; k < 4; ++k) {
+          std::string field;
+          ASSERT_TRUE(fields >> field) << line;
+          ASSERT_EQ(field.find('*'), std::string::npos) << line;
+          char* end = nullptr;
+          const double shown = std::strtod(field.c_str(), &end);
+          ASSERT_EQ(*end, '\0') << "values run together: " << line;
+          EXPECT_NEAR(shown / multiplier, want[k], 0.5 / multiplier + 1e-12 * largest) << line;
+          // About three significant digits of the largest value at least.
+          EXPECT_LE(0.5 / multiplier, 5.01e-3 * largest + 1e-3) << line;
+        }
+      }
+      EXPECT_GE(rows, 1);
+    }
+  }
 }
 
 // The tabbed SOL layout separates its fields, so a value wider than its field is written whole

@@ -40,6 +40,19 @@ TEST(TransDlg, PiecewiseListsEnteredAgain) {
   EXPECT_EQ(ask(falling).points, (Points{{0, 2}, {1, 2}, {5, 10}, {1e10, 10}}));
   EXPECT_EQ(falling.screen.str().find("ERROR"), std::string::npos);
 
+  // A couplet whose old value falls starts the list again: the couplets left out are named,
+  // on the screen and in the print file, which lists only the couplets used.
+  InputRun restarted("3\n0 0\n1 1\n5 3\n4 3.5\n6 3.6\n9 4\n-1 0\n");
+  EXPECT_EQ(ask(restarted).points, (Points{{0, 3.6}, {6, 3.6}, {9, 4}, {1e10, 4}}));
+  const std::string leftOut =
+      " Old values may not fall: the list starts again after these couplets, which are left out\n"
+      "     0.00    0.00\n     1.00    1.00\n     5.00    3.00\n     4.00    3.50\n";
+  EXPECT_NE(restarted.screen.str().find(leftOut), std::string::npos) << restarted.screen.str();
+  EXPECT_NE(restarted.printed().find(" Piecewise linear transformation of species data\n" + leftOut +
+                                     " FROM          TO\n     6.00    3.60\n     9.00    4.00\n\n"),
+            std::string::npos)
+      << restarted.printed();
+
   InputRun tooFew("3\n1 2\n-1 0\n4 8\n6 9\n-1 0\n");
   EXPECT_EQ(ask(tooFew).points, (Points{{0, 8}, {4, 8}, {6, 9}, {1e10, 9}}));
   EXPECT_NE(tooFew.screen.str().find(" *** ERROR ***\n More couplets required\n Please retry\n\n\n"),

@@ -3,20 +3,16 @@
 // them padded by bytes, as the suite writes them, or by characters, as other tools pad UTF-8.
 // A test draws a modest sample; GRADIX_PROPERTY_CASES draws as many cases as it says.
 #include <cstddef>
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "format/CharacterBoundary.h"
+#include "testing/PropertyCases.h"
 
 namespace readertest {
 
-// The cases to draw: `usual`, or GRADIX_PROPERTY_CASES for a longer run.
-inline std::size_t propertyCases(std::size_t usual) {
-  const char* cases = std::getenv("GRADIX_PROPERTY_CASES");
-  return cases && std::atol(cases) > 0 ? static_cast<std::size_t>(std::atol(cases)) : usual;
-}
+using propertytest::propertyCases;
 
 // Letters of one script, each one character; `upper` begins a name.
 struct Script {

@@ -50,6 +50,12 @@ inline std::vector<Verdict> verdicts() {
        "    0\nAchilleaCarex\nS1      S2      S3\n",
        "", "A couplet with variable number 0 (or blank) ends its record, and the couplets after it are not read: "
        "variable 3 on line 4", false},
+      // A value whose variable number was forgotten (0, or blank) ends its record unread.
+      {"zerocouplet.dta",
+       "t\n(I5,2(I5,F5.1))\n2\n    1    1  1.0    2  2.0\n    2    1  2.0    0  3.0\n    3    1  3.0       4.0\n"
+       "    0\nAchilleaCarex\nS1      S2      S3\n",
+       "", "A couplet with variable number 0 (or blank) ends its record, and the value it carries is not read: "
+       "3 on line 5 and 4 on line 6", false},
       // Sample 4 numbered 0: samples 5 and on would be read as labels. The format skips the
       // first 8 columns, which hold a label, so the first label still reads Achillea.
       {"zeroed.dta",

@@ -115,6 +115,49 @@ TEST(DataFile, CondensedRecordsGatherBySample) {
   EXPECT_EQ(labelTexts(t.info.sampleLabels)[8], "SAMP   9");
 }
 
+// Over generated condensed files: a couplet numbered 0 or left blank ends its record, and the
+// non-zero value it carries is named with its record's line, never taken as a variable's.
+// GRADIX_PROPERTY_CASES sets a longer run.
+TEST(DataFile, AValueInTheCoupletThatEndsARecordIsNamedWithItsLine) {
+  std::mt19937 random(113);
+  for (std::size_t c = 0; c < readertest::propertyCases(150); ++c) {
+    std::string text = "Generated\n(I5,4(I5,F6.1))\n4\n";
+    std::vector<std::string> named;  // "value on line", at most 5 so the list is whole
+    std::vector<double> firstValues;  // of variable 1 in each sample, before any end
+    const int samples = 1 + static_cast<int>(random() % 8);
+    for (int i = 1; i <= samples; ++i) {
+      const int line = 3 + i;
+      const double first = static_cast<double>(1 + random() % 999) / 10.0;
+      firstValues.push_back(first);
+      char record[64];
+      std::snprintf(record, sizeof record, "%5d%5d%6.1f", i, 1, first);
+      text += record;
+      if (named.size() < 5 && random() % 2 == 0) {
+        const long tenths = static_cast<long>(random() % 1999) - 999;
+        const double carried = static_cast<double>(tenths == 0 ? 7 : tenths) / 10.0;
+        std::snprintf(record, sizeof record, "%s%6.1f", random() % 2 == 0 ? "    0" : "     ", carried);
+        text += record;
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%g on line %d", carried, line);
+        named.emplace_back(shown);
+      }
+      text += "\n";
+    }
+    text += "    0\n";
+    SCOPED_TRACE(text);
+    const DataTable t = readText(text);
+    ASSERT_TRUE(t.info.ok) << t.info.message;
+    std::string list;
+    for (std::size_t k = 0; k < named.size(); ++k)
+      list += (k == 0 ? "" : k + 1 == named.size() ? " and " : ", ") + named[k];
+    EXPECT_EQ(t.info.warning, named.empty() ? ""
+                                            : "A couplet with variable number 0 (or blank) ends its record, and the "
+                                              "value it carries is not read: " + list);
+    for (std::size_t i = 0; i < firstValues.size(); ++i)
+      EXPECT_DOUBLE_EQ(t.value(i, 0), firstValues[i]);
+  }
+}
+
 TEST(DataFile, FreeFormatNumbersSamplesInOrder) {
   DataTable t = readText("Free\nFREE\n3 2\n1 2 3\n4,5\n6\nAlpha   Beta    Gamma\nS1      S2\n");
   ASSERT_TRUE(t.info.ok) << t.info.message;

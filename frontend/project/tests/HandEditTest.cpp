@@ -435,4 +435,30 @@ TEST(HandEditedProject, WeightsAreTakenByTheEnginesRule) {
   }
 }
 
+// Couplets of a piecewise transformation whose old values fall: the front-end takes only the
+// couplets the engine uses, and writes back a file that runs the same analysis.
+TEST(HandEditedProject, CoupletsThatDoNotRiseAreTakenAsTheEngineTakesThem) {
+  gradwin::ProjectSettings project = examples::valleyCca();
+  project.transformation = 3;
+  project.couplets = {{0, 0}, {1, 1}, {5, 3}, {4, 3.5f}, {6, 3.6f}, {9, 4}};
+  const fs::path dir = examples::valleyFolder();
+  testfolder::write(dir / "edited.con", gradwin::conFileText(project));
+  ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string()).exitStatus, 0)
+      << testfolder::read(dir / "output.log");
+  const std::string sol = testfolder::read(dir / "valley.sol");
+  fakes::Services services;
+  gradwin::ProjectDocument doc(services.forDocument());
+  doc.setPath(dir / "edited.con");
+  ASSERT_TRUE(doc.initDoc()) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
+  const auto& couplets = doc.settings().couplets;
+  ASSERT_EQ(couplets.size(), 2u);
+  EXPECT_FLOAT_EQ(couplets[0].x, 6.0f);
+  EXPECT_FLOAT_EQ(couplets[0].y, 3.6f);
+  EXPECT_FLOAT_EQ(couplets[1].x, 9.0f);
+  EXPECT_FLOAT_EQ(couplets[1].y, 4.0f);
+  testfolder::write(dir / "rewritten.con", gradwin::conFileText(doc.settings()));
+  ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"rewritten.con"}, "", dir.string()).exitStatus, 0);
+  EXPECT_EQ(testfolder::read(dir / "valley.sol"), sol);
+}
+
 }  // namespace
