@@ -677,6 +677,7 @@ class Walk {
       const auto line = candidates ? std::optional<std::string>(required()) : next();
       if (!line) return;
       int n = number(step, *line);
+      if (n == 0 && accepted.empty()) stop(Fault::NothingSelected, lineNumber(), Question::SelectionStep, "0");
       if (n == 0) break;
       if (n == kBlank) {
         n = offered;

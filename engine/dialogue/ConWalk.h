@@ -49,6 +49,8 @@ enum class Fault {
   DesignUnfit,        // a design answer that does not fit its block (DesignFit.h)
   NotACandidate,      // a selection step adds or tests a variable that is no candidate
   Unreadable,         // the line cannot be read (the token says why)
+  NothingSelected,    // an unattended selection ends before it accepts a variable: the library
+                      // stops, no explanatory variable remaining
 };
 
 struct Refusal {

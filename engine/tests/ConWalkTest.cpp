@@ -426,6 +426,8 @@ TEST(ConWalk, SelectionStepsAsTheEngineAsksThem) {
       {"every candidate in, no end line", {false, {" ,,,,,,,", " 3", ""}}, 3, std::nullopt, {0, 3, 0}},
       {"a variable added again is asked again", {false, {" 2", " 2", " 1,5", " 0"}}, 3, std::nullopt, {2, 1}},
       {"a test offers its variable", {true, {" -3", " 99", "", " -999", " 99", " 0"}}, 3, std::nullopt, {3}},
+      {"no variable accepted", {true, {" -999", " 99", " 0"}}, 3,
+       Stop{answers::Fault::NothingSelected, answers::Question::SelectionStep, 2}, {}},
       {"the file ends within the steps", {false, {" ,,,,,,,"}, true}, 3,
        Stop{answers::Fault::Ended, answers::Question::LongDialogue, 1}, {}},
       {"an added variable that was deleted", {false, {" 2"}, false, {" -1", " 2", " 0", " 0 0"}}, 3,

@@ -88,6 +88,10 @@ ParseError refusalOf(const answers::Refusal& r) {
                   r.unfit.detail,
               q.number, q.help};
     case Fault::Unreadable: return {r.token, 5154, 3045};
+    case Fault::NothingSelected:
+      return {"No explanatory variables remained\r\nLine " + std::to_string(r.line) + " (" + q.name +
+                  "): the selection ends before it accepts a variable",
+              q.number, q.help};
     case Fault::NotACandidate:
       return {"Incorrect variable # in forward selection\r\nLine " + std::to_string(r.line) + " (" + q.name +
                   "): variable " + r.token + " is no candidate of the selection",
