@@ -12,6 +12,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -287,64 +288,89 @@ constexpr IniKey kIniKeys[] = {
     {24, "analysis", 0, 9},
 };
 
-// Initialization files whose values differ from the engine's own: the lowest of each range, the
-// highest, and values a third of the way up (and a CCA, which neither end gives).
-std::vector<std::pair<std::string, std::string>> otherInitializationFiles() {
+// The initialization files beside the edits: each key at the lowest and then the highest of its
+// range, in the order of kIniKeys; then files whose values differ from the engine's own: the
+// lowest of each range, the highest, and values a third of the way up (and a CCA, which
+// neither end gives).
+std::vector<std::pair<std::string, std::string>> initializationFiles() {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const IniKey& key : kIniKeys)
+    for (const int value : {key.lo, key.hi})
+      files.emplace_back(key.what, examples::initializationFile({{key.line, value}}));
   const auto file = [](int (*pick)(const IniKey&)) {
     std::vector<std::pair<int, int>> values;
     for (const IniKey& key : kIniKeys) values.emplace_back(key.line, pick(key));
     return examples::initializationFile(values);
   };
-  return {{"the lowest values", file([](const IniKey& k) { return k.lo; })},
-          {"the highest values", file([](const IniKey& k) { return k.hi; })},
-          {"values between", file([](const IniKey& k) { return k.line == 24 ? 5 : k.lo + (k.hi - k.lo + 1) / 3; })}};
+  files.emplace_back("the lowest values", file([](const IniKey& k) { return k.lo; }));
+  files.emplace_back("the highest values", file([](const IniKey& k) { return k.hi; }));
+  files.emplace_back("values between",
+                     file([](const IniKey& k) { return k.line == 24 ? 5 : k.lo + (k.hi - k.lo + 1) / 3; }));
+  return files;
 }
 
+// One edit of an example project, made when it is run: the answer of a line replaced (none:
+// the line emptied), the file perhaps cut after it, and an initialization file beside it.
 struct FamilyCase {
-  std::string what, text, ini;
+  std::string what;
+  const std::string* project;
+  int line = 0;  // 0: the project as it is
+  std::optional<std::string> answer;
+  bool cut = false;
+  const std::string* ini = nullptr;
+
+  std::string text() const {
+    return line == 0 ? *project : edited(*project, line, answer ? answer->c_str() : nullptr, cut);
+  }
 };
 using Kinds = std::map<std::string, std::vector<FamilyCase>>;
 
 // Every edit of every example project, by the kind of line or initialization value it edits.
-Kinds familyCases() {
+// The projects and initialization files are the callers', which outlive the edits.
+Kinds familyCases(const std::vector<std::pair<std::string, std::string>>& projects,
+                  const std::vector<std::pair<std::string, std::string>>& inis) {
   Kinds kinds;
-  for (const auto& [name, text] : exampleFiles()) {
+  for (const auto& [name, text] : projects) {
     const std::vector<std::string> lines = linesOf(text);
     const auto place = [&, &name = name](int line) {
-      return name + " line " + std::to_string(line) + " (" + lines[static_cast<std::size_t>(line) - 1] + ")";
+      const std::string& l = lines[static_cast<std::size_t>(line) - 1];
+      const auto comment = l.find(" = ");
+      return name + " line " + std::to_string(line) +
+             (comment == std::string::npos ? "" : " (" + l.substr(comment + 3) + ")");
     };
-    const auto add = [&kinds](const std::string& kind, const std::string& what, std::string edit,
-                              std::string ini = {}) { kinds[kind].push_back({what, std::move(edit), std::move(ini)}); };
+    const auto add = [&kinds](const std::string& kind, FamilyCase edit) { kinds[kind].push_back(std::move(edit)); };
     const std::vector<engine::answers::AskedLine> asked = askedLinesOf(text);
     for (const engine::answers::AskedLine& a : asked) {
       const std::string kind = "question " + std::to_string(static_cast<int>(a.question));
       for (const std::string& answer : answersFor(a))
-        add(kind, place(a.line) + " answered \"" + answer + "\"", edited(text, a.line, answer.c_str(), false));
-      add(kind, place(a.line) + " emptied", edited(text, a.line, nullptr, false));
+        add(kind, {place(a.line) + " answered \"" + answer + "\"", &text, a.line, answer});
+      add(kind, {place(a.line) + " emptied", &text, a.line, std::nullopt});
       const std::string& kept = lines[static_cast<std::size_t>(a.line) - 1];
-      add(kind, place(a.line) + " ending the file", edited(text, a.line, kept.c_str(), true));
+      add(kind, {place(a.line) + " ending the file", &text, a.line, kept.substr(0, kept.find(" = ")), true});
     }
     // The first line and the file names, by their own rules.
     for (const char* answer : {" 0", " 1", " 77", " x"})
-      add("first line", name + " first line \"" + answer + "\"", edited(text, 1, answer, false));
+      add("first line", {name + " first line \"" + answer + "\"", &text, 1, answer});
     for (int line = 1; line <= static_cast<int>(lines.size()); ++line) {
       const std::string& l = lines[static_cast<std::size_t>(line) - 1];
       if (l.find(" FILE") == std::string::npos || l.find(" = ") == std::string::npos) continue;
-      for (const char* answer : {static_cast<const char*>(nullptr), " ", " S"})
-        add("file" + l.substr(l.find(" = ")), place(line) + " answered \"" + (answer ? answer : "(empty line)") + "\"",
-            edited(text, line, answer, false));
+      add("file" + l.substr(l.find(" = ")), {place(line) + " emptied", &text, line, std::nullopt});
+      for (const char* answer : {" ", " S"})
+        add("file" + l.substr(l.find(" = ")), {place(line) + " answered \"" + answer + "\"", &text, line, answer});
     }
     // Each initialization value at each end of its range, with the project as it is; and each
-    // answer left blank beside files whose every value differs from the engine's own.
-    for (const IniKey& key : kIniKeys)
-      for (const int value : {key.lo, key.hi})
+    // answer left blank beside files whose values differ from the engine's own.
+    for (std::size_t k = 0; k < std::size(kIniKeys); ++k)
+      for (const std::size_t end : {0u, 1u}) {
+        const IniKey& key = kIniKeys[k];
         add(std::string("initialization ") + key.what,
-            name + " with " + key.what + " " + std::to_string(value) + " beside it", text,
-            examples::initializationFile({{key.line, value}}));
-    for (const auto& [which, ini] : otherInitializationFiles())
+            {name + " with " + key.what + " " + std::to_string(end == 0 ? key.lo : key.hi) + " beside it", &text, 0,
+             std::nullopt, false, &inis[2 * k + end].second});
+      }
+    for (std::size_t k = 2 * std::size(kIniKeys); k < inis.size(); ++k)
       for (const engine::answers::AskedLine& a : asked)
         add("question " + std::to_string(static_cast<int>(a.question)) + " blank beside an initialization file",
-            place(a.line) + " blank beside " + which, edited(text, a.line, " ", false), ini);
+            {place(a.line) + " blank beside " + inis[k].first, &text, a.line, " ", false, &inis[k].second});
   }
   return kinds;
 }
@@ -368,7 +394,9 @@ unsigned familySeed() {
 // Every kind of line of the example projects, and every initialization value, edited as a hand
 // or another setting may edit them: a sample of each kind's edits, drawn from a fixed seed.
 TEST(ConFamily, GeneratedEditsMeanOneAnalysisToEveryReader) {
-  Kinds kinds = familyCases();
+  const auto projects = exampleFiles();
+  const auto inis = initializationFiles();
+  Kinds kinds = familyCases(projects, inis);
   ASSERT_GE(kinds.size(), 40u) << "the example projects are missing";
   const std::size_t perKind = editsPerKind();
   std::mt19937 random(familySeed());
@@ -377,7 +405,7 @@ TEST(ConFamily, GeneratedEditsMeanOneAnalysisToEveryReader) {
     std::shuffle(cases.begin(), cases.end(), random);
     for (std::size_t k = 0; k < std::min(perKind, cases.size()); ++k) {
       SCOPED_TRACE(kind + ": " + cases[k].what);
-      expectOneAnalysis(cases[k].text, cases[k].ini);
+      expectOneAnalysis(cases[k].text(), cases[k].ini ? *cases[k].ini : std::string());
       ++run;
     }
   }
