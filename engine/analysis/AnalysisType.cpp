@@ -19,15 +19,6 @@ constexpr const char* kTypeTable =
     "               10=non-standard analysis\n"
     " Type analysis number\n";
 
-// The analysis offered: a number that names no analysis (an initialization file may give
-// 0) becomes the default DCA; without environmental data a canonical one becomes the
-// indirect analysis of its model.
-int offeredAnalysis(int current, bool environmentalFile) {
-  if (current < answers::kAnalysisType.lo || current > answers::kAnalysisType.hi) return answers::kAnalysisType.byDefault;
-  if (!environmentalFile && current <= 9) return current - analysisColumn(current) + 1;
-  return current;
-}
-
 void setStandardModel(AnalysisOptions& o, int number) {
   static constexpr int kModel[] = {-1, 1, 0};   // by row: linear, unimodal, detrended
   static constexpr int kAxes[] = {0, 4, 2};     // by column: indirect, direct, hybrid
@@ -73,7 +64,7 @@ int refuseCanonical(Engine& e, const AnalysisOptions& o) {
 
 void askAnalysisType(Engine& e, AnalysisOptions& o) {
   const bool environmentalFile = !e.settings.environmentalFile.empty();
-  int number = offeredAnalysis(o.analysisNumber, environmentalFile);
+  int number = answers::offeredAnalysis(o.analysisNumber, environmentalFile);
   for (;;) {
     e.holdAnswers();
     showAndPrint(e, kTypeTable);

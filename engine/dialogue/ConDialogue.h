@@ -147,6 +147,14 @@ inline constexpr Line<int> kSolFile{{}, "' = SOL.FILE'", Form::FileName, 0, "", 
 // The analysis and its options.
 inline constexpr Line<int> kAnalysisType{
     {1, 10, 7}, "(I3,'  = analysis number')", Form::Number, 76, "Error reading analysis number option", when::always};
+// The analysis a blank answer takes, from the initialization file's (or the last) one: a
+// number that names no analysis (an initialization file may give 0) is the default DCA, and
+// without environmental data a canonical one is the indirect analysis of its model.
+constexpr int offeredAnalysis(int current, bool environmentalFile) {
+  if (current < kAnalysisType.lo || current > kAnalysisType.hi) return kAnalysisType.byDefault;
+  if (!environmentalFile && current <= kLastStandardAnalysis) return current - (current - 1) % 3;
+  return current;
+}
 inline constexpr Line<int> kCanonicalAxes{
     {1, 3, 2}, "(I3,' = no. of canonical axes')", Form::Number, 78, "Error reading number of canon. axes", when::hybrid};
 // 1 and 2 (every candidate) read their steps from the file, 3 asks them of whoever started
@@ -359,7 +367,9 @@ inline constexpr Line<int> kAnotherSupplementaryFile{{0, 1, 0},
 // The permutation design of a test. Conditioning blocks (3 and 4) need covariables.
 inline constexpr Line<int> kPermutationType{
     {0, 4, 1}, "(I3,' = type of permutation')", Form::Number, 98, "Error reading permutation type option", when::tested};
+// A blank name is this file; a skipped one is asked again, with no name to keep.
 inline constexpr Line<int> kPermutationFile{{}, "' = PERMUTATION FILE'", Form::FileName, 0, "", when::permutationFile};
+inline constexpr const char* kDefaultPermutationFile = "GRADIX.PER";
 inline constexpr Line<int> kBlockCovariable{{0, kMostCovariables, 0},
                                             "(I5,' = number of covariable defining blocks')",
                                             Form::NumberList,
@@ -409,6 +419,9 @@ inline constexpr Line<int> kSplitPlotExchangeability{{-5, 6, 0},
                                                      124,
                                                      "Error reading split-plot permutation option",
                                                      when::splitPlots};
+// A later block's blank exchangeability answers are the block before's; of the split-plots'
+// a grid with the same shift in every whole plot (5) leaves its grid (2), as the engine keeps it.
+constexpr int carriedSplitPlotExchangeability(int answer) { return answer == 5 || answer == -5 ? answer / 2 : answer; }
 inline constexpr Line<int> kSeeds{{1, 30000, 1},
                                   "(2I6,' = seeds for random numbers')",
                                   Form::Pair,

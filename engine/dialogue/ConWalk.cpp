@@ -75,8 +75,9 @@ struct BlocksUnknown {};
 
 class Walk {
  public:
-  Walk(const std::vector<std::string>& lines, const EngineSettings& ini, WalkData& data)
-      : lines_(lines), ini_(ini), data_(data) {}
+  Walk(const std::vector<std::string>& lines, const std::string& unreadableRest, const EngineSettings& ini,
+       WalkData& data)
+      : lines_(lines), unreadableRest_(unreadableRest), ini_(ini), data_(data), correlations_(ini.correlationOutput) {}
 
   WalkedAnswers run() {
     try {
@@ -98,7 +99,7 @@ class Walk {
     readWeights();
     readCentring();
     if (a_.longDialogue && a_.forwardSelection >= 1) {
-      a_.selectionCorrelations = number(ask(Question::Correlations, kCorrelations));
+      a_.selectionCorrelations = correlations();
       a_.selectionTest = number(ask(Question::SelectionTest, kSelectionTest));
       a_.tested = a_.selectionTest != 0;
       if (a_.tested) readDesign();
@@ -109,12 +110,17 @@ class Walk {
   }
 
   // --- lines ---
+  // The engine stops at a line it cannot read, wherever it asks for it.
   std::optional<std::string> next() {
-    if (at_ >= lines_.size()) return std::nullopt;
+    if (at_ >= lines_.size()) {
+      if (!unreadableRest_.empty())
+        stop(Fault::Unreadable, static_cast<int>(at_) + 1, Question::LongDialogue, unreadableRest_);
+      return std::nullopt;
+    }
     return lines_[at_++];
   }
   std::string required() {
-    auto line = next();
+    const auto line = next();
     if (!line) stop(Fault::Ended, static_cast<int>(at_) + 1);
     return *line;
   }
@@ -140,7 +146,9 @@ class Walk {
   // One or two values of a line; `ranged` false reads any value, for the caller to check.
   template <typename T>
   std::pair<T, T> read(int count, const Asking<T>& first, const Asking<T>& second, const std::string& line,
-                       bool ranged = true) const {
+                       bool ranged = true) {
+    a_.askedLines.push_back({lineNumber(), first.question, static_cast<double>(first.lo),
+                             static_cast<double>(first.hi), std::is_integral_v<T>});
     T a = first.byDefault, b = second.byDefault;
     constexpr T kLowest = std::numeric_limits<T>::lowest(), kHighest = std::numeric_limits<T>::max();
     const AnswerRead r = ranged ? readAnswer(line, count, first.lo, a, first.hi, second.lo, b, second.hi)
@@ -153,14 +161,14 @@ class Walk {
     return read(1, q, q, required()).first;
   }
   template <typename T>
-  T number(const Asking<T>& q, const std::string& line) const {
+  T number(const Asking<T>& q, const std::string& line) {
     return read(1, q, q, line).first;
   }
   template <typename T>
   std::pair<T, T> pair(const Asking<T>& first, const Asking<T>& second) {
     return read(2, first, second, required());
   }
-  int anyNumber(const Asking<int>& q, const std::string& line) const { return read(1, q, q, line, false).first; }
+  int anyNumber(const Asking<int>& q, const std::string& line) { return read(1, q, q, line, false).first; }
 
   // A file-name line (FileAnswer.h): the name, the default for a blank answer, or none.
   static std::string fileName(std::string_view line, const std::string& byDefault) {
@@ -209,7 +217,7 @@ class Walk {
   // --- the dialogue ---
   void readHead() {
     if (!isConFirstLine(required())) stop(Fault::FirstLine, lineNumber());
-    a_.longDialogue = number(ask(Question::LongDialogue, kLongDialogue)) == 1;
+    a_.longDialogue = number(ask(Question::LongDialogue, kLongDialogue, ini_.longDialogue)) == 1;
     if (a_.longDialogue)
       while (number(ask(Question::ChangeSizes, kChangeSizes)) != 0) {
         pair(ask(Question::ActiveSamples, Range<int>(kSampleSizes)), ask(Question::PassiveSamples, kSampleSizes.second));
@@ -227,7 +235,8 @@ class Walk {
     a_.solRead = true;
     if (a_.solFile.empty()) stop(Fault::NoSolFile, lineNumber());
     // The programs that read CON files run the standard analyses only.
-    a_.analysisType = number(ask(Question::AnalysisType, Range<int>(within(kAnalysisType, 1, kLastStandardAnalysis))));
+    a_.analysisType = number(ask(Question::AnalysisType, Range<int>(within(kAnalysisType, 1, kLastStandardAnalysis)),
+                                 offeredAnalysis(ini_.analysisNumber, !a_.environmentalFile.empty())));
     // A replayed run stops here; a typed one offers the indirect analysis instead.
     if (isCanonicalAnalysis(a_.analysisType) && a_.environmentalFile.empty())
       stop(Fault::NoEnvironmentalData, lineNumber(), Question::AnalysisType, std::to_string(a_.analysisType));
@@ -266,7 +275,8 @@ class Walk {
       if (when::segments(asked())) {
         a_.segments = number(ask(Question::Segments, kSegments, ini_.segments));
         a_.rescalingPasses = number(ask(Question::Rescaling, kRescaling, ini_.rescalingPasses));
-        a_.rescalingThreshold = number(ask(Question::RescalingThreshold, kRescalingThreshold, ini_.rescalingThreshold));
+        // The engine sets the threshold to its default before asking it.
+        a_.rescalingThreshold = number(ask(Question::RescalingThreshold, kRescalingThreshold));
         a_.segmentsAnswered = true;
         if (when::segmentBiplot(asked())) a_.biplotAxes = number(ask(Question::BiplotAxes, kBiplotAxes, ini_.biplotAxes));
       }
@@ -321,8 +331,11 @@ class Walk {
     a_.transformation = number(ask(Question::Transformation, kTransformation, ini_.transformation));
     const bool linear = isLinearAnalysis(a_.analysisType);
     if (when::logConstants(asked())) {
-      std::tie(a_.logA, a_.logB) = pair(ask(Question::LogA, Range<double>(kLogConstants)),
-                                        ask(Question::LogB, linear ? kLogConstants.second : kUnimodalLogB));
+      // B starts at the initialization file's for linear methods, at 1 for unimodal ones.
+      std::tie(a_.logA, a_.logB) =
+          pair(ask(Question::LogA, Range<double>(kLogConstants)),
+               linear ? ask(Question::LogB, kLogConstants.second, static_cast<double>(ini_.logTransformB))
+                      : ask(Question::LogB, kUnimodalLogB));
     }
     if (when::couplets(asked())) {
       CoupletList list;
@@ -415,9 +428,19 @@ class Walk {
     return v.numbers.empty() || count < 0 || count > static_cast<int>(v.numbers.size());
   }
 
+  // The output of correlations, asked in the long dialogue: a blank answer keeps the one in
+  // force, first the initialization file's, then the last answer (2 and 3 act as 1); the short
+  // dialogue keeps the initialization file's unasked.
+  int correlations() {
+    if (a_.longDialogue) correlations_ = number(ask(Question::Correlations, kCorrelations, correlations_));
+    return correlations_;
+  }
+
   // A line of output codes, each within the codes' range.
   std::string outputCodes(std::size_t places) {
     std::string line = required();
+    a_.askedLines.push_back({lineNumber(), Question::OutputCodes, static_cast<double>(kOutputCodes.lo),
+                             static_cast<double>(kMostResultCode), true});
     if (!keepsDefaults(line)) {
       std::vector<int> codes(places, kOutputCodes.byDefault);
       const AnswerRead r = readResultCodes(line, codes);
@@ -431,7 +454,7 @@ class Walk {
   void readFurtherAnalyses() {
     const bool environment =
         !a_.environmentalFile.empty() && variablesRemain(a_.environment, environmentalCount_);
-    if (a_.longDialogue && environment) a_.correlations = number(ask(Question::Correlations, kCorrelations));
+    if (environment) a_.correlations = correlations();
     // Every place the engine may ask is checked: it asks fewer only when the run leaves no
     // room for some results, which the file cannot tell.
     a_.outputPlaces = resultPlaces(environment);
@@ -443,13 +466,11 @@ class Walk {
     // The engine asks on (the test, or the next analysis): the file must answer.
     required();
     --at_;
-    if (a_.forwardSelection >= 1) {
-      data_.notice(WalkData::Notice::SelectionWithTest);
-      return;
-    }
     if (!isCanonicalAnalysis(a_.analysisType)) return furtherAnalysis(Question::FurtherAnalyses);
     a_.testType = number(ask(Question::TestType, kTestType));
     if (a_.testType <= 0) return furtherAnalysis(Question::TestType);
+    // A test of the variables a selection chose: what follows is not read.
+    if (a_.forwardSelection >= 1) return data_.notice(WalkData::Notice::SelectionWithTest);
     a_.tested = true;
     readDesign();
   }
@@ -482,7 +503,13 @@ class Walk {
     d.permutationType =
         number(ask(Question::PermutationType, Range<int>(within(kPermutationType, 0, covariables ? 4 : 2))));
     const int type = d.permutationType;
-    if (type == 0) d.permutationFile = fileName("");
+    if (type == 0) {
+      // Asked again after a skip, which leaves no name to keep.
+      std::string name = kDefaultPermutationFile;
+      while ((name = fileName(name)).empty()) {
+      }
+      d.permutationFile = name;
+    }
     if (type == 2) d.blocks = 1;
     if (type == 3 || type == 4) readBlocks(kept);
     if (type == 2 || type == 4) readRestriction();
@@ -584,10 +611,16 @@ class Walk {
     std::tie(block.take, block.skip) = pair(ask(Question::Take, takeRange(splits, take)), ask(Question::Skip, skips));
     unfitIf(takeSkipFault(splits, size, *block.take, *block.skip), Question::Take,
             std::to_string(*block.take) + " " + std::to_string(*block.skip));
-    block.wholePlotExchangeability = number(ask(Question::WholePlotExchangeability, kWholePlotExchangeability));
+    // A block's blank exchangeabilities are the block before's, as its rule is.
+    block.wholePlotExchangeability = number(ask(Question::WholePlotExchangeability, kWholePlotExchangeability,
+                                                before ? *before->wholePlotExchangeability
+                                                       : kWholePlotExchangeability.byDefault));
     const int whole = *block.wholePlotExchangeability;
     if (whole == 2 || whole == -2) block.gridRows = gridRows(size < 0 ? -1 : size / splits);
-    block.splitPlotExchangeability = number(ask(Question::SplitPlotExchangeability, kSplitPlotExchangeability));
+    block.splitPlotExchangeability =
+        number(ask(Question::SplitPlotExchangeability, kSplitPlotExchangeability,
+                   before ? carriedSplitPlotExchangeability(*before->splitPlotExchangeability)
+                          : kSplitPlotExchangeability.byDefault));
     const int e = *block.splitPlotExchangeability;
     if (e == 2 || e == -2 || e == 5 || e == -5) block.splitGridRows = gridRows(splits);
   }
@@ -647,6 +680,7 @@ class Walk {
       const auto line = candidates ? std::optional<std::string>(required()) : next();
       if (!line) return;
       int n = number(step, *line);
+      if (n == 0 && accepted.empty()) stop(Fault::NothingSelected, lineNumber(), Question::SelectionStep, "0");
       if (n == 0) break;
       if (n == kBlank) {
         n = offered;
@@ -690,7 +724,7 @@ class Walk {
                                     WalkData::VariableFile::Supplementary, a_.supplementary);
     // The results of the pass, asked as after the analysis.
     const bool remain = variablesRemain(a_.supplementary, count);
-    if (a_.longDialogue && remain) a_.passiveCorrelations = number(ask(Question::Correlations, kCorrelations));
+    if (remain) a_.passiveCorrelations = correlations();
     a_.passivePlaces = passiveResultPlaces(remain, a_.passiveAnalysis);
     a_.passiveCodesLine = outputCodes(a_.passivePlaces);
     const int further = furtherAnalyses();
@@ -698,10 +732,12 @@ class Walk {
   }
 
   const std::vector<std::string>& lines_;
+  const std::string& unreadableRest_;
   const EngineSettings& ini_;
   WalkData& data_;
   std::size_t at_ = 0;
   WalkedAnswers a_;
+  int correlations_;
   int covariableCount_ = -1, environmentalCount_ = -1;
 };
 
@@ -718,8 +754,9 @@ std::vector<bool> activeSamples(const WalkedAnswers& answers, int count) {
   return active;
 }
 
-WalkedAnswers walkCon(const std::vector<std::string>& lines, const EngineSettings& ini, WalkData& data) {
-  return Walk(lines, ini, data).run();
+WalkedAnswers walkCon(const std::vector<std::string>& lines, const EngineSettings& ini, WalkData& data,
+                      const std::string& unreadableRest) {
+  return Walk(lines, unreadableRest, ini, data).run();
 }
 
 }  // namespace engine::answers

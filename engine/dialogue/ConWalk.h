@@ -48,6 +48,9 @@ enum class Fault {
   NoEnvironmentalData,  // a direct or hybrid analysis without an environmental variables file
   DesignUnfit,        // a design answer that does not fit its block (DesignFit.h)
   NotACandidate,      // a selection step adds or tests a variable that is no candidate
+  Unreadable,         // the line cannot be read (the token says why)
+  NothingSelected,    // an unattended selection ends before it accepts a variable: the library
+                      // stops, no explanatory variable remaining
 };
 
 struct Refusal {
@@ -106,6 +109,14 @@ struct WeightAnswers {
   std::vector<int> items, itemLines;
 };
 
+// A line read as the answer to a question, and the range its (first) value was held to.
+struct AskedLine {
+  int line = 0;  // counted from 1
+  Question question = Question::LongDialogue;
+  double lo = 0, hi = 0;
+  bool whole = true;
+};
+
 // What a file answers. Places left empty (std::optional) are not asked of that file: the
 // caller keeps its own.
 struct WalkedAnswers {
@@ -162,6 +173,9 @@ struct WalkedAnswers {
   std::size_t passivePlaces = 0;
   // The walk ended at blocks the caller could not count: what follows is not read.
   bool stoppedAtBlocks = false;
+  // The lines read as answers to numbered questions, in order, for a caller that names or
+  // edits them.
+  std::vector<AskedLine> askedLines;
 };
 
 // A refusal with the answers read before it.
@@ -196,8 +210,11 @@ class WalkData {
 // weighted last to be passive or deleted.
 std::vector<bool> activeSamples(const WalkedAnswers& answers, int count);
 
-// Walks the lines of a CON file; unasked and blank answers take the defaults (the
-// initialization file's, `ini`). Throws RefusedAnswers where the engine would stop.
-WalkedAnswers walkCon(const std::vector<std::string>& lines, const EngineSettings& ini, WalkData& data);
+// Walks the lines of a CON file; unasked and blank answers take the defaults where the engine
+// takes them (the initialization file's, `ini`, or an earlier answer's). Throws RefusedAnswers
+// where the engine would stop. `unreadableRest`, when not empty, says why the file cannot be
+// read past `lines` (a line too long): the walk stops there if it reads on, as the engine does.
+WalkedAnswers walkCon(const std::vector<std::string>& lines, const EngineSettings& ini, WalkData& data,
+                      const std::string& unreadableRest = {});
 
 }  // namespace engine::answers

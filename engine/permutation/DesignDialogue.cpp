@@ -31,7 +31,7 @@ void askType(Engine& e, bool covariables) {
 
 void openPermutationFile(Engine& e) {
   if (e.console.library() && e.console.replayEnded()) e.fail(99, "Error reading permutation file name");
-  std::string name = "GRADIX.PER";
+  std::string name = answers::kDefaultPermutationFile;
   for (;;) {
     OpenedFile opened;
     if (!e.dialogue.askFile(FileUse::Explanatory, name, " Type name of file with permutations", &opened))

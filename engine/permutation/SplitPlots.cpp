@@ -138,7 +138,7 @@ void askSplitPlotRule(Engine& e, int k, int plots, int& answer) {
       break;
     default:  // 5: a grid with the same shift in every whole plot
       d.splitKind[kk] = -kShifted;
-      answer = a / 2;
+      answer = answers::carriedSplitPlotExchangeability(a);
       break;
   }
   gridDlg(e, plots, answer, d.splitShift[kk]);

@@ -16,8 +16,10 @@ struct DataOfTheWalk : answers::WalkData {
   int variableCount(VariableFile, const answers::WalkedAnswers&) override { return variables; }
   int blocks(const answers::WalkedAnswers&) override { return static_cast<int>(sizes.size()); }
   int blockSize(int block, const answers::WalkedAnswers&) override { return sizes[static_cast<std::size_t>(block)]; }
+  void notice(Notice notice) override { notices.push_back(notice); }
   int variables = -1;
   std::vector<int> sizes{-1};  // of each block; -1: unknown
+  std::vector<Notice> notices;
 };
 
 // A short-dialogue CCA with an environmental file, up to its output codes.
@@ -77,6 +79,65 @@ TEST(ConWalk, UnaskedAnswersAndTheDatasShare) {
     EXPECT_EQ(a.sampleCentring, 2);
     EXPECT_EQ(a.downweighting, true);
     EXPECT_EQ(a.outputPlaces, remains ? answers::kResultPlaces : answers::kScorePlaces);
+  }
+}
+
+// A blank answer is the engine's: the initialization file's where the engine takes it, else
+// the one the engine sets before asking (the rescaling threshold), or the last answer (the
+// correlations); the analysis a blank offers needs environmental data as the engine offers it.
+TEST(ConWalk, BlankAnswersAreTheEnginesWithTheInitializationFile) {
+  const std::vector<std::string> longDca{"    2", " 1", " 0", " sp.dta", " S", " env.dta", " run.out", " run.sol",
+                                         " 7", " 1", " 26", " 4", "", " 2", " 0", " 0", " 0", " 0 0", " 0",
+                                         " 1.0", " 1.0", " 0", "", " 2 2", " 0"};
+  const std::vector<std::string> longPcaLog{"    2", " 1", " 0", " sp.dta", " S", " S", " run.out", " run.sol",
+                                            " 1", " 2", " 0", " 0", " 1", " 2.0", " 1.0", " 1.0", " 1", " 0",
+                                            " 2 2", " 0"};
+  std::vector<std::string> longCaLog = longPcaLog;
+  longCaLog[8] = " 4";
+  longCaLog.erase(longCaLog.begin() + 16);  // downweighting in place of the two centrings
+  longCaLog[16] = " 0";
+  std::vector<std::string> shortBlank = shortCcaLines("");
+  std::vector<std::string> shortBlankNoEnvironment = shortBlank;
+  shortBlankNoEnvironment[4] = " S";
+  shortBlankNoEnvironment.erase(shortBlankNoEnvironment.begin() + 9);  // no choice of its variables
+  std::vector<std::string> blankLong = shortCcaLines();
+  blankLong[1] = "";
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+    void (*set)(engine::EngineSettings&);
+    bool (*holds)(const answers::WalkedAnswers&);
+  } cases[] = {
+      {"analysis", shortBlank, [](engine::EngineSettings& s) { s.analysisNumber = 5; },
+       [](const answers::WalkedAnswers& a) { return a.analysisType == 5; }},
+      {"no analysis named", shortBlank, [](engine::EngineSettings& s) { s.analysisNumber = 0; },
+       [](const answers::WalkedAnswers& a) { return a.analysisType == answers::kAnalysisType.byDefault; }},
+      {"canonical without environmental data", shortBlankNoEnvironment,
+       [](engine::EngineSettings& s) { s.analysisNumber = 5; },
+       [](const answers::WalkedAnswers& a) { return a.analysisType == 4; }},
+      {"short dialogue", blankLong, [](engine::EngineSettings& s) { s.longDialogue = 0; },
+       [](const answers::WalkedAnswers& a) { return !a.longDialogue && a.analysisType == 5; }},
+      {"rescaling threshold set before asking", longDca, [](engine::EngineSettings& s) { s.rescalingThreshold = 1.0; },
+       [](const answers::WalkedAnswers& a) { return a.rescalingThreshold == 0.0; }},
+      {"correlations", longDca, [](engine::EngineSettings& s) { s.correlationOutput = 0; },
+       [](const answers::WalkedAnswers& a) { return a.correlations == 0; }},
+      {"correlations unasked", shortCcaLines(), [](engine::EngineSettings& s) { s.correlationOutput = 1; },
+       [](const answers::WalkedAnswers& a) { return a.correlations == 1; }},
+      {"B of a linear method", longPcaLog, [](engine::EngineSettings& s) { s.logTransformB = 0; },
+       [](const answers::WalkedAnswers& a) { return a.logA == 2.0 && a.logB == 0.0; }},
+      {"B of a unimodal method", longCaLog, [](engine::EngineSettings& s) { s.logTransformB = 0; },
+       [](const answers::WalkedAnswers& a) { return a.logA == 2.0 && a.logB == 1.0; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::EngineSettings ini;
+    c.set(ini);
+    DataOfTheWalk data;
+    try {
+      EXPECT_TRUE(c.holds(answers::walkCon(c.lines, ini, data)));
+    } catch (const answers::RefusedAnswers& refused) {
+      ADD_FAILURE() << "refused at line " << refused.refusal.line;
+    }
   }
 }
 
@@ -252,21 +313,70 @@ TEST(ConWalk, ActiveSamplesAreThoseNeitherOmittedNorWeightedPassive) {
 }
 
 // As the engine asks: a later block may take the layout of the one before it, and each block's
-// take-skip rule defaults to the rule asked last.
-TEST(ConWalk, LaterBlocksTakeTheLayoutAndRuleBefore) {
+// take-skip rule and blank exchangeabilities are the block before's (split plots in a grid
+// with one shift for every whole plot, 5, leave a grid, 2, whose rows the block is asked).
+TEST(ConWalk, LaterBlocksTakeTheLayoutRuleAndExchangeabilitiesBefore) {
   DataOfTheWalk data;
   data.sizes = {12, 4, 4};
   const answers::WalkedAnswers a = answers::walkCon(
-      restrictedLines({" 3", " 4", " 2 0", " 3", " 0", " 0", " 2", "", " 3", " 0", " 1"}, true),
+      restrictedLines({" 3", " 4", " 2 0", " 1", " 5", " 2", " 0", " 2", "", "", "", " 1", " 1"}, true),
       engine::EngineSettings(), data);
   const std::vector<answers::BlockAnswers>& blocks = a.design.blockDesigns;
   ASSERT_EQ(blocks.size(), 3u);
   EXPECT_FALSE(a.design.sameBlocks);
-  EXPECT_EQ(blocks[1].splitsPerWhole, 2);
-  EXPECT_EQ(blocks[1].take, 2);
-  EXPECT_EQ(blocks[2].splitsPerWhole, 2);
-  EXPECT_EQ(blocks[2].take, 2);
+  for (const std::size_t b : {1u, 2u}) {
+    EXPECT_EQ(blocks[b].splitsPerWhole, 2);
+    EXPECT_EQ(blocks[b].take, 2);
+    EXPECT_EQ(blocks[b].wholePlotExchangeability, 1);
+    EXPECT_EQ(blocks[b].splitPlotExchangeability, 2);
+    EXPECT_EQ(blocks[b].splitGridRows, 1);
+  }
   EXPECT_EQ(a.permutations, -99);
+}
+
+// The file of permutations: a blank name is the engine's default, a skip is asked again.
+TEST(ConWalk, PermutationFileNamesAsTheEngineAsksThem) {
+  const struct {
+    std::vector<std::string> names;
+    std::optional<std::string> taken;  // none: the file ends there
+  } cases[] = {
+      {{""}, answers::kDefaultPermutationFile},
+      {{" S", " perms.txt"}, "perms.txt"},
+      {{" S", "", " p.txt"}, "p.txt"},
+      {{" S"}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.names.front() + " and " + std::to_string(c.names.size() - 1) + " more");
+    std::vector<std::string> lines = shortCcaLines();
+    lines.insert(lines.end(), {" 1", " 3", " 0"});
+    lines.insert(lines.end(), c.names.begin(), c.names.end());
+    if (c.taken) lines.insert(lines.end(), {" -99", " 0"});
+    DataOfTheWalk data;
+    try {
+      const answers::WalkedAnswers a = answers::walkCon(lines, engine::EngineSettings(), data);
+      ASSERT_TRUE(c.taken);
+      EXPECT_EQ(a.design.permutationFile, *c.taken);
+    } catch (const answers::RefusedAnswers& refused) {
+      EXPECT_FALSE(c.taken);
+      EXPECT_EQ(refused.refusal.fault, answers::Fault::Ended);
+    }
+  }
+}
+
+// A line no reader reads stops the walk only where the engine reads it.
+TEST(ConWalk, AnUnreadableLineStopsTheWalkWhereTheEngineReadsIt) {
+  DataOfTheWalk data;
+  try {
+    answers::walkCon(shortCcaLines(), engine::EngineSettings(), data, "too long");
+    ADD_FAILURE() << "taken";
+  } catch (const answers::RefusedAnswers& refused) {
+    EXPECT_EQ(refused.refusal.fault, answers::Fault::Unreadable);
+    EXPECT_EQ(refused.refusal.line, 13);
+    EXPECT_EQ(refused.refusal.token, "too long");
+  }
+  std::vector<std::string> ended = shortCcaLines();
+  ended.emplace_back(" 0");
+  EXPECT_NO_THROW(answers::walkCon(ended, engine::EngineSettings(), data, "too long"));
 }
 
 // A long-dialogue CCA of an environmental file of three variables with an unattended
@@ -316,6 +426,8 @@ TEST(ConWalk, SelectionStepsAsTheEngineAsksThem) {
       {"every candidate in, no end line", {false, {" ,,,,,,,", " 3", ""}}, 3, std::nullopt, {0, 3, 0}},
       {"a variable added again is asked again", {false, {" 2", " 2", " 1,5", " 0"}}, 3, std::nullopt, {2, 1}},
       {"a test offers its variable", {true, {" -3", " 99", "", " -999", " 99", " 0"}}, 3, std::nullopt, {3}},
+      {"no variable accepted", {true, {" -999", " 99", " 0"}}, 3,
+       Stop{answers::Fault::NothingSelected, answers::Question::SelectionStep, 2}, {}},
       {"the file ends within the steps", {false, {" ,,,,,,,"}, true}, 3,
        Stop{answers::Fault::Ended, answers::Question::LongDialogue, 1}, {}},
       {"an added variable that was deleted", {false, {" 2"}, false, {" -1", " 2", " 0", " 0 0"}}, 3,
@@ -363,6 +475,27 @@ TEST(ConWalk, TheCoupletsTakenAreThoseTheEngineUses) {
   DataOfTheWalk data;
   const answers::WalkedAnswers a = answers::walkCon(lines, engine::EngineSettings(), data);
   EXPECT_EQ(a.couplets, (std::vector<std::pair<double, double>>{{6, 3.6}, {9, 4}}));
+}
+
+// A selection followed by more analyses with the current data: a test of the variables it
+// chose (which the front-end does not run) ends what is read; anything else is another
+// analysis, named at its line.
+TEST(ConWalk, AnAnalysisAfterASelectionIsAFurtherAnalysis) {
+  for (const char* test : {" 0", " 2"}) {
+    SCOPED_TRACE(test);
+    SelectionFile file{false, {"", " 0"}, true};
+    std::vector<std::string> lines = file.lines();
+    lines.insert(lines.end(), {" 1", " 2 2", " 1", test, " 0", " 0", " 4"});
+    DataOfTheWalk data;
+    data.variables = 3;
+    const answers::WalkedAnswers a = answers::walkCon(lines, engine::EngineSettings(), data);
+    const bool tested = std::string(test) != " 0";
+    EXPECT_EQ(a.furtherAnalysisLine, tested ? 0 : file.first() + 5);
+    if (!tested) {
+      EXPECT_EQ(a.furtherAnalysisQuestion, answers::Question::TestType);
+    }
+    EXPECT_EQ(data.notices.size(), tested ? 1u : 0u);
+  }
 }
 
 }  // namespace

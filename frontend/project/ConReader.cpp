@@ -87,6 +87,11 @@ ParseError refusalOf(const answers::Refusal& r) {
       return {r.unfit.failure + "\r\nLine " + std::to_string(r.line) + " (" + q.name + "): \"" + r.token + "\": " +
                   r.unfit.detail,
               q.number, q.help};
+    case Fault::Unreadable: return {r.token, 5154, 3045};
+    case Fault::NothingSelected:
+      return {"No explanatory variables remained\r\nLine " + std::to_string(r.line) + " (" + q.name +
+                  "): the selection ends before it accepts a variable",
+              q.number, q.help};
     case Fault::NotACandidate:
       return {"Incorrect variable # in forward selection\r\nLine " + std::to_string(r.line) + " (" + q.name +
                   "): variable " + r.token + " is no candidate of the selection",
@@ -170,10 +175,10 @@ class ConReader : public answers::WalkData {
  public:
   explicit ConReader(ProjectDocument& doc) : doc_(doc), s_(doc.settings()) {}
 
-  void read(const std::vector<std::string>& lines) {
+  void read(const std::vector<std::string>& lines, const std::string& unreadableRest) {
     readInitializationFile();
     try {
-      const answers::WalkedAnswers a = answers::walkCon(lines, ini_, *this);
+      const answers::WalkedAnswers a = answers::walkCon(lines, ini_, *this, unreadableRest);
       if (a.furtherAnalysisLine > 0) throw furtherAnalysisRefusal(a);
       applyBeforeTests(a);
       applyTests(a);
@@ -476,16 +481,19 @@ bool readConFile(ProjectDocument& doc) {
   fmtio::InputStream in(doc.path().string());
   if (!in.is_open()) return showUnreadable(doc, "Cannot open the project file", in.error(), 5154, 3045);
   // Read whole before the settings change, so that a failed read leaves the project as it was.
-  // A CR before the line end is dropped; a line longer than any answer can be ends the file
-  // there, so the answer it stands for is missing.
+  // A CR before the line end is dropped; a line longer than any answer can be ends what can
+  // be read, and the walk stops there if the engine would read it.
   std::vector<std::string> lines;
-  for (std::string line; fmtio::readInputLine(in, line) == fmtio::LineRead::Line;) lines.push_back(std::move(line));
+  fmtio::LineRead read;
+  for (std::string line; (read = fmtio::readInputLine(in, line)) == fmtio::LineRead::Line;)
+    lines.push_back(std::move(line));
   if (in.failed()) return showUnreadable(doc, "Cannot open the project file", in.error(), 5154, 3045);
+  const std::string unreadableRest = read == fmtio::LineRead::TooLong ? fmtio::tooLongLineText(lines.size() + 1) : "";
   ProjectSettings& s = doc.settings();
   s.supplFile.clear();
   ConReader reader(doc);
   try {
-    reader.read(lines);
+    reader.read(lines, unreadableRest);
   } catch (const ParseError& e) {
     return showParseError(doc, e);
   }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <string>
 
 #include "format/InputStream.h"
 
@@ -120,6 +121,11 @@ std::optional<std::vector<std::uint8_t>> readInputFile(const std::string& path, 
     return std::nullopt;
   }
   return bytes;
+}
+
+std::string tooLongLineText(std::size_t number) {
+  return "Line " + std::to_string(number) + " too long: a line may hold at most " + std::to_string(kMaxInputLine) +
+         " characters";
 }
 
 LineRead readInputLine(std::istream& in, std::string& line, std::size_t maxLength) {

@@ -68,5 +68,7 @@ enum class LineRead { Line, End, TooLong, Failed };
 // when the line holds more than maxLength characters; the stream is then left in the line.
 // Failed, with the stream bad, when a read of an InputStream failed (readFailure says why).
 LineRead readInputLine(std::istream& in, std::string& line, std::size_t maxLength = kMaxInputLine);
+// What a reader says of line `number` (from 1) that holds more than kMaxInputLine characters.
+std::string tooLongLineText(std::size_t number);
 
 }  // namespace fmtio

@@ -29,8 +29,7 @@ bool FileLineSource::next(std::string& line) {
   const LineRead read = readInputLine(in_, line);
   if (read == LineRead::TooLong) {
     // The rest of the file cannot be read line by line: it is no end of the file.
-    tooLong_ = "Line " + std::to_string(lineNumber_ + 1) + " too long: a line may hold at most " +
-               std::to_string(kMaxInputLine) + " characters";
+    tooLong_ = tooLongLineText(lineNumber_ + 1);
     line.clear();
     if (onReadFailure) onReadFailure(tooLong_);
     return false;

@@ -1,19 +1,27 @@
-// One CON file, one analysis, whoever reads it: the console engine and the engine library run
-// it to the same SOL file or both refuse it; the front-end opens it exactly when they run it
+// One CON file, one analysis, whoever reads it, with or without an initialization file beside
+// it: the console engine and the engine library run it to the same SOL file or both refuse it; the front-end opens it exactly when they run it
 // (but for a file of more than one analysis, which it refuses), and the file it writes back
 // runs to the same SOL file; the graphing program imports it exactly when they run it, with
 // the answers the front-end took.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <span>
+#include <iostream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <optional>
+#include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogue/ConAnswers.h"
+#include "dialogue/ConWalk.h"
 #include "project/ConWriter.h"
 #include "project/tests/ValleyProjects.h"
 #include "project/tests/ReaderServices.h"
@@ -93,9 +101,10 @@ bool skipsSolFile(const std::string& text) {
 
 // Reads the file as every reader does, and holds their verdicts and analyses against the
 // console engine's.
-void expectOneAnalysis(const std::string& text) {
+void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
   const fs::path dir = examples::valleyFolder();
   testfolder::write(dir / "family.con", text);
+  if (!ini.empty()) testfolder::write(dir / "GRADIX.INI", ini);
   const EngineRun console = runEngine(GRADIX_PROGRAM, dir, "family.con");
   const EngineRun library = runEngine(GRADHOST_PROGRAM, dir, "family.con");
   EXPECT_EQ(library.ran, console.ran) << "console: " << console.said << "\nlibrary: " << library.said;
@@ -180,18 +189,6 @@ std::vector<std::pair<std::string, std::string>> exampleFiles() {
   return files;
 }
 
-// The file with the answer of the first line whose comment holds `comment` replaced; a null
-// answer empties the whole line, comment and all; with `cut`, the file ends after that line.
-std::string edited(const std::string& text, const std::string& comment, const char* answer, bool cut) {
-  const auto at = text.find(comment);
-  if (at == std::string::npos) return {};
-  const auto start = text.rfind('\n', at) + 1;
-  const auto end = text.find('\n', at);
-  const auto equals = text.rfind(" = ", at);
-  const std::string line = answer ? answer + text.substr(equals, end - equals) : std::string();
-  return text.substr(0, start) + line + (cut ? "\n" : text.substr(end));
-}
-
 TEST(ConFamily, EveryExampleProjectMeansOneAnalysisToEveryReader) {
   const auto files = exampleFiles();
   ASSERT_GE(files.size(), 20u) << "the example projects are missing";
@@ -201,54 +198,220 @@ TEST(ConFamily, EveryExampleProjectMeansOneAnalysisToEveryReader) {
   }
 }
 
-// Every kind of line of the example projects, edited as a hand may edit it.
-TEST(ConFamily, HandEditedAnswersMeanOneAnalysisToEveryReader) {
-  const char* const numberLines[] = {
-      "DO NOT CHANGE THIS LINE", "generated CON file", "= long dialogue?", "= changing maximum sizes?", "= analysis number", "= hybrid axes", "= forward selection?",
-      "= way of detrending", "= number of segments", "= number of times for nonlinear rescaling",
-      "= 100 TIMES rescaling threshold", "= no. of axes in spec-env biplot", "= scaling of sample",
-      "= spec and sample diagnostics", "= sample number to be omitted", "= no more samples to delete",
-      "= covariable to be selected", "= no more covariables to select/delete", "= product of covariables",
-      "= no more products of covars", "= delete some env.variables", "= environmental variable to be omitted",
-      "= no more env.vars to delete", "= product of env. variables", "= no more products of env.vars",
-      "= transformation of species data", "= values of a and c", "= weight for species", "= species number",
-      "= weight for sample", "= sample number\n", "= downweighting of rare species?",
-      "= centering/standardization by species", "= centering/standardization by samples",
-      "= output of correlations?", "= do permutation tests in forward selection?", "= test best variable",
-      "= accept the best", "= end of forward selection", "= output options", "= more analyses with current data",
-      "= Monte Carlo permutation test", "= permutation type", "= covariable defining blocks",
-      "= restriction type of permutation", "= grid rows", "= number of split-plots per whole plot",
-      "= 'TAKE AND SKIP' rule", "= whole-plot exchangeability", "= split-plots exchangeability",
-      "= remaining blocks not the same", "= seeds for random numbers", "= number of permutations",
-      "= analysis of supplementary variables", "= suppl. variable to delete", "= no more analyses"};
-  const char* const fileLines[] = {"= PRIMARY DATA FILE", "= COVARIABLES FILE", "= ENV.VARIABLES FILE",
-                                   "= OUTPUT FILE", "= SOL.FILE", "= SUPPLEMENTARY VARIABLES FILE"};
-  struct Edit {
-    const char* answer;  // null: the line is empty
-    bool cut;
+// --- Edits generated from the dialogue's table ---
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+    lines.push_back(text.substr(from, at - from));
+  if (from < text.size()) lines.push_back(text.substr(from));
+  return lines;
+}
+
+// The file with the answer of line `line` (from 1) replaced, its comment kept; a null answer
+// empties the whole line; with `cut`, the file ends after that line.
+std::string edited(const std::string& text, int line, const char* answer, bool cut) {
+  std::vector<std::string> lines = linesOf(text);
+  std::string& edit = lines[static_cast<std::size_t>(line) - 1];
+  const auto equals = edit.find(" = ");
+  if (!answer) edit.clear();
+  else edit = answer + (equals == std::string::npos ? std::string() : edit.substr(equals));
+  if (cut) lines.resize(static_cast<std::size_t>(line));
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+// What the walk of an example project asks of the data, as the front-end read them.
+struct ExampleData : engine::answers::WalkData {
+  explicit ExampleData(const gradwin::ProjectSettings& s) : s(s) {}
+  int variableCount(VariableFile file, const engine::answers::WalkedAnswers&) override {
+    return file == VariableFile::Covariables ? s.nCovar : file == VariableFile::Environmental ? s.nEnv : s.nSuppl;
+  }
+  int blocks(const engine::answers::WalkedAnswers&) override { return s.nBlocks > 0 ? s.nBlocks : -1; }
+  int blockSize(int block, const engine::answers::WalkedAnswers&) override {
+    return block < static_cast<int>(s.blockSizes.size()) ? s.blockSizes[static_cast<std::size_t>(block)] : -1;
+  }
+  const gradwin::ProjectSettings& s;
+};
+
+// The lines of an example project that answer numbered questions, with their ranges.
+std::vector<engine::answers::AskedLine> askedLinesOf(const std::string& text) {
+  const fs::path dir = examples::valleyFolder();
+  testfolder::write(dir / "family.con", text);
+  fakes::Services services;
+  gradwin::ProjectDocument doc(services.forDocument());
+  doc.setPath(dir / "family.con");
+  EXPECT_TRUE(doc.initDoc());
+  ExampleData data(doc.settings());
+  try {
+    return engine::answers::walkCon(linesOf(text), engine::EngineSettings(), data).askedLines;
+  } catch (const engine::answers::RefusedAnswers& refused) {
+    ADD_FAILURE() << "refused at line " << refused.refusal.line;
+    return refused.read.askedLines;
+  }
+}
+
+std::string number(double value, bool whole) {
+  if (whole) return std::to_string(static_cast<long long>(value));
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+// A line's answers: each end of its range and one past it, and the forms a hand may give it
+// (signs, leading zeros, blanks and tabs, a second number, text after it, a decimal comma,
+// exponents, fractions, the small numbers that choose among options).
+std::vector<std::string> answersFor(const engine::answers::AskedLine& asked) {
+  const double past = asked.whole ? 1 : 0.01;
+  std::vector<std::string> list;
+  for (const double end : {asked.lo, asked.hi, asked.lo - past, asked.hi + past})
+    list.push_back(" " + number(end, asked.whole));
+  for (const char* form : {" ", " 0", " 1", " 2", " 3", " 4", " 5", " 6", " 9", " 10", " 77", " 99", " -1", " -5",
+                           " 1e3", " 1.0", " 0.5", " +1", " 01", "  1", " 1 ", "\t1", " 1 2", " 1x", " 1,5"})
+    list.emplace_back(form);
+  return list;
+}
+
+// An initialization file's value line that gives a default of the dialogue, and the range the
+// engine reads it within.
+struct IniKey {
+  int line;  // from 1
+  const char* what;
+  int lo, hi;
+};
+constexpr IniKey kIniKeys[] = {
+    {7, "linear scaling", -3, 3},      {8, "unimodal scaling", -3, 3},  {9, "biplot axes", 1, 4},
+    {10, "segments", 10, 46},          {11, "rescaling", 0, 20},        {12, "rescaling threshold", 0, 100},
+    {13, "downweighting", 0, 1},       {14, "species centring", 0, 4},  {15, "sample centring", 0, 3},
+    {16, "long dialogue", 0, 1},       {17, "forward selection", 0, 1}, {18, "diagnostics", 0, 3},
+    {19, "correlations", 0, 4},        {22, "transformation", 0, 3},    {23, "B of ln(Ay+B)", 0, 1},
+    {24, "analysis", 0, 9},
+};
+
+// The initialization files beside the edits: each key at the lowest and then the highest of its
+// range, in the order of kIniKeys; then files whose values differ from the engine's own: the
+// lowest of each range, the highest, and values a third of the way up (and a CCA, which
+// neither end gives).
+std::vector<std::pair<std::string, std::string>> initializationFiles() {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const IniKey& key : kIniKeys)
+    for (const int value : {key.lo, key.hi})
+      files.emplace_back(key.what, examples::initializationFile({{key.line, value}}));
+  const auto file = [](int (*pick)(const IniKey&)) {
+    std::vector<std::pair<int, int>> values;
+    for (const IniKey& key : kIniKeys) values.emplace_back(key.line, pick(key));
+    return examples::initializationFile(values);
   };
-  // Blank and empty, out of range, a decimal comma, a pair, a bad token, a fraction, a file cut
-  // after the line, and the small numbers that choose among a question's options.
-  const Edit numberEdits[] = {{nullptr, false}, {" ", false},    {" 77", false}, {" -5", false}, {" 1,5", false},
-                              {" 2 7", false},  {" 1x", false},  {" 0.5", false}, {" 1", true},   {" 0", false},
-                              {" 1", false},    {" 2", false},   {" 3", false},   {" 4", false},  {" -1", false},
-                              {" 6", false}};
-  const Edit fileEdits[] = {{nullptr, false}, {" ", false}, {" S", false}};
-  const auto files = exampleFiles();
-  ASSERT_GE(files.size(), 20u) << "the example projects are missing";
-  auto editAll = [&](const char* comment, std::span<const Edit> edits) {
-    std::string text;
-    for (const auto& [name, content] : files)
-      if (text.empty() && content.find(comment) != std::string::npos) text = content;
-    ASSERT_FALSE(text.empty()) << "no example project has a line " << comment;
-    for (const Edit& e : edits) {
-      SCOPED_TRACE(std::string(comment) + " answered \"" + (e.answer ? e.answer : "(empty line)") + "\"" +
-                   (e.cut ? ", cut" : ""));
-      expectOneAnalysis(edited(text, comment, e.answer, e.cut));
+  files.emplace_back("the lowest values", file([](const IniKey& k) { return k.lo; }));
+  files.emplace_back("the highest values", file([](const IniKey& k) { return k.hi; }));
+  files.emplace_back("values between",
+                     file([](const IniKey& k) { return k.line == 24 ? 5 : k.lo + (k.hi - k.lo + 1) / 3; }));
+  return files;
+}
+
+// One edit of an example project, made when it is run: the answer of a line replaced (none:
+// the line emptied), the file perhaps cut after it, and an initialization file beside it.
+struct FamilyCase {
+  std::string what;
+  const std::string* project;
+  int line = 0;  // 0: the project as it is
+  std::optional<std::string> answer;
+  bool cut = false;
+  const std::string* ini = nullptr;
+
+  std::string text() const {
+    return line == 0 ? *project : edited(*project, line, answer ? answer->c_str() : nullptr, cut);
+  }
+};
+using Kinds = std::map<std::string, std::vector<FamilyCase>>;
+
+// Every edit of every example project, by the kind of line or initialization value it edits.
+// The projects and initialization files are the callers', which outlive the edits.
+Kinds familyCases(const std::vector<std::pair<std::string, std::string>>& projects,
+                  const std::vector<std::pair<std::string, std::string>>& inis) {
+  Kinds kinds;
+  for (const auto& [name, text] : projects) {
+    const std::vector<std::string> lines = linesOf(text);
+    const auto place = [&, &name = name](int line) {
+      const std::string& l = lines[static_cast<std::size_t>(line) - 1];
+      const auto comment = l.find(" = ");
+      return name + " line " + std::to_string(line) +
+             (comment == std::string::npos ? "" : " (" + l.substr(comment + 3) + ")");
+    };
+    const auto add = [&kinds](const std::string& kind, FamilyCase edit) { kinds[kind].push_back(std::move(edit)); };
+    const std::vector<engine::answers::AskedLine> asked = askedLinesOf(text);
+    for (const engine::answers::AskedLine& a : asked) {
+      const std::string kind = "question " + std::to_string(static_cast<int>(a.question));
+      for (const std::string& answer : answersFor(a))
+        add(kind, {place(a.line) + " answered \"" + answer + "\"", &text, a.line, answer});
+      add(kind, {place(a.line) + " emptied", &text, a.line, std::nullopt});
+      const std::string& kept = lines[static_cast<std::size_t>(a.line) - 1];
+      add(kind, {place(a.line) + " ending the file", &text, a.line, kept.substr(0, kept.find(" = ")), true});
     }
-  };
-  for (const char* comment : numberLines) editAll(comment, numberEdits);
-  for (const char* comment : fileLines) editAll(comment, fileEdits);
+    // The first line and the file names, by their own rules.
+    for (const char* answer : {" 0", " 1", " 77", " x"})
+      add("first line", {name + " first line \"" + answer + "\"", &text, 1, answer});
+    for (int line = 1; line <= static_cast<int>(lines.size()); ++line) {
+      const std::string& l = lines[static_cast<std::size_t>(line) - 1];
+      if (l.find(" FILE") == std::string::npos || l.find(" = ") == std::string::npos) continue;
+      add("file" + l.substr(l.find(" = ")), {place(line) + " emptied", &text, line, std::nullopt});
+      for (const char* answer : {" ", " S"})
+        add("file" + l.substr(l.find(" = ")), {place(line) + " answered \"" + answer + "\"", &text, line, answer});
+    }
+    // Each initialization value at each end of its range, with the project as it is; and each
+    // answer left blank beside files whose values differ from the engine's own.
+    for (std::size_t k = 0; k < std::size(kIniKeys); ++k)
+      for (const std::size_t end : {0u, 1u}) {
+        const IniKey& key = kIniKeys[k];
+        add(std::string("initialization ") + key.what,
+            {name + " with " + key.what + " " + std::to_string(end == 0 ? key.lo : key.hi) + " beside it", &text, 0,
+             std::nullopt, false, &inis[2 * k + end].second});
+      }
+    for (std::size_t k = 2 * std::size(kIniKeys); k < inis.size(); ++k)
+      for (const engine::answers::AskedLine& a : asked)
+        add("question " + std::to_string(static_cast<int>(a.question)) + " blank beside an initialization file",
+            {place(a.line) + " blank beside " + inis[k].first, &text, a.line, " ", false, &inis[k].second});
+  }
+  return kinds;
+}
+
+// How many edits of each kind a run takes, and from which seed: a few in every run of the
+// tests; GRADIX_FAMILY_EDITS (a number, or "all") and GRADIX_FAMILY_SEED take more, or others.
+constexpr std::size_t kEditsPerKind = 3;
+constexpr unsigned kFamilySeed = 115;
+
+std::size_t editsPerKind() {
+  const char* given = std::getenv("GRADIX_FAMILY_EDITS");
+  if (!given || !*given) return kEditsPerKind;
+  if (std::string(given) == "all") return std::numeric_limits<std::size_t>::max();
+  return static_cast<std::size_t>(std::stoul(given));
+}
+unsigned familySeed() {
+  const char* given = std::getenv("GRADIX_FAMILY_SEED");
+  return given && *given ? static_cast<unsigned>(std::stoul(given)) : kFamilySeed;
+}
+
+// Every kind of line of the example projects, and every initialization value, edited as a hand
+// or another setting may edit them: a sample of each kind's edits, drawn from a fixed seed.
+TEST(ConFamily, GeneratedEditsMeanOneAnalysisToEveryReader) {
+  const auto projects = exampleFiles();
+  const auto inis = initializationFiles();
+  Kinds kinds = familyCases(projects, inis);
+  ASSERT_GE(kinds.size(), 40u) << "the example projects are missing";
+  const std::size_t perKind = editsPerKind();
+  std::mt19937 random(familySeed());
+  std::size_t run = 0;
+  for (auto& [kind, cases] : kinds) {
+    std::shuffle(cases.begin(), cases.end(), random);
+    for (std::size_t k = 0; k < std::min(perKind, cases.size()); ++k) {
+      SCOPED_TRACE(kind + ": " + cases[k].what);
+      expectOneAnalysis(cases[k].text(), cases[k].ini ? *cases[k].ini : std::string());
+      ++run;
+    }
+  }
+  std::cout << "[ family   ] " << run << " edits of " << kinds.size() << " kinds, seed " << familySeed() << "\n";
 }
 
 }  // namespace

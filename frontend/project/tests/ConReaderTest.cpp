@@ -247,9 +247,11 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
       // A pair's second value is "=": the engine reads no comment after one value of two.
       {"product", conFile(" valley_species.dta\n valley_cov.dta\n S\n out\n v.sol\n", " 4\n 2\n 3\n 0\n 0\n 1 = x\n"),
        "Error in input" + at(14, "Covariable number", "="), 5162, 3053},
-      // A line longer than any answer ends the file there.
-      {"endless line", conFile(kSpeciesOnly, " 4\n " + std::string(fmtio::kMaxInputLine + 1, '2') + "\n"),
-       "Premature end of project file\r\nLine 10: the file ends where an answer is expected", 5152, 3043},
+      // A line longer than any answer stops the engine where it reads it, even where the end of
+      // the file would be an answer ("no more analyses").
+      {"endless line", conFile(kSpeciesOnly, kCaHead + " 1.0\n 1.0\n 0\n 2 2\n" +
+                                                 std::string(fmtio::kMaxInputLine + 1, '0') + "\n"),
+       fmtio::tooLongLineText(18), 5154, 3045},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -444,6 +446,79 @@ TEST(ConReader, AnswersAfterTheAnalysisAreKeptAsTyped) {
   ASSERT_EQ(rerun.exitStatus, 0) << rerun.output << testfolder::read(dir / "project.con");
   EXPECT_EQ(testfolder::read(dir / "run.sol"), sol) << testfolder::read(dir / "project.con");
   EXPECT_EQ(printedResults(testfolder::read(dir / gradwin::kPrintFileName)), print);
+}
+
+// With an initialization file beside the project, a blank answer is its value where the engine
+// takes it, and the engine's own rules where it sets an answer before asking; the file
+// written back says so.
+TEST(ConReader, BlankAnswersAreTheInitializationFilesBesideTheProject) {
+  const std::string withEnvironment = " valley_species.dta\n S\n valley_env.dta\n out\n v.sol\n";
+  const std::string shortCca = "    2 = x\n    0\n" + withEnvironment + "\n  0\n 0\n 0\n 2 2 2 2 2 2 2 2\n";
+  const std::string longDca = conFile(withEnvironment, " 7\n 1\n 26\n 4\n\n 2\n 0\n  0\n 0\n 0 0\n 0\n 1.0\n 1.0\n 0\n"
+                                                       "\n 2 2 2 2 2 2 2 2\n 0\n");
+  const std::string pcaLog = conFile(kSpeciesOnly, " 1\n 2\n 0\n  0\n 1\n 2.0\n 1.0\n 1.0\n 1\n 0\n 2 2\n 0\n");
+  const struct {
+    const char* what;
+    std::string text;
+    int iniLine, iniValue;
+    bool (*holds)(const ProjectSettings&);
+    const char* written;  // a line the file written back holds
+  } cases[] = {
+      {"analysis", shortCca, 24, 5, [](const ProjectSettings& s) { return s.analysisType == 5; }, " 5 = analysis"},
+      {"rescaling threshold", longDca, 12, 100, [](const ProjectSettings& s) { return s.rescalingThreshold == 0; },
+       " 0  = 100 TIMES"},
+      {"correlations", longDca, 19, 0, [](const ProjectSettings& s) { return s.correlations == 0; },
+       " 0 = output of correlations"},
+      {"B of ln(Ay+B)", pcaLog, 23, 0, [](const ProjectSettings& s) { return s.logA == 2 && s.logC == 0; },
+       "0.00000 = values"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path dir = examples::valleyFolder();
+    testfolder::write(dir / "GRADIX.INI", examples::initializationFile({{c.iniLine, c.iniValue}}));
+    testfolder::write(dir / "p.con", c.text);
+    fakes::Services services;
+    Opened read = open(services, dir / "p.con");
+    ASSERT_TRUE(read.ok) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
+    EXPECT_TRUE(c.holds(read.settings));
+    const std::string written = gradwin::conFileText(read.settings);
+    EXPECT_NE(written.find(c.written), std::string::npos) << written;
+  }
+  // A blank long-dialogue answer with the initialization file's 0 is the short dialogue,
+  // which a long-dialogue file does not answer.
+  const fs::path dir = examples::valleyFolder();
+  testfolder::write(dir / "GRADIX.INI", examples::initializationFile({{16, 0}}));
+  testfolder::write(dir / "p.con", "    2 = x\n\n 0\n" + kSpeciesOnly + kCaHead + " 1.0\n 1.0\n 0\n 2 2\n 0\n");
+  fakes::Services services;
+  EXPECT_FALSE(open(services, dir / "p.con").ok);
+}
+
+// A forward selection followed by more analyses with the current data: another analysis is
+// refused as every other is, and a test of the chosen variables, which a project does not run,
+// is told; neither box speaks of what the file does not hold.
+TEST(ConReader, AnAnalysisAfterASelectionIsRefusedAsAnyFurtherAnalysis) {
+  const std::string selection = testfolder::read(fs::path(GRADWIN_TEST_DATA) / "con" / "fs_auto_k9.con");
+  const std::string stop = " 0 = no more analyses\n";
+  ASSERT_NE(selection.find(stop), std::string::npos);
+  const struct {
+    const char* then;
+    bool opened;
+    const char* said;
+  } cases[] = {
+      {" 1 = more analyses\n 0 = no test\n 0\n 0\n 4\n", false, "Line 33 (Permutation test type): another analysis"},
+      {" 1 = more analyses\n 1 = test\n 1\n 23239 945\n 99\n 0\n", true, "MCPT ignored"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.then);
+    const fs::path dir = examples::valleyFolder();
+    std::string text = selection;
+    text.replace(text.find(stop), stop.size(), c.then);
+    testfolder::write(dir / "p.con", text);
+    fakes::Services services;
+    EXPECT_EQ(open(services, dir / "p.con").ok, c.opened);
+    ASSERT_EQ(services.boxes.shown.size(), 1u);
+    EXPECT_NE(services.boxes.shown[0].text.find(c.said), std::string::npos) << services.boxes.shown[0].text;
+  }
 }
 
 }  // namespace

@@ -111,6 +111,17 @@ ProjectSettings valleyCca() {
   return s;
 }
 
+std::string initializationFile(const std::vector<std::pair<int, int>>& lines) {
+  std::vector<std::string> values{"1", " \t", "  ", "  ", "0", "25", "2", "2", "2", "26", "4", "0",
+                                  "0", "1",   "0",  "1",  "0", "3",  "4", "1", "0", "0",  "1", "7"};
+  for (const auto& [line, value] : lines) values.at(static_cast<std::size_t>(line) - 1) = std::to_string(value);
+  std::string text = "*GRADIX\n";
+  for (const std::string& v : values) text += v + "\n";
+  for (const char* name : {" GRADIX.CON", " SPECIES.DTA", " ", " ", " GRADIX.OUT", " GRADIX.SOL", " SPEC_ENV.TAB"})
+    text += std::string(name) + "\n";
+  return text + "2 2 2 2 2 2 2 2\n*ENDGRADIX\n";
+}
+
 std::filesystem::path valleyFolder() {
   const std::filesystem::path dir = testfolder::fresh();
   for (const char* name : {"valley_species.dta", "valley_env.dta", "valley_cov.dta", "valley.con"})

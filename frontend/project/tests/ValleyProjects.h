@@ -4,6 +4,7 @@
 // with the sizes the data files give.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "project/GradwinProjectSettings.h"
@@ -20,6 +21,10 @@ std::vector<NamedProject> valleyProjects();
 // A fresh folder holding the example's data files, its typed CON file valley.con and a
 // permutation file valley.per.
 std::filesystem::path valleyFolder();
+
+// An initialization file (GRADIX.INI) with the engine's own values but at the value lines
+// given (from 1, of the first 24, the numbers), each with its value.
+std::string initializationFile(const std::vector<std::pair<int, int>>& values);
 
 // The plainest project: a DCA of the species data.
 gradwin::ProjectSettings valleyBase();

@@ -13,6 +13,7 @@
 #include "core/EngineSettings.h"
 #include "startup/IniFile.h"
 #include "dialogue/ConAnswers.h"
+#include "format/InputFile.h"
 #include "project/archive/Archive.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/TxtParser.h"
@@ -166,6 +167,9 @@ std::pair<std::string, std::string> RefusalText(const answers::Refusal& r, const
     case Fault::NotACandidate:
       return {kConError, place + "\r\nIncorrect variable # in forward selection: variable " + r.token +
                              " is no candidate of the selection"};
+    case Fault::NothingSelected:
+      return {kConError, place + "\r\nNo explanatory variables remained: the selection ends before it accepts a variable"};
+    case Fault::Unreadable: return {"Parse error", Format("Reading file %s:\r\n", conPath.c_str()) + r.token};
     case Fault::Answer: break;
   }
   if (r.outcome == engine::AnswerOutcome::DecimalComma)
@@ -307,23 +311,27 @@ class ConInfo::WalkData : public engine::answers::WalkData {
 bool ConInfo::ReadConFile(const std::string& conPath, UserMessages& messages) {
   std::vector<bool> select(kSlots, false);
   std::vector<std::string> lines;
+  std::string unreadableRest;
   try {
     TxtParser parser(conPath, ConMessageBox(messages));
-    while (parser.ReadLine()) lines.push_back(parser.GetLine());
+    // A line too long for any reader ends what can be read: the walk stops there if the
+    // engine would read it.
+    while (parser.ReadLineQuiet()) lines.push_back(parser.GetLine());
     if (parser.ReadFailed()) return false;
+    if (parser.LineTooLong()) unreadableRest = fmtio::tooLongLineText(lines.size() + 1);
   } catch (const FileOpenError& error) {
     const std::string text = error.what();
     messages.Show(std::string(kConError) + "\r\n" + (text.empty() ? "File error while parsing CON file " : text.substr(0, 512)),
                   UserMessages::Icon::Exclamation, kConHelp);
     return false;
   }
-  if (!ReadAnswers(lines, conPath, messages, select)) return false;
+  if (!ReadAnswers(lines, unreadableRest, conPath, messages, select)) return false;
   ProbeDataFiles(conPath, messages, select);
   return true;
 }
 
-bool ConInfo::ReadAnswers(const std::vector<std::string>& lines, const std::string& conPath, UserMessages& messages,
-                           std::vector<bool>& select) {
+bool ConInfo::ReadAnswers(const std::vector<std::string>& lines, const std::string& unreadableRest,
+                          const std::string& conPath, UserMessages& messages, std::vector<bool>& select) {
   // A blank or unasked answer is the one the engine takes: the initialization file's, where
   // the run (in the CON file's folder) reads one.
   ini_ = engine::EngineSettings();
@@ -334,7 +342,7 @@ bool ConInfo::ReadAnswers(const std::vector<std::string>& lines, const std::stri
   WalkData data(*this, conPath, messages);
   answers::WalkedAnswers a;
   try {
-    a = answers::walkCon(lines, ini_, data);
+    a = answers::walkCon(lines, ini_, data, unreadableRest);
   } catch (const answers::RefusedAnswers& refused) {
     // The data files' lines come first: what is wrong with them is told first.
     if (!TakeFiles(refused.read, conPath, messages)) return false;

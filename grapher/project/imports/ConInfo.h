@@ -98,8 +98,8 @@ class ConInfo {
 
  private:
   class WalkData;
-  bool ReadAnswers(const std::vector<std::string>& lines, const std::string& conPath, UserMessages& messages,
-                   std::vector<bool>& select);
+  bool ReadAnswers(const std::vector<std::string>& lines, const std::string& unreadableRest, const std::string& conPath,
+                   UserMessages& messages, std::vector<bool>& select);
   // The data files' answers; false, told, when the species file is skipped or the SOL file missing.
   bool TakeFiles(const engine::answers::WalkedAnswers& answers, const std::string& conPath, UserMessages& messages);
   // The answers; a repeated entry of a list is warned of, naming its line.

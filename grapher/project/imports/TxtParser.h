@@ -39,6 +39,8 @@ class TxtParser {
   // is told (once, naming the file and the system's reason) and ends the file for ReadFailed().
   bool ReadLineQuiet();
   bool ReadFailed() const { return !failure_.empty(); }
+  // The file ended at a line longer than any that is read (fmtio::kMaxInputLine).
+  bool LineTooLong() const { return tooLong_; }
   bool ReadLine();
   bool IsBlankLine() const;
   // Reads n + 1 lines (none for n < 0).

@@ -433,3 +433,17 @@ TEST(ConInfo, AnInitializationFileThatCannotBeReadIsTold) {
             std::string::npos)
       << f.messages.Texts();
 }
+
+// A line too long to read (here 2 MiB) stops the import where the engine reads it, as it
+// stops the engine; after the last answer the engine reads, it is no answer.
+TEST(ConInfo, ALineTooLongToReadIsRefusedWhereTheEngineReadsIt) {
+  const std::string ca = LongOpening("", "") + "  4 = CA\n  2 = scaling\n  0 = diagnostics\n  0 = omitted\n"
+                                               "  0 = transformation\n  1.0 = species weight\n  1.0 = sample weight\n"
+                                               "  0 = downweighting\n  2 2 = output\n";
+  const std::string endless(std::size_t(2) << 20, '0');
+  for (const bool stopped : {false, true}) {
+    ConFolder f;
+    EXPECT_EQ(f.Read(ca + (stopped ? "  0 = no more analyses\n" : "") + endless + "\n"), stopped) << f.messages.Texts();
+    EXPECT_EQ(f.messages.Texts().find("Line 18 too long") != std::string::npos, !stopped) << f.messages.Texts();
+  }
+}
