@@ -171,7 +171,8 @@ TEST(AnalysisRun, SpeciesValuesADoubleCannotSquareStopTheRunWithTheirName) {
     const EngineRun r = analyseTables(scaled(species, c.factor), {}, c.analysis);
     EXPECT_EQ(r.outcome.exitStatus, 1) << c.what;
     EXPECT_NE(r.outcome.output.find(c.message), std::string::npos) << c.what << "\n" << r.outcome.output;
-    EXPECT_NE(r.file("run.out").find(c.message), std::string::npos) << c.what;
+    // A run without results writes no print file: the reason is on its screen.
+    EXPECT_FALSE(std::filesystem::exists(r.folder / "run.out")) << c.what;
     for (const char* absent : {"Total sum of squares", "NaN", "Inf"})
       EXPECT_EQ(r.outcome.output.find(absent), std::string::npos) << c.what << ": " << absent;
   }
@@ -426,7 +427,7 @@ TEST(AnalysisRun, CovariablesInAnyUnitsKeepThePartialAnalysis) {
   const std::string stop = " ***ABORT*** Every covariable is linearly dependent: no partial analysis is left\n";
   EXPECT_NE(r.outcome.output.find(" Covariable V 2      is linearly dependent, hence ignored\n" + stop), std::string::npos)
       << r.outcome.output;
-  EXPECT_NE(r.file("run.out").find(stop), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(r.folder / "run.out"));
   EXPECT_EQ(r.outcome.output.find("**** Summary ****"), std::string::npos);
 }
 
