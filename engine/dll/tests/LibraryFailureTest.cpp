@@ -2,7 +2,10 @@
 // blank-padded over the caller's 512 characters, and leaves the host process as it was.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -55,6 +58,8 @@ TEST(LibraryFailure, BrokenInputsReturnTheirStatusAndMessage) {
        "Error reading print file name: nowhere/run.out: No such file or directory"},
       {"a SOL file in no folder", withLine("valley.sol", " nowhere/run.sol"), 47,
        "Error reading SOL file name: nowhere/run.sol: No such file or directory"},
+      {"a SOL file named as the species data", withLine("valley.sol", " valley_species.dta"), 47,
+       "Error reading SOL file name: valley_species.dta is the species data file of this run"},
       {"no analysis number", conBefore("analysis number"), 76, "Error reading analysis number option"},
       {"no line of output codes", conBefore("ordination output"), 999, "Error reading output options"},
       {"an illegal output code", withLine("ordination output", " 2 2 7 2 2 2 2 2 = ordination output"), 90,
@@ -122,6 +127,29 @@ TEST(LibraryFailure, AFailureCarriesNoEarlierRunsTextAndTheHostGoesOn) {
   EXPECT_EQ(complete.result.status, 0) << complete.result.text();
   EXPECT_NE(fcntl(STDOUT_FILENO, F_GETFD), -1);
   EXPECT_TRUE(std::cout.good());
+}
+
+// Another run holds a project whose folder's name and holder's name hold line ends: gradhost's
+// last line says so in one line, the names escaped.
+TEST(LibraryFailure, ALockRefusalIsOneLineWhateverItsNamesHold) {
+  const fs::path folder = testfolder::fresh() / "two\nlines";
+  fs::create_directories(folder);
+  for (const char* name : {"valley_species.dta", "valley_env.dta", "valley_cov.dta", "valley.con"})
+    fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, folder / name);
+  const int lock = ::open((folder / ".gradix-run.lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+  const std::string holder = "gradix run of a\nb.con (process 1)\n";
+  ASSERT_EQ(::write(lock, holder.data(), holder.size()), static_cast<ssize_t>(holder.size()));
+  const testprocess::Outcome host = testprocess::run(GRADHOST_PROGRAM, {"valley.con"}, "", folder.string(), {"GRADIXINI="});
+  ::close(lock);
+  EXPECT_NE(host.exitStatus, 0);
+  std::string shown = folder.string();
+  shown.replace(shown.find('\n'), 1, "\\x0a");
+  const std::string last = host.output.substr(host.output.rfind('\n', host.output.size() - 2) + 1);
+  EXPECT_NE(last.find("Another run writes the outputs of " + shown + ": gradix run of a\\x0ab.con (process 1): the run is "
+                      "not started\n"),
+            std::string::npos)
+      << host.output;
 }
 
 // The outputs of the example's run, each as a file stands: its inode and its bytes, so that
