@@ -102,6 +102,10 @@ TEST(AnalysisRun, EigenvaluesOfEveryMethodMatchTheReference) {
     for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(got[k], want.eigenvalues[k], 6e-5) << c.analysis << " axis " << k + 1;
     // The summary's totals and the first cumulative percentage in the print file.
     const std::string print = r.file("run.out");
+    // The banner sends the reader to the manual a user of the suite has.
+    EXPECT_NE(print.find("\n For explanation of the input/output see the engine's manual,\n docs/engine.md in the program "
+                         "suite.\n"),
+              std::string::npos);
     EXPECT_NEAR(printedValue(print, " Sum of all               eigenvalues"), want.total, 6e-4) << c.analysis;
     if (constrained) {
       EXPECT_NEAR(printedValue(print, " Sum of all canonical     eigenvalues"), want.canonicalTotal, 6e-4) << c.analysis;
