@@ -60,7 +60,8 @@ TEST(LibraryRun, ABrokenDataFileShowsTheEnginesStatusAndTheNextRunStillWorks) {
   EXPECT_FALSE(p.analyze());
   ASSERT_EQ(p.boxes.shown.size(), 1u);
   EXPECT_EQ(p.boxes.shown[0].text.rfind("[1454]\r\nError [GRX", 0), 0u) << p.boxes.shown[0].text;
-  EXPECT_EQ(p.host.logged.size(), 1u);  // the report up to the failure
+  // A run that stops before its results writes no report: the box gives the reason.
+  EXPECT_TRUE(p.host.logged.empty());
 
   LibraryRunProject good(runtest::partialCca());
   EXPECT_TRUE(good.analyze());
