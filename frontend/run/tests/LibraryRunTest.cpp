@@ -67,6 +67,22 @@ TEST(LibraryRun, ABrokenDataFileShowsTheEnginesStatusAndTheNextRunStillWorks) {
   EXPECT_TRUE(good.analyze());
 }
 
+// No to the overwrite question, then the project's own species file named in Rename Solution
+// File: the engine's words reach the box, not only the question they answer.
+TEST(LibraryRun, ASolutionFileRenamedAsTheSpeciesDataShowsTheEnginesReason) {
+  LibraryRunProject p(runtest::partialCca());
+  ASSERT_TRUE(p.analyze());
+  p.boxes.answers = {gradwin::kButtonNo};
+  p.host.renamedTo = (p.folder / "valley_species.dta").string();
+  p.boxes.shown.clear();
+  EXPECT_FALSE(p.analyze());
+  ASSERT_FALSE(p.boxes.shown.empty());
+  EXPECT_NE(p.boxes.shown.back().text.find("Error reading SOL file name: valley_species.dta is the species data file of "
+                                           "this run"),
+            std::string::npos)
+      << p.boxes.shown.back().text;
+}
+
 TEST(LibraryRun, ACallOnABadConLineReturnsTheEnginesMessage) {
   const fs::path folder = examples::valleyFolder();
   std::string con = testfolder::read(folder / "valley.con");
