@@ -103,7 +103,9 @@ std::vector<std::string> layoutLines(const Engine& e, int k, int restriction, in
   const PermutationDesign& d = e.permutation.design;
   const auto kk = static_cast<std::size_t>(k);
   std::vector<std::string> lines{answerLine(answers::kSameBlocks.answerLine, {0})};
-  const auto gridRows = [&](int shift) { lines.push_back(answerLine(answers::kGridRows.answerLine, {std::abs(shift)})); };
+  const auto gridRows = [&](int shift) {
+    lines.push_back(answerLine(answers::kGridRows.answerLine, {std::abs(shift)}));
+  };
   if (std::abs(restriction) == 2) {
     gridRows(d.splitShift[kk]);
     return lines;
@@ -114,7 +116,8 @@ std::vector<std::string> layoutLines(const Engine& e, int k, int restriction, in
   if (std::abs(wholeAnswer) == 2) gridRows(d.wholeShift[kk]);
   // A grid with the same shift in every whole plot was answered 5 (2 is one of its own).
   const bool sameShiftGrid = std::abs(splitAnswer) == 2 && d.splitKind[kk] == -kShifted;
-  lines.push_back(answerLine(answers::kSplitPlotExchangeability.answerLine, {sameShiftGrid ? splitAnswer / 2 * 5 : splitAnswer}));
+  const int typedSplit = sameShiftGrid ? splitAnswer / 2 * 5 : splitAnswer;
+  lines.push_back(answerLine(answers::kSplitPlotExchangeability.answerLine, {typedSplit}));
   if (std::abs(splitAnswer) == 2) gridRows(d.splitShift[kk]);
   return lines;
 }
