@@ -92,6 +92,7 @@ void Engine::flushFiles() {
 }
 
 void Engine::publishFiles() {
+  if (!resultsBegun_) return;
   // A file that cannot be written is told at once, before the user answers on.
   for (OpenedFile* f : {&files.sol, &files.print, &files.specEnv}) {
     if (!f->stream) continue;

@@ -61,7 +61,12 @@ class Engine {
   void flushFiles();
   // Puts a complete copy of each output file in its place, while the run goes on; a file
   // that cannot be written is named on the screen then, once, with the system's reason.
+  // Nothing is put in place before the run's results begin.
   void publishFiles();
+  // The run's result tables are being written: from here its output files take the places of
+  // the earlier ones. A run that stops before leaves every earlier output as it was.
+  void beginResults() { resultsBegun_ = true; }
+  bool resultsBegun() const { return resultsBegun_; }
   // Closes the output files and the answer log at the end of a run, each then taking the
   // place of the earlier file of its name. Each file that could not be written is named,
   // with the system's reason, in the returned lines and on the screen unless it was already
@@ -83,6 +88,7 @@ class Engine {
 
  private:
   std::vector<std::string> heldPrint_;
+  bool resultsBegun_ = false;
 };
 
 }  // namespace engine

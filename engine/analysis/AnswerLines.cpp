@@ -9,8 +9,12 @@ void askLogged(Engine& engine, const answers::Line<int>& line, int& value) {
   logAnswer(engine, line.answerLine, {value});
 }
 
+std::string answerLine(std::string_view format, std::initializer_list<fmtio::OutItem> items) {
+  return singleLine(fmtio::write(format, items));
+}
+
 void logAnswer(Engine& engine, std::string_view format, std::initializer_list<fmtio::OutItem> items) {
-  engine.console.log(singleLine(fmtio::write(format, items)));
+  engine.console.log(answerLine(format, items));
 }
 
 std::string answerEcho(long long value) { return fmtio::write("(' Answer = ',I2/)", {value}); }

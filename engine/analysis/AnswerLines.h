@@ -16,7 +16,8 @@ namespace engine {
 // CON file has ended before the answer.
 void askLogged(Engine& engine, const answers::Line<int>& line, int& value);
 
-// The answer line under the format.
+// The answer line under the format, and that line written to the log.
+std::string answerLine(std::string_view format, std::initializer_list<fmtio::OutItem> items);
 void logAnswer(Engine& engine, std::string_view format, std::initializer_list<fmtio::OutItem> items);
 
 // " Answer = " with the value in two columns, then an empty line.

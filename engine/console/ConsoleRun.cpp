@@ -111,14 +111,13 @@ int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard
     if (logFailure.empty()) std::cerr << " See " << kAutomatedScreenLog << "\n";
     return 1;
   };
-  bool analysing = false;
   try {
     startDlg(engine, automated ? arguments[0] : std::string());
     engine.carveWorkArray();
-    analysing = true;
     driver(engine);
   } catch (const EngineStop& stop) {
-    if (!analysing) discardOutputs(engine);
+    // A run that stops before its results leaves the last results as they were.
+    if (!engine.resultsBegun()) discardOutputs(engine);
     return finish((*stop.what() ? stop.what() : " The run stopped") + std::string("\n"));
   }
   return finish({});

@@ -107,6 +107,11 @@ bool Dialogue::refusedAsInUse(const std::string& name) {
   const std::string role = name.empty() || name == "S" || !roleOfFile ? std::string() : roleOfFile(name);
   if (role.empty()) return false;
   const std::string text = " " + fmtio::terminalSafeName(name) + " is the " + role + " of this run";
+  // The library's caller is told why the name is refused, as the terminal is.
+  if (console_.library()) {
+    refusedFile_ = text.substr(1);
+    return true;
+  }
   if (console_.automated()) console_.stopMsg(text, kConsoleOnlyStatus);
   console_.line(text + ", please give another name");
   return true;

@@ -591,6 +591,11 @@ class Walk {
     if (r != 3) return;
     unfitIf(splitPlotsFault(size, *copied.splitsPerWhole), Question::SameBlocks, token);
     unfitIf(takeSkipFault(*copied.splitsPerWhole, size, *copied.take, *copied.skip), Question::SameBlocks, token);
+    // The grids over the whole plots and over the split plots of each.
+    if (copied.gridRows)
+      unfitIf(copiedGridFault(k + 1, size / *copied.splitsPerWhole, *copied.gridRows), Question::SameBlocks, token);
+    if (copied.splitGridRows)
+      unfitIf(copiedGridFault(k + 1, *copied.splitsPerWhole, *copied.splitGridRows), Question::SameBlocks, token);
   }
 
   // The design of block b, within what its size bounds where the caller can tell it.

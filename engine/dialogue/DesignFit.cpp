@@ -31,7 +31,7 @@ std::optional<DesignFault> gridFault(int plots, int rows) {
 }
 
 std::optional<DesignFault> copiedGridFault(int block, int size, int rows) {
-  if (rows > 0 && size % rows == 0) return std::nullopt;
+  if (rows > 0 && rows <= gridRowsRange(size).hi && size % rows == 0) return std::nullopt;
   return DesignFault{125, "Error: One of the blocks is not a rectangle",
                      "block " + std::to_string(block) + " of " + plotCount(size) + " makes no rectangle of " +
                          std::to_string(rows) + " rows, as the block before it"};
@@ -56,6 +56,11 @@ std::optional<DesignFault> takeSkipFault(int splitPlots, int size, int take, int
                        "take K = " + std::to_string(take) + " does not divide the " + std::to_string(splitPlots) +
                            " split-plots per whole plot"};
   if (size < 0 || skip == 0) return std::nullopt;
+  // A rule copied from a larger block may skip more than this one's range.
+  if (skip > skipRange(size, skip).hi)
+    return DesignFault{122, "Unbalanced data specifying split-plot/whole plot options",
+                       "skip L = " + std::to_string(skip) + " is more than half the " + plotCount(size) +
+                           " of the block"};
   const int counted = ruleCount(splitPlots, size / splitPlots, take, skip);
   if (counted == size) return std::nullopt;
   return DesignFault{122, "Unbalanced data specifying split-plot/whole plot options",

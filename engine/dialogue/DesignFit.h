@@ -35,12 +35,14 @@ struct DesignFault {
 std::optional<DesignFault> restrictionFault(int restriction);
 // The rows do not divide the plots into a rectangle.
 std::optional<DesignFault> gridFault(int plots, int rows);
-// A grid copied from the block before, whose rows do not divide block `block` (from 1).
+// A grid copied from the block before that block `block` (from 1) could not have been given:
+// its rows do not divide the block's plots, or are more than the block's range.
 std::optional<DesignFault> copiedGridFault(int block, int size, int rows);
 // The split-plots per whole plot do not divide the block.
 std::optional<DesignFault> splitPlotsFault(int size, int splitPlots);
-// Take K does not divide the split-plots per whole plot, or the rule (with a skip) does not
-// span the block's plots; a size of -1 (unknown) checks the first only.
+// Take K does not divide the split-plots per whole plot, or the rule (with a skip) skips
+// beyond the block's range or does not span its plots; a size of -1 (unknown) checks the
+// first only.
 std::optional<DesignFault> takeSkipFault(int splitPlots, int size, int take, int skip);
 
 // What the run stops with: the engine's words, then what does not fit.

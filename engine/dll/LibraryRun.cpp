@@ -20,14 +20,12 @@ namespace {
 constexpr int kConFileStatus = 33;
 constexpr const char* kConFileMessage = "Cannot open specified .CON file:";
 
-// `analysing` is set once the opening dialogue is done and results may be written.
-void runAnalyses(Engine& engine, const std::string& conFile, bool& analysing) {
+void runAnalyses(Engine& engine, const std::string& conFile) {
   // An empty name would make the opening dialogue ask for the answer source.
   if (conFile.empty()) engine.fail(kConFileStatus, kConFileMessage);
   if (conFile.size() > kMaxFileName) engine.fail(kConFileStatus, "CON file name longer than 255 characters");
   startDlg(engine, conFile);
   engine.carveWorkArray();
-  analysing = true;
   driver(engine);
 }
 
@@ -42,14 +40,14 @@ LibraryOutcome runLibrary(const std::string& conFile, CallerBridge& caller, std:
   const RunLock lock(conFile.empty() ? std::string(".") : std::filesystem::path(fullCon).parent_path().string(), fullCon);
   if (!lock.refusal().empty()) return {kNoCodeStatus, lock.refusal().substr(1)};
   LibraryOutcome outcome;
-  bool analysing = false;
   try {
-    runAnalyses(engine, conFile, analysing);
+    runAnalyses(engine, conFile);
   } catch (const EngineStop& stop) {
-    // A run refused before its analysis leaves the last results as they were.
-    if (!analysing) discardOutputs(engine);
+    // A run that stops before its results leaves the last results as they were.
+    if (!engine.resultsBegun()) discardOutputs(engine);
     outcome = {stop.status() != 0 ? stop.status() : kNoCodeStatus, stop.what()};
   } catch (const std::exception& error) {
+    if (!engine.resultsBegun()) discardOutputs(engine);
     // Nothing may unwind into a C caller: an unforeseen error is a failure without a code.
     outcome = {kNoCodeStatus, std::string("Unexpected error in GRADIX: ") + error.what()};
   }

@@ -204,6 +204,7 @@ bool summariseAndWrite(Engine& e, AnalysisRun& run) {
   const ResultCodes codes = outDlg(e, question);
   if (std::any_of(codes.begin(), codes.end(), [](int code) { return code != 0; })) run.tablesAsked = true;
   e.caller().progress("Storing analysis results ...");
+  e.beginResults();
   writeResultTables(e, run, result, codes);
   e.flushFiles();
   // The next analysis starts from the covariables alone, without the detrending terms.
@@ -260,7 +261,7 @@ void driver(Engine& e) {
       run.sumEigenvalues = left.total;
       run.fittedOnCovariables = left.species;
       if (run.options.forwardSelection >= 1 && run.options.forwardSelection <= 3) {
-        if (!forwardSelection(e, run)) return;
+        forwardSelection(e, run);
         continue;  // the environmental stage again, with the chosen variables
       }
       if (run.next.answer != 3) {

@@ -33,10 +33,9 @@ SelectionInput selectionInput(const AnalysisRun& run) {
 
 }  // namespace
 
-bool forwardSelection(Engine& e, AnalysisRun& run) {
+void forwardSelection(Engine& e, AnalysisRun& run) {
   SelectionInput in = selectionInput(run);
   const SelectionResult chosen = forwSel(e, in);
-  if (chosen.tableTooSmall) return false;
   VariableTable& env = run.data.environmental;
   for (int j = env.nvar - 1; j >= 0; --j) {
     const int number = env.numbers[static_cast<std::size_t>(j)];
@@ -55,7 +54,6 @@ bool forwardSelection(Engine& e, AnalysisRun& run) {
       e.dialogue.askInt(0, unused, 6);
     }
   }
-  return true;
 }
 
 }  // namespace engine

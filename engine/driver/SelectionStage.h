@@ -5,7 +5,7 @@
 namespace engine {
 
 // Forward selection on the prepared environmental variables; the variables not chosen are
-// then deleted, and the next pass runs with the chosen ones. False when the run ends.
-bool forwardSelection(Engine& engine, AnalysisRun& run);
+// then deleted, and the next pass runs with the chosen ones.
+void forwardSelection(Engine& engine, AnalysisRun& run);
 
 }  // namespace engine

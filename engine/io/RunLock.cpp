@@ -10,6 +10,7 @@
 #include <string>
 
 #include "files/LockedTemporary.h"
+#include "format/TerminalText.h"
 
 namespace engine {
 namespace {
@@ -38,8 +39,9 @@ RunLock::RunLock(const std::string& folder, const std::string& run) {
       return;
     }
     if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
-      refusal_ = " Another run writes the outputs of " + shownFolder + ": " + heldBy(descriptor_) +
-                 ": the run is not started";
+      // Every caller shows the refusal in one line, whatever the names hold.
+      refusal_ = " Another run writes the outputs of " + fmtio::terminalSafeName(shownFolder) + ": " +
+                 fmtio::terminalSafeName(heldBy(descriptor_)) + ": the run is not started";
       ::close(descriptor_);
       descriptor_ = -1;
       path_.clear();

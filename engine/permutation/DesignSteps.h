@@ -33,9 +33,16 @@ void restDlg(Engine& engine, const DesignSamples& samples, const DesignCovariabl
 // answer, negative for -2.
 void gridDlg(Engine& engine, int plots, int code, int& rows);
 
-// The split-plot design of block k (a new layout, asked) and the checks of a copied one.
+// The split-plot design of block k (a new layout, asked) and the checks of a copied one,
+// whose grids are those the answers name; the latter returns whether the engine adjusted the
+// copy at the terminal.
 void askSplitPlots(Engine& engine, int k, int& wholeAnswer, int& splitAnswer);
-void checkCopiedSplitPlots(Engine& engine, int k);
+bool checkCopiedSplitPlots(Engine& engine, int k, int wholeAnswer, int splitAnswer);
+
+// A grid copied to block k (from 0) over `plots` plots, of the rows that `shift` holds (negative:
+// no mirror images), must be one the block could have been given; at the terminal one that is
+// not becomes a line of one row, and true is returned.
+bool fitCopiedGrid(Engine& engine, int k, int plots, int& shift);
 
 // Puts the samples of block k into whole-plot order under the take/skip rule.
 void orderWholePlots(PermutationDesign& design, int k, int take, int skip);

@@ -37,7 +37,9 @@ std::string ruleMismatch(int take, int skip, int counted, int size) {
 // The engine's words on the screen for a rule that does not fit.
 std::string ruleFaultText(const answers::DesignFault& fault, int plots, int size, int take, int skip) {
   if (fault.status == 121) return takeNotDividing(plots, take);
-  return ruleMismatch(take, skip, answers::ruleCount(plots, size / plots, take, skip), size);
+  const int counted = answers::ruleCount(plots, size / plots, take, skip);
+  if (counted != size) return ruleMismatch(take, skip, counted, size);
+  return "\n *** ERROR: Unbalanced data ***\n The " + fault.detail + "\n";
 }
 
 int askPlotsPerWholePlot(Engine& e, int size) {
@@ -162,25 +164,32 @@ void askSplitPlots(Engine& e, int k, int& wholeAnswer, int& splitAnswer) {
   askSplitPlotRule(e, k, plots, splitAnswer);
 }
 
-void checkCopiedSplitPlots(Engine& e, int k) {
+bool checkCopiedSplitPlots(Engine& e, int k, int wholeAnswer, int splitAnswer) {
   PermutationState& s = e.permutation;
   PermutationDesign& d = s.design;
   const auto kk = static_cast<std::size_t>(k);
   const int size = d.blockSize(k);
   const char* discard = " *** Discard this run (consecutive plots assumed) ***\n";
+  bool adjusted = false;
   if (const auto fault = answers::splitPlotsFault(size, d.splitN[kk])) {
     stopAtUnfit(e, *fault);
     showAndPrint(e, unbalancedSize(size) + discard);
     d.splitN[kk] = size;
     s.take = 1;
     s.skip = 0;
+    adjusted = true;
   }
-  const auto fault = answers::takeSkipFault(d.splitN[kk], size, s.take, s.skip);
-  if (!fault) return;
-  stopAtUnfit(e, *fault);
-  showAndPrint(e, ruleFaultText(*fault, d.splitN[kk], size, s.take, s.skip) + discard);
-  s.take = 1;
-  s.skip = 0;
+  if (const auto fault = answers::takeSkipFault(d.splitN[kk], size, s.take, s.skip)) {
+    stopAtUnfit(e, *fault);
+    showAndPrint(e, ruleFaultText(*fault, d.splitN[kk], size, s.take, s.skip) + discard);
+    s.take = 1;
+    s.skip = 0;
+    adjusted = true;
+  }
+  // The grids over the block's whole plots and over the split plots of each.
+  if (std::abs(wholeAnswer) == 2 && fitCopiedGrid(e, k, size / d.splitN[kk], d.wholeShift[kk])) adjusted = true;
+  if (std::abs(splitAnswer) == 2 && fitCopiedGrid(e, k, d.splitN[kk], d.splitShift[kk])) adjusted = true;
+  return adjusted;
 }
 
 void orderWholePlots(PermutationDesign& d, int k, int take, int skip) {

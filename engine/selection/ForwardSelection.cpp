@@ -232,10 +232,11 @@ SelectionResult forwSel(Engine& e, SelectionInput& in) {
   askForTests(s);
   if (static_cast<long long>(e.dims.namax) * p > e.dims.nwork) {
     if (e.console.library()) e.fail(94, "Internal data size too short");
-    showAndPrint(e, " *** ABORT *** Internal data size too short\n Note: you may change data sizes by rerunning GRADIX\n"
-                    " and choosing a long dialogue\n");
-    s.result.tableTooSmall = true;
-    return s.result;
+    // A run that cannot select has no results: it stops, leaving the last ones as they were.
+    const std::string shown = " *** ABORT *** Internal data size too short\n Note: you may change data sizes by rerunning GRADIX\n"
+                              " and choosing a long dialogue\n";
+    e.console.text(shown);
+    e.console.stopShown(shown, kConsoleOnlyStatus);
   }
   for (bool ranked = false;;) {
     if (!ranked) {

@@ -33,7 +33,6 @@ struct SelectionInput {
 
 struct SelectionResult {
   std::vector<int> selected;  // the numbers of the chosen variables, in the order chosen
-  bool tableTooSmall = false;  // the coefficient table had no room: the run ends
 };
 
 SelectionResult forwSel(Engine& engine, SelectionInput& input);

@@ -240,8 +240,8 @@ void startDlg(Engine& e, const std::string& conFile) {
   askRequiredFile(e, FileUse::Print, s.printFile, " Type name of print file ", 45, "Error reading print file name", 46,
                   "Missing print file name", &e.files.print, iniNaming(e, kIniPrintFileLine));
   for (const std::string& line : banner()) e.print(line);
-  e.print(" For explanation of the input/output see the manual or");
-  e.print(" the reference guide that comes with the program suite.");
+  e.print(" For explanation of the input/output see the engine's manual,");
+  e.print(" docs/engine.md in the program suite.");
   if (e.ini.errorLine != 0)
     for (const std::string& line : iniWarning(e)) e.print(line);
   printIniOutput(e, e.files.print, OutputKind::PrintFile, defaultPrint, iniNaming(e, kIniPrintFileLine));

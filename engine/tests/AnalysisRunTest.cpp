@@ -102,6 +102,10 @@ TEST(AnalysisRun, EigenvaluesOfEveryMethodMatchTheReference) {
     for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(got[k], want.eigenvalues[k], 6e-5) << c.analysis << " axis " << k + 1;
     // The summary's totals and the first cumulative percentage in the print file.
     const std::string print = r.file("run.out");
+    // The banner sends the reader to the manual a user of the suite has.
+    EXPECT_NE(print.find("\n For explanation of the input/output see the engine's manual,\n docs/engine.md in the program "
+                         "suite.\n"),
+              std::string::npos);
     EXPECT_NEAR(printedValue(print, " Sum of all               eigenvalues"), want.total, 6e-4) << c.analysis;
     if (constrained) {
       EXPECT_NEAR(printedValue(print, " Sum of all canonical     eigenvalues"), want.canonicalTotal, 6e-4) << c.analysis;
@@ -171,7 +175,8 @@ TEST(AnalysisRun, SpeciesValuesADoubleCannotSquareStopTheRunWithTheirName) {
     const EngineRun r = analyseTables(scaled(species, c.factor), {}, c.analysis);
     EXPECT_EQ(r.outcome.exitStatus, 1) << c.what;
     EXPECT_NE(r.outcome.output.find(c.message), std::string::npos) << c.what << "\n" << r.outcome.output;
-    EXPECT_NE(r.file("run.out").find(c.message), std::string::npos) << c.what;
+    // A run without results writes no print file: the reason is on its screen.
+    EXPECT_FALSE(std::filesystem::exists(r.folder / "run.out")) << c.what;
     for (const char* absent : {"Total sum of squares", "NaN", "Inf"})
       EXPECT_EQ(r.outcome.output.find(absent), std::string::npos) << c.what << ": " << absent;
   }
@@ -426,7 +431,7 @@ TEST(AnalysisRun, CovariablesInAnyUnitsKeepThePartialAnalysis) {
   const std::string stop = " ***ABORT*** Every covariable is linearly dependent: no partial analysis is left\n";
   EXPECT_NE(r.outcome.output.find(" Covariable V 2      is linearly dependent, hence ignored\n" + stop), std::string::npos)
       << r.outcome.output;
-  EXPECT_NE(r.file("run.out").find(stop), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(r.folder / "run.out"));
   EXPECT_EQ(r.outcome.output.find("**** Summary ****"), std::string::npos);
 }
 

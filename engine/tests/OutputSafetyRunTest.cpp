@@ -28,11 +28,14 @@ const std::string kEarlierPrint =
 
 TEST(OutputSafetyRun, ARunThatStopsOnBadDataLeavesThePreviousResults) {
   const fs::path folder = typedrun::exampleFolder();
+  testfolder::write(folder / "run.out", kEarlierPrint);
   testfolder::write(folder / "run.sol", kEarlierSol);
   testfolder::write(folder / "SPEC_ENV.TAB", kEarlierTable);
   testfolder::write(folder / "bad.dta", "title\n(I5,2F6.2)\n2\n    1  x.xx\n");
   const typedrun::Run r = typedrun::run("0\n\n0\nbad.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n", {}, folder);
   EXPECT_NE(r.outcome.exitStatus, 0) << r.outcome.output;
+  EXPECT_NE(r.outcome.output.find(" Error in"), std::string::npos) << r.outcome.output;
+  EXPECT_EQ(r.file("run.out"), kEarlierPrint);
   EXPECT_EQ(r.file("run.sol"), kEarlierSol);
   EXPECT_EQ(r.file("SPEC_ENV.TAB"), kEarlierTable);
 }

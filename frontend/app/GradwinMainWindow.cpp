@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "app/GradwinAboutBox.h"
+#include "services/FailureLoggingBoxes.h"
 #include "services/GradwinCannotText.h"
 #include "dialogs/DisplayText.h"
 #include "app/GradwinCommandLine.h"
@@ -232,7 +233,7 @@ void MainWindow::buildMenus() {
     if (ProjectWindows* p = activeProject(); p && p->view().summary().analyzeEnabled) p->analyze();
   });
   addCommand(project, kRunGrapher, tr("R&un GradPlot\t^C"),
-             tr("Run GradPlot 3.x with the current project settings and results"), QKeySequence("Ctrl+C"), [this] {
+             tr("Run GradPlot with the current project settings and results"), QKeySequence("Ctrl+C"), [this] {
                if (ProjectWindows* p = activeProject(); p && p->view().summary().grapherEnabled) runGrapher(p);
              });
   project->addSeparator();
@@ -445,14 +446,25 @@ bool MainWindow::saveProjectAs(ProjectWindows* project) {
 }
 
 // Every save of a project goes through here (Save, Save As, the save before an analysis).
+// A save before an analysis that does not happen says why in the log too, which then tells why
+// the run is missing.
 bool MainWindow::mayWriteOver(ProjectWindows& project, const std::string& path) {
+  const auto logIfRunning = [&project](const std::string& line) {
+    if (project.running()) project.log().logMessage(line);
+  };
   if (const std::string refusal = project.project().saveRefusal(path); !refusal.empty()) {
-    prompts_.show({"Cannot save the project:\r\n" + refusal, LogButtons::Ok, LogIcon::Exclamation, 0, 0});
+    const std::string text = "Cannot save the project:\r\n" + refusal;
+    prompts_.show({text, LogButtons::Ok, LogIcon::Exclamation, 0, 0});
+    logIfRunning(logLineOf(text));
     return false;
   }
   if (!project.project().changedOnDisk(path)) return true;
-  return prompts_.show({platform::changedOnDiskQuestion(path), LogButtons::YesNo, LogIcon::Question, 0, 0, true}) ==
-         LogAnswer::Yes;
+  const std::string question = platform::changedOnDiskQuestion(path);
+  if (prompts_.show({question, LogButtons::YesNo, LogIcon::Question, 0, 0, true}) == LogAnswer::Yes) return true;
+  std::string line = logLineOf(question);
+  line.insert(line.size() - 1, " No: the project is not saved");
+  logIfRunning(line);
+  return false;
 }
 
 ProjectWindows* MainWindow::projectOpenOn(const std::string& path, const ProjectWindows* except) const {

@@ -12,6 +12,7 @@ class FinishPage : public WizardPage {
 
   using WizardPage::WizardPage;
   void setActive() override { buttons_ = kButtonBack | kButtonFinish; }
+  int helpContext() const override { return 1239; }
   int wizBack() override;
   bool answersHelp(int controlId) override;
 };

@@ -73,8 +73,6 @@ void WizardDialog::display(const wizard::WizardPage& page) {
   const bool last = page.buttons() & wizard::kButtonFinish;
   finish_->setDefault(last);
   next_->setDefault(!last);
-  // The finish page has no help topic.
-  helpButton_->setEnabled(page.id() != wizard::kFinish);
 }
 
 void WizardDialog::showPage(int id) {

@@ -28,7 +28,7 @@ const Option kOptions[] = {
      "Disable this option if the bitmaps are not appropriately displayed", 0},
     {&AppOptions::saveLogs, "Save &Log contents (in project files)",
      "Make the logs permanent by storing them in the .GPW files", 1},
-    {&AppOptions::logProblems, "&Errors and warnings", "Show problems that occurr during the work with the project", 1},
+    {&AppOptions::logProblems, "&Errors and warnings", "Show problems that occur during the work with the project", 1},
     {&AppOptions::logGraphs, "Sa&ved graph and project files", "Log saving of new graphs within files", 1},
     {&AppOptions::logSettings, "&Other information", "Show other types of information (changed settings etc.)", 1},
     {&AppOptions::showTips, "Enable &tips in dialog boxes",

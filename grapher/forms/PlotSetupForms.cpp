@@ -232,7 +232,7 @@ AttrPlotOptionsForm::AttrPlotOptionsForm(grapher::AttrPlotOptionsDlg& model, boo
   setWindowTitle(tr("Attribute Plot Options"));
   auto* layout = new QGridLayout(this);
   tree_->setHeaderHidden(true);
-  Tip(tree_, showTips, "Select variable to visualizace in attribute plot");
+  Tip(tree_, showTips, "Select variable to show in attribute plot");
   const auto& folders = model.Folders();
   for (std::size_t f = 0; f < folders.size(); ++f) {
     auto* folder = new QTreeWidgetItem(tree_, QStringList(Latin1(folders[f].text)));

@@ -129,8 +129,9 @@ TEST(LibraryBuild, AnUnforeseenErrorEndsTheRunAsAFailureWithoutACode) {
   std::filesystem::current_path(previous);
   EXPECT_EQ(outcome.status, kNoCodeStatus);
   EXPECT_EQ(outcome.message, "Unexpected error in GRADIX: no progress box");
-  // The print file was closed with what the run wrote before.
-  EXPECT_NE(testfolder::read(folder / "valley.out").find(" Program GRADIX Version 1.0"), std::string::npos);
+  // The run stopped before its results: it wrote no print file, and its screen holds its start.
+  EXPECT_FALSE(std::filesystem::exists(folder / "valley.out"));
+  EXPECT_NE(screen.str().find(" Program GRADIX Version 1.0"), std::string::npos);
 }
 
 }  // namespace

@@ -2,10 +2,19 @@
 // blank-padded over the caller's 512 characters, and leaves the host process as it was.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "dll/tests/LibraryFixture.h"
+#include "tests/ProcessRun.h"
 
 namespace librarytest {
 namespace {
@@ -49,6 +58,8 @@ TEST(LibraryFailure, BrokenInputsReturnTheirStatusAndMessage) {
        "Error reading print file name: nowhere/run.out: No such file or directory"},
       {"a SOL file in no folder", withLine("valley.sol", " nowhere/run.sol"), 47,
        "Error reading SOL file name: nowhere/run.sol: No such file or directory"},
+      {"a SOL file named as the species data", withLine("valley.sol", " valley_species.dta"), 47,
+       "Error reading SOL file name: valley_species.dta is the species data file of this run"},
       {"no analysis number", conBefore("analysis number"), 76, "Error reading analysis number option"},
       {"no line of output codes", conBefore("ordination output"), 999, "Error reading output options"},
       {"an illegal output code", withLine("ordination output", " 2 2 7 2 2 2 2 2 = ordination output"), 90,
@@ -108,13 +119,152 @@ TEST(LibraryFailure, AFailureCarriesNoEarlierRunsTextAndTheHostGoesOn) {
   const LibraryRun shorter = runCon(library, conBefore("ordination output"));
   EXPECT_EQ(shorter.result.status, 999);
   EXPECT_EQ(std::string(shorter.result.message.data(), 512), padded("Error reading output options"));
-  // The print file holds the lines up to the failure.
-  EXPECT_NE(shorter.file("valley.out").find(" Program GRADIX Version 1.0"), std::string::npos);
+  // A run without results writes no print file: what it says is on its screen.
+  EXPECT_FALSE(shorter.has("valley.out"));
+  EXPECT_NE(shorter.file("screen.txt").find(" Program GRADIX Version 1.0"), std::string::npos);
 
   const LibraryRun complete = runCon(library, valleyCon());
   EXPECT_EQ(complete.result.status, 0) << complete.result.text();
   EXPECT_NE(fcntl(STDOUT_FILENO, F_GETFD), -1);
   EXPECT_TRUE(std::cout.good());
+}
+
+// Another run holds a project whose folder's name and holder's name hold line ends: gradhost's
+// last line says so in one line, the names escaped.
+TEST(LibraryFailure, ALockRefusalIsOneLineWhateverItsNamesHold) {
+  const fs::path folder = testfolder::fresh() / "two\nlines";
+  fs::create_directories(folder);
+  for (const char* name : {"valley_species.dta", "valley_env.dta", "valley_cov.dta", "valley.con"})
+    fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, folder / name);
+  const int lock = ::open((folder / ".gradix-run.lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+  const std::string holder = "gradix run of a\nb.con (process 1)\n";
+  ASSERT_EQ(::write(lock, holder.data(), holder.size()), static_cast<ssize_t>(holder.size()));
+  const testprocess::Outcome host = testprocess::run(GRADHOST_PROGRAM, {"valley.con"}, "", folder.string(), {"GRADIXINI="});
+  ::close(lock);
+  EXPECT_NE(host.exitStatus, 0);
+  std::string shown = folder.string();
+  shown.replace(shown.find('\n'), 1, "\\x0a");
+  const std::string last = host.output.substr(host.output.rfind('\n', host.output.size() - 2) + 1);
+  EXPECT_NE(last.find("Another run writes the outputs of " + shown + ": gradix run of a\\x0ab.con (process 1): the run is "
+                      "not started\n"),
+            std::string::npos)
+      << host.output;
+}
+
+// The outputs of the example's run, each as a file stands: its inode and its bytes, so that
+// a file put in its place is told apart from the one left.
+using Outputs = std::map<std::string, std::pair<ino_t, std::string>>;
+
+Outputs outputsIn(const fs::path& folder) {
+  Outputs outputs;
+  for (const char* name : {"valley.out", "valley.sol", "SPEC_ENV.TAB"}) {
+    struct stat st {};
+    if (stat((folder / name).c_str(), &st) == 0) outputs[name] = {st.st_ino, testfolder::read(folder / name)};
+  }
+  return outputs;
+}
+
+bool replaced(const Outputs& before, const Outputs& after, const std::string& name) {
+  return before.at(name) != after.at(name);
+}
+
+struct StopRun {
+  testprocess::Outcome outcome;
+  Outputs outputs;
+};
+
+// The program replays the CON text in the folder, which holds the example run's outputs.
+StopRun replayIn(const fs::path& folder, const char* program, const std::string& con) {
+  testfolder::write(folder / "stop.con", con);
+  StopRun r{testprocess::run(program, {"stop.con"}, "", folder.string(), {"GRADIXINI="}), {}};
+  r.outputs = outputsIn(folder);
+  return r;
+}
+
+// A folder whose outputs are those of a complete run of the example.
+fs::path folderWithResults() {
+  const fs::path folder = dataFolder();
+  testfolder::write(folder / "valley.con", valleyCon());
+  const testprocess::Outcome good = testprocess::run(GRADIX_PROGRAM, {"valley.con"}, "", folder.string(), {"GRADIXINI="});
+  EXPECT_EQ(good.exitStatus, 0) << good.output;
+  EXPECT_EQ(outputsIn(folder).size(), 3u);
+  return folder;
+}
+
+const char* const kPrograms[] = {GRADIX_PROGRAM, GRADHOST_PROGRAM};
+
+// A run that stops before its results, at any stage, leaves the print file, the SOL file and
+// the table of the last run as they were, in the console program and the library alike; what
+// it has to say is on its screen (output.log in the console program).
+TEST(LibraryFailure, ARunThatStopsBeforeItsResultsLeavesEveryEarlierOutput) {
+  const std::string species = testfolder::read(fs::path(GRADIX_EXAMPLES_DIR) / "valley_species.dta");
+  const std::size_t firstRecord = species.find('\n', species.find('\n', species.find('\n') + 1) + 1) + 1;
+  const std::string env = testfolder::read(fs::path(GRADIX_EXAMPLES_DIR) / "valley_env.dta");
+  const std::size_t envRecord = env.find('\n', env.find('\n', env.find('\n') + 1) + 1) + 1;
+  struct Case {
+    const char* what;
+    std::string con;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"a refused analysis number", withLine("analysis number", " 55  = analysis number"), "ERROR, parameter out of range"},
+      {"species data whose read fails", withLine("file with species data", " bad_species.dta = species"),
+       "Error in species data"},
+      {"environmental data whose read fails", withLine("file with environmental data", " bad_env.dta = env"),
+       "Error in file bad_env.dta"},
+      {"a refused transformation", withLine("transformation of species data", "  9 = transformation"),
+       "ERROR, parameter out of range"},
+      {"a refused sample weight", withLine("weight for  samples", "  x = weight"), "Error in input"},
+      {"an illegal output code", withLine("ordination output", " 2 2 7 2 2 2 2 2 = ordination output"), "Illegal"},
+      {"a file that ends before the output codes", conBefore("ordination output"), "output"},
+  };
+  const fs::path folder = folderWithResults();
+  testfolder::write(folder / "bad_species.dta", species.substr(0, firstRecord) + "    1 0.0 x.0\n" + species.substr(firstRecord));
+  testfolder::write(folder / "bad_env.dta", env.substr(0, envRecord) + "    1 x.x\n" + env.substr(envRecord));
+  const Outputs earlier = outputsIn(folder);
+  for (const Case& c : cases) {
+    for (const char* program : kPrograms) {
+      SCOPED_TRACE(std::string(c.what) + " in " + program);
+      const StopRun r = replayIn(folder, program, c.con);
+      EXPECT_NE(r.outcome.exitStatus, 0);
+      EXPECT_EQ(r.outputs, earlier);
+      const std::string screen = program == kPrograms[0] ? testfolder::read(folder / "output.log") : r.outcome.output;
+      EXPECT_NE(screen.find(c.said), std::string::npos) << screen;
+    }
+  }
+}
+
+// Over every answer line of the example made a bad answer: a run that stops either leaves
+// every earlier output or puts in place a print file and a SOL file that describe the same
+// run, never one without the other.
+TEST(LibraryFailure, AStoppedRunsPrintFileAndSolFileDescribeOneRun) {
+  const std::vector<std::string> badAnswers = {"  55555 = bad", " -7 x = bad"};
+  const std::string con = valleyCon();
+  std::vector<std::string> lines;
+  std::istringstream in(con);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const fs::path folder = folderWithResults();
+  const Outputs earlier = outputsIn(folder);
+  int keptAll = 0;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    for (const std::string& bad : badAnswers) {
+      std::string edited;
+      for (std::size_t k = 0; k < lines.size(); ++k) edited += (k == i ? bad : lines[k]) + "\n";
+      for (const char* program : kPrograms) {
+        SCOPED_TRACE("line " + std::to_string(i + 1) + " as \"" + bad + "\" in " + program);
+        // Each edit meets the example's outputs.
+        for (const auto& [name, file] : earlier) testfolder::write(folder / name, file.second);
+        const Outputs before = outputsIn(folder);
+        const StopRun r = replayIn(folder, program, edited);
+        if (r.outcome.exitStatus == 0) continue;
+        EXPECT_EQ(replaced(before, r.outputs, "valley.out"), replaced(before, r.outputs, "valley.sol"));
+        EXPECT_TRUE(!replaced(before, r.outputs, "SPEC_ENV.TAB") || replaced(before, r.outputs, "valley.sol"));
+        if (r.outputs == before) ++keptAll;
+      }
+    }
+  }
+  EXPECT_GT(keptAll, 20);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -255,6 +257,71 @@ TEST(DesignDialogue, EveryTypedDesignReplaysFromItsConFile) {
     EXPECT_EQ(replayed.printed(), atTerminal.printed());
     EXPECT_EQ(replayed.draws(20), atTerminal.draws(20));
   }
+}
+
+// What decides the permutations drawn: the blocks, their layouts and the rule.
+void expectSameDesign(const PermutationDesign& replayed, const PermutationDesign& typed) {
+  EXPECT_EQ(replayed.baseOrder, typed.baseOrder);
+  EXPECT_EQ(replayed.blockEnd, typed.blockEnd);
+  EXPECT_EQ(replayed.splitN, typed.splitN);
+  EXPECT_EQ(replayed.wholeKind, typed.wholeKind);
+  EXPECT_EQ(replayed.wholeShift, typed.wholeShift);
+  EXPECT_EQ(replayed.splitKind, typed.splitKind);
+  EXPECT_EQ(replayed.splitShift, typed.splitShift);
+}
+
+// Typed answers to a design of grids or split plots within blocks of the first covariable,
+// each answer a small number that may not fit: the terminal asks again, or adjusts a copied
+// layout that does not fit its block.
+std::string randomDesignAnswers(std::mt19937& random) {
+  static const int restrictions[] = {2, -2, 3, -3};
+  std::string typed = "4\n4\n0\n" + std::to_string(restrictions[random() % 4]) + "\n";
+  const int count = 6 + static_cast<int>(random() % 14);
+  for (int i = 0; i < count; ++i) {
+    if (random() % 5 == 0) typed += std::to_string(1 + random() % 3) + " " + std::to_string(random() % 3) + "\n";
+    else typed += std::to_string(static_cast<int>(random() % 9) - 2) + "\n";
+  }
+  return typed;
+}
+
+// Blocks of random sizes, as the first covariable's values.
+std::vector<double> randomBlocks(std::mt19937& random) {
+  const int blocks = 2 + static_cast<int>(random() % 3);
+  std::vector<double> first(kSamples);
+  for (double& value : first) value = static_cast<double>(random() % static_cast<unsigned>(blocks));
+  return first;
+}
+
+// A typed run's log holds the answers the run used, those the engine adjusted included: the
+// file replays to the same design in either build. Over generated designs (more with
+// GRADIX_PROPERTY_CASES).
+TEST(DesignDialogue, EveryTypedDesignReplaysFromItsConFileWhereTheEngineAdjustedIt) {
+  const char* cases = std::getenv("GRADIX_PROPERTY_CASES");
+  const int count = cases ? std::atoi(cases) : 300;
+  std::mt19937 random(114);
+  int adjusted = 0;
+  for (int c = 0; c < count; ++c) {
+    const std::vector<double> blocks = randomBlocks(random);
+    const std::string answers = randomDesignAnswers(random);
+    SCOPED_TRACE(answers);
+    DesignRun atTerminal(answers);
+    std::copy(blocks.begin(), blocks.end(), atTerminal.values.begin());
+    ASSERT_EQ(atTerminal.ask(), 0);
+    if (atTerminal.shown("number of rows set to 1") || atTerminal.shown("consecutive plots assumed")) ++adjusted;
+    const std::string con = atTerminal.logged();
+    const auto typedDraws = atTerminal.draws(20);
+    for (const EngineBuild build : {EngineBuild::Console, EngineBuild::Library}) {
+      DesignRun replayed("", build);
+      std::copy(blocks.begin(), blocks.end(), replayed.values.begin());
+      replayed.replayAutomated(con);
+      ASSERT_EQ(replayed.ask(), 0) << con << replayed.message;
+      expectSameDesign(replayed.design(), atTerminal.design());
+      EXPECT_EQ(replayed.engine.permutation.take, atTerminal.engine.permutation.take);
+      EXPECT_EQ(replayed.engine.permutation.skip, atTerminal.engine.permutation.skip);
+      EXPECT_EQ(replayed.draws(20), typedDraws) << con;
+    }
+  }
+  EXPECT_GT(adjusted, count / 20);
 }
 
 TEST(DesignDialogue, EndOfConFileAtTheTypeFailsInTheLibrary) {

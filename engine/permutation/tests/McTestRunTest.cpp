@@ -108,6 +108,39 @@ TEST(MonteCarloRun, ATypedTestReplaysFromItsConFile) {
   EXPECT_EQ(testfolder::read(folder / "run.out"), print);
 }
 
+// The blocks are the years of the covariables, of 5, 8, 6, 7 and 4 samples. A layout copied
+// to a block it does not fit is adjusted at the terminal; the log holds the layout used, so
+// that it replays the run's test.
+TEST(MonteCarloRun, ATypedTestWhoseCopiedLayoutTheEngineAdjustedReplaysToTheSameResults) {
+  struct Case {
+    const char* design;
+    const char* adjusted;
+  };
+  const Case cases[] = {
+      // A grid of 2 rows in blocks 2 and 3, copied to block 4 of 7 plots.
+      {"2\n1\n\n2\n1\n", "number of rows set to 1"},
+      // Whole plots of 4 split plots in block 2, copied to block 3 of 6 plots.
+      {"3\n5\n1 0\n3\n3\n\n4\n\n3\n3\n1\n", "consecutive plots assumed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.design);
+    const fs::path folder = valley::folderWithData();
+    const testprocess::Outcome typed =
+        valley::runEngine(folder, {}, typedTest("5", true, std::string("3\n4\n1\n0\n") + c.design + "7 11\n99\n"));
+    ASSERT_EQ(typed.exitStatus, 0) << typed.output;
+    EXPECT_NE(typed.output.find(c.adjusted), std::string::npos) << typed.output;
+    const std::string sol = testfolder::read(folder / "run.sol");
+    const std::string print = testfolder::read(folder / "run.out");
+    ASSERT_NE(print.find(" **** Summary of Monte Carlo test ****"), std::string::npos);
+    const testprocess::Outcome replay = valley::replayConFile(folder);
+    ASSERT_EQ(replay.exitStatus, 0) << replay.output;
+    EXPECT_EQ(testfolder::read(folder / "run.sol"), sol);
+    const std::string replayedPrint = testfolder::read(folder / "run.out");
+    EXPECT_EQ(replayedPrint.substr(replayedPrint.find(" **** Summary of Monte Carlo test ****")),
+              print.substr(print.find(" **** Summary of Monte Carlo test ****")));
+  }
+}
+
 // Moisture, soil depth and pH of the valley, and a fourth variable that is moisture plus pH
 // up to a millionth of its variance: the analysis rejects it as collinear, so the test
 // must count three variables, as the analysis without it does.

@@ -16,6 +16,10 @@
 #include <QDir>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -256,6 +260,36 @@ TEST_F(AnalyzeInTheProgram, AFailedAnalyzeLeavesItsReasonInTheLog) {
   EXPECT_TRUE(boxes[0].contains("environmental data file inaccessible")) << boxes[0].toStdString();
   EXPECT_NE(log.find("] [1450] Project settings not consistent\r\n["), std::string::npos);
   EXPECT_TRUE(log.ends_with("] GRADIX call failed\r\n")) << log;
+}
+
+// A run that stops before the engine reports, or with no report at all, leaves its reason in the
+// log too: the engine's words where another run holds the project, and the answer that
+// stopped it where the user would not have a project changed on disk replaced.
+TEST_F(AnalyzeInTheProgram, ARunStoppedWithoutAReportLogsWhy) {
+  ProjectWindows& project = open(folder / "valley.con");
+  {
+    const int lock = ::open((folder / ".gradix-run.lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    ASSERT_EQ(::write(lock, "gradix run of first.con (process 1)\n", 36), 36);
+    project.view().analyzeButton()->click();
+    ::close(lock);
+  }
+  const std::string& log = project.log().text();
+  EXPECT_NE(log.find("Another run writes the outputs of " + folder.string() +
+                     ": gradix run of first.con (process 1): the run is not started\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_TRUE(log.ends_with("] GRADIX call failed\r\n")) << log;
+
+  testfolder::write(folder / "valley.con", testfolder::read(folder / "valley.con") + "\n");
+  boxes.clear();
+  project.view().analyzeButton()->click();
+  ASSERT_FALSE(boxes.isEmpty());
+  EXPECT_TRUE(boxes.back().contains("has changed on disk")) << boxes.join("|").toStdString();
+  const std::string& after = project.log().text();
+  EXPECT_NE(after.find("has changed on disk since this window opened or saved it"), std::string::npos) << boxes.join("|").toStdString()
+      << after;
+  EXPECT_TRUE(after.ends_with("] GRADIX call failed\r\n")) << after;
 }
 
 // A data file changed on disk after the project was opened: Analyze counts it again, the

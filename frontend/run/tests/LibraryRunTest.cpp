@@ -60,10 +60,27 @@ TEST(LibraryRun, ABrokenDataFileShowsTheEnginesStatusAndTheNextRunStillWorks) {
   EXPECT_FALSE(p.analyze());
   ASSERT_EQ(p.boxes.shown.size(), 1u);
   EXPECT_EQ(p.boxes.shown[0].text.rfind("[1454]\r\nError [GRX", 0), 0u) << p.boxes.shown[0].text;
-  EXPECT_EQ(p.host.logged.size(), 1u);  // the report up to the failure
+  // A run that stops before its results writes no report: the box gives the reason.
+  EXPECT_TRUE(p.host.logged.empty());
 
   LibraryRunProject good(runtest::partialCca());
   EXPECT_TRUE(good.analyze());
+}
+
+// No to the overwrite question, then the project's own species file named in Rename Solution
+// File: the engine's words reach the box, not only the question they answer.
+TEST(LibraryRun, ASolutionFileRenamedAsTheSpeciesDataShowsTheEnginesReason) {
+  LibraryRunProject p(runtest::partialCca());
+  ASSERT_TRUE(p.analyze());
+  p.boxes.answers = {gradwin::kButtonNo};
+  p.host.renamedTo = (p.folder / "valley_species.dta").string();
+  p.boxes.shown.clear();
+  EXPECT_FALSE(p.analyze());
+  ASSERT_FALSE(p.boxes.shown.empty());
+  EXPECT_NE(p.boxes.shown.back().text.find("Error reading SOL file name: valley_species.dta is the species data file of "
+                                           "this run"),
+            std::string::npos)
+      << p.boxes.shown.back().text;
 }
 
 TEST(LibraryRun, ACallOnABadConLineReturnsTheEnginesMessage) {

@@ -210,7 +210,8 @@ TEST_F(WizardWindow, DcaWithSegmentsFinishes) {
   fakes::Services services;
   ProjectDocument doc(services.forDocument());
   doc.setPath(examples::valleyFolder() / "valley.con");
-  wizardui::WizardDialog dialog(doc, {}, {});
+  std::vector<int> helped;
+  wizardui::WizardDialog dialog(doc, {}, {[&helped](int context) { helped.push_back(context); }, {}});
   dialog.show();
   click(dialog, "Only species data available");
   next(dialog, wizard::kDataFiles);
@@ -226,7 +227,12 @@ TEST_F(WizardWindow, DcaWithSegmentsFinishes) {
   next(dialog, wizard::kEditChoices);
   next(dialog, wizard::kFinish);
   EXPECT_TRUE(dialog.finishButton()->isEnabled());
-  EXPECT_FALSE(dialog.helpButton()->isEnabled());
+  // The last page has its topic too, by its Help and by F1.
+  ASSERT_TRUE(dialog.helpButton()->isEnabled());
+  helped.clear();
+  dialog.helpButton()->click();
+  QTest::keyClick(&dialog, Qt::Key_F1);
+  EXPECT_EQ(helped, (std::vector<int>{1239, 1239}));
   dialog.finishButton()->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
 

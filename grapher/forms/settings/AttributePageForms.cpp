@@ -193,9 +193,9 @@ SymbolPageForm::SymbolPageForm(graph::SymbolPage& page, bool showTips, QWidget* 
                                        "&Left-triangle", "Ri&ght-triangle", "S&tar",           "&Box"};
   static const char* const kTips[] = {
       "Invisible symbol",          "Size of one dot on screen",   "Empty or filled circle",
-      "Empty or filled square",    "Empty or filled diamong shape", "Cross mark",
+      "Empty or filled square",    "Empty or filled diamond shape", "Cross mark",
       "45 degrees rotated cross mark", "Upwards pointing triangle", "Downwards pointing triangle",
-      "Left pointing triangle",    "Right pointint triangle",     "Star symbol",
+      "Left pointing triangle",    "Right pointing triangle",     "Star symbol",
       "Rectangle twice taller than wide"};
   for (int i = 0; i < graph::SymbolPage::kTypes; ++i) {
     auto* radio = new QRadioButton(tr(kNames[i]), box);

@@ -172,7 +172,7 @@ Properties1Form::Properties1Form(graph::PropertiesPage1& p, bool showTips, QWidg
   tension_ = new SpinEdit(this);
   tension_->SetEditWidth(5);
   tension_->SetText(p.tension);
-  Tip(tension_->Edit(), showTips, "Smoothness (and inprecision) of curve replacing originally estimated contour");
+  Tip(tension_->Edit(), showTips, "Smoothness (and imprecision) of curve replacing originally estimated contour");
   tension_->typed = [this](const std::string& text) { page_.tension = text; };
   tension_->stepped = [this](int step) {
     const int position = page_.TensionSpinPosition().value_or(graph::PropertiesPage1::kTensionSpinMin);

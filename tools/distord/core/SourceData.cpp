@@ -18,7 +18,7 @@ SampleTable readSourceData(const std::string& path, GradDatDEntry reader, platfo
 
   int samples = 0, variables = 0;
   if (!call->probe(samples, variables))
-    throw CalculationStop("Error reading source datafile:\r\n" + call->message());
+    throw CalculationStop("Error reading source datafile:\r\n" + path + "\r\n" + call->message());
   if (const std::string warning = call->message(); !warning.empty())
     prompt.tell("Source datafile:\r\n" + path + "\r\n" + warning, platform::MessageIcon::Warning);
   if (variables < 2 || samples < 3)

@@ -58,9 +58,11 @@ TEST(SourceData, RefusesSmallTablesAndGapsInTheSampleNumbers) {
   EXPECT_EQ(sourceFailure(distordtest::testFile("gap.dta",
                                           dataFile("    1  1.0  2.0\n    2  0.0  1.0\n    4  2.0  2.0\n", 2, labels))),
             "The sequence of samples is not contiguous, with 1 samples missing\r\nDistord cannot analyse such a datafile!");
-  const std::string missing = sourceFailure(distordtest::testFile("missing.dta", "") + ".not-there");
-  EXPECT_EQ(missing.substr(0, 32), "Error reading source datafile:\r\n");
-  EXPECT_GT(missing.size(), 32u);
+  // The box names the file it could not read.
+  const std::string notThere = distordtest::testFile("missing.dta", "") + ".not-there";
+  const std::string missing = sourceFailure(notThere);
+  EXPECT_EQ(missing.rfind("Error reading source datafile:\r\n" + notThere + "\r\n", 0), 0u) << missing;
+  EXPECT_GT(missing.size(), notThere.size() + 34);
   EXPECT_EQ(sourceFailure(std::string(261, 'x')), "The path of the input file is longer than 260 characters!");
 }
 
@@ -78,7 +80,7 @@ TEST(SourceData, TheReadersRefusalAndWarningAreShown) {
       continue;
     }
     if (!v.refusal.empty()) {
-      EXPECT_EQ(sourceFailure(path), "Error reading source datafile:\r\n " + v.refusal);
+      EXPECT_EQ(sourceFailure(path), "Error reading source datafile:\r\n" + path + "\r\n " + v.refusal);
       continue;
     }
     platformtest::RecordingPrompt prompt;
