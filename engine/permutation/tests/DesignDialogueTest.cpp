@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "tests/AnalysisDialogueRun.h"
 #include "permutation/DesignDialogue.h"
 #include "permutation/NextPermutation.h"
+#include "testing/PropertyCases.h"
 
 namespace engine {
 namespace {
@@ -296,11 +296,10 @@ std::vector<double> randomBlocks(std::mt19937& random) {
 // file replays to the same design in either build. Over generated designs (more with
 // GRADIX_PROPERTY_CASES).
 TEST(DesignDialogue, EveryTypedDesignReplaysFromItsConFileWhereTheEngineAdjustedIt) {
-  const char* cases = std::getenv("GRADIX_PROPERTY_CASES");
-  const int count = cases ? std::atoi(cases) : 300;
   std::mt19937 random(114);
-  int adjusted = 0;
-  for (int c = 0; c < count; ++c) {
+  const std::size_t count = propertytest::propertyCases(300);
+  std::size_t adjusted = 0;
+  for (std::size_t c = 0; c < count; ++c) {
     const std::vector<double> blocks = randomBlocks(random);
     const std::string answers = randomDesignAnswers(random);
     SCOPED_TRACE(answers);
