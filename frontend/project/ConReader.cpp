@@ -12,6 +12,7 @@
 
 #include "dialogue/AnswerNumbers.h"
 #include "dialogue/ConAnswers.h"
+#include "dialogue/ConDialogue.h"
 #include "dialogue/ConWalk.h"
 #include "dialogue/ResultCodes.h"
 #include "format/InputFile.h"
