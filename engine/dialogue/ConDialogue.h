@@ -239,6 +239,7 @@ inline constexpr Line<double> kLogConstants{{-999.9, 999.9, 1.0},
                                             when::logConstants,
                                             {0.0, 999.9, 1.0}};
 inline constexpr Range<double> kUnimodalLogB{1.0, 999.9, 1.0};
+constexpr const Range<double>& logConstantB(bool linear) { return linear ? kLogConstants.second : kUnimodalLogB; }
 // A couplet of the piecewise transformation: a negative old value ends the list. The new
 // value of a unimodal method is no less than 0 (kUnimodalCoupletTo).
 inline constexpr Line<double> kCouplet{{-1.001, 999.9, -1.0},
@@ -261,6 +262,9 @@ constexpr WeightEffect weightEffect(double weight) {
          : weight <= kPassiveWeight ? WeightEffect::MakesPassive
                                     : WeightEffect::Weights;
 }
+// A weight strictly between these is no weight: it ends its list.
+inline constexpr double kNoWeightLow = 0.9999, kNoWeightHigh = 1.0001;
+constexpr bool endsWeights(double weight) { return weight > kNoWeightLow && weight < kNoWeightHigh; }
 inline constexpr Line<double> kWeight{{0.0, 100.0, 1.0},
                                       "(F10.5,' = weight for ',2A,' ( noweight=1)')",
                                       Form::Weights,
@@ -422,13 +426,14 @@ inline constexpr Line<int> kSplitPlotExchangeability{{-5, 6, 0},
 // A later block's blank exchangeability answers are the block before's; of the split-plots'
 // a grid with the same shift in every whole plot (5) leaves its grid (2), as the engine keeps it.
 constexpr int carriedSplitPlotExchangeability(int answer) { return answer == 5 || answer == -5 ? answer / 2 : answer; }
-inline constexpr Line<int> kSeeds{{1, 30000, 1},
+// The defaults are the generator's starting seeds; "1 1" asks for the leverage correction.
+inline constexpr Line<int> kSeeds{{1, 30000, 23239},
                                   "(2I6,' = seeds for random numbers')",
                                   Form::Pair,
                                   102,
                                   "Error reading random number generator seeds",
                                   when::seeds,
-                                  {1, 30000, 1}};
+                                  {1, 30000, 945}};
 // A negative number of permutations tests under the reduced model.
 inline constexpr Line<int> kPermutations{{-9999, 9999, -499},
                                          "(I5,' = number of permutations')",
@@ -436,6 +441,12 @@ inline constexpr Line<int> kPermutations{{-9999, 9999, -499},
                                          0,
                                          "FS:Error reading number of permutations",
                                          when::tested};
+constexpr int permutationCount(int answer) { return answer < 0 ? -answer : answer; }
+constexpr bool testsReducedModel(int answer) { return answer < 0; }
+// The count alone, from none to the most either model takes.
+inline constexpr Range<int> kPermutationCount{
+    0, permutationCount(kPermutations.lo) > kPermutations.hi ? permutationCount(kPermutations.lo) : kPermutations.hi,
+    permutationCount(kPermutations.byDefault)};
 
 // The entry with its range narrowed (the data or an earlier answer bound it), its default
 // kept within.

@@ -1,7 +1,6 @@
 #include "dialogue/ConWalk.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -20,8 +19,6 @@ namespace {
 
 // An item of a numbered list lies within the largest data table; 0 ends the list.
 inline constexpr int kMostItems = kMostSamples;
-// The engine ends its weight dialogue at a weight this close to 1.
-constexpr double kUnitWeightTolerance = 0.0001;
 
 // A question as the walk asks it: the table's range (narrowed where an earlier answer bounds
 // it) and default (the initialization file's, where it gives one).
@@ -363,7 +360,7 @@ class Walk {
       const auto line = next();
       if (!line) stop(Fault::WeightListEnded, lineNumber() + 1, weightQuestion);
       const double w = number(weight, *line);
-      if (std::fabs(w - 1.0) <= kUnitWeightTolerance) return list;
+      if (endsWeights(w)) return list;
       WeightAnswers& group = list.emplace_back();
       group.weight = w;
       const auto place = [&group, this](int number) {

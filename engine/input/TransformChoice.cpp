@@ -24,7 +24,7 @@ void askLogConstants(Engine& engine, const AnalysisData& data, const AnalysisOpt
   engine.console.text(prompt);
   const bool linear = options.linear();
   constexpr auto& question = answers::kLogConstants;
-  const double lowestB = (linear ? question.second : answers::kUnimodalLogB).lo;
+  const double lowestB = answers::logConstantB(linear).lo;
   t.a = question.byDefault;
   t.b = linear ? engine.settings.logTransformB : 1.0;
   auto ask = [&] {

@@ -5,14 +5,13 @@
 
 #include "data/AnalysisData.h"
 #include "dialogue/ConAnswers.h"
+#include "dialogue/ConDialogue.h"
 #include "format/FormatWriter.h"
 #include "input/InputAbort.h"
 
 namespace engine {
 namespace {
 
-// The weight question ends at an answer this close to 1.
-constexpr double kNoWeightLow = 0.9999, kNoWeightHigh = 1.0001;
 constexpr int kInadmissibleStatus = 14;
 
 void refuseRangeEnd(Engine& engine, int answer) {
@@ -88,7 +87,7 @@ void weightDlg(Engine& engine, std::span<double> weights, WeightItems items) {
                   question.refusal + std::string(word));
     engine.console.log(singleLine(fmtio::write(question.answerLine, {weight, word, plural})));
     engine.console.text(fmtio::write("(1X,'Answer = ',F10.2/)", {weight}));
-    if (weight > kNoWeightLow && weight < kNoWeightHigh) break;
+    if (answers::endsWeights(weight)) break;
     given = true;
     if (answers::weightEffect(weight) == answers::WeightEffect::MakesPassive) weight = kSupplementaryWeight;
     readList(engine, weights, weight, word, plural);

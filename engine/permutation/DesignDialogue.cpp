@@ -100,10 +100,11 @@ int askBlockCovariables(Engine& e, const DesignCovariables& cov) {
 
 void askSeeds(Engine& e, int& optionsWord) {
   RandomNumbers& random = e.permutation.random;
-  e.console.line(" Type two integers (1-30000) as seeds for the random number sequence,");
+  constexpr auto& seeds = answers::kSeeds;
+  e.console.line(" Type two integers (" + std::to_string(seeds.lo) + "-" + std::to_string(seeds.hi) +
+                 ") as seeds for the random number sequence,");
   e.console.line(" on a single line or press RETURN for default seeds.");
   int x = random.seeds()[0], y = random.seeds()[1];
-  constexpr auto& seeds = answers::kSeeds;
   requireAnswer(e, e.dialogue.askInt(seeds.lo, x, seeds.hi, seeds.second.lo, y, seeds.second.hi), seeds.status,
                 seeds.refusal);
   logAnswer(e, seeds.answerLine, {x, y});

@@ -4,11 +4,15 @@
 // same seeds and the same design always give the same permutations.
 #include <array>
 
+#include "dialogue/ConDialogue.h"
+
 namespace engine {
 
 class RandomNumbers {
  public:
-  static constexpr std::array<int, 3> kStartingSeeds{23239, 945, 15357};
+  // The first two are the seeds a blank answer keeps.
+  static constexpr std::array<int, 3> kStartingSeeds{answers::kSeeds.byDefault, answers::kSeeds.second.byDefault,
+                                                     15357};
 
   // The next number in [0, 1).
   double next();

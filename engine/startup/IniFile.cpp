@@ -5,6 +5,7 @@
 #include <functional>
 #include <system_error>
 
+#include "dialogue/ConDialogue.h"
 #include "io/FileIdentity.h"
 #include "format/InputList.h"
 #include "format/LineSource.h"
@@ -41,6 +42,8 @@ class ValueLines {
     value = v;
     return true;
   }
+  // A default of a dialogue answer: the answer's own range.
+  bool integer(const answers::Range<int>& range, int& value) { return integer(range.lo, value, range.hi); }
   bool character(char& c) {
     std::string line;
     if (!source_.next(line)) return false;
@@ -66,8 +69,13 @@ class ValueLines {
   fmtio::LineSource& source_;
 };
 
-// Lines 1-31: each reads its value and stores it; false stops the paragraph there.
+// Lines 1-31: each reads its value and stores it; false stops the paragraph there. A default
+// of a dialogue answer takes the answer's range; the lines the dialogue does not ask (the
+// page, the SOL file's layout and level, the mirroring, the choice of B) and the selection's
+// and the analysis's, which the file offers in a narrower form (a selection on or off, no
+// non-standard analysis, 0 for none), keep their own.
 int readValueLines(ValueLines& in, EngineSettings& s) {
+  using namespace answers;
   int page = 0, linear = 2, unimodal = 2, threshold = 0, specEnv = 1;
   std::vector<std::function<bool()>> lines = {
       [&] { return in.integer(0, s.solLayout, 1); },
@@ -76,33 +84,35 @@ int readValueLines(ValueLines& in, EngineSettings& s) {
       [&] { return in.character(s.tableEnd); },
       [&] { return in.integer(0, page, 1); },  // page mode stays off whatever it holds
       [&] { return in.integer(10, s.pageLength, 100); },
-      [&] { return in.integer(-3, linear, 3); },
+      [&] { return in.integer(kScaling, linear); },
       [&] {
-        if (!in.integer(-3, unimodal, 3)) return false;
+        if (!in.integer(kScaling, unimodal)) return false;
         s.scalingCode = 10 * (unimodal + 4) + (linear + 4);
         return true;
       },
-      [&] { return in.integer(1, s.biplotAxes, 4); },
-      [&] { return in.integer(10, s.segments, 46); },
-      [&] { return in.integer(0, s.rescalingPasses, 20); },
+      [&] { return in.integer(kBiplotAxes, s.biplotAxes); },
+      [&] { return in.integer(kSegments, s.segments); },
+      [&] { return in.integer(kRescaling, s.rescalingPasses); },
       [&] {
-        if (!in.integer(0, threshold, 100)) return false;
+        // 100 times the threshold, whole.
+        if (!in.integer(static_cast<int>(kRescalingThreshold.lo), threshold, static_cast<int>(kRescalingThreshold.hi)))
+          return false;
         s.rescalingThreshold = threshold / 100.0;
         return true;
       },
       [&] {
         int downweighting = 0;
-        if (!in.integer(0, downweighting, 1)) return false;
+        if (!in.integer(kDownweighting, downweighting)) return false;
         s.downweighting = downweighting;
         return true;
       },
-      [&] { return in.integer(0, s.speciesCentring, 4); },
-      [&] { return in.integer(0, s.sampleCentring, 3); },
-      [&] { return in.integer(0, s.longDialogue, 1); },
+      [&] { return in.integer(kSpeciesCentring, s.speciesCentring); },
+      [&] { return in.integer(kSampleCentring, s.sampleCentring); },
+      [&] { return in.integer(kLongDialogue, s.longDialogue); },
       [&] { return in.integer(0, s.forwardSelection, 1); },
-      [&] { return in.integer(0, s.diagnostics, 3); },
+      [&] { return in.integer(kDiagnostics, s.diagnostics); },
       [&] {
-        if (!in.integer(0, s.correlationOutput, 4)) return false;
+        if (!in.integer(kCorrelations, s.correlationOutput)) return false;
         if (s.correlationOutput >= 2) s.correlationOutput = 4;
         return true;
       },
@@ -112,9 +122,9 @@ int readValueLines(ValueLines& in, EngineSettings& s) {
         return true;
       },
       [&] { return in.integer(0, s.independentMirroring, 1); },
-      [&] { return in.integer(0, s.transformation, 3); },
+      [&] { return in.integer(kTransformation, s.transformation); },
       [&] { return in.integer(0, s.logTransformB, 1); },
-      [&] { return in.integer(0, s.analysisNumber, 9); },
+      [&] { return in.integer(0, s.analysisNumber, kLastStandardAnalysis); },
       [&] { return in.name(s.answerFile); },
       [&] { return in.name(s.speciesFile); },
       [&] { return in.name(s.covariableFile); },

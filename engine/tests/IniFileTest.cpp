@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "dialogue/ConDialogue.h"
 #include "startup/IniFile.h"
 #include "testing/TempFolder.h"
 
@@ -102,6 +104,41 @@ TEST(IniFile, ReadingStopsAtTheFirstBadLine) {
     }
     if (c.line == 32) {
       EXPECT_EQ(r.settings.outputCodes, (std::array<int, 8>{1, 2, 2, 2, 2, 2, 2, 2}));
+    }
+  }
+}
+
+// A line that holds a default of a dialogue answer takes each end of the answer's range and
+// refuses one past it.
+TEST(IniFile, AnAnswersDefaultTakesTheAnswersRange) {
+  using namespace answers;
+  struct Case {
+    std::size_t line;
+    int lo, hi;
+  };
+  const Case cases[] = {
+      {7, kScaling.lo, kScaling.hi},
+      {8, kScaling.lo, kScaling.hi},
+      {9, kBiplotAxes.lo, kBiplotAxes.hi},
+      {10, kSegments.lo, kSegments.hi},
+      {11, kRescaling.lo, kRescaling.hi},
+      {12, static_cast<int>(kRescalingThreshold.lo), static_cast<int>(kRescalingThreshold.hi)},
+      {13, kDownweighting.lo, kDownweighting.hi},
+      {14, kSpeciesCentring.lo, kSpeciesCentring.hi},
+      {15, kSampleCentring.lo, kSampleCentring.hi},
+      {16, kLongDialogue.lo, kLongDialogue.hi},
+      {18, kDiagnostics.lo, kDiagnostics.hi},
+      {19, kCorrelations.lo, kCorrelations.hi},
+      {22, kTransformation.lo, kTransformation.hi},
+      {24, 0, kLastStandardAnalysis},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [value, taken] : {std::pair{c.lo, true}, std::pair{c.hi, true}, std::pair{c.lo - 1, false},
+                                       std::pair{c.hi + 1, false}}) {
+      auto values = changedValues();
+      values[c.line - 1] = std::to_string(value);
+      EXPECT_EQ(readText(paragraph(values)).result.errorLine, taken ? 0 : static_cast<int>(c.line))
+          << "line " << c.line << ": " << value;
     }
   }
 }

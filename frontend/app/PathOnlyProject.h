@@ -15,6 +15,7 @@ class PathOnlyProject : public ProjectPort {
   bool dirty() const override { return false; }
   bool consistent() override { return false; }
   ProjectSummaryInput summaryInput() const override;
+  std::vector<std::string> ownFiles() const override { return {path_}; }
   bool saveAs(const std::string&) override { return false; }
   bool changedOnDisk(const std::string&) const override { return false; }
   std::string saveRefusal(const std::string&) const override { return {}; }

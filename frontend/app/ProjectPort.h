@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ProjectSummary.h"
 #include "services/RunEnd.h"
@@ -25,6 +26,8 @@ class ProjectPort {
   // Whether the record passes the quiet validation that saving needs.
   virtual bool consistent() = 0;
   virtual ProjectSummaryInput summaryInput() const = 0;
+  // The files the project reads and writes, in full: never the name of its log.
+  virtual std::vector<std::string> ownFiles() const = 0;
 
   // Gives the document the path and writes it; false when writing failed (the document
   // keeps its old path then).

@@ -109,6 +109,7 @@ void ProjectWindows::refresh() {
   projectWindow_->setWindowTitle(QString::fromLocal8Bit(windowCaption(ProjectWindowKind::Project, title)));
   logWindow_->setWindowTitle(QString::fromLocal8Bit(windowCaption(ProjectWindowKind::Log, title)));
   log_.setProjectPath(project_->path());
+  log_.setProjectFiles(project_->ownFiles());
   ProjectSummaryInput input = project_->summaryInput();
   input.logHoldsEngineListing = log_.keptEngineOutput().has_value();
   view_->showSummary(input, services_.grapherLimits());

@@ -117,6 +117,13 @@ void LogDocument::saveLog() {
     prompts_.show(plainBox("Save cancelled", LogButtons::Ok, LogIcon::Exclamation));
     return;
   }
+  for (const std::string& file : projectFiles_)
+    if (namesOneFile(*path, file)) {
+      prompts_.show(plainBox("The log cannot be saved as\r\n" + *path +
+                                 "\r\nwhich is a file of this project.\r\nSave cancelled",
+                             LogButtons::Ok, LogIcon::Exclamation, kHelpLogFile));
+      return;
+    }
   if (const platform::Outcome written = writeLogLines(*path, text_); !written) {
     prompts_.show({cannotText("save", *path, written), LogButtons::Ok, LogIcon::Exclamation, 0x1C01, kHelpLogFile});
     return;

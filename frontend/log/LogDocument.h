@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "log/LogPrompts.h"
 #include "log/LogTime.h"
@@ -29,6 +30,9 @@ class LogDocument {
   void setOptions(const LogOptions& options) { options_ = options; }
   // The project's CON file path; empty for a project without one.
   void setProjectPath(std::string path) { projectPath_ = std::move(path); }
+  // The files the project reads and writes (its CON file, data files, SOL file...): never a
+  // log's name.
+  void setProjectFiles(std::vector<std::string> files) { projectFiles_ = std::move(files); }
 
   // The first line of a new log; the log counts as unchanged afterwards.
   void start();
@@ -70,6 +74,7 @@ class LogDocument {
   LogOptions options_;
   Listener listener_;
   std::string projectPath_;
+  std::vector<std::string> projectFiles_;
   std::string text_;
   std::optional<std::string> keptEngineOutput_;
   std::optional<std::size_t> reportLine_;

@@ -18,12 +18,6 @@ ConLines& ConLines::operator<<(int value) {
   return *this;
 }
 
-std::string ConLines::real(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
-  return std::string(buffer, result.ptr);
-}
-
 std::string ConLines::shortest(double value) {
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -12,9 +12,7 @@ class ConLines {
   ConLines& operator<<(std::string_view text);
   ConLines& operator<<(int value);
 
-  // A real with 5 decimals.
-  static std::string real(double value);
-  // A real in as few digits as read it back ("0", "2.5").
+  // A real in as few digits as read it back ("0", "2.5", "0.333333333").
   static std::string shortest(double value);
   // A path left-justified in 260 columns.
   static std::string path(std::string_view value);

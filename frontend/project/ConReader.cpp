@@ -12,6 +12,7 @@
 
 #include "dialogue/AnswerNumbers.h"
 #include "dialogue/ConAnswers.h"
+#include "dialogue/ConDialogue.h"
 #include "dialogue/ConWalk.h"
 #include "dialogue/ResultCodes.h"
 #include "format/InputFile.h"
@@ -303,12 +304,12 @@ class ConReader : public answers::WalkData {
 
     s_.transformation = a.transformation;
     if (s_.transformation == 1) {
-      s_.logA = static_cast<float>(a.logA);
-      s_.logC = static_cast<float>(a.logB);
+      s_.logA = a.logA;
+      s_.logC = a.logB;
     }
     if (s_.transformation == 3) {
       s_.couplets.clear();
-      for (const auto& [from, to] : a.couplets) s_.couplets.push_back({static_cast<float>(from), static_cast<float>(to)});
+      for (const auto& [from, to] : a.couplets) s_.couplets.push_back({from, to});
     }
 
     s_.delSpecies.clear();
@@ -324,12 +325,12 @@ class ConReader : public answers::WalkData {
         const WeightEffect effect = answers::weightEffect(group.weight);
         if (effect == WeightEffect::Deletes) s_.delSpecies.push_back(item - 1);
         else if (effect == WeightEffect::MakesPassive) s_.supplSpecies.push_back(item - 1);
-        else s_.speciesWeights.push_back({item - 1, static_cast<float>(group.weight)});
+        else s_.speciesWeights.push_back({item - 1, group.weight});
       }
     for (const answers::WeightAnswers& group : a.sampleWeights)
       for (const int item : group.items) {
         if (answers::weightEffect(group.weight) == WeightEffect::MakesPassive) s_.supplSamples.push_back(item - 1);
-        else s_.sampleWeights.push_back({item - 1, static_cast<float>(group.weight)});
+        else s_.sampleWeights.push_back({item - 1, group.weight});
       }
 
     if (a.speciesCentring) s_.speciesCentring = *a.speciesCentring;
@@ -371,8 +372,8 @@ class ConReader : public answers::WalkData {
     if (a.testType > 0) s_.mcTestType = a.testType;
     if (a.tested) applyDesign(a.design);
     if (a.permutationsRead) {
-      s_.nPermutations = std::abs(a.permutations);
-      s_.reducedModel = a.permutations < 0;
+      s_.nPermutations = answers::permutationCount(a.permutations);
+      s_.reducedModel = answers::testsReducedModel(a.permutations);
     }
     if (a.stepsTested) {
       s_.permutationTest = *a.stepsTested;
@@ -428,10 +429,11 @@ class ConReader : public answers::WalkData {
       }
     }
     if (d.seeded) {
-      const int seed1 = d.seed1 != 0 ? d.seed1 : kDefaultSeed1, seed2 = d.seed2 != 0 ? d.seed2 : kDefaultSeed2;
+      constexpr auto& seeds = answers::kSeeds;
+      const int seed1 = d.seed1 != 0 ? d.seed1 : seeds.byDefault, seed2 = d.seed2 != 0 ? d.seed2 : seeds.second.byDefault;
       s_.leverageSeeds = seed1 == 1 && seed2 == 1;
-      s_.seed1 = s_.leverageSeeds ? kDefaultSeed1 : seed1;
-      s_.seed2 = s_.leverageSeeds ? kDefaultSeed2 : seed2;
+      s_.seed1 = s_.leverageSeeds ? seeds.byDefault : seed1;
+      s_.seed2 = s_.leverageSeeds ? seeds.second.byDefault : seed2;
     }
   }
 

@@ -1,10 +1,10 @@
 #include "project/ConWriter.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 #include "dialogue/ConAnswers.h"
+#include "dialogue/ConDialogue.h"
 #include "project/ConLines.h"
 #include "project/DesignBlock.h"
 #include "GradixVersion.h"
@@ -16,9 +16,6 @@ namespace answers = engine::answers;
 
 // The comment of a line as the engine writes it.
 std::string_view comment(const answers::Line<int>& line) { return answers::commentOf(line.answerLine); }
-
-// Weights this close to 1 are no weights; the engine would end its list at them.
-constexpr double kUnitWeightTolerance = 0.001;
 
 void writeHead(ConLines& out, const ProjectSettings& s) {
   out << "    2 = GRADWIN " << gradix::kVersion << " generated CON file\n";
@@ -91,19 +88,20 @@ void writeVariables(ConLines& out, const ProjectSettings& s) {
 void writeTransformation(ConLines& out, const ProjectSettings& s) {
   out << " " << s.transformation << " = " << comment(answers::kTransformation) << "\n";
   if (s.transformation == 1)
-    out << " " << ConLines::real(s.logA) << " " << ConLines::real(s.logC) << " = values of a and c in ln(ay + c)\n";
+    out << " " << ConLines::shortest(s.logA) << " " << ConLines::shortest(s.logC) << " = values of a and c in ln(ay + c)\n";
   if (s.transformation == 3) {
-    for (const Couplet& c : s.couplets) out << " " << ConLines::real(c.x) << " " << ConLines::real(c.y) << "\n";
+    for (const Couplet& c : s.couplets) out << " " << ConLines::shortest(c.x) << " " << ConLines::shortest(c.y) << "\n";
     out << " -1  0\n";
   }
 }
 
-bool isWeight(const ItemWeight& w) { return std::fabs(static_cast<double>(w.weight) - 1.0) > kUnitWeightTolerance; }
+// A weight the engine would take for 1 ends its list: it is no weight.
+bool isWeight(const ItemWeight& w) { return !answers::endsWeights(w.weight); }
 
 void writeWeights(ConLines& out, const ProjectSettings& s) {
   for (const ItemWeight& w : s.speciesWeights)
     if (isWeight(w))
-      out << " " << ConLines::real(w.weight) << " = weight for species\n " << w.index + 1
+      out << " " << ConLines::shortest(w.weight) << " = weight for species\n " << w.index + 1
           << " = species number\n 0 = no more species\n";
   if (!s.delSpecies.empty()) {
     out << " 0.00 = weight for species [deletion]\n";
@@ -118,7 +116,7 @@ void writeWeights(ConLines& out, const ProjectSettings& s) {
   out << " 1.00000 = weight for species\n";
   for (const ItemWeight& w : s.sampleWeights)
     if (isWeight(w))
-      out << " " << ConLines::real(w.weight) << " = weight for sample\n " << w.index + 1
+      out << " " << ConLines::shortest(w.weight) << " = weight for sample\n " << w.index + 1
           << " = sample number\n 0 = no more samples\n";
   if (!s.supplSamples.empty()) {
     out << " 0.01 = weight for samples [supplementary]\n";

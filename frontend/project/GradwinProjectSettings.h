@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogue/ConAnswers.h"
+#include "dialogue/ConDialogue.h"
 
 namespace gradwin {
 
@@ -20,14 +21,14 @@ struct Product {
 
 // A point of the piecewise transformation: old value, new value.
 struct Couplet {
-  float x = 0;
-  float y = 0;
+  double x = 0;
+  double y = 0;
   bool operator==(const Couplet&) const = default;
 };
 
 struct ItemWeight {
   int index = 0;  // 0-based sample or species
-  float weight = 1;
+  double weight = 1;
   bool operator==(const ItemWeight&) const = default;
 };
 
@@ -79,8 +80,8 @@ struct ProjectSettings {
   std::vector<int> supplSamples, supplSpecies;
 
   int transformation = 0;  // 0 none, 1 log, 2 square root, 3 piecewise
-  float logA = 1.0f;
-  float logC = 1.0f;
+  double logA = engine::answers::kLogConstants.byDefault;
+  double logC = engine::answers::kLogConstants.second.byDefault;
   std::vector<Couplet> couplets;
   std::vector<ItemWeight> sampleWeights, speciesWeights;
 
@@ -102,8 +103,9 @@ struct ProjectSettings {
   double rescalingThreshold = engine::answers::kRescalingThreshold.byDefault;  // 100 times the threshold
   int biplotAxes = engine::answers::kBiplotAxes.byDefault;
   int diagnostics = engine::answers::kDiagnostics.byDefault;
-  int nPermutations = 499;
-  bool reducedModel = true;
+  // The number of permutations and its model, which the engine's answer holds as its sign.
+  int nPermutations = engine::answers::permutationCount(engine::answers::kPermutations.byDefault);
+  bool reducedModel = engine::answers::testsReducedModel(engine::answers::kPermutations.byDefault);
   int mcTestType = 0;  // 0 none, 1 first axis, 2 all canonical axes, 3 both
 
   // The line of ordination output codes, a code a place as the engine reads it (where each
@@ -121,7 +123,7 @@ struct ProjectSettings {
 
   // The permutation design.
   std::string permutationFile;
-  int seed1 = 23239, seed2 = 945;
+  int seed1 = engine::answers::kSeeds.byDefault, seed2 = engine::answers::kSeeds.second.byDefault;
   bool leverageSeeds = false;
   std::vector<int> blockCovar;
   int nBlocks = 0;
@@ -133,10 +135,6 @@ struct ProjectSettings {
 
   bool operator==(const ProjectSettings&) const = default;
 };
-
-// Seeds that stand in for leverage-corrected residuals' defaults.
-inline constexpr int kDefaultSeed1 = 23239;
-inline constexpr int kDefaultSeed2 = 945;
 
 // The analysis numbers in their families.
 bool isLinear(int analysisType);       // 1-3

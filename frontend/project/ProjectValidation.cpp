@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <system_error>
 
+#include "dialogue/ConDialogue.h"
 #include "project/FileProblem.h"
 #include "project/ItemRanges.h"
 
@@ -72,10 +74,14 @@ std::optional<Failure> firstError(const ProjectSettings& s) {
   if (s.speciesFile.empty()) return Failure{"Project error:\r\nPrimary file name missing", 5121};
   if (s.solFile.empty()) return Failure{"Project error:\r\nSolution file name missing", 5122};
   if (s.nSpecies <= 0 || s.nSamples < 1) return Failure{"Project error:\r\nNo samples or species", 5123};
-  if (s.nSamples > 25000) return Failure{"Project error:\r\nToo many samples (more than 25000)", 5124};
-  if (s.nSpecies > 5000) return Failure{"Project error:\r\nToo many species (more than 5000)", 5125};
-  if (s.nEnv > 1000) return Failure{"Project error:\r\nToo many env.variables (more than 1000)", 5126};
-  if (s.nCovar > 2000) return Failure{"Project error:\r\nToo many covariables (more than 2000)", 5127};
+  using namespace engine::answers;
+  auto tooMany = [](const char* what, int most) {
+    return "Project error:\r\nToo many " + std::string(what) + " (more than " + std::to_string(most) + ")";
+  };
+  if (s.nSamples > kMostSamples) return Failure{tooMany("samples", kMostSamples), 5124};
+  if (s.nSpecies > kMostSpecies) return Failure{tooMany("species", kMostSpecies), 5125};
+  if (s.nEnv > kMostEnvironmental) return Failure{tooMany("env.variables", kMostEnvironmental), 5126};
+  if (s.nCovar > kMostCovariables) return Failure{tooMany("covariables", kMostCovariables), 5127};
   if (s.nEnv > 0 && s.envFile.empty()) return Failure{"Project error:\r\nEnv.data file name missing", 5128};
   if (s.nCovar > 0 && s.covarFile.empty()) return Failure{"Project error:\r\nCovariables file name missing", 5129};
   if (s.nSuppl >= 1 && s.supplFile.empty())
@@ -99,10 +105,11 @@ std::optional<Failure> firstError(const ProjectSettings& s) {
     return Failure{"Project error:\r\nScaling type inappropriate for linear method", 5137};
   if (unimodal && s.scalingCode <= 5)
     return Failure{"Project error:\r\nScaling type inappropriate for unimodal method", 5138};
-  if (s.logA < 0) return Failure{"Project error:\r\nNegative constant A in log-transformation", 5139};
-  if (s.logC < 0) return Failure{"Project error:\r\nNegative constant B in log-transformation", 5140};
-  if (unimodal && (s.logA < 1 || s.logC < 1))
-    return Failure{"Project error:\r\nIncorrect constants in log-transformation for unimodal methods", 5142};
+  // The constants' lower ends are the engine's: A's for every method, B's by the method.
+  if (s.logA < kLogConstants.lo) return Failure{"Project error:\r\nNegative constant A in log-transformation", 5139};
+  if (s.logC < logConstantB(!unimodal).lo)
+    return unimodal ? Failure{"Project error:\r\nIncorrect constants in log-transformation for unimodal methods", 5142}
+                    : Failure{"Project error:\r\nNegative constant B in log-transformation", 5140};
   if (!productsOfData(s.envProducts, s.nEnv) || !productsOfData(s.covarProducts, s.nCovar) ||
       !productsOfData(s.supplProducts, s.nSuppl))
     return Failure{"Project error:\r\nProduct variable of other than two data variables", kProductFactorNumber};

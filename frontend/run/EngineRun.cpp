@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -81,6 +82,14 @@ std::optional<RunEnd> prepareProject(ProjectDocument& doc, RunHost& host, Messag
     default:
       return RunEnd::Declined;
   }
+}
+
+// The tests of a selection whose steps the user answers run the count the windows hold: the
+// engine takes it from the call, and no line of the CON file keeps it. The log says which.
+std::optional<std::string> callersTestsLine(const ProjectSettings& s) {
+  if (!s.forwardSelection || s.autoSelection || !s.permutationTest) return std::nullopt;
+  return "Forward selection: each test runs " + std::to_string(s.nPermutations) + " permutations under the " +
+         (s.reducedModel ? "reduced" : "full") + " model (a number the project file does not keep)\n";
 }
 
 EngineOutcome callLoaded(ProjectDocument& doc, const fs::path& folder, RunHost& host, EngineBinding& engine,
@@ -187,6 +196,7 @@ RunEnd runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader) {
   const fs::path folder = doc.path().parent_path();
   const fs::path printFile = folder / kPrintFileName;
   const PrintFileStamp before = stampOf(printFile);
+  if (const auto line = callersTestsLine(doc.settings())) host.logMessage(*line);
   const EngineOutcome outcome = callLoaded(doc, folder, host, *load.engine, *agreed);
   load.engine.reset();
   const PrintFileStamp after = stampOf(printFile);

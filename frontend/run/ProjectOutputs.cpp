@@ -56,6 +56,16 @@ ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& p
   return outputs;
 }
 
+std::vector<std::string> projectFiles(const ProjectSettings& settings, const fs::path& conPath) {
+  const fs::path folder = engine::fullName(".", conPath.parent_path());
+  std::vector<std::string> files{engine::fullName(conPath.string(), folder)};
+  for (const std::string* name : {&settings.speciesFile, &settings.envFile, &settings.covarFile, &settings.supplFile,
+                                  &settings.solFile, &settings.permutationFile})
+    if (!name->empty()) files.push_back(engine::fullName(besideProject(*name, folder).string(), folder));
+  for (const engine::OutputTarget& output : projectOutputs(settings, folder).files) files.push_back(output.name);
+  return files;
+}
+
 bool writesSolution(const ProjectOutputs& outputs) {
   return std::any_of(outputs.files.begin(), outputs.files.end(),
                      [](const engine::OutputTarget& file) { return file.kind == engine::OutputKind::Solution; });

@@ -27,6 +27,10 @@ struct ProjectOutputs {
 
 ProjectOutputs projectOutputs(const ProjectSettings& settings, const std::filesystem::path& projectFolder);
 
+// Every file the project at `conPath` reads or writes, in full: the CON file, the data files,
+// the permutation file and the outputs.
+std::vector<std::string> projectFiles(const ProjectSettings& settings, const std::filesystem::path& conPath);
+
 // Whether the SOL file is among the outputs: the project names one and a code of its line of
 // output codes sends a result there.
 bool writesSolution(const ProjectOutputs& outputs);

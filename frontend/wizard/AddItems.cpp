@@ -1,16 +1,15 @@
 #include "wizard/AddItems.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "wizard/RealValidator.h"
 
 namespace gradwin::wizard {
 
-AddItems::AddItems(std::vector<ListItem> candidates, float weight) {
+AddItems::AddItems(std::vector<ListItem> candidates, double weight) {
   items_.items = std::move(candidates);
   char text[32];
-  std::snprintf(text, sizeof text, "%.3g", static_cast<double>(weight));
+  std::snprintf(text, sizeof text, "%.3g", weight);
   weight_.text = text;
 }
 
@@ -18,8 +17,8 @@ bool AddItems::ok(MessageBoxes* boxes) {
   weightValue_ = 0;
   chosen_.clear();
   if (!weight_.text.empty()) weightValue_ = RealValidator::value(weight_.text);
-  // A weight of 1 is no weight at all.
-  if (std::fabs(weightValue_ - 1.0f) < 0.00001f) weightValue_ = 0;
+  // A weight the engine would take for 1 is no weight at all.
+  if (engine::answers::endsWeights(weightValue_)) weightValue_ = 0;
   if (weightValue_ != 0)
     for (const ListItem& item : items_.items)
       if (item.selected) chosen_.push_back(item.data);

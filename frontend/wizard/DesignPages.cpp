@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dialogue/DesignFit.h"
 #include "wizard/DesignCounts.h"
 #include "wizard/IntegerValidator.h"
 #include "wizard/PageList.h"
 
 namespace gradwin::wizard {
 namespace {
+
+namespace answers = engine::answers;
 
 int singleSelection(const Control& list) {
   int chosen = 0, count = 0;
@@ -180,19 +183,18 @@ int SplitPlot1Page::wizNext() {
   if (untouched() && storedInEveryBlock(settings(), &BlockRestriction::splitsPerWhole)) return kSplitPlot2;
   const int k = selectedSplitPlots();
   if (k == 0) return kStay;
-  if (!IntegerValidator(1, n_).check(control(kTake).text, boxes())) return kStay;
+  // The engine's ranges and faults of the rule, each told in the page's words.
+  if (!IntegerValidator(answers::takeRange(k, 0)).check(control(kTake).text, boxes())) return kStay;
   const int take = static_cast<int>(IntegerValidator::value(control(kTake).text));
-  if (k % take != 0) {
+  if (answers::takeSkipFault(k, -1, take, 0)) {
     if (boxes())
       boxes()->showNumbered("Number of split-plots is not multiple\r\nof 'take' from TAKE-SKIP rule", kBoxExclamation,
                             0x1D01, 3148);
     return kStay;
   }
-  if (!IntegerValidator(0, n_ / 2).check(control(kSkip).text, boxes())) return kStay;
+  if (!IntegerValidator(answers::skipRange(n_, 0)).check(control(kSkip).text, boxes())) return kStay;
   const int skip = static_cast<int>(IntegerValidator::value(control(kSkip).text));
-  if (skip == 0) return kSplitPlot2;
-  const int wholePlots = n_ / k;
-  if ((k / take) * (take + skip) + (wholePlots - 1) * take - skip == n_) return kSplitPlot2;
+  if (!answers::takeSkipFault(k, n_, take, skip)) return kSplitPlot2;
   if (boxes())
     boxes()->showNumbered("TAKE-SKIP rule unbalanced with\r\nspecified split-plot design", kBoxExclamation, 0x1D02, 3149);
   return kStay;
@@ -203,10 +205,9 @@ bool SplitPlot1Page::killActive() {
   if (k == 0 || (untouched() && storedInEveryBlock(settings(), &BlockRestriction::splitsPerWhole))) return false;
   ProjectSettings& s = settings();
   setEveryBlock(s, &BlockRestriction::splitsPerWhole, k);
-  const IntegerValidator takeRange(1, n_), skipRange(0, n_ / 2);
-  if (!takeRange.check(control(kTake).text, boxes())) return true;
+  if (!IntegerValidator(answers::takeRange(k, 0)).check(control(kTake).text, boxes())) return true;
   setEveryBlock(s, &BlockRestriction::takeCount, static_cast<int>(IntegerValidator::value(control(kTake).text)));
-  if (!skipRange.check(control(kSkip).text, boxes())) return true;
+  if (!IntegerValidator(answers::skipRange(n_, 0)).check(control(kSkip).text, boxes())) return true;
   setEveryBlock(s, &BlockRestriction::skipCount, static_cast<int>(IntegerValidator::value(control(kSkip).text)));
   return false;
 }

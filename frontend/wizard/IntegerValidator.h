@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/ConDialogue.h"
 #include "services/MessageBoxes.h"
 
 namespace gradwin::wizard {
@@ -10,6 +11,8 @@ namespace gradwin::wizard {
 class IntegerValidator {
  public:
   IntegerValidator(long min, long max) : min_(min), max_(max) {}
+  // An answer's range of the engine's.
+  explicit IntegerValidator(const engine::answers::Range<int>& range) : min_(range.lo), max_(range.hi) {}
 
   bool isValid(std::string_view text) const;
   // "Value is not in the range %ld to %ld." for a whole number; for a number with a decimal
@@ -26,7 +29,7 @@ class IntegerValidator {
   long min_, max_;
 };
 
-// How many permutations a test may run, on every page that asks.
-inline const IntegerValidator kPermutationRange(2, 9999);
+// How many permutations a test may run, on every page that asks: the engine's count.
+inline const IntegerValidator kPermutationRange(engine::answers::kPermutationCount);
 
 }  // namespace gradwin::wizard

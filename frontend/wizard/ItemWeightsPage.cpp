@@ -4,14 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "dialogue/ConDialogue.h"
 #include "wizard/ItemPages.h"
 #include "wizard/PageFlow.h"
 #include "wizard/PageList.h"
 
 namespace gradwin::wizard {
 namespace {
-
-bool differsFromOne(float weight) { return std::fabs(weight - 1.0f) >= 0.001f; }
 
 std::string_view skipBlanks(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -76,7 +75,7 @@ void ItemWeightsPage::prepareWorkingWeights() {
   const Items it = items();
   const std::size_t n = static_cast<std::size_t>(std::max(it.count, 0));
   if (haveWorking_ && working_.size() == n && workingFile_ == settings().speciesFile) return;
-  working_.assign(n, 1.0f);
+  working_.assign(n, 1.0);
   for (const ItemWeight& w : *it.weights)
     if (w.index >= 0 && static_cast<std::size_t>(w.index) < n) working_[static_cast<std::size_t>(w.index)] = w.weight;
   workingFile_ = settings().speciesFile;
@@ -88,9 +87,9 @@ void ItemWeightsPage::showWeights() {
   list.items.clear();
   for (std::size_t i = 0; i < working_.size(); ++i) {
     const int item = static_cast<int>(i);
-    if (isExcluded(item) || !differsFromOne(working_[i])) continue;
+    if (isExcluded(item) || engine::answers::endsWeights(working_[i])) continue;
     char weight[32];
-    std::snprintf(weight, sizeof weight, " %.3g", static_cast<double>(working_[i]));
+    std::snprintf(weight, sizeof weight, " %g", working_[i]);
     list.items.push_back({item, label(item) + weight});
   }
   if (!list.items.empty()) list.items.front().selected = true;
@@ -105,7 +104,7 @@ void ItemWeightsPage::setActive() {
 
 void ItemWeightsPage::clicked(int controlId) {
   if (controlId != kClear) return WizardPage::clicked(controlId);
-  working_.assign(working_.size(), 1.0f);
+  working_.assign(working_.size(), 1.0);
   control(kWeights).items.clear();
 }
 
@@ -114,7 +113,7 @@ std::optional<AddItems> ItemWeightsPage::startAdd() {
   for (std::size_t i = 0; i < working_.size(); ++i)
     if (!isExcluded(static_cast<int>(i))) candidates.push_back({static_cast<int>(i), label(static_cast<int>(i))});
   if (candidates.empty()) return std::nullopt;
-  return AddItems(std::move(candidates), 0.1f);
+  return AddItems(std::move(candidates), 0.1);
 }
 
 void ItemWeightsPage::finishAdd(const AddItems& dialog) {
@@ -164,10 +163,10 @@ bool ItemWeightsPage::importable(const std::string& text, std::vector<ItemWeight
     if (weight > kMaxWeight) {
       char message[160];
       std::snprintf(message, sizeof message, "Invalid data: the weight value in row %i\r\nis outside of valid range (0 to %g)!",
-                    row, static_cast<double>(kMaxWeight));
+                    row, kMaxWeight);
       return refuse(message);
     }
-    rows.push_back({index - 1, static_cast<float>(weight)});
+    rows.push_back({index - 1, weight});
   }
   if (!twoColumns && static_cast<int>(lines.size()) != n) {
     char message[200];
@@ -205,7 +204,7 @@ bool ItemWeightsPage::killActive() {
   std::vector<ItemWeight>& stored = *items().weights;
   stored.clear();
   for (std::size_t i = 0; i < working_.size(); ++i)
-    if (differsFromOne(working_[i])) stored.push_back({static_cast<int>(i), working_[i]});
+    if (!engine::answers::endsWeights(working_[i])) stored.push_back({static_cast<int>(i), working_[i]});
   return false;
 }
 

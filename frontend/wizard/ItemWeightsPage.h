@@ -46,7 +46,7 @@ class ItemWeightsPage : public WizardPage {
   void showWeights();
   bool importable(const std::string& text, std::vector<ItemWeight>& rows);
 
-  std::vector<float> working_;
+  std::vector<double> working_;
   std::string workingFile_;  // the data file the working weights belong to
   bool haveWorking_ = false;
 };

@@ -1,8 +1,11 @@
 #include "wizard/PermutationPages.h"
 
 #include <filesystem>
+#include <functional>
 #include <set>
+#include <tuple>
 
+#include "dialogue/ConDialogue.h"
 #include "project/DataFileLoading.h"
 #include "wizard/DesignCounts.h"
 #include "wizard/IntegerValidator.h"
@@ -14,7 +17,12 @@
 namespace gradwin::wizard {
 namespace {
 
-const IntegerValidator kSeedRange(1, 30000);
+namespace answers = engine::answers;
+
+// A seed within its range of the engine's.
+int drawnSeed(const answers::Range<int>& range, const std::function<int()>& draw) {
+  return range.lo + draw() % (range.hi - range.lo + 1);
+}
 
 }  // namespace
 
@@ -29,7 +37,8 @@ GlobalTestPage::GlobalTestPage(ProjectDocument& doc, int id) : WizardPage(doc, i
 
 void GlobalTestPage::setActive() {
   ProjectSettings& s = settings();
-  if (s.nPermutations < 2 || s.nPermutations > 9999) s.nPermutations = 499;
+  constexpr auto& count = answers::kPermutationCount;
+  if (s.nPermutations < count.lo || s.nPermutations > count.hi) s.nPermutations = count.byDefault;
   control(kPermutations).text = std::to_string(s.nPermutations);
   selectRadio(kReduced, kFull, s.reducedModel ? kReduced : kFull);
   const int test = s.forwardSelection || s.mcTestType < 0 || s.mcTestType > 3 ? 0 : s.mcTestType;
@@ -115,8 +124,8 @@ bool PermTypePage::browsed(const std::string& path) {
 }
 
 void PermTypePage::randomize(const std::function<int()>& draw) {
-  control(kSeed1).text = std::to_string(draw() % 30000 + 1);
-  control(kSeed2).text = std::to_string(draw() % 30000 + 1);
+  control(kSeed1).text = std::to_string(drawnSeed(answers::kSeeds, draw));
+  control(kSeed2).text = std::to_string(drawnSeed(answers::kSeeds.second, draw));
 }
 
 bool PermTypePage::killActive() {
@@ -138,8 +147,12 @@ bool PermTypePage::killActive() {
   if (!control(kSeed1).enabled) return false;
   // Each seed that passes is stored even when the other fails.
   bool refused = false;
-  for (const auto& [field, seed] : {std::pair{kSeed1, &s.seed1}, std::pair{kSeed2, &s.seed2}}) {
-    if (kSeedRange.check(control(field).text, boxes())) *seed = static_cast<int>(IntegerValidator::value(control(field).text));
+  const answers::Range<int>& first = answers::kSeeds;
+  const answers::Range<int>& second = answers::kSeeds.second;
+  for (const auto& [field, seed, range] :
+       {std::tuple{kSeed1, &s.seed1, &first}, std::tuple{kSeed2, &s.seed2, &second}}) {
+    if (IntegerValidator(*range).check(control(field).text, boxes()))
+      *seed = static_cast<int>(IntegerValidator::value(control(field).text));
     else refused = true;
   }
   return refused;

@@ -40,7 +40,7 @@ class PermTypePage : public WizardPage {
 
   // A file chosen with Browse: refused with its box when it does not exist.
   bool browsed(const std::string& path);
-  // Randomize: two seeds from 1 to 30000 drawn by `draw` (which returns any non-negative int).
+  // Randomize: two seeds within the engine's ranges drawn by `draw` (which returns any non-negative int).
   void randomize(const std::function<int()>& draw);
 
  private:

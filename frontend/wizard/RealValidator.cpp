@@ -7,26 +7,26 @@
 
 namespace gradwin::wizard {
 
-float RealValidator::value(std::string_view text) {
+double RealValidator::value(std::string_view text) {
   if (!text.empty() && text[0] == '+') text.remove_prefix(1);
   double v = 0;
   std::from_chars(text.data(), text.data() + text.size(), v);
-  return static_cast<float>(v);
+  return v;
 }
 
 bool RealValidator::isValid(std::string_view text) const {
   for (char c : text)
     if (!(c >= '0' && c <= '9') && c != '+' && c != '.' && c != '-') return false;
-  const float v = value(text);
+  const double v = value(text);
   return !(v < min_) && !(v > max_);
 }
 
 namespace {
 
 // "%g" in the C locale whatever the user's.
-std::string general(float value) {
+std::string general(double value) {
   char text[64];
-  const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::general, 6).ptr;
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
   return std::string(text, end);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A numeric field's check: only "0-9+.-" and a value, as a 32-bit real, within its bounds.
+// A numeric field's check: only "0-9+.-" and a value within its bounds.
 #include <string>
 #include <string_view>
 
@@ -9,7 +9,7 @@ namespace gradwin::wizard {
 
 class RealValidator {
  public:
-  RealValidator(float min, float max) : min_(min), max_(max) {}
+  RealValidator(double min, double max) : min_(min), max_(max) {}
 
   bool isValid(std::string_view text) const;
   // For a decimal comma the message every number field gives ("Please use a decimal point:
@@ -19,10 +19,10 @@ class RealValidator {
   bool check(std::string_view text, MessageBoxes* boxes) const;
 
   // The text as a number in the C locale (0 when it holds none).
-  static float value(std::string_view text);
+  static double value(std::string_view text);
 
  private:
-  float min_, max_;
+  double min_, max_;
 };
 
 }  // namespace gradwin::wizard

@@ -1,21 +1,31 @@
 #include "wizard/TransformPage.h"
 
 #include <charconv>
+#include <string>
 
+#include "dialogue/ConDialogue.h"
 #include "wizard/PageList.h"
 #include "wizard/RealValidator.h"
 
 namespace gradwin::wizard {
 namespace {
 
-constexpr float kHighestConstant = 999.9f;
+namespace answers = engine::answers;
 
-// In the C locale whatever the user's.
-std::string threeDecimals(float value) {
-  char text[64];
-  const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, 3).ptr;
+// Every digit, without an exponent (the field takes none), in the C locale whatever the user's.
+std::string everyDigit(double value) {
+  char text[512];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
   return std::string(text, end);
 }
+
+// The constants' ranges are the engine's: B's depends on the method.
+const answers::Range<double>& rangeOfA() { return answers::kLogConstants; }
+const answers::Range<double>& rangeOfB(const ProjectSettings& s) {
+  return answers::logConstantB(isLinear(s.analysisType));
+}
+
+bool within(double value, const answers::Range<double>& range) { return value >= range.lo && value <= range.hi; }
 
 }  // namespace
 
@@ -30,19 +40,16 @@ TransformPage::TransformPage(ProjectDocument& doc, int id) : WizardPage(doc, id)
   control(kDownweight).on = s.downweightRare;
 }
 
-// Unimodal methods take no constant below 1.
-float TransformPage::lowestConstant() const { return isLinear(doc_.settings().analysisType) ? 0.0f : 1.0f; }
-
 void TransformPage::showConstants() {
-  control(kConstantA).text = threeDecimals(settings().logA);
-  control(kConstantB).text = threeDecimals(settings().logC);
+  control(kConstantA).text = everyDigit(settings().logA);
+  control(kConstantB).text = everyDigit(settings().logC);
 }
 
 void TransformPage::setActive() {
   ProjectSettings& s = settings();
-  const float lowest = lowestConstant();
-  if (!(s.logA >= lowest)) s.logA = 1.0f;
-  if (!(s.logC >= lowest)) s.logC = 1.0f;
+  // A constant the method does not take starts again from the engine's default.
+  if (!within(s.logA, rangeOfA())) s.logA = rangeOfA().byDefault;
+  if (!within(s.logC, rangeOfB(s))) s.logC = rangeOfB(s).byDefault;
   showConstants();
   control(kConstantA).enabled = control(kConstantB).enabled = s.transformation == 1;
   control(kDownweight).enabled = !isLinear(s.analysisType);
@@ -59,11 +66,10 @@ bool TransformPage::killActive() {
   ProjectSettings& s = settings();
   const int radio = selectedRadio(kNone, kLog);
   if (radio != 0) s.transformation = radio == kLog ? 1 : radio == kSquareRoot ? 2 : 0;
-  const RealValidator validator(lowestConstant(), kHighestConstant);
   // A constant that passes is stored even when the other fails.
-  const bool aValid = validator.check(control(kConstantA).text, boxes());
+  const bool aValid = RealValidator(rangeOfA().lo, rangeOfA().hi).check(control(kConstantA).text, boxes());
   if (aValid) s.logA = RealValidator::value(control(kConstantA).text);
-  const bool cValid = validator.check(control(kConstantB).text, boxes());
+  const bool cValid = RealValidator(rangeOfB(s).lo, rangeOfB(s).hi).check(control(kConstantB).text, boxes());
   if (cValid) s.logC = RealValidator::value(control(kConstantB).text);
   s.downweightRare = control(kDownweight).on;
   return !(aValid && cValid);

@@ -18,7 +18,6 @@ class TransformPage : public WizardPage {
   int helpContext() const override { return 1227; }
 
  private:
-  float lowestConstant() const;
   void showConstants();
 };
 

@@ -12,8 +12,11 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <limits>
 #include <random>
+#include <string>
 
+#include "dialogue/ConDialogue.h"
 #include "wizardui/AddItemsDialog.h"
 #include "wizard/DataFilesPage.h"
 #include "wizard/DesignPages.h"
@@ -30,6 +33,9 @@ namespace gradwin::wizardui {
 namespace {
 
 using namespace wizard;
+
+// A field of whole numbers holds the digits of its largest.
+int digitsOf(int largest) { return static_cast<int>(std::to_string(largest).size()); }
 
 void availableData(PageForm* f) {
   QGroupBox* data = f->group(0, "DATA AVAILABLE FOR ANALYSIS");
@@ -257,7 +263,7 @@ void forwardSelection(PageForm* f) {
   count->addSpacing(20);
   count->addWidget(f->label(202, "Number of permutations: "));
   QLineEdit* permutations = f->edit(P::kPermutations);
-  permutations->setMaxLength(5);
+  permutations->setMaxLength(digitsOf(engine::answers::kPermutationCount.hi));
   permutations->setMaximumWidth(80);
   count->addWidget(permutations);
   count->addStretch(1);
@@ -279,7 +285,7 @@ void globalTest(PageForm* f) {
   auto* count = new QVBoxLayout;
   count->addWidget(f->label(201, "Number of permutations"));
   QLineEdit* permutations = f->edit(P::kPermutations);
-  permutations->setMaxLength(4);
+  permutations->setMaxLength(digitsOf(engine::answers::kPermutationCount.hi));
   permutations->setMaximumWidth(80);
   count->addWidget(permutations);
   count->addStretch(1);
@@ -315,13 +321,13 @@ void permutationType(PageForm* f, const FileChooser& choose) {
   auto* values = new QHBoxLayout;
   for (int id : {int(P::kSeed1), int(P::kSeed2)}) {
     QLineEdit* seed = f->edit(id);
-    seed->setMaxLength(5);
+    seed->setMaxLength(digitsOf(engine::answers::kSeeds.hi));
     seed->setMaximumWidth(80);
     values->addWidget(seed);
   }
   values->addWidget(f->button(P::kRandomize, "Randomize...", [&page] {
     std::mt19937 generator(std::random_device{}());
-    std::uniform_int_distribution<int> any(0, 29999);
+    std::uniform_int_distribution<int> any(0, std::numeric_limits<int>::max());
     page.randomize([&] { return any(generator); });
   }));
   values->addStretch(1);

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <string>
 
+#include "dialogue/AnswerNumbers.h"
+#include "dialogue/ConDialogue.h"
 #include "format/TerminalText.h"
 
 namespace gradhost {
@@ -43,13 +45,20 @@ int selectionStep(int nCandidates, int* answer, int testFlag, const int* ranking
     std::cerr << "  no answer: end of input" << std::endl;
     return 0;
   }
-  if (typed.find_first_not_of(' ') != std::string::npos) {
-    try {
-      *answer = std::stoi(typed);
-    } catch (const std::exception&) {
-      std::cerr << "  not a number: the default stands\n";
-    }
+  // Read as the engine's dialogue reads a typed step: a blank keeps the offered answer, and
+  // anything but one whole number in the step's range stops the run, as gradix stops.
+  constexpr auto& step = engine::answers::kSelectionStep;
+  int value = *answer;
+  const engine::AnswerRead read = engine::readAnswer(typed, testFlag ? step.lo : 0, value, step.hi);
+  if (read.outcome != engine::AnswerOutcome::Taken) {
+    std::cerr << (read.outcome == engine::AnswerOutcome::OutOfRange ? "  ERROR, parameter out of range"
+                                                                     : "  Error in input")
+              << std::endl;
+    // An answer no step can be: the engine refuses it as it refuses every step it cannot read.
+    *answer = step.lo - 1;
+    return 1;
   }
+  *answer = value;
   std::cerr << "  -> " << *answer << std::endl;
   return 1;
 }

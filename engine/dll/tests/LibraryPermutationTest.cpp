@@ -230,6 +230,21 @@ TEST(LibraryPermutations, TheHostProgramAsksTheStepsOnItsInput) {
   EXPECT_NE(host.output.find(" candidates, tests on, fit so far 0 of "), std::string::npos) << host.output;
   EXPECT_NE(host.output.find("(19 permutations)"), std::string::npos);
   EXPECT_NE(host.output.find("[progress] Monte Carlo permutation test: permutation 10\n"), std::string::npos);
+
+  // A typed step is read as the dialogue reads it: what is no whole number in the step's range
+  // stops the run, never adds a variable.
+  struct Typed {
+    const char* answer;
+    const char* said;
+  };
+  for (const Typed& t : {Typed{"x", "Error in input"}, Typed{"5x", "Error in input"}, Typed{"1.5", "Error in input"},
+                         Typed{"1e3", "Error in input"}, Typed{"-1000", "ERROR, parameter out of range"}}) {
+    const testprocess::Outcome refused = testprocess::run(GRADHOST_PROGRAM, {"-p", "19", "run.con"},
+                                                          std::string(t.answer) + "\n0\n", folder.string(), {"GRADIXINI="});
+    EXPECT_NE(refused.exitStatus, 0) << t.answer << refused.output;
+    EXPECT_NE(refused.output.find(std::string("  ") + t.said + "\n"), std::string::npos) << refused.output;
+    EXPECT_EQ(refused.output.find("  -> "), std::string::npos) << t.answer;
+  }
 }
 
 }  // namespace

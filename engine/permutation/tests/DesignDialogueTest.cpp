@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/ConDialogue.h"
 #include "tests/AnalysisDialogueRun.h"
 #include "permutation/DesignDialogue.h"
 #include "permutation/NextPermutation.h"
@@ -84,6 +85,10 @@ TEST(DesignDialogue, UnrestrictedDesignWithDefaultSeeds) {
             std::string::npos);
   EXPECT_EQ(printed.find("These"), std::string::npos);
   EXPECT_NE(printed.find("\n Seeds:  23239   945\n\n"), std::string::npos);
+  // The prompt names the seeds' range of the dialogue's table.
+  constexpr auto& seeds = answers::kSeeds;
+  EXPECT_TRUE(r.shown(" Type two integers (" + std::to_string(seeds.lo) + "-" + std::to_string(seeds.hi) + ") as seeds"))
+      << r.screen.str();
 }
 
 TEST(DesignDialogue, BlocksFromIndicatorCovariables) {

@@ -37,6 +37,11 @@ ConDocumentProject::ConDocumentProject(const std::string& path, MessageBoxes& bo
   dataFiles_.rememberAll(doc_);
 }
 
+std::vector<std::string> ConDocumentProject::ownFiles() const {
+  if (doc_.path().empty()) return {};
+  return run::projectFiles(doc_.settings(), doc_.path());
+}
+
 ProjectSummaryInput ConDocumentProject::summaryInput() const {
   const ProjectSettings& s = doc_.settings();
   ProjectSummaryInput in;

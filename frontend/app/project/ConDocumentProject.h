@@ -31,6 +31,7 @@ class ConDocumentProject : public ProjectPort {
   bool dirty() const override { return doc_.dirty(); }
   bool consistent() override { return doc_.validate(false, false); }
   ProjectSummaryInput summaryInput() const override;
+  std::vector<std::string> ownFiles() const override;
   bool saveAs(const std::string& path) override;
   bool changedOnDisk(const std::string& path) const override { return doc_.changedOnDisk(path); }
   std::string saveRefusal(const std::string& path) const override { return doc_.saveRefusal(path); }

@@ -66,6 +66,7 @@ class WizardProject : public ProjectPort {
   std::string title() const override { return std::filesystem::path(path_).filename().string(); }
   bool dirty() const override { return dirty_; }
   bool consistent() override { return true; }
+  std::vector<std::string> ownFiles() const override { return {path_}; }
   ProjectSummaryInput summaryInput() const override {
     ProjectSummaryInput in;
     in.hasPath = !path_.empty();

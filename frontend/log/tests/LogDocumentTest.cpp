@@ -136,6 +136,29 @@ TEST_F(LogDocumentTest, CancelledOrFailedSaveKeepsTheChangedFlagAndTheOldFile) {
   EXPECT_EQ(leftovers, 1u);
 }
 
+TEST_F(LogDocumentTest, TheProjectsOwnFilesAreNoLogName) {
+  const fs::path con = folder / "valley.con", sol = folder / "valley.sol";
+  std::ofstream(con) << "the project\n";
+  log.setProjectPath(con.string());
+  log.setProjectFiles({con.string(), sol.string()});
+  log.appendText("a report\n");
+  // The CON file under another spelling, and a SOL file the project has not written yet.
+  for (const fs::path& chosen : {folder / "." / "valley.con", sol}) {
+    prompts.boxes.clear();
+    prompts.savePath = chosen.string();
+    log.saveLog();
+    EXPECT_TRUE(log.changed());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text,
+              "The log cannot be saved as\r\n" + chosen.string() + "\r\nwhich is a file of this project.\r\nSave cancelled");
+  }
+  EXPECT_EQ(readFile(con), "the project\n");
+  EXPECT_FALSE(fs::exists(sol));
+  prompts.savePath = (folder / "valley.log").string();
+  log.saveLog();
+  EXPECT_FALSE(log.changed());
+}
+
 TEST_F(LogDocumentTest, CloseQuestionFollowsTheAnswer) {
   EXPECT_TRUE(log.canClose());
   EXPECT_TRUE(prompts.boxes.empty());

@@ -22,9 +22,9 @@ namespace fs = std::filesystem;
 using gradwin::ProjectDocument;
 using gradwin::ProjectSettings;
 
-// What reading a written file cannot give back: weights within 0.001 of 1 are not written.
+// What reading a written file cannot give back: weights the engine takes for 1 are not written.
 ProjectSettings withoutUnitWeights(ProjectSettings s) {
-  auto unit = [](const gradwin::ItemWeight& w) { return std::fabs(w.weight - 1.0f) <= 0.001f; };
+  auto unit = [](const gradwin::ItemWeight& w) { return engine::answers::endsWeights(w.weight); };
   std::erase_if(s.speciesWeights, unit);
   std::erase_if(s.sampleWeights, unit);
   s.weightChoices = (s.sampleWeights.empty() ? 0 : 1) | (s.speciesWeights.empty() ? 0 : 2);

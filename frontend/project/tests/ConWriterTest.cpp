@@ -100,16 +100,20 @@ TEST(ConWriter, ScalingAnswerOfEveryCode) {
   }
 }
 
-TEST(ConWriter, WeightsCloseToOneAreNotWritten) {
+// A weight is written with every digit, unless the engine would take it for 1 and end its
+// list there.
+TEST(ConWriter, WeightsAreWrittenInEveryDigitAndThoseTheEngineTakesForOneAreNot) {
   ProjectSettings s = examples::valleyBase();
-  s.speciesWeights = {{0, 1.0005f}, {1, 0.5f}};
-  s.sampleWeights = {{2, 1.0f}, {3, 2.0f}};
+  s.speciesWeights = {{0, 1.00005}, {1, 0.333333333}, {2, 1.0001}, {3, 0.9999}};
+  s.sampleWeights = {{2, 1.0}, {3, 2.0}};
   const std::string text = gradwin::conFileText(s);
-  EXPECT_EQ(text.find("1.00050"), std::string::npos);
-  EXPECT_TRUE(hasLine(text, " 0.50000 = weight for species"));
+  EXPECT_EQ(text.find("1.00005"), std::string::npos);
+  EXPECT_TRUE(hasLine(text, " 0.333333333 = weight for species"));
+  EXPECT_TRUE(hasLine(text, " 1.0001 = weight for species"));
+  EXPECT_TRUE(hasLine(text, " 0.9999 = weight for species"));
   // A sample weight of 1 would end the engine's list of sample weights at that line.
   EXPECT_EQ(countLines(text, " 1.00000 = weight for sample"), 1);
-  EXPECT_TRUE(hasLine(text, " 2.00000 = weight for sample"));
+  EXPECT_TRUE(hasLine(text, " 2 = weight for sample"));
 }
 
 // A CCA that selects among the five environmental variables it keeps, unattended, the best K.

@@ -403,14 +403,14 @@ TEST(HandEditedProject, WeightsAreTakenByTheEnginesRule) {
     std::vector<int> supplSpecies;
     std::vector<gradwin::ItemWeight> speciesWeights, sampleWeights;
   } cases[] = {
-      {"= weight for species", "0.00005", {2}, {}, {{4, 0.0f}}},
-      {"= weight for species", "0.0102", {}, {{2, 0.0102f}}, {{4, 0.0f}}},
+      {"= weight for species", "0.00005", {2}, {}, {{4, 0.0}}},
+      {"= weight for species", "0.0102", {}, {{2, 0.0102}}, {{4, 0.0}}},
   };
   gradwin::ProjectSettings project = weightedCca();
-  project.sampleWeights = {{4, 0.0f}};  // sample 5 deleted
+  project.sampleWeights = {{4, 0.0}};  // sample 5 deleted
   project.weightChoices |= gradwin::kChoiceSamples;
   const std::string saved = gradwin::conFileText(project);
-  ASSERT_NE(saved.find(" 0.00000 = weight for sample"), std::string::npos) << saved;
+  ASSERT_NE(saved.find(" 0 = weight for sample"), std::string::npos) << saved;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
     const Edited file = edited(saved, c.comment, c.answer);

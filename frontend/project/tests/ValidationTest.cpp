@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+
+#include "dialogue/ConDialogue.h"
 
 #include "project/tests/ValleyProjects.h"
 #include "project/tests/FakeServices.h"
@@ -74,10 +78,12 @@ TEST(Validation, EveryErrorWithItsNumberTextAndHelp) {
       {5136, "Detrending choice is incorrect", [](auto& s) { s.analysisType = 7; s.detrending = 0; }},
       {5137, "Scaling type inappropriate for linear method", [](auto& s) { s.analysisType = 2; s.scalingCode = 6; }},
       {5138, "Scaling type inappropriate for unimodal method", [](auto& s) { s.scalingCode = 5; }},
-      {5139, "Negative constant A in log-transformation", [](auto& s) { s.analysisType = 2; s.scalingCode = 1; s.logA = -1; }},
+      // A may be negative down to the engine's lowest; B from 0 (linear) or 1 (unimodal).
+      {5139, "Negative constant A in log-transformation",
+       [](auto& s) { s.analysisType = 2; s.scalingCode = 1; s.logA = engine::answers::kLogConstants.lo - 0.1; }},
       {5140, "Negative constant B in log-transformation", [](auto& s) { s.analysisType = 2; s.scalingCode = 1; s.logC = -1; }},
       {5142, "Incorrect constants in log-transformation for unimodal methods",
-       [](auto& s) { s.analysisType = 4; s.nEnv = 0; s.envFile.clear(); s.logA = 0.5f; }},
+       [](auto& s) { s.analysisType = 4; s.nEnv = 0; s.envFile.clear(); s.logC = engine::answers::kUnimodalLogB.lo - 0.5; }},
       {5143, "Specified species data file inaccessible" + notThere, [](auto& s) { s.speciesFile = "missing.dta"; }},
       {5144, "Specified environmental data file inaccessible" + notThere, [](auto& s) { s.envFile = "missing.dta"; }},
       {5145, "Specified covariables file inaccessible" + notThere, [](auto& s) { s.covarFile = "missing.dta"; }},
@@ -127,16 +133,30 @@ TEST(Validation, EveryErrorWithItsNumberTextAndHelp) {
   }
 }
 
+// The engine's largest data, each told with its limit.
 TEST(Validation, LimitsOfTheSizes) {
+  using namespace engine::answers;
   ProjectSettings s = cca();
   s.covarFile = "valley_cov.dta";
-  s.nSamples = 25000;
-  s.nSpecies = 5000;
-  s.nEnv = 1000;
-  s.nCovar = 2000;
+  s.nSamples = kMostSamples;
+  s.nSpecies = kMostSpecies;
+  s.nEnv = kMostEnvironmental;
+  s.nCovar = kMostCovariables;
   EXPECT_TRUE(validate(s, false, false).valid);
-  s.nCovar = 2001;
-  EXPECT_FALSE(validate(s, false, false).valid);
+  const std::pair<int ProjectSettings::*, const char*> sizes[] = {{&ProjectSettings::nSamples, "samples"},
+                                                                  {&ProjectSettings::nSpecies, "species"},
+                                                                  {&ProjectSettings::nEnv, "env.variables"},
+                                                                  {&ProjectSettings::nCovar, "covariables"}};
+  for (const auto& [size, what] : sizes) {
+    ProjectSettings over = s;
+    const int most = over.*size;
+    ++(over.*size);
+    const Outcome out = validate(over);
+    ASSERT_EQ(out.shown.size(), 1u) << what;
+    EXPECT_NE(out.shown[0].text.find("Too many " + std::string(what) + " (more than " + std::to_string(most) + ")"),
+              std::string::npos)
+        << out.shown[0].text;
+  }
 }
 
 TEST(Validation, ChecksRunInTheirOrder) {

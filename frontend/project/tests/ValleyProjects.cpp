@@ -158,16 +158,16 @@ std::vector<NamedProject> valleyProjects() {
         s.hybridAxes = 1;
         s.scalingCode = 5;
         s.transformation = 1;
-        s.logA = 2.5f;
-        s.logC = 1.0f;
+        s.logA = 0.333333333;
+        s.logC = 1.0;
       }),
       project("ca_weights_deletions", [](ProjectSettings& s) {
         s.analysisType = 4;
         s.scalingCode = 7;
-        s.speciesWeights = {{2, 0.5f}, {4, 1.0005f}, {5, 3.0f}};
+        s.speciesWeights = {{2, 0.333333333}, {4, 1.0001}, {5, 3.0}};
         s.delSpecies = {7, 11};
         s.supplSpecies = {8};
-        s.sampleWeights = {{1, 2.0f}, {3, 1.0f}};
+        s.sampleWeights = {{1, 2.0}, {3, 1.00005}};
         s.delSamples = {9};
         s.supplSamples = {10, 12};
         s.downweightRare = true;
@@ -186,7 +186,7 @@ std::vector<NamedProject> valleyProjects() {
         s.hybridAxes = 3;
         s.scalingCode = 8;
         s.transformation = 3;
-        s.couplets = {{0, 0}, {1, 1}, {5, 3}, {9, 4}};
+        s.couplets = {{0, 0}, {1, 1}, {5, 3.33333333}, {9, 4}};
       }),
       // Detrending by segments has no scaling answer; the setup wizard gives it Hill's code 9.
       project("dca", [](ProjectSettings& s) { s.scalingCode = 9; }),

@@ -93,6 +93,27 @@ TEST(EngineRun, SavesRunsAndMovesThePrintFileIntoTheLog) {
   EXPECT_TRUE(r.boxes.shown.empty());
 }
 
+TEST(EngineRun, TheLogSaysHowManyPermutationsAHandDrivenSelectionTests) {
+  struct Case {
+    bool automatic, tests;
+    const char* said;  // none when the CON file holds the number or nothing is tested
+  };
+  for (const Case& c : {Case{false, true, "Forward selection: each test runs 99 permutations under the full model (a "
+                                          "number the project file does not keep)\n"},
+                        Case{false, false, nullptr}, Case{true, true, nullptr}}) {
+    AnalyzeRun r;
+    r.doc.settings() = examples::valleyCca();
+    gradwin::ProjectSettings& s = r.doc.settings();
+    s.forwardSelection = true;
+    s.autoSelection = c.automatic;
+    s.permutationTest = c.tests;
+    s.nPermutations = 99;
+    s.reducedModel = false;
+    EXPECT_TRUE(r.run()) << ::testing::PrintToString(r.texts());
+    EXPECT_EQ(r.host.messages, c.said ? std::vector<std::string>{c.said} : std::vector<std::string>{});
+  }
+}
+
 TEST(EngineRun, AFailedEngineShowsItsStatusAndStillLogsTheReport) {
   AnalyzeRun r;
   r.loader.status = 7;

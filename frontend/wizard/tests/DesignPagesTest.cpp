@@ -1,6 +1,9 @@
 // The restricted designs: restriction, grid sizes, TAKE-SKIP and the split-plot codes.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "dialogue/DesignFit.h"
 #include "wizard/DesignPages.h"
 #include "wizard/PageList.h"
 #include "project/tests/ReaderServices.h"
@@ -88,7 +91,7 @@ TEST(SplitPlots, TakeSkipRule) {
       {4, "1", "1", kStay,
        gradwin::numberedText("TAKE-SKIP rule unbalanced with\r\nspecified split-plot design", 0x1D02)},
       {6, "2", "0", kSplitPlot2, ""},
-      {4, "13", "0", kStay, "Value is not in the range 1 to 12."},
+      {4, "5", "0", kStay, "Value is not in the range 1 to 4."},
       {4, "1", "7", kStay, "Value is not in the range 0 to 6."},
   };
   for (const auto& c : cases) {
@@ -115,6 +118,31 @@ TEST(SplitPlots, TakeSkipRule) {
   EXPECT_EQ(b.splitsPerWhole, 4);
   EXPECT_EQ(b.takeCount, 1);
   EXPECT_EQ(b.skipCount, 2);
+}
+
+// The page takes exactly the rules the engine takes, by the engine's ranges and faults.
+TEST(SplitPlots, TheRuleIsTheEnginesOverEveryBlockAndRule) {
+  namespace answers = engine::answers;
+  for (const int n : {1, 6, 12, 30}) {
+    for (int k = 1; k <= n; ++k) {
+      if (n % k != 0) continue;
+      for (int take = 0; take <= k + 1; ++take) {
+        for (int skip = -1; skip <= n / 2 + 1; ++skip) {
+          DesignProject p(n);
+          SplitPlot1Page page(p.doc, kSplitPlot1);
+          page.setActive();
+          choose(page, SplitPlot1Page::kSplitPlots, k);
+          page.setText(SplitPlot1Page::kTake, std::to_string(take));
+          page.setText(SplitPlot1Page::kSkip, std::to_string(skip));
+          const answers::Range<int> takes = answers::takeRange(k, 1), skips = answers::skipRange(n, 0);
+          const bool engineTakes = take >= takes.lo && take <= takes.hi && skip >= skips.lo && skip <= skips.hi &&
+                                   !answers::takeSkipFault(k, n, take, skip);
+          EXPECT_EQ(page.wizNext() == kSplitPlot2, engineTakes) << n << " plots, " << k << " split-plots, take " << take
+                                                                 << " skip " << skip;
+        }
+      }
+    }
+  }
 }
 
 TEST(SplitPlots, PermutationCodes) {

@@ -2,8 +2,10 @@
 // permutation-design pages and the finish page.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
+#include "dialogue/ConDialogue.h"
 #include "wizard/EditChoicesPage.h"
 #include "wizard/FinishPage.h"
 #include "wizard/ForwardSelectionPage.h"
@@ -38,6 +40,12 @@ struct FilledProject {
   fakes::Services services;
   ProjectDocument doc;
 };
+
+// Every page that asks how many permutations takes the engine's count.
+constexpr auto& kCount = engine::answers::kPermutationCount;
+std::string countRangeText() {
+  return "Value is not in the range " + std::to_string(kCount.lo) + " to " + std::to_string(kCount.hi) + ".";
+}
 
 std::vector<int> data(const WizardPage& page, int list) { return itemData(page.control(list)); }
 
@@ -185,10 +193,10 @@ TEST(ForwardSelection, KFollowsTheDataAndTheCountsAreChecked) {
   page.setText(ForwardSelectionPage::kPermutations, "1");
   EXPECT_FALSE(page.killActive());
   page.clicked(ForwardSelectionPage::kUseTests);
-  for (const char* refused : {"1", "10000"}) {
-    page.setText(ForwardSelectionPage::kPermutations, refused);
+  for (const int refused : {kCount.lo - 1, kCount.hi + 1}) {
+    page.setText(ForwardSelectionPage::kPermutations, std::to_string(refused));
     EXPECT_TRUE(page.killActive());
-    EXPECT_EQ(p.texts().back(), "Value is not in the range 2 to 9999.");
+    EXPECT_EQ(p.texts().back(), countRangeText());
   }
   // A text that is no whole number is not out of range: it is not a count, and a decimal comma
   // is told as such.
@@ -201,11 +209,14 @@ TEST(ForwardSelection, KFollowsTheDataAndTheCountsAreChecked) {
     EXPECT_TRUE(page.killActive());
     EXPECT_EQ(p.texts().back(), said) << refused;
   }
-  page.setText(ForwardSelectionPage::kPermutations, "9999");
+  for (const int taken : {kCount.lo, kCount.hi}) {
+    page.setText(ForwardSelectionPage::kPermutations, std::to_string(taken));
+    EXPECT_FALSE(page.killActive());
+    EXPECT_EQ(s.nPermutations, taken);
+  }
   page.clicked(ForwardSelectionPage::kFullModel);
   EXPECT_FALSE(page.killActive());
   EXPECT_EQ(s.bestK, 2);
-  EXPECT_EQ(s.nPermutations, 9999);
   EXPECT_FALSE(s.reducedModel);
   EXPECT_TRUE(s.permutationTest);
 
@@ -231,11 +242,23 @@ TEST(ForwardSelection, NextLeadsByTheChoices) {
 TEST(GlobalTest, LoadsAndStoresTheTest) {
   FilledProject p;
   ProjectSettings& s = p.doc.settings();
-  s.nPermutations = 10000;
   s.mcTestType = 2;
   GlobalTestPage page(p.doc, kGlobalTest);
+  // A count the engine takes is shown as it is; one it refuses starts again from its default.
+  for (const int kept : {kCount.lo, kCount.lo + 1, kCount.hi}) {
+    s.nPermutations = kept;
+    page.setActive();
+    EXPECT_EQ(page.control(GlobalTestPage::kPermutations).text, std::to_string(kept));
+  }
+  for (const int refused : {kCount.lo - 1, kCount.hi + 1}) {
+    s.nPermutations = refused;
+    page.setActive();
+    EXPECT_EQ(page.control(GlobalTestPage::kPermutations).text, std::to_string(kCount.byDefault));
+    page.setText(GlobalTestPage::kPermutations, std::to_string(refused));
+    EXPECT_TRUE(page.killActive());
+    EXPECT_EQ(p.texts().back(), countRangeText());
+  }
   page.setActive();
-  EXPECT_EQ(page.control(GlobalTestPage::kPermutations).text, "499");
   EXPECT_TRUE(page.control(GlobalTestPage::kAllAxes).on);
   EXPECT_EQ(page.wizNext(), kPermType);
   EXPECT_EQ(page.wizBack(), kForwardSelection);
@@ -303,15 +326,27 @@ TEST(PermutationType, FileSeedsAndRandomize) {
   EXPECT_EQ(p.services.boxes.shown.back().help, 3150);
 
   page.clicked(PermTypePage::kUnrestricted);
-  int draws[] = {0, 29999 + 30000};
+  // The seeds' ranges and defaults are the engine's.
+  const auto& seed1 = engine::answers::kSeeds;
+  const auto& seed2 = engine::answers::kSeeds.second;
+  EXPECT_EQ(gradwin::ProjectSettings{}.seed1, seed1.byDefault);
+  EXPECT_EQ(gradwin::ProjectSettings{}.seed2, seed2.byDefault);
+  int draws[] = {0, 2 * (seed2.hi - seed2.lo) + 1};
   int next = 0;
   page.randomize([&] { return draws[next++]; });
-  EXPECT_EQ(page.control(PermTypePage::kSeed1).text, "1");
-  EXPECT_EQ(page.control(PermTypePage::kSeed2).text, "30000");
-  page.setText(PermTypePage::kSeed1, "30001");
-  EXPECT_TRUE(page.killActive());
-  EXPECT_EQ(p.texts().back(), "Value is not in the range 1 to 30000.");
-  EXPECT_EQ(s.seed2, 30000);  // the valid one is stored all the same
+  EXPECT_EQ(page.control(PermTypePage::kSeed1).text, std::to_string(seed1.lo));
+  EXPECT_EQ(page.control(PermTypePage::kSeed2).text, std::to_string(seed2.hi));
+  for (const int refused : {seed1.lo - 1, seed1.hi + 1}) {
+    page.setText(PermTypePage::kSeed1, std::to_string(refused));
+    EXPECT_TRUE(page.killActive());
+    EXPECT_EQ(p.texts().back(), "Value is not in the range " + std::to_string(seed1.lo) + " to " +
+                                    std::to_string(seed1.hi) + ".");
+    EXPECT_EQ(s.seed2, seed2.hi);  // the valid one is stored all the same
+  }
+  page.setText(PermTypePage::kSeed1, std::to_string(seed1.hi));
+  page.setText(PermTypePage::kSeed2, std::to_string(seed2.lo));
+  EXPECT_FALSE(page.killActive());
+  EXPECT_EQ(std::pair(s.seed1, s.seed2), std::pair(seed1.hi, seed2.lo));
 }
 
 TEST(BlockDefinition, OnlyDataCovariablesInIndexOrderAndAnEmptyChoiceStays) {

@@ -36,8 +36,9 @@ TEST(ItemWeights, ClipboardImport) {
     std::string message;
     std::vector<ItemWeight> stored;
   } cases[] = {
-      {"two columns, later rows win", "3\t0.5\r\n\r\n3\t2\n1\t1.0005\n2\t1.001\n", ok, {{1, 1.001f}, {2, 2}}},
-      {"one column", "1\n2\n1\n0.25\n", ok, {{1, 2}, {3, 0.25f}}},
+      // 1.00005 is no weight to the engine, 1.0001 one.
+      {"two columns, later rows win", "3\t0.5\r\n\r\n3\t2\n1\t1.00005\n2\t1.0001\n", ok, {{1, 1.0001}, {2, 2}}},
+      {"one column", "1\n2\n1\n0.25\n", ok, {{1, 2}, {3, 0.25}}},
       {"a three-column row after the first", "1\t3\n1\t2\t3\n", ok, {{0, 2}}},
       {"three columns first", "1\t2\t3\n", "Invalid data: there are more than\r\n2 columns in the first row!", {}},
       {"one row short", "1\n2\n3\n",
@@ -78,7 +79,7 @@ TEST(ItemWeights, ClipboardImport) {
 
 TEST(ItemWeights, ListedAndStoredOnlyAwayFromOne) {
   ItemWeightsProject p;
-  p.doc.settings().sampleWeights = {{0, 2.5f}, {2, 0.5f}, {9, 3}};
+  p.doc.settings().sampleWeights = {{0, 2.5}, {2, 0.5}, {9, 3}};
   p.doc.settings().delSamples = {2};
   ItemWeightsPage page(p.doc, kWeightSamples);
   page.setActive();
@@ -98,8 +99,17 @@ TEST(ItemWeights, ListedAndStoredOnlyAwayFromOne) {
   EXPECT_TRUE(dialog->ok(&p.services.boxes));
   page.finishAdd(*dialog);
   EXPECT_EQ(listed(page), (std::vector<std::string>{"[  1]       a1 2.5", "[  4]       a4 0.2"}));
+  // A weight the engine takes for 1 is none; the one next to it is a weight, in full.
+  for (const char* weight : {"1.00005", "1.0001"}) {
+    dialog = page.startAdd();
+    dialog->items().items[0].selected = true;  // a1
+    dialog->weightField().text = weight;
+    EXPECT_TRUE(dialog->ok(&p.services.boxes));
+    page.finishAdd(*dialog);
+  }
+  EXPECT_EQ(listed(page), (std::vector<std::string>{"[  1]       a1 1.0001", "[  4]       a4 0.2"}));
   page.killActive();
-  EXPECT_EQ(p.doc.settings().sampleWeights, (std::vector<ItemWeight>{{0, 2.5f}, {2, 0.5f}, {3, 0.2f}}));
+  EXPECT_EQ(p.doc.settings().sampleWeights, (std::vector<ItemWeight>{{0, 1.0001}, {2, 0.5}, {3, 0.2}}));
 
   page.clicked(ItemWeightsPage::kClear);
   EXPECT_TRUE(listed(page).empty());

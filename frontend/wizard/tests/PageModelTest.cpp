@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <charconv>
 #include <filesystem>
 #include <functional>
+#include <string>
 
+#include "dialogue/ConDialogue.h"
 #include "wizard/AnalysisTypePage.h"
 #include "wizard/AvailDataPage.h"
 #include "wizard/CenteringPage.h"
@@ -24,6 +27,11 @@ namespace {
 using namespace gradwin::wizard;
 using gradwin::ProjectDocument;
 using gradwin::ProjectSettings;
+
+std::string shortest(double value) {
+  char text[64];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
 
 struct BlankProject {
   BlankProject() : doc(services.forDocument()) {}
@@ -141,24 +149,41 @@ TEST(ScalingPages, CodesBothWays) {
   EXPECT_EQ(p.doc.settings().scalingCode, 1);
 }
 
+// The constants take the engine's ranges (B's by the method) and keep every digit.
 TEST(Transformation, ConstantsWithinTheirRange) {
+  namespace answers = engine::answers;
+  const answers::Range<double>& a = answers::kLogConstants;
+  const answers::Range<double>& unimodalB = answers::logConstantB(false);
   BlankProject p;
   ProjectSettings& s = p.doc.settings();
   s.analysisType = 4;
-  s.logA = 0.5f;
+  s.logA = a.lo;
+  s.logC = unimodalB.lo - 0.5;
   TransformPage page(p.doc, kTransform);
   page.setActive();
-  EXPECT_EQ(s.logA, 1.0f);
-  EXPECT_EQ(page.control(TransformPage::kConstantA).text, "1.000");
+  EXPECT_EQ(s.logA, a.lo);  // within the range: kept
+  EXPECT_EQ(s.logC, unimodalB.byDefault);
+  s.logA = 0.333333333;
+  page.setActive();
+  EXPECT_EQ(page.control(TransformPage::kConstantA).text, "0.333333333");
   EXPECT_FALSE(page.control(TransformPage::kDownweight).enabled == false);
   page.clicked(TransformPage::kLog);
-  page.setText(TransformPage::kConstantA, "0.5");
-  page.setText(TransformPage::kConstantB, "2");
+  page.setText(TransformPage::kConstantA, "1.23456789");
+  page.setText(TransformPage::kConstantB, "0.5");
   EXPECT_TRUE(page.killActive());
   ASSERT_EQ(p.services.boxes.shown.size(), 1u);
-  EXPECT_EQ(p.services.boxes.shown[0].text, "The value is not in range\r\n 1 to 999.9");
-  EXPECT_EQ(s.logC, 2.0f);  // the valid constant is stored all the same
+  EXPECT_EQ(p.services.boxes.shown[0].text, "The value is not in range\r\n " + shortest(unimodalB.lo) + " to " +
+                                                shortest(unimodalB.hi));
+  EXPECT_EQ(s.logA, 1.23456789);  // the valid constant is stored all the same, in full
   EXPECT_EQ(s.transformation, 1);
+  for (const double refused : {a.lo - 0.1, a.hi + 0.1}) {
+    p.services.boxes.shown.clear();
+    page.setText(TransformPage::kConstantA, shortest(refused));
+    page.setText(TransformPage::kConstantB, shortest(unimodalB.hi));
+    EXPECT_TRUE(page.killActive());
+    ASSERT_EQ(p.services.boxes.shown.size(), 1u);
+    EXPECT_EQ(p.services.boxes.shown[0].text, "The value is not in range\r\n " + shortest(a.lo) + " to " + shortest(a.hi));
+  }
 
   // A decimal comma is told as every number field tells it, not as a value out of range.
   p.services.boxes.shown.clear();
@@ -172,8 +197,10 @@ TEST(Transformation, ConstantsWithinTheirRange) {
   page.setActive();
   EXPECT_FALSE(page.control(TransformPage::kDownweight).enabled);
   page.setText(TransformPage::kConstantA, "0");
+  page.setText(TransformPage::kConstantB, shortest(answers::logConstantB(true).lo));
   EXPECT_FALSE(page.killActive());
-  EXPECT_EQ(s.logA, 0.0f);
+  EXPECT_EQ(s.logA, 0.0);
+  EXPECT_EQ(s.logC, answers::logConstantB(true).lo);
 }
 
 TEST(Centring, SampleCentringWithSpeciesStandardisingIsRefused) {

@@ -268,7 +268,8 @@ TEST(ConInfo, WeightsTransformationsAndPermutations) {
       "  2\n  0 = omitted\n  0 = covariables\n  0 0\n  0 = env\n  1 2\n  0 0\n"
       "  3 = piecewise\n  0.00 0.00 = couplet\n  5.00 1.00 = couplet\n  -1.00 0.00 = end\n"
       "  0.0 = species weight\n  4\n  0\n  0.01\n  7\n  0\n  0.0101\n  9\n  0\n  1.0\n"
-      "  0.5\n  2\n  0\n  1.0\n  1 = downweighting\n"
+      // 1.0001 is a weight to the engine; 1.00009 ends its list.
+      "  0.5\n  2\n  0\n  1.0001\n  3\n  0\n  1.00009\n  1 = downweighting\n"
       "  1 = output of correlations\n  1 = MCPT\n  2 = restricted\n  3 = split-plot\n  4 = split-plots\n  1 0 = take skip\n"
       "  2 = whole-plot exchangeability\n  5 = whole-plot rows\n  1 = split-plot exchangeability\n  1 1 = seeds\n"
       "  4 = correlations\n  2 2 = output\n  2 = new variables\n" + Name("env.dta") + "  -1 = delete\n  3\n  0\n  0 0\n"
@@ -280,6 +281,8 @@ TEST(ConInfo, WeightsTransformationsAndPermutations) {
   EXPECT_EQ(f.info.lowWeightSpecies.Items(), std::vector<int>{6});
   EXPECT_EQ(f.info.speciesWeights.GetCount(), 1);
   EXPECT_EQ(f.info.sampleWeights.GetAt(0), (WeightList::Pair{1, 0.5f}));
+  ASSERT_EQ(f.info.sampleWeights.GetCount(), 2);
+  EXPECT_EQ(f.info.sampleWeights.GetAt(1), (WeightList::Pair{2, 1.0001f}));
   EXPECT_EQ(f.info.envInteractions.GetAt(0), (InteractionList::Pair{0, 1}));
   EXPECT_TRUE(f.info.forwardSelection);
   EXPECT_FALSE(f.info.automaticSelection);
