@@ -11,6 +11,8 @@ packages=(
   xvfb xauth poppler-utils fonts-dejavu-core fonts-noto-mono
   libwmf-bin libreoffice-draw-nogui ghostscript
   locales strace
+  # The tests rerun the R scripts whose numbers they keep, and hold the engine to them.
+  r-base-core r-cran-vegan r-cran-gam
 )
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"

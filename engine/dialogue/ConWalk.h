@@ -100,6 +100,8 @@ struct DesignAnswers {
   std::vector<BlockAnswers> blockDesigns;
   bool seeded = false;
   int seed1 = 0, seed2 = 0;  // 0: left blank, for the caller's own
+  // "1 1" asks for the leverage-corrected test; a blank seed keeps the generator's own.
+  bool leverageCorrection() const { return seeded && seed1 == 1 && seed2 == 1; }
 };
 
 // A weight and the items given it (numbers from 1, ranges spelled out), with the line of

@@ -431,7 +431,7 @@ class ConReader : public answers::WalkData {
     if (d.seeded) {
       constexpr auto& seeds = answers::kSeeds;
       const int seed1 = d.seed1 != 0 ? d.seed1 : seeds.byDefault, seed2 = d.seed2 != 0 ? d.seed2 : seeds.second.byDefault;
-      s_.leverageSeeds = seed1 == 1 && seed2 == 1;
+      s_.leverageSeeds = d.leverageCorrection();
       s_.seed1 = s_.leverageSeeds ? seeds.byDefault : seed1;
       s_.seed2 = s_.leverageSeeds ? seeds.second.byDefault : seed2;
     }

@@ -470,7 +470,7 @@ TEST(ConReader, BlankAnswersAreTheInitializationFilesBesideTheProject) {
       {"correlations", longDca, 19, 0, [](const ProjectSettings& s) { return s.correlations == 0; },
        " 0 = output of correlations"},
       {"B of ln(Ay+B)", pcaLog, 23, 0, [](const ProjectSettings& s) { return s.logA == 2 && s.logC == 0; },
-       "0.00000 = values"},
+       " 2 0 = values"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

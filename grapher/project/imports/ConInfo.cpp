@@ -442,7 +442,7 @@ void ConInfo::TakeDesign(const answers::DesignAnswers& d) {
   permutationFile = d.permutationFile;
   if (permutationType == 2) blockCount = 1;
   if (permutationType >= 3) blockCount = d.blocks;
-  if (d.seeded) leverageSeeds = (d.seed1 == 0 || d.seed1 == 1) && (d.seed2 == 0 || d.seed2 == 1);
+  if (d.seeded) leverageSeeds = d.leverageCorrection();
   if (permutationType != 2 && permutationType != 4) return;
   permutationRestriction = d.restriction;
   for (const answers::BlockAnswers& b : d.blockDesigns) {

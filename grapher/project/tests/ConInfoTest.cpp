@@ -256,6 +256,25 @@ TEST(ConInfo, BlockCovariablesNotKeptAreWarnedOf) {
   EXPECT_EQ(f.info.conditioningCovariables.Items(), std::vector<int>{1});
 }
 
+// Only the seeds "1 1" ask for the leverage-corrected test; blank seeds keep the generator's own.
+TEST(ConInfo, OnlySeedsOfOneAndOneAskForTheLeverageCorrection) {
+  const struct {
+    const char* seeds;
+    bool leverage;
+  } cases[] = {{"  1 1\n", true}, {"\n", false}, {"  1\n", false}, {"  1 2\n", false}, {"  23239 945\n", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seeds);
+    ConFolder f;
+    ASSERT_TRUE(f.Read(LongOpening("", "env.dta") +
+                       "  5 = CCA\n  0\n  2\n  0\n  0 = omitted\n  0 = none deleted\n  0 0\n  0\n  1.0\n  1.0\n  0\n"
+                       "  1 = correlations\n  2 2\n  1 = more\n  3 = test\n  1 = unrestricted\n" +
+                       c.seeds + "  99\n"))
+        << f.messages.Texts();
+    EXPECT_TRUE(f.info.permutationTest);
+    EXPECT_EQ(f.info.leverageSeeds, c.leverage);
+  }
+}
+
 TEST(ConInfo, WeightsTransformationsAndPermutations) {
   ConFolder f;
   // Sample 2 omitted, 40 samples make 10 whole plots of 4 split plots, in a grid of 5 rows.
