@@ -85,8 +85,8 @@ Outcome runWith(const std::string& program, const std::vector<std::string>& argu
   const int childCloses[] = {out[0], out[1], err[0], err[1], input.childEnd, input.feed};
   // The child borrows this process's memory until it starts the program, so it only makes
   // system calls with what is made above. A fork would copy the page tables of the whole test
-  // program and leave it a copy-on-write fault on each page it then writes: the tests that run
-  // programs by the thousand spent most of their time there.
+  // program and leave it a copy-on-write fault on each page it then writes: that was a third of
+  // the time of the tests that run programs by the thousand.
   const pid_t pid = ::vfork();
   if (pid == 0) {
     if (input.terminal && (::setsid() < 0 || ::ioctl(input.childEnd, TIOCSCTTY, 0) != 0)) _exit(127);
