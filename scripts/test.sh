@@ -32,11 +32,12 @@ stage "plain tests"
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
 list_skipped "$root/build"
 
-# The sanitized build compiles the libraries and programs in units and the test programs alone.
+# The sanitized build compiles the libraries and programs in units and the test programs alone;
+# it leaves out the benchmarks and the programs that render pictures for people, which no test runs.
 stage "sanitized build"
 CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_UNITY_BUILD=ON -DGRADIX_TEST_UNITY_BUILD=OFF \
   -DGRADIX_SANITIZE=ON -DGRADIX_FUZZ=ON \
-  -DGRADIX_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
+  -DGRADIX_BENCHMARKS=OFF -DGRADIX_RENDER_PROGRAMS=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 stage "sanitized tests"
 # ctest starts the tests that took longest first once it knows their times: a first sanitized run
 # takes them from the plain run, so that no long test is left to run alone at the end.

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 
 namespace testprocess {
@@ -52,24 +53,50 @@ void passLines(std::string& pending, bool ended, std::string& text, std::string*
   pending.erase(0, whole);
 }
 
+// Our environment with each assignment in place of the variable it names.
+std::vector<std::string> withAssignments(const std::vector<std::string>& assignments) {
+  std::vector<std::string> variables;
+  for (char** v = environ; *v; ++v) {
+    const std::string variable = *v;
+    const std::string name = variable.substr(0, variable.find('=') + 1);
+    if (std::none_of(assignments.begin(), assignments.end(), [&](const std::string& a) { return a.starts_with(name); }))
+      variables.push_back(variable);
+  }
+  variables.insert(variables.end(), assignments.begin(), assignments.end());
+  return variables;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+  std::vector<char*> list;
+  for (std::string& text : texts) list.push_back(text.data());
+  list.push_back(nullptr);
+  return list;
+}
+
 Outcome runWith(const std::string& program, const std::vector<std::string>& arguments, Input input,
                 const std::string& folder, const std::vector<std::string>& environment) {
   int out[2], err[2];
   if (::pipe(out) != 0 || ::pipe(err) != 0) throw std::runtime_error("pipe");
-  const pid_t pid = ::fork();
+  std::vector<std::string> argumentTexts{program};
+  argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
+  std::vector<std::string> variables = withAssignments(environment);
+  const std::vector<char*> argv = pointers(argumentTexts);
+  const std::vector<char*> envp = pointers(variables);
+  const int childCloses[] = {out[0], out[1], err[0], err[1], input.childEnd, input.feed};
+  // The child borrows this process's memory until it starts the program, so it only makes
+  // system calls with what is made above. A fork would copy the page tables of the whole test
+  // program and leave it a copy-on-write fault on each page it then writes: that was a third of
+  // the time of the tests that run programs by the thousand.
+  const pid_t pid = ::vfork();
   if (pid == 0) {
     if (input.terminal && (::setsid() < 0 || ::ioctl(input.childEnd, TIOCSCTTY, 0) != 0)) _exit(127);
     ::dup2(input.childEnd, 0);
     ::dup2(out[1], 1);
     ::dup2(err[1], 2);
-    for (const int fd : {out[0], out[1], err[0], err[1], input.childEnd, input.feed})
+    for (const int fd : childCloses)
       if (fd > 2) ::close(fd);
     if (::chdir(folder.c_str()) != 0) _exit(127);
-    for (const std::string& assignment : environment) ::putenv(const_cast<char*>(assignment.c_str()));
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
+    ::execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
   ::close(out[1]);
