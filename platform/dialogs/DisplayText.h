@@ -1,6 +1,6 @@
 #pragma once
-// The programs' texts are bytes shown as Latin-1, with "\r\n" or "\n" as line ends; paths
-// are the file system's bytes.
+// The programs' texts are bytes shown as UTF-8, or as Latin-1 where they are not valid UTF-8,
+// with "\r\n" or "\n" as line ends; paths are the file system's bytes.
 #include <QString>
 #include <string>
 

@@ -100,3 +100,18 @@ TEST(MessageBox, ALongPathWrapsWithinTheScreen) {
     EXPECT_TRUE(box.rect().contains(QRect(button->mapTo(&box, QPoint(0, 0)), button->size())));
   box.close();
 }
+
+// A box shows labels written in UTF-8 as their letters, and an older file's Latin-1 bytes,
+// which are not valid UTF-8, as Latin-1.
+TEST(DisplayText, Utf8ShowsItsLettersAndOtherBytesShowAsLatin1) {
+  const struct {
+    std::string bytes;
+    QString shown;
+  } cases[] = {
+      {"Pampeli\xc5\xa1ka to Pampeli\r\n", QString::fromUtf8("Pampeli\xc5\xa1ka to Pampeli\n")},
+      {"\xe8\x8d\x89\xe5\x9c\xb0", QString::fromUtf8("\xe8\x8d\x89\xe5\x9c\xb0")},
+      {"H\xf6he", QString::fromUtf8("H\xc3\xb6he")},
+      {"\xc5\xa1 and H\xf6he", QString::fromUtf8("\xc3\x85\xc2\xa1 and H\xc3\xb6he")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::displayText(c.bytes), c.shown) << c.bytes;
+}
