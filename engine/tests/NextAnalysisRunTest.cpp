@@ -124,6 +124,41 @@ void expectVariableTable(const std::string& print, std::size_t occurrence,
   }
 }
 
+// The lower triangle of the variables' correlations with each other in occurrence `occurrence` of
+// the print file's weighted correlation matrix, row by row as printed. That block follows the
+// block of the variables' correlations with the axes, whose column labels end it.
+std::vector<std::string> variableCorrelations(const std::string& print, std::size_t occurrence) {
+  std::istringstream lines(print);
+  std::vector<std::string> values;
+  std::size_t seen = 0;
+  int labelLines = -1;  // column-label lines passed in the wanted matrix; -1 outside it
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("Weighted correlation matrix") != std::string::npos) {
+      labelLines = seen++ == occurrence ? 0 : -1;
+      continue;
+    }
+    if (labelLines < 0) continue;
+    const std::vector<std::string> fields = typedrun::tabFields(line);
+    if (fields.size() < 2) continue;
+    if (fields[0].empty() && ++labelLines == 2) break;
+    if (labelLines == 1 && !fields[0].empty()) values.insert(values.end(), fields.begin() + 1, fields.end());
+  }
+  return values;
+}
+
+// The variables' weighted correlations in occurrence `occurrence` of the print file against the
+// reference lines of one case.
+void expectVariableCorrelations(const std::string& print, std::size_t occurrence,
+                                const std::vector<models::testing::Line>& expected) {
+  SCOPED_TRACE("correlations " + std::to_string(occurrence + 1));
+  const auto values = variableCorrelations(print, occurrence);
+  ASSERT_EQ(values.size(), expected.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    EXPECT_NEAR(std::strtod(values[i].c_str(), nullptr), std::strtod(expected[i][3].c_str(), nullptr), 5e-5)
+        << "variables " << expected[i][1] << " and " << expected[i][2];
+  }
+}
+
 // A CCA of the species on the variables of the reference, typed with its defaults.
 typedrun::Run referenceCca() {
   const std::filesystem::path folder = typedrun::exampleFolder();
@@ -132,7 +167,7 @@ typedrun::Run referenceCca() {
   return typedrun::run("0\n\n0\nvalley_species.dta\n\nenv.dta\nrun.out\nrun.sol\n5\n", {}, folder);
 }
 
-// Each variable's mean, standard deviation and inflation factor stay with it whichever way a
+// Each variable's mean, standard deviation, inflation factor and correlations stay with it whichever way a
 // variable leaves the analysis: left out as constant or collinear in the first analysis, deleted
 // or moved to the covariables in the next, or not selected in a forward selection
 // (reference/variable_table_reference.R).
@@ -162,6 +197,8 @@ TEST(NextAnalysisRun, TheTableOfVariablesKeepsEachVariablesSummaryAfterOneLeaves
     const std::string print = next.file("run.out");
     expectVariableTable(print, 0, want.at("first"));
     expectVariableTable(print, 1, want.at(c.name));
+    expectVariableCorrelations(print, 0, want.at("correlations-first"));
+    expectVariableCorrelations(print, 1, want.at(std::string("correlations-") + c.name));
   }
 
   SCOPED_TRACE("selected41");
@@ -184,6 +221,7 @@ TEST(NextAnalysisRun, TheTableOfVariablesKeepsEachVariablesSummaryAfterOneLeaves
   const typedrun::Run selected = typedrun::run("", {"selected.con"}, first.folder);
   ASSERT_EQ(selected.outcome.exitStatus, 0) << selected.outcome.output;
   expectVariableTable(selected.file("run.out"), 0, want.at("selected41"));
+  expectVariableCorrelations(selected.file("run.out"), 0, want.at("correlations-selected41"));
 }
 
 }  // namespace

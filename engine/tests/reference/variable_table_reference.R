@@ -6,7 +6,9 @@
 # variable 4 moved to the covariables; and after a forward selection of variables 4 and 1. Samples weigh their species totals. A variable's
 # inflation factor is 1 / (1 - R^2) of its weighted regression on the other variables fitted
 # and the covariables.
-# Lines: case variable-number mean sd inflation.
+# Lines: case variable-number mean sd inflation. Then the lower triangle of the weighted
+# correlation matrix of the variables, partial on the covariables, row by row:
+# correlations-case row-variable column-variable correlation.
 # Run: Rscript variable_table_reference.R > variable_table_reference.txt
 source("read_dta.R")
 
@@ -34,6 +36,17 @@ table_of <- function(case, kept, covariables = NULL) {
     z <- cbind(covariables, E[, others, drop = FALSE])
     inflation <- if (j %in% fitted) 1 / left(E[, j], z) else 0
     cat(case, j, sprintf("%.10g", c(wmean(E[, j]), wsd(E[, j]), inflation)), "\n")
+  }
+  adjusted <- sapply(kept, function(j) {
+    if (is.null(covariables)) E[, j] - wmean(E[, j]) else residuals(lm(E[, j] ~ covariables, weights = p))
+  })
+  for (a in seq_along(kept)) {
+    for (b in seq_len(a)) {
+      x <- adjusted[, a]
+      y <- adjusted[, b]
+      r <- sum(p * x * y) / sqrt(sum(p * x^2) * sum(p * y^2))
+      cat(paste0("correlations-", case), kept[a], kept[b], sprintf("%.10g", r), "\n")
+    }
   }
 }
 
