@@ -124,12 +124,17 @@ void expectVariableTable(const std::string& print, std::size_t occurrence,
   }
 }
 
-// The lower triangle of the variables' correlations with each other in occurrence `occurrence` of
-// the print file's weighted correlation matrix, row by row as printed. That block follows the
-// block of the variables' correlations with the axes, whose column labels end it.
-std::vector<std::string> variableCorrelations(const std::string& print, std::size_t occurrence) {
+// The variables' part of occurrence `occurrence` of the print file's weighted correlation matrix:
+// each variable's row of correlations with the eight axes, then the lower triangle of their
+// correlations with each other, row by row as printed. Column labels end each block.
+struct VariableCorrelations {
+  std::vector<std::vector<double>> withAxes;
+  std::vector<double> withEachOther;
+};
+
+VariableCorrelations variableCorrelations(const std::string& print, std::size_t occurrence) {
   std::istringstream lines(print);
-  std::vector<std::string> values;
+  VariableCorrelations found;
   std::size_t seen = 0;
   int labelLines = -1;  // column-label lines passed in the wanted matrix; -1 outside it
   for (std::string line; std::getline(lines, line);) {
@@ -141,21 +146,43 @@ std::vector<std::string> variableCorrelations(const std::string& print, std::siz
     const std::vector<std::string> fields = typedrun::tabFields(line);
     if (fields.size() < 2) continue;
     if (fields[0].empty() && ++labelLines == 2) break;
-    if (labelLines == 1 && !fields[0].empty()) values.insert(values.end(), fields.begin() + 1, fields.end());
+    if (fields[0].empty() || fields[0].starts_with("SPEC AX") || fields[0].starts_with("ENVI AX")) continue;
+    std::vector<double> values;
+    for (std::size_t k = 1; k < fields.size(); ++k) values.push_back(std::strtod(fields[k].c_str(), nullptr));
+    if (labelLines == 0) found.withAxes.push_back(values);
+    else found.withEachOther.insert(found.withEachOther.end(), values.begin(), values.end());
   }
-  return values;
+  return found;
 }
 
 // The variables' weighted correlations in occurrence `occurrence` of the print file against the
-// reference lines of one case.
+// reference lines of one case, with each other and with the axes. An axis may come out of R with
+// the other sign: the variable that weighs most on it sets which.
 void expectVariableCorrelations(const std::string& print, std::size_t occurrence,
-                                const std::vector<models::testing::Line>& expected) {
+                                const std::vector<models::testing::Line>& withEachOther,
+                                const std::vector<models::testing::Line>& withAxes) {
   SCOPED_TRACE("correlations " + std::to_string(occurrence + 1));
-  const auto values = variableCorrelations(print, occurrence);
-  ASSERT_EQ(values.size(), expected.size());
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    EXPECT_NEAR(std::strtod(values[i].c_str(), nullptr), std::strtod(expected[i][3].c_str(), nullptr), 5e-5)
-        << "variables " << expected[i][1] << " and " << expected[i][2];
+  const VariableCorrelations found = variableCorrelations(print, occurrence);
+  ASSERT_EQ(found.withEachOther.size(), withEachOther.size());
+  for (std::size_t i = 0; i < withEachOther.size(); ++i) {
+    EXPECT_NEAR(found.withEachOther[i], std::strtod(withEachOther[i][3].c_str(), nullptr), 5e-5)
+        << "variables " << withEachOther[i][1] << " and " << withEachOther[i][2];
+  }
+  ASSERT_EQ(found.withAxes.size(), withAxes.size());
+  auto want = [&](std::size_t row, std::size_t column) { return std::strtod(withAxes[row][column + 2].c_str(), nullptr); };
+  for (std::size_t axis = 0; axis < 4; ++axis) {
+    std::size_t heaviest = 0;
+    for (std::size_t row = 0; row < withAxes.size(); ++row) {
+      if (std::fabs(want(row, axis + 4)) > std::fabs(want(heaviest, axis + 4))) heaviest = row;
+    }
+    const double sign = found.withAxes[heaviest][axis + 4] * want(heaviest, axis + 4) < 0 ? -1.0 : 1.0;
+    for (std::size_t row = 0; row < withAxes.size(); ++row) {
+      ASSERT_EQ(found.withAxes[row].size(), 8u);
+      for (const std::size_t column : {axis, axis + 4}) {
+        EXPECT_NEAR(found.withAxes[row][column], sign * want(row, column), 5e-5)
+            << "variable " << withAxes[row][1] << ", axis column " << column + 1;
+      }
+    }
   }
 }
 
@@ -197,8 +224,9 @@ TEST(NextAnalysisRun, TheTableOfVariablesKeepsEachVariablesSummaryAfterOneLeaves
     const std::string print = next.file("run.out");
     expectVariableTable(print, 0, want.at("first"));
     expectVariableTable(print, 1, want.at(c.name));
-    expectVariableCorrelations(print, 0, want.at("correlations-first"));
-    expectVariableCorrelations(print, 1, want.at(std::string("correlations-") + c.name));
+    expectVariableCorrelations(print, 0, want.at("correlations-first"), want.at("axes-first"));
+    expectVariableCorrelations(print, 1, want.at(std::string("correlations-") + c.name),
+                               want.at(std::string("axes-") + c.name));
   }
 
   SCOPED_TRACE("selected41");
@@ -221,7 +249,8 @@ TEST(NextAnalysisRun, TheTableOfVariablesKeepsEachVariablesSummaryAfterOneLeaves
   const typedrun::Run selected = typedrun::run("", {"selected.con"}, first.folder);
   ASSERT_EQ(selected.outcome.exitStatus, 0) << selected.outcome.output;
   expectVariableTable(selected.file("run.out"), 0, want.at("selected41"));
-  expectVariableCorrelations(selected.file("run.out"), 0, want.at("correlations-selected41"));
+  expectVariableCorrelations(selected.file("run.out"), 0, want.at("correlations-selected41"),
+                             want.at("axes-selected41"));
 }
 
 }  // namespace
