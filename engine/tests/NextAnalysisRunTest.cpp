@@ -124,6 +124,68 @@ void expectVariableTable(const std::string& print, std::size_t occurrence,
   }
 }
 
+// The variables' part of occurrence `occurrence` of the print file's weighted correlation matrix:
+// each variable's row of correlations with the eight axes, then the lower triangle of their
+// correlations with each other, row by row as printed. Column labels end each block.
+struct VariableCorrelations {
+  std::vector<std::vector<double>> withAxes;
+  std::vector<double> withEachOther;
+};
+
+VariableCorrelations variableCorrelations(const std::string& print, std::size_t occurrence) {
+  std::istringstream lines(print);
+  VariableCorrelations found;
+  std::size_t seen = 0;
+  int labelLines = -1;  // column-label lines passed in the wanted matrix; -1 outside it
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("Weighted correlation matrix") != std::string::npos) {
+      labelLines = seen++ == occurrence ? 0 : -1;
+      continue;
+    }
+    if (labelLines < 0) continue;
+    const std::vector<std::string> fields = typedrun::tabFields(line);
+    if (fields.size() < 2) continue;
+    if (fields[0].empty() && ++labelLines == 2) break;
+    if (fields[0].empty() || fields[0].starts_with("SPEC AX") || fields[0].starts_with("ENVI AX")) continue;
+    std::vector<double> values;
+    for (std::size_t k = 1; k < fields.size(); ++k) values.push_back(std::strtod(fields[k].c_str(), nullptr));
+    if (labelLines == 0) found.withAxes.push_back(values);
+    else found.withEachOther.insert(found.withEachOther.end(), values.begin(), values.end());
+  }
+  return found;
+}
+
+// The variables' weighted correlations in occurrence `occurrence` of the print file against the
+// reference lines of one case, with each other and with the axes. An axis may come out of R with
+// the other sign: the variable that weighs most on it sets which.
+void expectVariableCorrelations(const std::string& print, std::size_t occurrence,
+                                const std::vector<models::testing::Line>& withEachOther,
+                                const std::vector<models::testing::Line>& withAxes) {
+  SCOPED_TRACE("correlations " + std::to_string(occurrence + 1));
+  const VariableCorrelations found = variableCorrelations(print, occurrence);
+  ASSERT_EQ(found.withEachOther.size(), withEachOther.size());
+  for (std::size_t i = 0; i < withEachOther.size(); ++i) {
+    EXPECT_NEAR(found.withEachOther[i], std::strtod(withEachOther[i][3].c_str(), nullptr), 5e-5)
+        << "variables " << withEachOther[i][1] << " and " << withEachOther[i][2];
+  }
+  ASSERT_EQ(found.withAxes.size(), withAxes.size());
+  auto want = [&](std::size_t row, std::size_t column) { return std::strtod(withAxes[row][column + 2].c_str(), nullptr); };
+  for (std::size_t axis = 0; axis < 4; ++axis) {
+    std::size_t heaviest = 0;
+    for (std::size_t row = 0; row < withAxes.size(); ++row) {
+      if (std::fabs(want(row, axis + 4)) > std::fabs(want(heaviest, axis + 4))) heaviest = row;
+    }
+    const double sign = found.withAxes[heaviest][axis + 4] * want(heaviest, axis + 4) < 0 ? -1.0 : 1.0;
+    for (std::size_t row = 0; row < withAxes.size(); ++row) {
+      ASSERT_EQ(found.withAxes[row].size(), 8u);
+      for (const std::size_t column : {axis, axis + 4}) {
+        EXPECT_NEAR(found.withAxes[row][column], sign * want(row, column), 5e-5)
+            << "variable " << withAxes[row][1] << ", axis column " << column + 1;
+      }
+    }
+  }
+}
+
 // A CCA of the species on the variables of the reference, typed with its defaults.
 typedrun::Run referenceCca() {
   const std::filesystem::path folder = typedrun::exampleFolder();
@@ -132,7 +194,7 @@ typedrun::Run referenceCca() {
   return typedrun::run("0\n\n0\nvalley_species.dta\n\nenv.dta\nrun.out\nrun.sol\n5\n", {}, folder);
 }
 
-// Each variable's mean, standard deviation and inflation factor stay with it whichever way a
+// Each variable's mean, standard deviation, inflation factor and correlations stay with it whichever way a
 // variable leaves the analysis: left out as constant or collinear in the first analysis, deleted
 // or moved to the covariables in the next, or not selected in a forward selection
 // (reference/variable_table_reference.R).
@@ -162,6 +224,9 @@ TEST(NextAnalysisRun, TheTableOfVariablesKeepsEachVariablesSummaryAfterOneLeaves
     const std::string print = next.file("run.out");
     expectVariableTable(print, 0, want.at("first"));
     expectVariableTable(print, 1, want.at(c.name));
+    expectVariableCorrelations(print, 0, want.at("correlations-first"), want.at("axes-first"));
+    expectVariableCorrelations(print, 1, want.at(std::string("correlations-") + c.name),
+                               want.at(std::string("axes-") + c.name));
   }
 
   SCOPED_TRACE("selected41");
@@ -184,6 +249,8 @@ TEST(NextAnalysisRun, TheTableOfVariablesKeepsEachVariablesSummaryAfterOneLeaves
   const typedrun::Run selected = typedrun::run("", {"selected.con"}, first.folder);
   ASSERT_EQ(selected.outcome.exitStatus, 0) << selected.outcome.output;
   expectVariableTable(selected.file("run.out"), 0, want.at("selected41"));
+  expectVariableCorrelations(selected.file("run.out"), 0, want.at("correlations-selected41"),
+                             want.at("axes-selected41"));
 }
 
 }  // namespace
