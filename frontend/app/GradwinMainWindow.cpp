@@ -425,7 +425,7 @@ bool MainWindow::saveProject(ProjectWindows* project) {
 
 bool MainWindow::saveProjectAs(ProjectWindows* project) {
   const std::string oldPath = project->project().path();
-  const auto chosen = prompts_.saveFileName({"Gradix Project", "Gradix projects (*.con)|*.con|", "con", oldPath});
+  const auto chosen = prompts_.saveFileName({"Gradix Project", "Gradix projects (*.con)|*.con|", "con", oldPath, {}});
   if (!chosen) return false;
   // Two windows on one CON file would overwrite each other's settings unnoticed.
   if (projectOpenOn(*chosen, project)) {

@@ -67,7 +67,10 @@ std::optional<std::string> QtLogPrompts::saveFileName(const LogSaveRequest& requ
   if (!chosenFilter_.isEmpty()) dialog.selectNameFilter(chosenFilter_);
   dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
   dialog.selectFile(QString::fromStdString(request.proposedPath));
-  if (!platform::runSaveDialog(dialog)) return std::nullopt;
+  const auto refused = [&request](const QString& path) {
+    return request.refuses && request.refuses(path.toStdString());
+  };
+  if (!platform::runSaveDialog(dialog, refused)) return std::nullopt;
   chosenFilter_ = dialog.selectedNameFilter();
   return dialog.selectedFiles().first().toStdString();
 }

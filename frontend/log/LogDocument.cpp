@@ -84,7 +84,7 @@ void LogDocument::offerFullText(const std::string& text) {
   if (prompts_.show(plainBox("The new log text have been truncated\r\nStore the full text in a file?",
                              LogButtons::YesNo, LogIcon::Information, kHelpNewTruncated)) != LogAnswer::Yes)
     return;
-  const auto path = prompts_.saveFileName({"Full Analysis Log", "All Files (*.*)|*.*|", "out", "logfull.txt"});
+  const auto path = prompts_.saveFileName({"Full Analysis Log", "All Files (*.*)|*.*|", "out", "logfull.txt", {}});
   if (!path) return;
   if (const platform::Outcome written = writeFullText(*path, text); !written)
     prompts_.show(plainBox(cannotText("save", *path, written), LogButtons::Ok, LogIcon::Exclamation));
@@ -111,19 +111,22 @@ void LogDocument::projectCommitted(const std::string& path) {
 void LogDocument::replaceEditedText(std::string_view text) { text_ = withCrLf(text); }
 
 void LogDocument::saveLog() {
-  const auto path = prompts_.saveFileName(
-      {"Gradix Analysis Log", "Log Files (*.log)|*.log|All Files (*.*)|*.*|", "log", proposedLogPath(projectPath_)});
+  // A project's own file is refused before the dialog asks to replace it, and the dialog comes
+  // back for another name.
+  const auto refuses = [this](const std::string& path) {
+    const bool projectFile = std::any_of(projectFiles_.begin(), projectFiles_.end(),
+                                         [&path](const std::string& file) { return namesOneFile(path, file); });
+    if (projectFile)
+      prompts_.show(plainBox("The log cannot be saved as\r\n" + path + "\r\nwhich is a file of this project.",
+                             LogButtons::Ok, LogIcon::Exclamation, kHelpLogFile));
+    return projectFile;
+  };
+  const auto path = prompts_.saveFileName({"Gradix Analysis Log", "Log Files (*.log)|*.log|All Files (*.*)|*.*|", "log",
+                                           proposedLogPath(projectPath_), refuses});
   if (!path) {
     prompts_.show(plainBox("Save cancelled", LogButtons::Ok, LogIcon::Exclamation));
     return;
   }
-  for (const std::string& file : projectFiles_)
-    if (namesOneFile(*path, file)) {
-      prompts_.show(plainBox("The log cannot be saved as\r\n" + *path +
-                                 "\r\nwhich is a file of this project.\r\nSave cancelled",
-                             LogButtons::Ok, LogIcon::Exclamation, kHelpLogFile));
-      return;
-    }
   if (const platform::Outcome written = writeLogLines(*path, text_); !written) {
     prompts_.show({cannotText("save", *path, written), LogButtons::Ok, LogIcon::Exclamation, 0x1C01, kHelpLogFile});
     return;

@@ -1,6 +1,7 @@
 #pragma once
 // What the log asks of the user: message boxes (numbered ones carry their number in the
 // first line and open the help context from their Help button) and a save-file dialog.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,13 +25,16 @@ struct LogSaveRequest {
   std::string filter;  // "Name (*.ext)|*.ext|..." as the file dialogs read it
   std::string defaultExtension;
   std::string proposedPath;
+  // A name the dialog does not take: it tells why and offers the dialog again, before it asks
+  // whether an existing file is to be replaced. None: every name is taken.
+  std::function<bool(const std::string& path)> refuses;
 };
 
 class LogPrompts {
  public:
   virtual ~LogPrompts() = default;
   virtual LogAnswer show(const LogBox& box) = 0;
-  // The chosen path; nothing when the user cancelled.
+  // The chosen path, never one the request refuses; nothing when the user cancelled.
   virtual std::optional<std::string> saveFileName(const LogSaveRequest& request) = 0;
 };
 

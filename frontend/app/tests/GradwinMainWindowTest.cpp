@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QPointer>
 #include <QHelpEvent>
@@ -738,6 +739,43 @@ TEST_F(MainWindowTest, ToolBarButtonsShowPicturesWithTheirWordsAsTips) {
     EXPECT_FALSE(act->icon().pixmap(16, 16).isNull());
     EXPECT_EQ(window.toolBar()->widgetForAction(act)->toolTip(), words.at(act->data().toInt()));
   }
+}
+
+// Save log refuses the project's own file before anything asks to replace it, and its dialog
+// comes back: another existing file is replaced on Yes.
+TEST_F(MainWindowTest, SaveLogRefusesTheProjectsFileBeforeAskingToReplaceIt) {
+  const QString con = folder.filePath("valley.con"), other = folder.filePath("other.log");
+  testfolder::write(con.toStdString(), "the project\n");
+  testfolder::write(other.toStdString(), "an old log\n");
+  ASSERT_TRUE(window.openProject(con));
+  ProjectWindows* project = window.projects().front();
+  project->log().appendText("a report\n");
+  QStringList typed{con, other};
+  // A window still up after 30 s is rejected, so that the test ends rather than waits for ever.
+  QElapsedTimer since;
+  since.start();
+  QTimer dialogs;
+  QObject::connect(&dialogs, &QTimer::timeout, [&typed, &since] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* late = qobject_cast<QDialog*>(modal); late && since.hasExpired(30000)) {
+      ADD_FAILURE() << "left unanswered: " << late->windowTitle().toStdString();
+      late->reject();
+    } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      if (typed.isEmpty()) dialog->reject();
+      else platformtest::chooseFile(*dialog, typed.takeFirst());
+    }
+  });
+  dialogs.start(10);
+  answerBoxes([](const QString& text) { return text.contains("replace") ? QString("Yes") : QString("OK"); });
+
+  window.action(3)->trigger();
+  EXPECT_EQ(shown, (QStringList{"The log cannot be saved as\n" + con + "\nwhich is a file of this project.",
+                                other + " already exists. Do you want to replace it?"}))
+      << shown.join('|').toStdString();
+  EXPECT_TRUE(typed.isEmpty());
+  EXPECT_EQ(testfolder::read(con.toStdString()), "the project\n");
+  EXPECT_NE(testfolder::read(other.toStdString()).find("a report\n"), std::string::npos);
+  EXPECT_FALSE(project->log().changed());
 }
 
 // The CON file's Save As and the log's Ctrl+L, against what a received folder may hold at the

@@ -136,27 +136,39 @@ TEST_F(LogDocumentTest, CancelledOrFailedSaveKeepsTheChangedFlagAndTheOldFile) {
   EXPECT_EQ(leftovers, 1u);
 }
 
+// The dialog refuses a project's own file before it could ask to replace it, and comes back for
+// another name.
 TEST_F(LogDocumentTest, TheProjectsOwnFilesAreNoLogName) {
   const fs::path con = folder / "valley.con", sol = folder / "valley.sol";
   std::ofstream(con) << "the project\n";
   log.setProjectPath(con.string());
   log.setProjectFiles({con.string(), sol.string()});
   log.appendText("a report\n");
-  // The CON file under another spelling, and a SOL file the project has not written yet.
-  for (const fs::path& chosen : {folder / "." / "valley.con", sol}) {
-    prompts.boxes.clear();
-    prompts.savePath = chosen.string();
-    log.saveLog();
-    EXPECT_TRUE(log.changed());
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text,
-              "The log cannot be saved as\r\n" + chosen.string() + "\r\nwhich is a file of this project.\r\nSave cancelled");
-  }
+  const auto refusal = [](const fs::path& chosen) {
+    return "The log cannot be saved as\r\n" + chosen.string() + "\r\nwhich is a file of this project.";
+  };
+  // The CON file under another spelling, then a SOL file the project has not written yet: the
+  // dialog is cancelled after both.
+  prompts.savePath = (folder / "." / "valley.con").string();
+  prompts.retypedPaths = {sol.string()};
+  log.saveLog();
+  EXPECT_TRUE(log.changed());
+  ASSERT_EQ(prompts.boxes.size(), 3u);
+  EXPECT_EQ(prompts.boxes[0].text, refusal(folder / "." / "valley.con"));
+  EXPECT_EQ(prompts.boxes[1].text, refusal(sol));
+  EXPECT_EQ(prompts.boxes[2].text, "Save cancelled");
   EXPECT_EQ(readFile(con), "the project\n");
   EXPECT_FALSE(fs::exists(sol));
-  prompts.savePath = (folder / "valley.log").string();
+
+  prompts.boxes.clear();
+  prompts.savePath = con.string();
+  prompts.retypedPaths = {(folder / "valley.log").string()};
   log.saveLog();
+  ASSERT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_EQ(prompts.boxes[0].text, refusal(con));
   EXPECT_FALSE(log.changed());
+  EXPECT_EQ(readFile(con), "the project\n");
+  EXPECT_EQ(readFile(folder / "valley.log"), "a report\n\n");
 }
 
 TEST_F(LogDocumentTest, CloseQuestionFollowsTheAnswer) {

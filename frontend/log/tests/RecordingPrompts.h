@@ -18,15 +18,29 @@ class RecordingPrompts : public LogPrompts {
     answers.pop_front();
     return answer;
   }
+  // A name the request refuses brings the dialog back, given the next of `retypedPaths`; with
+  // none left it is cancelled.
   std::optional<std::string> saveFileName(const LogSaveRequest& request) override {
     requests.push_back(request);
-    return savePath;
+    for (std::optional<std::string> chosen = savePath; chosen; chosen = retyped()) {
+      if (!request.refuses || !request.refuses(*chosen)) return chosen;
+    }
+    return std::nullopt;
   }
 
   std::deque<LogAnswer> answers;
   std::optional<std::string> savePath;
+  std::deque<std::string> retypedPaths;
   std::vector<LogBox> boxes;
   std::vector<LogSaveRequest> requests;
+
+ private:
+  std::optional<std::string> retyped() {
+    if (retypedPaths.empty()) return std::nullopt;
+    std::string path = retypedPaths.front();
+    retypedPaths.pop_front();
+    return path;
+  }
 };
 
 }  // namespace gradwin::test
