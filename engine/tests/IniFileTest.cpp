@@ -84,9 +84,9 @@ TEST(IniFile, ReadingStopsAtTheFirstBadLine) {
     int errorLine;
   };
   const Case cases[] = {
-      {10, "8", 10},            // out of range: segments keep their default
-      {6, "forty", 6},          // a word for a number
-      {27, "*ENDGRADIX", 27},   // an end marker where a name belongs
+      {10, std::to_string(answers::kSegments.lo - 1), 10},  // out of range: segments keep their default
+      {6, "forty", 6},                                      // a word for a number
+      {27, "*ENDGRADIX", 27},                               // an end marker where a name belongs
       {32, "1 2 7 0 0 0 0 0", 32},
   };
   for (const Case& c : cases) {
@@ -98,9 +98,9 @@ TEST(IniFile, ReadingStopsAtTheFirstBadLine) {
       EXPECT_EQ(r.settings.solLayout, 0) << "line 1 read before the failure";
     }
     if (c.line == 10) {
-      EXPECT_EQ(r.settings.segments, 26);
+      EXPECT_EQ(r.settings.segments, answers::kSegments.byDefault);
       EXPECT_EQ(r.settings.biplotAxes, 3);
-      EXPECT_EQ(r.settings.rescalingPasses, 4);
+      EXPECT_EQ(r.settings.rescalingPasses, answers::kRescaling.byDefault);
     }
     if (c.line == 32) {
       EXPECT_EQ(r.settings.outputCodes, (std::array<int, 8>{1, 2, 2, 2, 2, 2, 2, 2}));

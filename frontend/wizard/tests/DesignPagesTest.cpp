@@ -79,9 +79,14 @@ TEST(GridSize, PagesEnteredByBackReadNoAbsentDesign) {
 }
 
 TEST(SplitPlots, TakeSkipRule) {
+  // Of 12 plots, 4 split-plots per whole plot.
+  const engine::answers::Range<int> takes = engine::answers::takeRange(4, 0), skips = engine::answers::skipRange(12, 0);
+  const auto outOfRange = [](const engine::answers::Range<int>& range) {
+    return "Value is not in the range " + std::to_string(range.lo) + " to " + std::to_string(range.hi) + ".";
+  };
   const struct {
     int k;
-    const char *take, *skip;
+    std::string take, skip;
     int next;
     std::string box;
   } cases[] = {
@@ -91,11 +96,11 @@ TEST(SplitPlots, TakeSkipRule) {
       {4, "1", "1", kStay,
        gradwin::numberedText("TAKE-SKIP rule unbalanced with\r\nspecified split-plot design", 0x1D02)},
       {6, "2", "0", kSplitPlot2, ""},
-      {4, "5", "0", kStay, "Value is not in the range 1 to 4."},
-      {4, "1", "7", kStay, "Value is not in the range 0 to 6."},
+      {4, std::to_string(takes.hi + 1), "0", kStay, outOfRange(takes)},
+      {4, "1", std::to_string(skips.hi + 1), kStay, outOfRange(skips)},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.take) + " " + c.skip);
+    SCOPED_TRACE(c.take + " " + c.skip);
     DesignProject p(12);
     SplitPlot1Page page(p.doc, kSplitPlot1);
     page.setActive();
