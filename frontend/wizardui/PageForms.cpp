@@ -15,6 +15,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "dialogue/ConDialogue.h"
 #include "wizardui/AddItemsDialog.h"
@@ -251,7 +252,7 @@ void forwardSelection(PageForm* f) {
   automatic->addSpacing(20);
   automatic->addWidget(f->label(201, "Best K="));
   QLineEdit* k = f->edit(P::kBestK);
-  k->setMaxLength(3);
+  k->setMaxLength(digitsOf(engine::answers::kMostEnvironmental));
   k->setMaximumWidth(60);
   automatic->addWidget(k);
   automatic->addWidget(new QLabel("variables"));
@@ -319,9 +320,10 @@ void permutationType(PageForm* f, const FileChooser& choose) {
   QGroupBox* seeds = f->group(108, "Random Number Generator");
   seeds->layout()->addWidget(f->radio(P::kSetSeeds, "&Set seeds"));
   auto* values = new QHBoxLayout;
-  for (int id : {int(P::kSeed1), int(P::kSeed2)}) {
+  for (const auto& [id, largest] : {std::pair{int(P::kSeed1), engine::answers::kSeeds.hi},
+                                    std::pair{int(P::kSeed2), engine::answers::kSeeds.second.hi}}) {
     QLineEdit* seed = f->edit(id);
-    seed->setMaxLength(digitsOf(engine::answers::kSeeds.hi));
+    seed->setMaxLength(digitsOf(largest));
     seed->setMaximumWidth(80);
     values->addWidget(seed);
   }
@@ -387,12 +389,14 @@ void splitPlotsI(PageForm* f) {
   const struct {
     int before, edit, after;
     const char *beforeText, *afterText;
-  } parts[] = {{205, P::kTake, 206, "take ", "samples,"}, {207, P::kSkip, 208, "skip next ", "samples."}};
+    int largest;
+  } parts[] = {{205, P::kTake, 206, "take ", "samples,", engine::answers::kTakeSkip.hi},
+               {207, P::kSkip, 208, "skip next ", "samples.", engine::answers::kTakeSkip.second.hi}};
   int r = 2;
   for (const auto& part : parts) {
     rule->addWidget(f->label(part.before, part.beforeText), r, 0);
     QLineEdit* e = f->edit(part.edit);
-    e->setMaxLength(4);
+    e->setMaxLength(digitsOf(part.largest));
     e->setMaximumWidth(60);
     rule->addWidget(e, r, 1);
     rule->addWidget(f->label(part.after, part.afterText), r, 2);

@@ -24,6 +24,10 @@
 #include "wizardui/WizardFiles.h"
 #include "wizard/DataFilesPage.h"
 #include "wizard/PermutationPages.h"
+#include "wizard/DesignPages.h"
+#include "wizard/ForwardSelectionPage.h"
+#include "wizardui/PageForm.h"
+#include "dialogue/ConDialogue.h"
 #include <QFileDialog>
 #include <map>
 #include <QTimer>
@@ -115,6 +119,39 @@ TEST_F(WizardWindow, CcaOfTheExample) {
   dialog.finishButton()->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_TRUE(doc.validate(false, false));
+}
+
+// Each number field that an answer's range bounds holds the highest value of the dialogue's
+// table whole.
+TEST_F(WizardWindow, NumberFieldsHoldTheHighestValueTheEngineTakes) {
+  namespace answers = engine::answers;
+  fakes::Services services;
+  ProjectDocument doc(services.forDocument());
+  doc.settings().nSamples = 12;
+  doc.settings().blockSizes = {12};
+  wizardui::WizardDialog dialog(doc, {}, {});
+  const struct {
+    int page, field, largest;
+  } fields[] = {
+      {wizard::kForwardSelection, wizard::ForwardSelectionPage::kBestK, answers::kMostEnvironmental},
+      {wizard::kForwardSelection, wizard::ForwardSelectionPage::kPermutations, answers::kPermutationCount.hi},
+      {wizard::kGlobalTest, wizard::GlobalTestPage::kPermutations, answers::kPermutationCount.hi},
+      {wizard::kPermType, wizard::PermTypePage::kSeed1, answers::kSeeds.hi},
+      {wizard::kPermType, wizard::PermTypePage::kSeed2, answers::kSeeds.second.hi},
+      {wizard::kSplitPlot1, wizard::SplitPlot1Page::kTake, answers::kTakeSkip.hi},
+      {wizard::kSplitPlot1, wizard::SplitPlot1Page::kSkip, answers::kTakeSkip.second.hi},
+  };
+  for (const auto& f : fields) {
+    SCOPED_TRACE("page " + std::to_string(f.page) + ", field " + std::to_string(f.field));
+    dialog.showPage(f.page);
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* e : dialog.currentForm().findChildren<QLineEdit*>())
+      if (wizardui::PageForm::controlIdAt(e) == f.field) edit = e;
+    ASSERT_NE(edit, nullptr);
+    const QString highest = QString::number(f.largest);
+    edit->setText(highest);
+    EXPECT_EQ(edit->text(), highest);
+  }
 }
 
 // The caption's "?" and a click: the topic of the control, of the sheet's buttons, or 0.
