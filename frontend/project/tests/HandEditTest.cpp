@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,25 @@ Edited edited(const std::string& text, const std::string& comment, const std::st
   Edited e{text.substr(0, start) + " " + answer + text.substr(equals), 1};
   for (std::size_t i = 0; i < start; ++i) e.line += text[i] == '\n';
   return e;
+}
+
+// The file runs in the engine, opens in the front-end (`check` looks at what it read), and the
+// file the front-end writes back runs to the same SOL file.
+void runsAlikeOpenedAndWrittenBack(const std::string& text,
+                                   const std::function<void(gradwin::ProjectDocument&)>& check) {
+  const fs::path dir = examples::valleyFolder();
+  testfolder::write(dir / "edited.con", text);
+  ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string()).exitStatus, 0)
+      << testfolder::read(dir / "output.log");
+  const std::string sol = testfolder::read(dir / "valley.sol");
+  fakes::Services services;
+  gradwin::ProjectDocument doc(services.forDocument());
+  doc.setPath(dir / "edited.con");
+  ASSERT_TRUE(doc.initDoc()) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
+  check(doc);
+  testfolder::write(dir / "rewritten.con", gradwin::conFileText(doc.settings()));
+  ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"rewritten.con"}, "", dir.string()).exitStatus, 0);
+  EXPECT_EQ(testfolder::read(dir / "valley.sol"), sol);
 }
 
 TEST(HandEditedProject, RefusedByTheFrontEndWhereTheEngineStops) {
@@ -415,23 +435,13 @@ TEST(HandEditedProject, WeightsAreTakenByTheEnginesRule) {
     SCOPED_TRACE(c.answer);
     const Edited file = edited(saved, c.comment, c.answer);
     ASSERT_GT(file.line, 0);
-    const fs::path dir = examples::valleyFolder();
-    testfolder::write(dir / "edited.con", file.text);
-    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string()).exitStatus, 0)
-        << testfolder::read(dir / "output.log");
-    const std::string sol = testfolder::read(dir / "valley.sol");
-    fakes::Services services;
-    gradwin::ProjectDocument doc(services.forDocument());
-    doc.setPath(dir / "edited.con");
-    ASSERT_TRUE(doc.initDoc()) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
-    EXPECT_EQ(doc.settings().supplSpecies, c.supplSpecies);
-    EXPECT_EQ(doc.settings().speciesWeights, c.speciesWeights);
-    EXPECT_EQ(doc.settings().sampleWeights, c.sampleWeights);
-    EXPECT_TRUE(doc.settings().delSpecies.empty());
-    EXPECT_FALSE(doc.isSampleActive(4));
-    testfolder::write(dir / "rewritten.con", gradwin::conFileText(doc.settings()));
-    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"rewritten.con"}, "", dir.string()).exitStatus, 0);
-    EXPECT_EQ(testfolder::read(dir / "valley.sol"), sol);
+    runsAlikeOpenedAndWrittenBack(file.text, [&c](gradwin::ProjectDocument& doc) {
+      EXPECT_EQ(doc.settings().supplSpecies, c.supplSpecies);
+      EXPECT_EQ(doc.settings().speciesWeights, c.speciesWeights);
+      EXPECT_EQ(doc.settings().sampleWeights, c.sampleWeights);
+      EXPECT_TRUE(doc.settings().delSpecies.empty());
+      EXPECT_FALSE(doc.isSampleActive(4));
+    });
   }
 }
 
@@ -441,24 +451,14 @@ TEST(HandEditedProject, CoupletsThatDoNotRiseAreTakenAsTheEngineTakesThem) {
   gradwin::ProjectSettings project = examples::valleyCca();
   project.transformation = 3;
   project.couplets = {{0, 0}, {1, 1}, {5, 3}, {4, 3.5f}, {6, 3.6f}, {9, 4}};
-  const fs::path dir = examples::valleyFolder();
-  testfolder::write(dir / "edited.con", gradwin::conFileText(project));
-  ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string()).exitStatus, 0)
-      << testfolder::read(dir / "output.log");
-  const std::string sol = testfolder::read(dir / "valley.sol");
-  fakes::Services services;
-  gradwin::ProjectDocument doc(services.forDocument());
-  doc.setPath(dir / "edited.con");
-  ASSERT_TRUE(doc.initDoc()) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
-  const auto& couplets = doc.settings().couplets;
-  ASSERT_EQ(couplets.size(), 2u);
-  EXPECT_FLOAT_EQ(couplets[0].x, 6.0f);
-  EXPECT_FLOAT_EQ(couplets[0].y, 3.6f);
-  EXPECT_FLOAT_EQ(couplets[1].x, 9.0f);
-  EXPECT_FLOAT_EQ(couplets[1].y, 4.0f);
-  testfolder::write(dir / "rewritten.con", gradwin::conFileText(doc.settings()));
-  ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"rewritten.con"}, "", dir.string()).exitStatus, 0);
-  EXPECT_EQ(testfolder::read(dir / "valley.sol"), sol);
+  runsAlikeOpenedAndWrittenBack(gradwin::conFileText(project), [](gradwin::ProjectDocument& doc) {
+    const auto& couplets = doc.settings().couplets;
+    ASSERT_EQ(couplets.size(), 2u);
+    EXPECT_FLOAT_EQ(couplets[0].x, 6.0f);
+    EXPECT_FLOAT_EQ(couplets[0].y, 3.6f);
+    EXPECT_FLOAT_EQ(couplets[1].x, 9.0f);
+    EXPECT_FLOAT_EQ(couplets[1].y, 4.0f);
+  });
 }
 
 }  // namespace
