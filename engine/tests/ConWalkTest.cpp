@@ -16,6 +16,7 @@ struct DataOfTheWalk : answers::WalkData {
   int variableCount(VariableFile, const answers::WalkedAnswers&) override { return variables; }
   int blocks(const answers::WalkedAnswers&) override { return static_cast<int>(sizes.size()); }
   int blockSize(int block, const answers::WalkedAnswers&) override { return sizes[static_cast<std::size_t>(block)]; }
+  std::optional<engine::SpeciesTable> speciesTable(const answers::WalkedAnswers&) override { return std::nullopt; }
   void notice(Notice notice) override { notices.push_back(notice); }
   int variables = -1;
   std::vector<int> sizes{-1};  // of each block; -1: unknown
