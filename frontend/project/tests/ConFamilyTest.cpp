@@ -524,8 +524,9 @@ std::optional<engine::SizeAnswers> sizesWithStore(engine::SizeAnswers z, long lo
   return std::nullopt;
 }
 
-// Each size at what the data need runs, one below is refused, one above runs; the store of the
-// species data, which the sizes leave, at the data's values and one short.
+// Each size at what the data need runs, one below is refused, one above runs; a blank size
+// keeps the engine's; the store of the species data, which the sizes leave, at the data's
+// values and one short.
 TEST(ConFamily, ChangedSizesAroundTheDataMeanOneAnalysisToEveryReader) {
   for (const SizedProject& p : kSizedProjects) {
     const gradwin::ProjectSettings project = exampleProject(p.name);
@@ -546,6 +547,13 @@ TEST(ConFamily, ChangedSizesAroundTheDataMeanOneAnalysisToEveryReader) {
       EXPECT_EQ(expectSizesReadAsTheEngineReadsThem(sizedFile(project, sizes), sizes), runs);
     }
   }
+  // A blank size keeps the one in force: the engine's own number of species, read and written back.
+  const SizedProject& rda = kSizedProjects[1];
+  std::string blank = sizedFile(exampleProject(rda.name), rda.fitting);
+  blank.replace(blank.find(" 32 = no of species\n"), std::string(" 32 = no of species").size(), "");
+  engine::SizeAnswers kept = rda.fitting;
+  kept.species = engine::answers::kMostSpecies;
+  EXPECT_TRUE(expectSizesReadAsTheEngineReadsThem(blank, kept)) << blank;
   const std::optional<engine::SpeciesTable> species =
       engine::speciesTableOf(std::string(GRADIX_EXAMPLES_DIR) + "/valley_species.dta");
   ASSERT_TRUE(species.has_value());
