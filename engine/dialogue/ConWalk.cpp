@@ -273,7 +273,7 @@ class Walk {
     c.variablesLine = lineNumber();
     a_.sizes = c;
     const std::optional<MaxDimensions> dims = dimensionsOf(s);
-    if (!dims) unfitSizes({SizeUnfit::Line::Variables, kNoRoomForSpecies, "these sizes leave the species data no room"});
+    if (!dims) unfitSizes({SizeUnfit::Line::Covariables, kNoRoomForSpecies, "these sizes leave the species data no room"});
     dims_ = *dims;
   }
 
@@ -293,8 +293,10 @@ class Walk {
         r.line = a_.sizes->speciesLine;
         r.token = std::to_string(s.species);
         break;
-      case SizeUnfit::Line::Variables:
-        r.question = Question::CovariableSize;
+      case SizeUnfit::Line::Covariables:
+      case SizeUnfit::Line::Environmental:
+        r.question =
+            unfit.line == SizeUnfit::Line::Covariables ? Question::CovariableSize : Question::EnvironmentalSize;
         r.line = a_.sizes->variablesLine;
         r.token = std::to_string(s.covariables) + " " + std::to_string(s.environmental);
         break;

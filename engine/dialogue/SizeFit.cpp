@@ -129,7 +129,7 @@ std::optional<SizeUnfit> speciesUnfit(const MaxDimensions& dims, const SpeciesTa
     if (auto unfit = sampleNumberUnfit(dims, sample.number)) return unfit;
     stored += linear && !condensed && sample.values == 0 ? zeroStandIns(table.species) : sample.values;
     if (stored > room)
-      return SizeUnfit{SizeUnfit::Line::Variables, noSpaceForSpecies(sample.number),
+      return SizeUnfit{SizeUnfit::Line::Covariables, noSpaceForSpecies(sample.number),
                        "the species data hold more than " + std::to_string(room) + " values that are not zero"};
   }
   return speciesCountUnfit(dims, table.species);
@@ -138,9 +138,10 @@ std::optional<SizeUnfit> speciesUnfit(const MaxDimensions& dims, const SpeciesTa
 std::optional<SizeUnfit> variablesUnfit(const MaxDimensions& dims, bool covariables, long long kept,
                                         const std::vector<int>& samples) {
   const long long most = covariables ? dims.namax : dims.nzmax;
+  const auto line = covariables ? SizeUnfit::Line::Covariables : SizeUnfit::Line::Environmental;
   const std::string held = std::to_string(kept) + (covariables ? " covariables" : " environmental variables");
   if (kept > most)
-    return SizeUnfit{SizeUnfit::Line::Variables, variablesAboveLimit(covariables, most), "the answers keep " + held};
+    return SizeUnfit{line, variablesAboveLimit(covariables, most), "the answers keep " + held};
   if (kept == 0 || samples.empty()) return std::nullopt;
   // Covariables take a column of every sample at once; environmental values fill their space
   // sample by sample.
@@ -148,7 +149,7 @@ std::optional<SizeUnfit> variablesUnfit(const MaxDimensions& dims, bool covariab
   const auto rows = static_cast<long long>(samples.size());
   if (kept * rows <= capacity) return std::nullopt;
   const int sample = covariables ? samples.front() : samples[static_cast<std::size_t>(capacity / kept)];
-  return SizeUnfit{SizeUnfit::Line::Variables, valueSpaceTooSmall(covariables, sample, capacity),
+  return SizeUnfit{line, valueSpaceTooSmall(covariables, sample, capacity),
                    "the answers keep " + held + " of " + std::to_string(rows) + " samples"};
 }
 
@@ -156,11 +157,11 @@ std::optional<SizeUnfit> polynomialUnfit(const MaxDimensions& dims, int order, l
                                          long long samples) {
   const long long values = covariables * samples + 3LL * order * samples;
   if (values > dims.nadat)
-    return SizeUnfit{SizeUnfit::Line::Variables, increaseDimension("NADAT", values, true),
+    return SizeUnfit{SizeUnfit::Line::Covariables, increaseDimension("NADAT", values, true),
                      "detrending by polynomials adds " + std::to_string(3 * order) + " covariables"};
   const long long count = covariables + 3LL * order;
   if (count > dims.namax)
-    return SizeUnfit{SizeUnfit::Line::Variables, increaseDimension("NAMAX", count, false),
+    return SizeUnfit{SizeUnfit::Line::Covariables, increaseDimension("NAMAX", count, false),
                      "detrending by polynomials adds " + std::to_string(3 * order) + " covariables"};
   return std::nullopt;
 }

@@ -62,7 +62,9 @@ inline constexpr const char* kTooManySamples = "ABORT: Too many samples, please 
 
 // Which size line a table goes beyond, the engine's words and what does not fit.
 struct SizeUnfit {
-  enum class Line { Samples, Species, Variables } line;
+  // A store of the species data too small names the line of the variables, the last of the
+  // sizes that leave it, as its covariables.
+  enum class Line { Samples, Species, Covariables, Environmental } line;
   std::string failure, detail;
 };
 

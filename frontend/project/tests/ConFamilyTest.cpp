@@ -498,7 +498,8 @@ bool expectSizesReadAsTheEngineReadsThem(const std::string& text, const engine::
   EXPECT_NE(messages.shown.find(reason), std::string::npos) << messages.shown;
   const bool namesASizeLine = said.find("\r\nLine 4 (Active samples): \"") != std::string::npos ||
                               said.find("\r\nLine 5 (Species): \"") != std::string::npos ||
-                              said.find("\r\nLine 6 (Covariables): \"") != std::string::npos;
+                              said.find("\r\nLine 6 (Covariables): \"") != std::string::npos ||
+                              said.find("\r\nLine 6 (Env.variables): \"") != std::string::npos;
   EXPECT_TRUE(namesASizeLine) << said;
   return console.ran;
 }
@@ -525,8 +526,8 @@ std::optional<engine::SizeAnswers> sizesWithStore(engine::SizeAnswers z, long lo
 }
 
 // Each size at what the data need runs, one below is refused, one above runs; a blank size
-// keeps the engine's; the store of the species data, which the sizes leave, at the data's
-// values and one short.
+// keeps the engine's, and the largest leave no room; the store of the species data, which the
+// sizes leave, at the data's values and one short.
 TEST(ConFamily, ChangedSizesAroundTheDataMeanOneAnalysisToEveryReader) {
   for (const SizedProject& p : kSizedProjects) {
     const gradwin::ProjectSettings project = exampleProject(p.name);
@@ -554,6 +555,11 @@ TEST(ConFamily, ChangedSizesAroundTheDataMeanOneAnalysisToEveryReader) {
   engine::SizeAnswers kept = rda.fitting;
   kept.species = engine::answers::kMostSpecies;
   EXPECT_TRUE(expectSizesReadAsTheEngineReadsThem(blank, kept)) << blank;
+  // The largest sizes leave the species data no room at all.
+  const engine::SizeAnswers largest{engine::answers::kMostSamples, engine::answers::kMostSamples,
+                                    engine::answers::kMostSpecies, engine::answers::kMostCovariables,
+                                    engine::answers::kMostEnvironmental};
+  EXPECT_FALSE(expectSizesReadAsTheEngineReadsThem(sizedFile(exampleProject(rda.name), largest), largest));
   const std::optional<engine::SpeciesTable> species =
       engine::speciesTableOf(std::string(GRADIX_EXAMPLES_DIR) + "/valley_species.dta");
   ASSERT_TRUE(species.has_value());
