@@ -273,7 +273,8 @@ class Walk {
     c.variablesLine = lineNumber();
     a_.sizes = c;
     const std::optional<MaxDimensions> dims = dimensionsOf(s);
-    if (!dims) unfitSizes({SizeUnfit::Line::Covariables, kNoRoomForSpecies, "these sizes leave the species data no room"});
+    if (!dims)
+      unfitSizes({SizeUnfit::Line::Covariables, kNoRoomForSpecies, "these sizes leave the species data no room"});
     dims_ = *dims;
   }
 

@@ -43,8 +43,8 @@ std::string speciesAboveLimit(long long highest, long long limit) {
 }
 
 std::string variablesAboveLimit(bool covariables, long long limit) {
-  return oneLine(fmtio::write("('Number of ',A,'variables',' exceeds the current maximum number (',I5,' ).',' Change maximum "
-                      "data size in a long dialoque')",
+  return oneLine(fmtio::write("('Number of ',A,'variables',' exceeds the current maximum number (',I5,' ).',' "
+                              "Change maximum data size in a long dialoque')",
                               {variableWord(covariables), limit}));
 }
 
@@ -60,8 +60,9 @@ std::string increaseDimension(const char* name, long long needed, bool inTheProg
 }
 
 std::string valueSpaceTooSmall(bool covariables, int sample, long long capacity) {
-  return oneLine(fmtio::write("('At sample number ',I6,' the data space for ',A,'variables (',I6,') turns out to be too small.')",
-                              {sample, variableWord(covariables), capacity}));
+  return oneLine(fmtio::write(
+      "('At sample number ',I6,' the data space for ',A,'variables (',I6,') turns out to be too small.')",
+      {sample, variableWord(covariables), capacity}));
 }
 
 namespace {

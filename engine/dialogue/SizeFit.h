@@ -78,6 +78,7 @@ std::optional<SizeUnfit> variablesUnfit(const MaxDimensions& dims, bool covariab
                                         const std::vector<int>& samples);
 std::optional<SizeUnfit> passiveUnfit(const MaxDimensions& dims, long long passive);
 // Detrending by polynomials of `order` adds covariables to the `covariables` of `samples`.
-std::optional<SizeUnfit> polynomialUnfit(const MaxDimensions& dims, int order, long long covariables, long long samples);
+std::optional<SizeUnfit> polynomialUnfit(const MaxDimensions& dims, int order, long long covariables,
+                                         long long samples);
 
 }  // namespace engine
