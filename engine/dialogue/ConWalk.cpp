@@ -13,6 +13,8 @@
 #include "dialogue/CoupletList.h"
 #include "dialogue/FileAnswer.h"
 #include "dialogue/ResultCodes.h"
+#include "dialogue/SizeFit.h"
+#include "core/MaxDimensions.h"
 
 namespace engine::answers {
 namespace {
@@ -56,6 +58,25 @@ std::vector<int> keptVariables(const VariableAnswers& v, int count) {
   for (int n = 1; n <= count; ++n)
     if (!contains(v.numbers, n)) kept.push_back(n);
   return kept;
+}
+
+// What the answers make of each of the samples numbered 1 to `count`: omitted or weighted
+// last to be deleted they are left out, weighted last to be passive they are passive.
+enum class SampleRole { Active, Passive, Left };
+std::vector<SampleRole> sampleRoles(const WalkedAnswers& answers, int count) {
+  std::vector<SampleRole> roles(static_cast<std::size_t>(std::max(count, 0)), SampleRole::Active);
+  const auto mark = [&roles, count](int number, SampleRole role) {
+    if (number >= 1 && number <= count) roles[static_cast<std::size_t>(number) - 1] = role;
+  };
+  for (const WeightAnswers& group : answers.sampleWeights) {
+    const WeightEffect effect = weightEffect(group.weight);
+    const SampleRole role = effect == WeightEffect::Weights        ? SampleRole::Active
+                            : effect == WeightEffect::MakesPassive ? SampleRole::Passive
+                                                                   : SampleRole::Left;
+    for (const int number : group.items) mark(number, role);
+  }
+  for (const int number : answers.omittedSamples) mark(number, SampleRole::Left);
+  return roles;
 }
 
 // The walk stops at a line for a reason other than a refused answer.
@@ -216,12 +237,7 @@ class Walk {
     if (!isConFirstLine(required())) stop(Fault::FirstLine, lineNumber());
     a_.longDialogue = number(ask(Question::LongDialogue, kLongDialogue, ini_.longDialogue)) == 1;
     if (a_.longDialogue)
-      while (number(ask(Question::ChangeSizes, kChangeSizes)) != 0) {
-        pair(ask(Question::ActiveSamples, Range<int>(kSampleSizes)), ask(Question::PassiveSamples, kSampleSizes.second));
-        number(ask(Question::SpeciesSize, kSpeciesSize));
-        pair(ask(Question::CovariableSize, Range<int>(kVariableSizes)),
-             ask(Question::EnvironmentalSize, kVariableSizes.second));
-      }
+      while (number(ask(Question::ChangeSizes, kChangeSizes)) != 0) readSizes();
     a_.speciesFile = fileName(ini_.speciesFile);
     a_.speciesRead = true;
     a_.covariableFile = fileName(ini_.covariableFile);
@@ -238,6 +254,92 @@ class Walk {
     if (isCanonicalAnalysis(a_.analysisType) && a_.environmentalFile.empty())
       stop(Fault::NoEnvironmentalData, lineNumber(), Question::AnalysisType, std::to_string(a_.analysisType));
     if (isHybridAnalysis(a_.analysisType)) a_.canonicalAxes = number(ask(Question::CanonicalAxes, kCanonicalAxes));
+  }
+
+  // New maximum sizes; a blank answer keeps the size in force, which the engine offers.
+  void readSizes() {
+    ChangedSizes c;
+    SizeAnswers& s = c.sizes;
+    const auto passive = static_cast<int>(passiveSampleLimit(dims_));
+    std::tie(s.active, s.passive) =
+        pair(ask(Question::ActiveSamples, Range<int>(kSampleSizes), static_cast<int>(dims_.mmax) - passive),
+             ask(Question::PassiveSamples, kSampleSizes.second, passive));
+    c.samplesLine = lineNumber();
+    s.species = number(ask(Question::SpeciesSize, kSpeciesSize, static_cast<int>(dims_.nmax)));
+    c.speciesLine = lineNumber();
+    std::tie(s.covariables, s.environmental) =
+        pair(ask(Question::CovariableSize, Range<int>(kVariableSizes), static_cast<int>(dims_.namax)),
+             ask(Question::EnvironmentalSize, kVariableSizes.second, static_cast<int>(dims_.nzmax)));
+    c.variablesLine = lineNumber();
+    a_.sizes = c;
+    const std::optional<MaxDimensions> dims = dimensionsOf(s);
+    if (!dims)
+      unfitSizes({SizeUnfit::Line::Covariables, kNoRoomForSpecies, "these sizes leave the species data no room"});
+    dims_ = *dims;
+  }
+
+  // The engine stops where its data go beyond the changed sizes: the line of the size is named.
+  [[noreturn]] void unfitSizes(const SizeUnfit& unfit) const {
+    const SizeAnswers& s = a_.sizes->sizes;
+    Refusal r;
+    r.fault = Fault::SizesUnfit;
+    switch (unfit.line) {
+      case SizeUnfit::Line::Samples:
+        r.question = Question::ActiveSamples;
+        r.line = a_.sizes->samplesLine;
+        r.token = std::to_string(s.active) + " " + std::to_string(s.passive);
+        break;
+      case SizeUnfit::Line::Species:
+        r.question = Question::SpeciesSize;
+        r.line = a_.sizes->speciesLine;
+        r.token = std::to_string(s.species);
+        break;
+      case SizeUnfit::Line::Covariables:
+      case SizeUnfit::Line::Environmental:
+        r.question =
+            unfit.line == SizeUnfit::Line::Covariables ? Question::CovariableSize : Question::EnvironmentalSize;
+        r.line = a_.sizes->variablesLine;
+        r.token = std::to_string(s.covariables) + " " + std::to_string(s.environmental);
+        break;
+    }
+    r.unfit = {0, unfit.failure, unfit.detail};
+    throw RefusedLine(std::move(r));
+  }
+  void fitSizes(const std::optional<SizeUnfit>& unfit) const {
+    if (unfit) unfitSizes(*unfit);
+  }
+
+  // The samples of the species data that the engine keeps, in order (none when unknown): all
+  // but those omitted.
+  std::vector<int> speciesSamples() const {
+    std::vector<int> samples;
+    if (species_)
+      for (const SpeciesTable::Sample& sample : species_->samples)
+        if (!contains(a_.omittedSamples, sample.number)) samples.push_back(sample.number);
+    return samples;
+  }
+
+  // The samples of the species data that the answers give a role.
+  long long samplesAs(SampleRole role) const {
+    if (!species_ || species_->samples.empty()) return 0;
+    const std::vector<SampleRole> roles = sampleRoles(a_, species_->samples.back().number);
+    return std::count_if(species_->samples.begin(), species_->samples.end(), [&](const SpeciesTable::Sample& s) {
+      return roles[static_cast<std::size_t>(s.number) - 1] == role;
+    });
+  }
+
+  // The columns that the engine reads of a file of `count` variables: each selected (again
+  // when selected again) or each not deleted, then the products.
+  long long keptColumns(const VariableAnswers& v, int count) const {
+    long long kept = v.choice == 1 ? static_cast<long long>(v.numbers.size())
+                                   : static_cast<long long>(keptVariables(v, count).size());
+    if (a_.longDialogue) kept += static_cast<long long>(v.products.size());
+    return kept;
+  }
+
+  // Changed sizes hold the variables of each file the answers keep.
+  void fitVariables(bool covariables, const VariableAnswers& v, int count) const {
+    if (a_.sizes && count >= 0) fitSizes(variablesUnfit(dims_, covariables, keptColumns(v, count), speciesSamples()));
   }
 
   Asked asked() const {
@@ -292,14 +394,23 @@ class Walk {
   }
 
   void readVariables() {
+    // The engine reads the species data before it asks which samples to omit.
+    if (a_.sizes) {
+      species_ = data_.speciesTable(a_);
+      if (species_) fitSizes(speciesUnfit(dims_, *species_, isLinearAnalysis(a_.analysisType)));
+    }
     const auto sample = item(Question::OmittedSample);
     numberList(sample, sample, a_.omittedSamples, a_.omittedSampleLines);
-    if (!a_.covariableFile.empty())
+    if (!a_.covariableFile.empty()) {
       covariableCount_ = readSelection(Question::CovariableChoice, Question::CovariableNumber,
                                        WalkData::VariableFile::Covariables, a_.covariables);
-    if (!a_.environmentalFile.empty())
+      fitVariables(true, a_.covariables, covariableCount_);
+    }
+    if (!a_.environmentalFile.empty()) {
       environmentalCount_ = readSelection(Question::EnvironmentalChoice, Question::EnvironmentalNumber,
                                           WalkData::VariableFile::Environmental, a_.environment);
+      fitVariables(false, a_.environment, environmentalCount_);
+    }
   }
 
   // The selection or deletion of a file's variables, and their products, each number within
@@ -390,6 +501,15 @@ class Walk {
     if (!when::longDialogue(asked())) return;  // the short dialogue weights nothing
     a_.speciesWeights = weightList(Question::SpeciesWeight, Question::SpeciesNumber);
     a_.sampleWeights = weightList(Question::SampleWeight, Question::WeightedSampleNumber);
+    if (!a_.sizes) return;
+    const long long passive = samplesAs(SampleRole::Passive);
+    fitSizes(passiveUnfit(dims_, passive));
+    // Detrending by polynomials adds its covariables to those kept.
+    const int way = a_.detrending.value_or(0);
+    if (isDetrendedAnalysis(a_.analysisType) && way >= 2 && (a_.covariableFile.empty() || covariableCount_ >= 0)) {
+      const long long covariables = a_.covariableFile.empty() ? 0 : keptColumns(a_.covariables, covariableCount_);
+      fitSizes(polynomialUnfit(dims_, way, covariables, samplesAs(SampleRole::Active) + passive));
+    }
   }
 
   // An indirect analysis offers no standardisation by error variance.
@@ -741,20 +861,19 @@ class Walk {
   WalkedAnswers a_;
   int correlations_;
   int covariableCount_ = -1, environmentalCount_ = -1;
+  // The maximum sizes in force, and what the species data hold where sizes are changed.
+  MaxDimensions dims_ = startingDimensions();
+  std::optional<SpeciesTable> species_;
 };
 
 }  // namespace
 
 std::vector<bool> activeSamples(const WalkedAnswers& answers, int count) {
-  std::vector<bool> active(static_cast<std::size_t>(std::max(count, 0)), true);
-  const auto mark = [&active, count](int number, bool on) {
-    if (number >= 1 && number <= count) active[static_cast<std::size_t>(number) - 1] = on;
-  };
-  for (const WeightAnswers& group : answers.sampleWeights)
-    for (const int number : group.items) mark(number, weightEffect(group.weight) == WeightEffect::Weights);
-  for (const int number : answers.omittedSamples) mark(number, false);
+  std::vector<bool> active;
+  for (const SampleRole role : sampleRoles(answers, count)) active.push_back(role == SampleRole::Active);
   return active;
 }
+
 
 WalkedAnswers walkCon(const std::vector<std::string>& lines, const EngineSettings& ini, WalkData& data,
                       const std::string& unreadableRest) {

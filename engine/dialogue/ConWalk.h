@@ -14,6 +14,7 @@
 #include "dialogue/AnswerNumbers.h"
 #include "dialogue/ConDialogue.h"
 #include "dialogue/DesignFit.h"
+#include "dialogue/SizeFit.h"
 
 namespace engine::answers {
 
@@ -47,6 +48,7 @@ enum class Fault {
   NoSupplementaryFile,  // the supplementary variables' file skipped
   NoEnvironmentalData,  // a direct or hybrid analysis without an environmental variables file
   DesignUnfit,        // a design answer that does not fit its block (DesignFit.h)
+  SizesUnfit,         // changed maximum sizes that leave no room for the data (SizeFit.h)
   NotACandidate,      // a selection step adds or tests a variable that is no candidate
   Unreadable,         // the line cannot be read (the token says why)
   NothingSelected,    // an unattended selection ends before it accepts a variable: the library
@@ -61,7 +63,7 @@ struct Refusal {
   int line = 0;  // counted from 1
   double lo = 0, hi = 0;
   bool whole = true;  // a whole number is expected
-  DesignFault unfit;  // of Fault::DesignUnfit
+  DesignFault unfit;  // of Fault::DesignUnfit and Fault::SizesUnfit (without a status)
 };
 
 struct WalkedAnswers;
@@ -121,8 +123,15 @@ struct AskedLine {
 
 // What a file answers. Places left empty (std::optional) are not asked of that file: the
 // caller keeps its own.
+// The maximum sizes of a file's last change, and the lines of its answers (counted from 1).
+struct ChangedSizes {
+  SizeAnswers sizes;
+  int samplesLine = 0, speciesLine = 0, variablesLine = 0;
+};
+
 struct WalkedAnswers {
   bool longDialogue = true;
+  std::optional<ChangedSizes> sizes;  // none: the engine's own
   bool speciesRead = false, solRead = false;  // the walk passed these lines
   std::string speciesFile, covariableFile, environmentalFile, printFile, solFile;  // empty: skipped
   int analysisType = kAnalysisType.byDefault;
@@ -203,6 +212,9 @@ class WalkData {
   // samples of that block, or of the whole data without blocks (activeSamples); -1 when the
   // caller cannot tell, and the answers that the block bounds are held to the widest ranges.
   virtual int blockSize(int block, const WalkedAnswers& answers) = 0;
+  // The species data that changed maximum sizes must hold (speciesTableOf); nullopt when the
+  // caller cannot read them.
+  virtual std::optional<SpeciesTable> speciesTable(const WalkedAnswers& answers) = 0;
   // Something the caller's program does not do, said as the walk meets it.
   enum class Notice { SelectionWithTest, NonUniformBlocks };
   virtual void notice(Notice) {}

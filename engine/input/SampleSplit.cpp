@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "dialogue/SizeFit.h"
 #include "format/FormatWriter.h"
 #include "input/InputAbort.h"
 
@@ -17,12 +18,11 @@ bool isDeleted(double weight) { return weight <= kDeletedWeight; }
 // is the one of the sample-count check that follows.
 void checkPassiveCount(Engine& engine, const std::vector<double>& weights) {
   const auto passive = std::count_if(weights.begin(), weights.end(), isPassive);
-  if (passive <= engine.dims.npas4 / 4) return;
-  const char* library = "ABORT: Too many samples, please specify less";
+  if (passive <= passiveSampleLimit(engine.dims)) return;
   stopInput(engine,
-            engine.console.library() ? std::string(library) + "\n"
+            engine.console.library() ? std::string(kTooManySamples) + "\n"
                                      : " **** ABORT **** Too many samples, please specify more\n",
-            24, library);
+            24, kTooManySamples);
 }
 
 }  // namespace

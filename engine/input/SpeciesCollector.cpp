@@ -1,5 +1,7 @@
 #include "input/SpeciesCollector.h"
 
+#include "dialogue/SizeFit.h"
+
 namespace engine {
 
 SpeciesCollector::SpeciesCollector(int sampleLimit, long long idmax, bool linear)
@@ -10,7 +12,7 @@ SpeciesCollector::SpeciesCollector(int sampleLimit, long long idmax, bool linear
       end_(present_.size(), 0) {}
 
 SpeciesCollector::Result SpeciesCollector::store(int species, double value) {
-  if (nocc() + 1 > idmax_) return Result::NoSpace;
+  if (nocc() + 1 > presenceRoom(idmax_, false)) return Result::NoSpace;
   ispec.push_back(species);
   yval.push_back(value);
   if (value < 0 && !linear_) return Result::Negative;
@@ -28,7 +30,7 @@ SpeciesCollector::Result SpeciesCollector::storeSample(int sample, std::span<con
   }
   // The linear methods need every sample to hold values; zeros spread over the species stand in.
   if (linear_ && nocc() == first) {
-    const int g = nspec / 10, h = g + 1, m = (nspec + g) / h;
+    const int h = nspec / 10 + 1, m = zeroStandIns(nspec);
     for (int t = 0; t < m; ++t)
       if (Result r = store(t * h, 0.0); r != Result::Stored) return r;
   }
@@ -43,8 +45,7 @@ void SpeciesCollector::endSample(int sample) { end_[static_cast<std::size_t>(sam
 SpeciesCollector::Result SpeciesCollector::storeCouplet(int sample, int species, double value) {
   present_[static_cast<std::size_t>(sample)] = 1;
   if (value < 0 && !linear_) return Result::Negative;
-  // The condensed reading stops three places short of the capacity.
-  if (nocc() + 1 > idmax_ - 3) return Result::NoSpace;
+  if (nocc() + 1 > presenceRoom(idmax_, true)) return Result::NoSpace;
   ispec.push_back(species);
   yval.push_back(value);
   return Result::Stored;

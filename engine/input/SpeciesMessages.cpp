@@ -1,5 +1,6 @@
 #include "input/SpeciesMessages.h"
 
+#include "dialogue/SizeFit.h"
 #include "format/FormatWriter.h"
 #include "input/InputAbort.h"
 #include "ReaderMessages.h"
@@ -90,8 +91,7 @@ void SpeciesMessages::negative(int sample) const {
 }
 
 void SpeciesMessages::noSpace(int sample) const {
-  stopAsConsole(
-      fmtio::write("(1X,'***ABORT*** No more space for species data ','matrix, stopped at sample',I5)", {sample}), 9);
+  stopAsConsole(noSpaceForSpecies(sample) + "\n", 9);
 }
 
 // Each number whole, whatever its size, with the blanks that set it apart.
@@ -101,8 +101,7 @@ void SpeciesMessages::sampleNumber(long long highest, long long limit) const {
 }
 
 void SpeciesMessages::speciesNumber(long long highest, long long limit) const {
-  const std::string text =
-      "Largest species number is " + std::to_string(highest) + " but should not exceed " + std::to_string(limit);
+  const std::string text = speciesAboveLimit(highest, limit);
   stopInput(engine_, " ***ABORT*** " + text + "\n", 7, " ABORT: " + text);
 }
 

@@ -1,8 +1,8 @@
 #include "input/SpeciesReader.h"
 
-#include <algorithm>
 
 #include "DataFileReading.h"
+#include "dialogue/SizeFit.h"
 #include "input/EngineLabels.h"
 #include "format/FormatWriter.h"
 #include "input/InputAbort.h"
@@ -49,10 +49,6 @@ void compact(const SpeciesCollector& collector, int highest, const std::vector<L
 }
 
 }  // namespace
-
-int sampleNumberLimit(const MaxDimensions& dims) {
-  return static_cast<int>(std::min<long long>(datafile::kMostSampleNumber, dims.mmax));
-}
 
 void readSpec(Engine& engine, AnalysisData& data, const AnalysisOptions& options) {
   const std::string& name = engine.settings.speciesFile;

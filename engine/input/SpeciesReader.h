@@ -7,10 +7,6 @@
 
 namespace engine {
 
-// The highest sample number the store keeps: the fixed bookkeeping of 25,000 samples and
-// the per-sample vectors of the maximum dimensions.
-int sampleNumberLimit(const MaxDimensions& dims);
-
 // Reads the file that engine.settings.speciesFile names into data.species. Negative
 // values are taken only for the linear methods (options.ity below 0).
 void readSpec(Engine& engine, AnalysisData& data, const AnalysisOptions& options);

@@ -6,10 +6,6 @@
 
 namespace engine {
 
-const char* variableWord(VariableKind kind) {
-  return kind == VariableKind::Covariables ? "            co" : "environmental ";
-}
-
 void VariableMessages::unreadableHead() const { stopInHead(fileName_); }
 
 void VariableMessages::readFailure(const std::string& reason) const {
@@ -60,10 +56,7 @@ std::string VariableMessages::tooManyVariablesLines(long long limit) const {
 }
 
 void VariableMessages::tooManyVariables(long long limit, int status) const {
-  stopInput(engine_, tooManyVariablesLines(limit), status,
-            singleLine(fmtio::write("('Number of ',A,'variables',' exceeds the current maximum number (',I5,' ).',' "
-                                    "Change maximum data size in a long dialoque')",
-                                    {word_, limit})));
+  stopInput(engine_, tooManyVariablesLines(limit), status, variablesAboveLimit(covariables_, limit));
 }
 
 void VariableMessages::valueSpace(int sample, long long capacity) const {
@@ -74,9 +67,7 @@ void VariableMessages::valueSpace(int sample, long long capacity) const {
       "(1X,'At sample number ',I6,' the data space for ',A,'variables (',I6,') turns out to be too small.'/' Change "
       "maximum data size in a long dialoque')";
   stopInput(engine_, fmtio::write(this->library() ? library : console, {sample, word_, capacity}), 71,
-            singleLine(fmtio::write(
-                "('At sample number ',I6,' the data space for ',A,'variables (',I6,') turns out to be too small.')",
-                {sample, word_, capacity})));
+            valueSpaceTooSmall(covariables_, sample, capacity));
 }
 
 void VariableMessages::nonSequential(int sample, int previous) const {

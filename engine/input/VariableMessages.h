@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "dialogue/SizeFit.h"
 #include "format/LineSource.h"
 #include "format/TerminalText.h"
 
@@ -12,15 +13,15 @@ namespace engine {
 
 enum class VariableKind { Covariables, Environmental };
 
-// The word that every message and answer line puts directly before "variables".
-const char* variableWord(VariableKind kind);
-
 class VariableMessages {
  public:
   // The source, when given, names the line where reading stopped in a read error.
   VariableMessages(Engine& engine, VariableKind kind, const std::string& fileName,
                    const fmtio::FileLineSource* source = nullptr)
-      : engine_(engine), word_(variableWord(kind)), fileName_(fmtio::terminalSafeName(fileName)), source_(source) {}
+      : engine_(engine),
+        covariables_(kind == VariableKind::Covariables),
+        word_(variableWord(covariables_)),
+        fileName_(fmtio::terminalSafeName(fileName)), source_(source) {}
 
   const std::string& word() const { return word_; }
   const std::string& fileName() const { return fileName_; }
@@ -48,6 +49,7 @@ class VariableMessages {
   [[noreturn]] void stopInHead(const std::string& file) const;
 
   Engine& engine_;
+  bool covariables_;
   std::string word_;
   std::string fileName_;  // as shown: a line end or control character in it escaped
   const fmtio::FileLineSource* source_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "dialogue/SizeFit.h"
 #include "format/FormatWriter.h"
 
 namespace engine {
@@ -12,11 +13,9 @@ namespace {
 // A limit that polynomial detrending would pass: "Increase the value of ..." and stop.
 [[noreturn]] void dimensionError(Engine& e, const char* name, long long needed, int status) {
   if (e.console.library()) {
-    const std::string text = fmtio::write(std::string("('Increase the value of ") + name +
-                                              (status == 27 ? " in the program to ',I7)" : " in program to ',I7)"),
-                                          {needed});
-    e.console.text(text);
-    e.fail(status, text.substr(0, text.size() - 1));
+    const std::string text = increaseDimension(name, needed, status == 27);
+    e.console.text(text + "\n");
+    e.fail(status, text);
   }
   const std::string shown =
       " **** DIMENSION ERROR ****\n" +

@@ -7,6 +7,7 @@
 #include "core/EngineStop.h"
 #include "dialogue/AnswerNumbers.h"
 #include "dialogue/ConDialogue.h"
+#include "dialogue/SizeFit.h"
 #include "format/FormatWriter.h"
 #include "format/TerminalText.h"
 #include "GradixVersion.h"
@@ -150,8 +151,8 @@ void changeSizes(Engine& e) {
     if (d.resize(active, passive, species, covariables, environmental) <= 10) {
       if (c.automated()) c.stopMsg(" No room for species data-quitting", kConsoleOnlyStatus);
       if (c.library()) {
-        c.line("Error: No room for species data");
-        e.fail(40, "No room for species data");
+        c.line(std::string("Error: ") + kNoRoomForSpecies);
+        e.fail(40, kNoRoomForSpecies);
       }
       c.line(" **** WARNING ****");
       c.line(" **** No room for species data");

@@ -4,9 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogue/ConWalk.h"
+#include "dialogue/SizeFit.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ struct DataOfTheWalk : answers::WalkData {
   int variableCount(VariableFile, const answers::WalkedAnswers&) override { return variables; }
   int blocks(const answers::WalkedAnswers&) override { return static_cast<int>(sizes.size()); }
   int blockSize(int block, const answers::WalkedAnswers&) override { return sizes[static_cast<std::size_t>(block)]; }
+  std::optional<engine::SpeciesTable> speciesTable(const answers::WalkedAnswers&) override { return std::nullopt; }
   void notice(Notice notice) override { notices.push_back(notice); }
   int variables = -1;
   std::vector<int> sizes{-1};  // of each block; -1: unknown
@@ -64,6 +67,41 @@ TEST(ConWalk, StopsWhereTheEngineStopsNamingTheLine) {
       EXPECT_EQ(refused.refusal.line, c.line) << c.lines.back();
     }
   }
+}
+
+// Of several changes of the maximum sizes the last holds, a blank size keeping the one in force
+// (the engine's own, or the change before's), and sizes that leave no room stop the walk at the
+// line of the variables, as the engine stops after it.
+TEST(ConWalk, ChangedSizesAreTheLastAndABlankKeepsTheSizeInForce) {
+  // The answers up to the analysis, and where the walk stops: the file ends after them.
+  const auto walked = [](const std::vector<std::string>& sizes) {
+    std::vector<std::string> lines{"    2", " 1"};
+    lines.insert(lines.end(), sizes.begin(), sizes.end());
+    lines.insert(lines.end(), {" 0", " sp.dta", " S", " S", " run.out", " run.sol", " 4"});
+    DataOfTheWalk data;
+    try {
+      answers::walkCon(lines, engine::EngineSettings(), data);
+    } catch (const answers::RefusedAnswers& refused) {
+      return std::pair{refused.read, refused.refusal};
+    }
+    ADD_FAILURE() << "the file ends within its answers";
+    return std::pair{answers::WalkedAnswers(), answers::Refusal()};
+  };
+  const auto [blank, blankEnd] = walked({" 1", "", " 40", " 2 3"});
+  EXPECT_EQ(blankEnd.fault, answers::Fault::Ended);
+  ASSERT_TRUE(blank.sizes.has_value());
+  EXPECT_EQ(blank.sizes->sizes, (engine::SizeAnswers{20000, 5000, 40, 2, 3}));
+  EXPECT_EQ(blank.sizes->speciesLine, 5);
+  const auto [twice, twiceEnd] = walked({" 1", " 30 2", " 40", " 2 3", " 1", " 50", "", " 4 5"});
+  EXPECT_EQ(twiceEnd.fault, answers::Fault::Ended);
+  ASSERT_TRUE(twice.sizes.has_value());
+  EXPECT_EQ(twice.sizes->sizes, (engine::SizeAnswers{50, 2, 40, 4, 5}));
+  EXPECT_EQ(twice.sizes->samplesLine, 8);
+  EXPECT_FALSE(walked({}).first.sizes.has_value());
+  const answers::Refusal noRoom = walked({" 1", " 25000 25000", " 5000", " 2000 1000"}).second;
+  EXPECT_EQ(noRoom.fault, answers::Fault::SizesUnfit);
+  EXPECT_EQ(noRoom.line, 6);
+  EXPECT_EQ(noRoom.unfit.failure, "No room for species data");
 }
 
 // Unasked answers are the initialization file's; the output codes have a place for each

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <system_error>
@@ -15,6 +16,7 @@
 #include "dialogue/ConDialogue.h"
 #include "dialogue/ConWalk.h"
 #include "dialogue/ResultCodes.h"
+#include "dialogue/SizeFit.h"
 #include "format/InputFile.h"
 #include "project/ConQuestions.h"
 #include "project/DataFileCheck.h"
@@ -85,6 +87,7 @@ ParseError refusalOf(const answers::Refusal& r) {
                   "): analysis " + r.token + " relates the species to environmental variables, but no file of them is given",
               q.number, q.help};
     case Fault::DesignUnfit:
+    case Fault::SizesUnfit:
       return {r.unfit.failure + "\r\nLine " + std::to_string(r.line) + " (" + q.name + "): \"" + r.token + "\": " +
                   r.unfit.detail,
               q.number, q.help};
@@ -240,6 +243,10 @@ class ConReader : public answers::WalkData {
     return s_.nBlocks;
   }
 
+  std::optional<engine::SpeciesTable> speciesTable(const answers::WalkedAnswers& a) override {
+    return engine::speciesTableOf(besideProject(a.speciesFile, doc_.folder()).string());
+  }
+
   // The blocks' sizes as their reading counted them; without blocks, every active sample of
   // the species data.
   int blockSize(int block, const answers::WalkedAnswers& a) override {
@@ -267,6 +274,8 @@ class ConReader : public answers::WalkData {
 
   // The answers up to the permutation tests (the blocks of a test need them).
   void applyBeforeTests(const answers::WalkedAnswers& a) {
+    s_.maxSizes.reset();
+    if (a.sizes) s_.maxSizes = a.sizes->sizes;
     s_.speciesFile = a.speciesFile;
     explanatoryFile(s_.covarFile, s_.nCovar, a.covariableFile);
     explanatoryFile(s_.envFile, s_.nEnv, a.environmentalFile);

@@ -1,10 +1,13 @@
 #include "project/ConWriter.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "dialogue/ConAnswers.h"
 #include "dialogue/ConDialogue.h"
+#include "dialogue/SizeFit.h"
+#include "format/FormatWriter.h"
 #include "project/ConLines.h"
 #include "project/DesignBlock.h"
 #include "GradixVersion.h"
@@ -17,9 +20,21 @@ namespace answers = engine::answers;
 // The comment of a line as the engine writes it.
 std::string_view comment(const answers::Line<int>& line) { return answers::commentOf(line.answerLine); }
 
+// Changed maximum sizes as the engine records them, then the answer that keeps them.
+void writeSizes(ConLines& out, const ProjectSettings& s) {
+  if (const std::optional<engine::SizeAnswers>& sizes = s.maxSizes) {
+    out << fmtio::write(answers::kChangeSizes.answerLine, {1});
+    out << fmtio::write(answers::kSampleSizes.answerLine, {sizes->active, sizes->passive});
+    out << fmtio::write(answers::kSpeciesSize.answerLine, {sizes->species});
+    out << fmtio::write(answers::kVariableSizes.answerLine, {sizes->covariables, sizes->environmental});
+  }
+  out << " 0 = " << comment(answers::kChangeSizes) << "\n";
+}
+
 void writeHead(ConLines& out, const ProjectSettings& s) {
   out << "    2 = GRADWIN " << gradix::kVersion << " generated CON file\n";
-  out << "    1 = long dialogue?\n 0 = " << comment(answers::kChangeSizes) << "\n";
+  out << "    1 = long dialogue?\n";
+  writeSizes(out, s);
   out << " " << ConLines::path(s.speciesFile) << " = PRIMARY DATA FILE\n";
   out << " " << ConLines::path(namesCovarFile(s) ? s.covarFile : "S") << " = COVARIABLES FILE\n";
   out << " " << ConLines::path(namesEnvFile(s) ? s.envFile : "S") << " = ENV.VARIABLES FILE\n";

@@ -4,11 +4,13 @@
 // samples, species and variables are 0-based here and 1-based in the CON file. A copy is a
 // complete, independent snapshot (the setup wizard's Cancel restores one).
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dialogue/ConAnswers.h"
 #include "dialogue/ConDialogue.h"
+#include "dialogue/SizeFit.h"
 
 namespace gradwin {
 
@@ -98,6 +100,8 @@ struct ProjectSettings {
   std::vector<int> acceptedVariables;
   int detrending = 1;  // 0 none, 1 segments, 2-4 polynomial order
   // Answers that the wizard does not edit but a file may hold: kept as read and written back.
+  // The maximum sizes that a file changes (none: the engine's own).
+  std::optional<engine::SizeAnswers> maxSizes;
   int segments = engine::answers::kSegments.byDefault;
   int rescalingPasses = engine::answers::kRescaling.byDefault;
   double rescalingThreshold = engine::answers::kRescalingThreshold.byDefault;  // 100 times the threshold

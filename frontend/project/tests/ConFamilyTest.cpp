@@ -22,11 +22,13 @@
 
 #include "dialogue/ConAnswers.h"
 #include "dialogue/ConWalk.h"
+#include "dialogue/SizeFit.h"
 #include "project/ConWriter.h"
 #include "project/tests/ValleyProjects.h"
 #include "project/tests/ReaderServices.h"
 #include "tests/ProcessRun.h"
 #include "project/ProjectDocument.h"
+#include "testing/PropertyCases.h"
 #include "testing/TempFolder.h"
 #include "project/UserMessages.h"
 #include "project/imports/ConInfo.h"
@@ -99,6 +101,18 @@ bool skipsSolFile(const std::string& text) {
   return answer == "S";
 }
 
+// The front-end's project written back runs to the SOL file of the console engine's run of the
+// file it read.
+void expectWrittenBackToTheSameSol(gradwin::ProjectSettings s, const std::string& text, const fs::path& dir,
+                                   const EngineRun& console) {
+  const std::string written = gradwin::conFileText(s);
+  if (written == text) return;
+  testfolder::write(dir / "rewritten.con", written);
+  const EngineRun rewritten = runEngine(GRADIX_PROGRAM, dir, "rewritten.con");
+  EXPECT_TRUE(rewritten.ran) << rewritten.said;
+  EXPECT_EQ(rewritten.sol, console.sol) << "the front-end wrote\n" << written;
+}
+
 // Reads the file as every reader does, and holds their verdicts and analyses against the
 // console engine's.
 void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
@@ -141,14 +155,8 @@ void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
   }
   EXPECT_EQ(opened, console.ran) << "console: " << console.said << "\nfront-end: " << frontEndSaid;
   if (!opened || !console.ran) return;
-  gradwin::ProjectSettings s = doc.settings();
-  const std::string written = gradwin::conFileText(s);
-  if (written != text) {
-    testfolder::write(dir / "rewritten.con", written);
-    const EngineRun rewritten = runEngine(GRADIX_PROGRAM, dir, "rewritten.con");
-    EXPECT_TRUE(rewritten.ran) << rewritten.said;
-    EXPECT_EQ(rewritten.sol, console.sol) << "the front-end wrote\n" << written;
-  }
+  const gradwin::ProjectSettings& s = doc.settings();
+  expectWrittenBackToTheSameSol(s, text, dir, console);
 
   // The graphing program imports a finished run: its SOL file is there.
   if (console.sol.empty()) return;
@@ -232,6 +240,9 @@ struct ExampleData : engine::answers::WalkData {
   int blocks(const engine::answers::WalkedAnswers&) override { return s.nBlocks > 0 ? s.nBlocks : -1; }
   int blockSize(int block, const engine::answers::WalkedAnswers&) override {
     return block < static_cast<int>(s.blockSizes.size()) ? s.blockSizes[static_cast<std::size_t>(block)] : -1;
+  }
+  std::optional<engine::SpeciesTable> speciesTable(const engine::answers::WalkedAnswers& a) override {
+    return engine::speciesTableOf((examples::valleyFolder() / a.speciesFile).string());
   }
   const gradwin::ProjectSettings& s;
 };
@@ -412,6 +423,172 @@ TEST(ConFamily, GeneratedEditsMeanOneAnalysisToEveryReader) {
     }
   }
   std::cout << "[ family   ] " << run << " edits of " << kinds.size() << " kinds, seed " << familySeed() << "\n";
+}
+
+// Changed maximum sizes around what a project's data need: the smallest sizes that hold them
+// (its environmental values of every sample, its polynomials' covariables, its passive samples).
+struct SizedProject {
+  const char* name;
+  engine::SizeAnswers fitting;
+};
+constexpr SizedProject kSizedProjects[] = {
+    {"ca_weights_deletions", {28, 2, 32, 0, 0}},
+    {"rda_partial_products", {30, 0, 32, 2, 7}},
+    {"dcca_polynomial_partial", {30, 0, 32, 11, 6}},
+};
+
+gradwin::ProjectSettings exampleProject(const std::string& name) {
+  for (const examples::NamedProject& p : examples::valleyProjects())
+    if (p.name == name) return p.settings;
+  ADD_FAILURE() << "no project " << name;
+  return {};
+}
+
+// The project's file with its maximum sizes changed by hand, as the engine records them.
+std::string sizedFile(gradwin::ProjectSettings project, const engine::SizeAnswers& z) {
+  std::string text = gradwin::conFileText(project);
+  const auto at = text.find(" 0 = changing maximum sizes?\n");
+  std::ostringstream sizes;
+  sizes << "  1 = changing maximum sizes?\n " << z.active << " " << z.passive
+        << " = no of active and passive samples\n " << z.species << " = no of species\n " << z.covariables << " "
+        << z.environmental << " = no of covars. and envi. vars\n";
+  text.insert(at, sizes.str());
+  return text;
+}
+
+std::string shown(const engine::SizeAnswers& z) {
+  return std::to_string(z.active) + " " + std::to_string(z.passive) + " / " + std::to_string(z.species) + " / " +
+         std::to_string(z.covariables) + " " + std::to_string(z.environmental);
+}
+
+// The front-end and the graphing program open the file exactly where the engine runs it, and
+// the front-end writes its sizes back; where the sizes do not hold the data, both refuse it
+// with the engine's own words, the front-end naming the line of the size.
+bool expectSizesReadAsTheEngineReadsThem(const std::string& text, const engine::SizeAnswers& sizes) {
+  const fs::path dir = examples::valleyFolder();
+  testfolder::write(dir / "sized.con", text);
+  const EngineRun console = runEngine(GRADIX_PROGRAM, dir, "sized.con");
+  fakes::Services services;
+  gradwin::ProjectDocument doc(services.forDocument());
+  doc.setPath(dir / "sized.con");
+  const bool opened = doc.initDoc();
+  const std::string said = services.boxes.shown.empty() ? "" : services.boxes.shown[0].text;
+  EXPECT_EQ(opened, console.ran) << "console: " << console.said << "\nfront-end: " << said;
+  // The graphing program imports a run's results: a SOL file from an earlier run stands where
+  // this one wrote none.
+  if (!console.ran) testfolder::write(dir / "valley.sol", "");
+  grapher::ConInfo info;
+  QuietMessages messages;
+  EXPECT_EQ(info.ReadConFile((dir / "sized.con").string(), messages), console.ran) << messages.shown;
+  if (opened) {
+    ExampleData data(doc.settings());
+    const engine::answers::WalkedAnswers written =
+        engine::answers::walkCon(linesOf(gradwin::conFileText(doc.settings())), engine::EngineSettings(), data);
+    EXPECT_TRUE(written.sizes && written.sizes->sizes == sizes) << "the front-end wrote\n"
+                                                                << gradwin::conFileText(doc.settings());
+    if (console.ran) expectWrittenBackToTheSameSol(doc.settings(), text, dir, console);
+    return console.ran;
+  }
+  // A size the answer's range refuses is no refusal of the data.
+  if (said.empty() || said.find(" is expected") != std::string::npos) return console.ran;
+  const auto from = said.find("\":\r\n") + 4;
+  const std::string reason = said.substr(from, said.find("\r\n", from) - from);
+  const EngineRun library = runEngine(GRADHOST_PROGRAM, dir, "sized.con");
+  EXPECT_NE(library.said.find(reason), std::string::npos) << said << "\nlibrary: " << library.said;
+  EXPECT_NE(messages.shown.find(reason), std::string::npos) << messages.shown;
+  const bool namesASizeLine = said.find("\r\nLine 4 (Active samples): \"") != std::string::npos ||
+                              said.find("\r\nLine 5 (Species): \"") != std::string::npos ||
+                              said.find("\r\nLine 6 (Covariables): \"") != std::string::npos ||
+                              said.find("\r\nLine 6 (Env.variables): \"") != std::string::npos;
+  EXPECT_TRUE(namesASizeLine) << said;
+  return console.ran;
+}
+
+// Sizes that leave the store of the species data exactly `presences` places: as many
+// covariables as crowd it to that, with room for more passive samples where none do.
+std::optional<engine::SizeAnswers> sizesWithStore(engine::SizeAnswers z, long long presences) {
+  const auto store = [&z](int covariables) {
+    z.covariables = covariables;
+    const auto dims = engine::dimensionsOf(z);
+    return dims ? dims->idmax : 0;
+  };
+  const int least = z.covariables;
+  for (; z.passive <= engine::answers::kMostSamples; ++z.passive) {
+    int lo = least, hi = engine::answers::kMostCovariables;
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      if (store(mid) > presences) lo = mid + 1;
+      else hi = mid;
+    }
+    if (store(lo) == presences) return z;
+  }
+  return std::nullopt;
+}
+
+// Each size at what the data need runs, one below is refused, one above runs; a blank size
+// keeps the engine's, and the largest leave no room; the store of the species data, which the
+// sizes leave, at the data's values and one short.
+TEST(ConFamily, ChangedSizesAroundTheDataMeanOneAnalysisToEveryReader) {
+  for (const SizedProject& p : kSizedProjects) {
+    const gradwin::ProjectSettings project = exampleProject(p.name);
+    std::vector<std::pair<engine::SizeAnswers, bool>> cases{{p.fitting, true}};
+    int engine::SizeAnswers::*const fields[] = {&engine::SizeAnswers::active, &engine::SizeAnswers::passive,
+                                                &engine::SizeAnswers::species, &engine::SizeAnswers::covariables,
+                                                &engine::SizeAnswers::environmental};
+    engine::SizeAnswers above = p.fitting;
+    for (int engine::SizeAnswers::*field : fields) {
+      engine::SizeAnswers below = p.fitting;
+      --(below.*field);
+      cases.emplace_back(below, false);
+      ++(above.*field);
+    }
+    cases.emplace_back(above, true);
+    for (const auto& [sizes, runs] : cases) {
+      SCOPED_TRACE(std::string(p.name) + " sizes " + shown(sizes));
+      EXPECT_EQ(expectSizesReadAsTheEngineReadsThem(sizedFile(project, sizes), sizes), runs);
+    }
+  }
+  // A blank size keeps the one in force: the engine's own number of species, read and written back.
+  const SizedProject& rda = kSizedProjects[1];
+  std::string blank = sizedFile(exampleProject(rda.name), rda.fitting);
+  blank.replace(blank.find(" 32 = no of species\n"), std::string(" 32 = no of species").size(), "");
+  engine::SizeAnswers kept = rda.fitting;
+  kept.species = engine::answers::kMostSpecies;
+  EXPECT_TRUE(expectSizesReadAsTheEngineReadsThem(blank, kept)) << blank;
+  // The largest sizes leave the species data no room at all.
+  const engine::SizeAnswers largest{engine::answers::kMostSamples, engine::answers::kMostSamples,
+                                    engine::answers::kMostSpecies, engine::answers::kMostCovariables,
+                                    engine::answers::kMostEnvironmental};
+  EXPECT_FALSE(expectSizesReadAsTheEngineReadsThem(sizedFile(exampleProject(rda.name), largest), largest));
+  const std::optional<engine::SpeciesTable> species =
+      engine::speciesTableOf(std::string(GRADIX_EXAMPLES_DIR) + "/valley_species.dta");
+  ASSERT_TRUE(species.has_value());
+  long long presences = 0;
+  for (const engine::SpeciesTable::Sample& sample : species->samples) presences += sample.values;
+  const SizedProject& cca = kSizedProjects[0];
+  for (const auto& [store, runs] : {std::pair{presences, true}, std::pair{presences - 1, false}}) {
+    const std::optional<engine::SizeAnswers> sizes = sizesWithStore(cca.fitting, store);
+    ASSERT_TRUE(sizes.has_value()) << "no sizes leave a store of " << store;
+    SCOPED_TRACE("a store of " + std::to_string(store) + " for " + std::to_string(presences) + " values: sizes " +
+                 shown(*sizes));
+    const std::string text = sizedFile(exampleProject(cca.name), *sizes);
+    EXPECT_EQ(expectSizesReadAsTheEngineReadsThem(text, *sizes), runs);
+  }
+}
+
+// Sizes drawn around what the data need, each one below, at or above it, in every project.
+TEST(ConFamily, GeneratedSizesMeanOneAnalysisToEveryReader) {
+  std::mt19937 random(familySeed());
+  std::uniform_int_distribution<int> step(-1, 1);
+  const std::size_t cases = propertytest::propertyCases(9);
+  for (std::size_t k = 0; k < cases; ++k) {
+    const SizedProject& p = kSizedProjects[k % std::size(kSizedProjects)];
+    engine::SizeAnswers sizes = p.fitting;
+    for (int* size : {&sizes.active, &sizes.passive, &sizes.species, &sizes.covariables, &sizes.environmental})
+      *size += step(random);
+    SCOPED_TRACE(std::string(p.name) + " sizes " + shown(sizes));
+    expectSizesReadAsTheEngineReadsThem(sizedFile(exampleProject(p.name), sizes), sizes);
+  }
 }
 
 }  // namespace

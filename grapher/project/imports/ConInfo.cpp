@@ -6,10 +6,12 @@
 #include <utility>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "dialogue/AnswerNumbers.h"
 #include "dialogue/ConWalk.h"
 #include "dialogue/ResultCodes.h"
+#include "dialogue/SizeFit.h"
 #include "core/EngineSettings.h"
 #include "startup/IniFile.h"
 #include "dialogue/ConAnswers.h"
@@ -163,7 +165,8 @@ std::pair<std::string, std::string> RefusalText(const answers::Refusal& r, const
     case Fault::NoEnvironmentalData:
       return {kConError, place + "\r\nAnalysis " + r.token +
                              " relates the species to environmental variables, but no file of them is given"};
-    case Fault::DesignUnfit: return {"Error reading value", place + "\r\n" + answers::stopText(r.unfit)};
+    case Fault::DesignUnfit:
+    case Fault::SizesUnfit: return {"Error reading value", place + "\r\n" + answers::stopText(r.unfit)};
     case Fault::NotACandidate:
       return {kConError, place + "\r\nIncorrect variable # in forward selection: variable " + r.token +
                              " is no candidate of the selection"};
@@ -280,6 +283,12 @@ class ConInfo::WalkData : public engine::answers::WalkData {
       if (blockOfSample[i] >= 1 && blockOfSample[i] <= blocks && active[i])
         ++blockSizes_[static_cast<std::size_t>(blockOfSample[i]) - 1];
     return blocks;
+  }
+
+  std::optional<engine::SpeciesTable> speciesTable(const answers::WalkedAnswers& a) override {
+    DataFile species(messages_);
+    if (!species.Open(a.speciesFile, conPath_)) return std::nullopt;
+    return engine::speciesTableOf(species.GetPath());
   }
 
   // The blocks' sizes as their reading counted them; without blocks, every active sample of
