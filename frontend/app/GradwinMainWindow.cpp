@@ -58,6 +58,12 @@ constexpr int kHelpGrapherNotStarted = 3108;
 constexpr int kHelpClearLog = 3147;
 constexpr const char* kNoInformation = "There is no information available\r\n for the item you clicked on!";
 
+// A save before an analysis that does not happen says why in the log too, which then tells why
+// the run is missing.
+void logIfRunning(ProjectWindows& project, const std::string& line) {
+  if (project.running()) project.log().logMessage(line);
+}
+
 enum Command : int {
   kSaveLog = 3,
   kRunGrapher = 4,
@@ -425,15 +431,21 @@ bool MainWindow::saveProject(ProjectWindows* project) {
 
 bool MainWindow::saveProjectAs(ProjectWindows* project) {
   const std::string oldPath = project->project().path();
-  const auto chosen = prompts_.saveFileName({"Gradix Project", "Gradix projects (*.con)|*.con|", "con", oldPath, {}});
+  // A name that is refused is refused before the dialog asks to replace its file, and the dialog
+  // comes back for another name.
+  const auto refuses = [this, project](const std::string& path) {
+    // Two windows on one CON file would overwrite each other's settings unnoticed.
+    if (projectOpenOn(path, project)) {
+      prompts_.show({"Cannot save the project as\r\n" + path +
+                         "\r\nThat project is open in another window: close it there first, or choose another name.",
+                     LogButtons::Ok, LogIcon::Exclamation, 0, 0});
+      return true;
+    }
+    return refusesToSave(*project, path);
+  };
+  const auto chosen =
+      prompts_.saveFileName({"Gradix Project", "Gradix projects (*.con)|*.con|", "con", oldPath, refuses});
   if (!chosen) return false;
-  // Two windows on one CON file would overwrite each other's settings unnoticed.
-  if (projectOpenOn(*chosen, project)) {
-    prompts_.show({"Cannot save the project as\r\n" + *chosen +
-                       "\r\nThat project is open in another window: close it there first, or choose another name.",
-                   LogButtons::Ok, LogIcon::Exclamation, 0, 0});
-    return false;
-  }
   if (!mayWriteOver(*project, *chosen) || !project->project().saveAs(*chosen)) return false;
   project->log().projectCommitted(*chosen);
   project->refresh();
@@ -446,25 +458,24 @@ bool MainWindow::saveProjectAs(ProjectWindows* project) {
 }
 
 // Every save of a project goes through here (Save, Save As, the save before an analysis).
-// A save before an analysis that does not happen says why in the log too, which then tells why
-// the run is missing.
 bool MainWindow::mayWriteOver(ProjectWindows& project, const std::string& path) {
-  const auto logIfRunning = [&project](const std::string& line) {
-    if (project.running()) project.log().logMessage(line);
-  };
-  if (const std::string refusal = project.project().saveRefusal(path); !refusal.empty()) {
-    const std::string text = "Cannot save the project:\r\n" + refusal;
-    prompts_.show({text, LogButtons::Ok, LogIcon::Exclamation, 0, 0});
-    logIfRunning(logLineOf(text));
-    return false;
-  }
+  if (refusesToSave(project, path)) return false;
   if (!project.project().changedOnDisk(path)) return true;
   const std::string question = platform::changedOnDiskQuestion(path);
   if (prompts_.show({question, LogButtons::YesNo, LogIcon::Question, 0, 0, true}) == LogAnswer::Yes) return true;
   std::string line = logLineOf(question);
   line.insert(line.size() - 1, " No: the project is not saved");
-  logIfRunning(line);
+  logIfRunning(project, line);
   return false;
+}
+
+bool MainWindow::refusesToSave(ProjectWindows& project, const std::string& path) {
+  const std::string refusal = project.project().saveRefusal(path);
+  if (refusal.empty()) return false;
+  const std::string text = "Cannot save the project:\r\n" + refusal;
+  prompts_.show({text, LogButtons::Ok, LogIcon::Exclamation, 0, 0});
+  logIfRunning(project, logLineOf(text));
+  return true;
 }
 
 ProjectWindows* MainWindow::projectOpenOn(const std::string& path, const ProjectWindows* except) const {

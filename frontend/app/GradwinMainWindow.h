@@ -106,6 +106,8 @@ class MainWindow : public QMainWindow {
   // False when the file at `path` changed on disk since the project read or wrote it and the
   // user does not want it replaced.
   bool mayWriteOver(ProjectWindows& project, const std::string& path);
+  // True, having said why, when the project may not be saved as `path` at all.
+  bool refusesToSave(ProjectWindows& project, const std::string& path);
   // The project open on that file in a window other than `except`'s, if any.
   ProjectWindows* projectOpenOn(const std::string& path, const ProjectWindows* except = nullptr) const;
   void closeProject();

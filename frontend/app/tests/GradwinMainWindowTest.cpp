@@ -57,6 +57,7 @@ struct ProjectRecord {
   RunEnd runEnd = RunEnd::Succeeded;  // how each run ends
   std::string report;                 // what each run hands to the log; empty: nothing
   bool changedOnDisk = false;  // another window or program saved over the project's file
+  std::string refusedPath;     // a name the project is never saved as
 };
 
 // A project whose wizard turns it into a principal components analysis and changes it.
@@ -82,7 +83,9 @@ class WizardProject : public ProjectPort {
     return true;
   }
   bool changedOnDisk(const std::string&) const override { return record_.changedOnDisk; }
-  std::string saveRefusal(const std::string&) const override { return {}; }
+  std::string saveRefusal(const std::string& path) const override {
+    return path == record_.refusedPath ? path + " is read-only" : std::string();
+  }
   WizardEnd runSetupWizard(QWidget*) override {
     if (record_.cancelWizard) return WizardEnd::Cancelled;
     analysisType = 1;
@@ -569,44 +572,56 @@ TEST_F(MainWindowTest, AFailedSaveKeepsAChangedProjectOpen) {
   EXPECT_EQ(window.projects().size(), 1u);
 }
 
-// Save As refuses the file of a project open in another window: the two would overwrite each
-// other's settings. Saving a project onto its own file stays allowed.
-TEST_F(MainWindowTest, SaveAsRefusesAProjectOpenInAnotherWindow) {
-  const QString first = folder.filePath("first.con");
+// Save As refuses the file of a project open in another window (the two would overwrite each
+// other's settings), and a file the project is never saved as, before anything asks whether
+// that file is to be replaced, and its dialog comes back: another existing file is replaced on
+// Yes. Saving a project onto its own file stays allowed.
+TEST_F(MainWindowTest, SaveAsRefusesAProjectOpenInAnotherWindowBeforeAskingToReplaceIt) {
+  const QString first = folder.filePath("first.con"), locked = folder.filePath("locked.con"),
+                other = folder.filePath("other.con");
+  for (const QString& file : {first, locked, other}) testfolder::write(file.toStdString(), "a project\n");
+  record.refusedPath = locked.toStdString();
   ASSERT_TRUE(window.openProject(first));
   ASSERT_TRUE(window.openProject(folder.filePath("second.con")));
   ProjectWindows* second = window.projects().back();
-  QString chosen;
+  QStringList typed;
+  // A window still up after 30 s is rejected, so that the test ends rather than waits for ever.
+  QElapsedTimer since;
+  since.start();
   QTimer dialogs;
-  QObject::connect(&dialogs, &QTimer::timeout, [&] {
-    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-      platformtest::chooseFile(*dialog, chosen);
+  QObject::connect(&dialogs, &QTimer::timeout, [&typed, &since] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* late = qobject_cast<QDialog*>(modal); late && since.hasExpired(30000)) {
+      ADD_FAILURE() << "left unanswered: " << late->windowTitle().toStdString();
+      late->reject();
+    } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      if (typed.isEmpty()) dialog->reject();
+      else platformtest::chooseFile(*dialog, typed.takeFirst());
     }
   });
   dialogs.start(10);
-  answerBoxes([](const QString&) { return QString("OK"); });
+  answerBoxes([](const QString& text) {
+    return text.contains("replace") ? QString("Yes") : text.contains("?") ? QString("No") : QString("OK");
+  });
 
   window.mdiArea()->setActiveSubWindow(second->projectWindow());
-  chosen = first;
+  typed = {first, locked, other};
   window.action(24334)->trigger();
-  EXPECT_TRUE(record.saves.empty());
-  EXPECT_EQ(second->project().path(), folder.filePath("second.con").toStdString());
-  ASSERT_EQ(shown.size(), 1);
-  EXPECT_TRUE(shown.front().startsWith("Cannot save the project as\n" + first + "\n")) << shown.front().toStdString();
-  EXPECT_TRUE(shown.front().contains("open in another window"));
-
-  chosen = folder.filePath("second.con");
-  window.action(24334)->trigger();
-  EXPECT_EQ(record.saves, std::vector<std::string>{chosen.toStdString()});
-  EXPECT_EQ(shown.size(), 1);
-
+  ASSERT_EQ(shown.size(), 4) << shown.join('|').toStdString();
+  EXPECT_TRUE(shown[0].startsWith("Cannot save the project as\n" + first + "\n")) << shown[0].toStdString();
+  EXPECT_TRUE(shown[0].contains("open in another window"));
+  EXPECT_EQ(shown[1], "Cannot save the project:\n" + locked + " is read-only");
+  EXPECT_EQ(shown[2], other + " already exists. Do you want to replace it?");
   // Under a new name the log may be cleared: run output kept nowhere else, so not on a Return.
-  chosen = folder.filePath("third.con");
-  answerBoxes([](const QString&) { return QString("No"); });
-  window.action(24334)->trigger();
-  ASSERT_EQ(shown.size(), 2);
-  EXPECT_EQ(shown.back(), "Project name changed:\n Clear the log window?");
+  EXPECT_EQ(shown[3], "Project name changed:\n Clear the log window?");
   EXPECT_TRUE(noByDefault.back());
+  EXPECT_TRUE(typed.isEmpty());
+  EXPECT_EQ(record.saves, std::vector<std::string>{other.toStdString()});
+
+  typed = {other};
+  window.action(24334)->trigger();
+  EXPECT_EQ(record.saves, (std::vector<std::string>{other.toStdString(), other.toStdString()}));
+  EXPECT_EQ(shown.size(), 5);
 }
 
 // Save, and Analyze, which saves first, ask before they write over a CON file that another
