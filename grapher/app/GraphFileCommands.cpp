@@ -51,18 +51,23 @@ bool MainWindow::saveGraph(graph::GraphDoc& doc, bool saveAs) {
   Graph* graph = findGraph(doc);
   if (!graph) return false;
   std::string path = doc.PathName();
+  const auto refuses = [this, &doc](const std::string& named) {
+    const std::string refusal = doc.SaveRefusal(named);
+    if (!refusal.empty()) shell_->Show(refusal, grapher::UserMessages::Icon::Exclamation, 0);
+    return !refusal.empty();
+  };
   if (saveAs || path.empty()) {
+    // A refused name is refused before the dialog could ask to replace its file.
     const QString chosen =
-        AskSaveAs(proposedGraphPath(doc, graph->title), kGraphFilter, QStringLiteral("gph"), this, [this, &doc](const QString& name) {
-          return refuseFileOfAnotherWindow(platform::pathOf(name), dynamic_cast<const void*>(&doc));
-        });
+        AskSaveAs(proposedGraphPath(doc, graph->title), kGraphFilter, QStringLiteral("gph"), this,
+                  [this, &doc, &refuses](const QString& name) {
+                    const std::string named = platform::pathOf(name);
+                    return refuseFileOfAnotherWindow(named, dynamic_cast<const void*>(&doc)) || refuses(named);
+                  });
     if (chosen.isEmpty()) return false;
     path = platform::pathOf(chosen);
   }
-  if (const std::string refusal = doc.SaveRefusal(path); !refusal.empty()) {
-    shell_->Show(refusal, grapher::UserMessages::Icon::Exclamation, 0);
-    return false;
-  }
+  if (refuses(path)) return false;
   // Another window or program saved over the file since: its state is not lost to a hasty Return.
   if (doc.ChangedOnDisk(path) && !shell_->AskYesNoDefaultNo(platform::changedOnDiskQuestion(path), 0)) return false;
   std::string error;

@@ -49,8 +49,13 @@ bool QtShell::AskSavePath(const grapher::Document& document, std::string& path) 
   const QString chosen = AskSaveAs(platform::displayPath(path.empty() ? document.GetTitle() : path),
                                    "GradPlot Projects (*.gpw)|*.gpw|All Files (*.*)|*.*||", QStringLiteral("gpw"), parent_,
                                    [this, &document](const QString& name) {
-                                     return window_.refuseFileOfAnotherWindow(platform::pathOf(name),
-                                                                              dynamic_cast<const void*>(&document));
+                                     const std::string named = platform::pathOf(name);
+                                     if (window_.refuseFileOfAnotherWindow(named, dynamic_cast<const void*>(&document)))
+                                       return true;
+                                     // Refused before the dialog could ask to replace the file.
+                                     const std::string refusal = document.SaveRefusal(named);
+                                     if (!refusal.empty()) Show(refusal, Icon::Exclamation, 0);
+                                     return !refusal.empty();
                                    });
   if (chosen.isEmpty()) return false;
   path = platform::pathOf(chosen);

@@ -349,6 +349,61 @@ TEST_F(GradPlotMainWindow, SavingOverAFileOpenInAnotherWindowIsRefusedNamingIt) 
   held->SetModified(false);
 }
 
+// Save As of a project or a graph onto its own name, which now leads elsewhere (a link planted
+// there), is refused before anything asks whether a file is to be replaced, and the name is asked
+// again; the file the link leads to stays.
+TEST_F(GradPlotMainWindow, SaveAsRefusesANameNowLeadingElsewhereBeforeAskingToReplaceIt) {
+  ASSERT_FALSE(projectFile_->empty());
+  WindowFixture f;
+  const std::string valley = f.folder.filePath("valley.gpw").toStdString();
+  std::filesystem::copy_file(*projectFile_, valley);
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(valley)));
+  grapher::ProjectDoc* project = f.window.projects().front();
+  const std::string graphPath = saveSamplesGraph(f.window, *project, f.folder);
+  ASSERT_FALSE(graphPath.empty());
+  graph::GraphDoc* graph = f.window.openGraph(graphPath);
+  ASSERT_TRUE(graph);
+  const std::function<bool()> projectSaveAs = [project] { return project->DoSave(true); };
+  const std::function<bool()> graphSaveAs = [&f, graph] { return f.window.saveGraph(*graph, true); };
+  const struct {
+    const char* what;
+    const std::function<bool()>& save;
+    QString chosen;
+  } cases[] = {{"project", projectSaveAs, "valley.gpw"}, {"graph", graphSaveAs, "samples.gph"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Each name leads to a file of its own, or the two windows would hold one file.
+    const std::string planted = f.folder.filePath(c.chosen).toStdString(), thesis = planted + ".txt";
+    testfolder::write(thesis, "a thesis\n");
+    std::filesystem::remove(planted);
+    std::filesystem::create_symlink(thesis, planted);
+    QStringList shown;
+    int dialogs = 0;
+    {
+      // The first dialog takes the name, the one that comes back is cancelled; a box gets OK, a
+      // question Yes.
+      gradplottest::AnsweringTimer answers([&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+          if (dialogs++ > 0) return static_cast<QDialog*>(files)->reject();
+          chooseInFileDialog(*files, f.folder.path(), c.chosen);
+          static_cast<QDialog*>(files)->accept();
+        } else if (auto* box = qobject_cast<platform::MessageBox*>(modal)) {
+          shown << box->text();
+          auto* buttons = box->findChild<QDialogButtonBox*>();
+          QPushButton* yes = buttons->button(QDialogButtonBox::Yes);
+          (yes ? yes : buttons->button(QDialogButtonBox::Ok))->click();
+        }
+      });
+      EXPECT_FALSE(c.save());
+    }
+    EXPECT_EQ(dialogs, 2);
+    ASSERT_EQ(shown.size(), 1) << shown.join('|').toStdString();
+    EXPECT_TRUE(shown[0].contains("is not what this window opened or saved")) << shown[0].toStdString();
+    EXPECT_EQ(testfolder::read(thesis), "a thesis\n");
+  }
+}
+
 TEST_F(GradPlotMainWindow, AGraphExportsFromTheMenuAndItsRequestsDieWithIt) {
   ASSERT_FALSE(projectFile_->empty());
   WindowFixture f;

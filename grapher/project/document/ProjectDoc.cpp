@@ -618,9 +618,14 @@ void ProjectDoc::Serialize(Archive& archive) {
   if (withLog && log_) log_->SerializeLog(archive);
 }
 
+std::string ProjectDoc::SaveRefusal(const std::string& path) const {
+  const std::string refusal = disk_.saveRefusal(path);
+  return refusal.empty() ? refusal : CannotText("save", path, refusal);
+}
+
 bool ProjectDoc::OnSaveDocument(const std::string& path) {
-  if (const std::string refusal = disk_.saveRefusal(path); !refusal.empty()) {
-    shell_.Show(CannotText("save", path, refusal), UserMessages::Icon::Exclamation, 0);
+  if (const std::string refusal = SaveRefusal(path); !refusal.empty()) {
+    shell_.Show(refusal, UserMessages::Icon::Exclamation, 0);
     return false;
   }
   // Another window or program saved over the file since: its state is not lost to a hasty Return.

@@ -45,6 +45,7 @@ class ProjectDoc : public Document, public SelectionProject, public ImportTarget
   bool OnOpenDocument(const std::string& path) override;
   // Writes a temporary file beside the path and renames it over the old one.
   bool OnSaveDocument(const std::string& path) override;
+  std::string SaveRefusal(const std::string& path) const override;
   void OnCloseDocument() override;
   bool SaveModified() override;
   // The kinds of content changed since the project was last saved or opened, as "No discards

@@ -37,6 +37,9 @@ class Document {
   virtual bool OnNewDocument() { return true; }
   virtual bool OnOpenDocument(const std::string& path) = 0;
   virtual bool OnSaveDocument(const std::string& path) = 0;
+  // Why the document is never saved as `path`, in words for the user; empty when it may be.
+  // The save-as dialog asks it before any question about replacing the file.
+  virtual std::string SaveRefusal(const std::string& path) const = 0;
   virtual void OnCloseDocument() {}
 
   // Saves under the path, or asks for one when it is empty or saveAs is set.

@@ -687,6 +687,7 @@ TEST(DocumentFramework, TemplatesOpenWholeDocumentsAndAskBeforeClosing) {
       saved = path;
       return true;
     }
+    std::string SaveRefusal(const std::string&) const override { return {}; }
     std::string saved;
   };
   struct View : DocumentView {
