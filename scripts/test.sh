@@ -21,11 +21,12 @@ jobs=$(nproc)
 # processors keeps them busy.
 test_jobs=$((jobs + 1))
 
-# Line tables (-g1) give the tests' backtraces their files and lines, and cost much less
-# compiling than full debug information. -O1 keeps GCC's warnings that need optimisation (those
-# that follow values through a function) at three quarters of -O2's compiling; the results are
-# the same, as no option here lets the compiler reorder floating-point arithmetic.
-plain_flags="-O1 -g1 -DNDEBUG"
+# The plain build carries no debug information: no report of its tests names a line, while the
+# sanitized build's reports take their files and lines from its line tables (-g1). -O1 keeps
+# GCC's warnings that need optimisation (those that follow values through a function) for less
+# compiling than -O2; the results are the same, as no option here lets the compiler reorder
+# floating-point arithmetic.
+plain_flags="-O1 -DNDEBUG"
 # Each source is compiled alone in one build, so a source that misses an include fails there,
 # and in unity units (a few sources as one unit, their shared headers read once) in the other,
 # which costs less than half as much: the plain build compiles the libraries and programs alone,
