@@ -17,19 +17,25 @@ list_skipped() {
 stage "installing dependencies"
 "$root/scripts/install-deps.sh"
 jobs=$(nproc)
+# Many tests wait a while (a box left open, a program starting): one test more than there are
+# processors keeps them busy.
+test_jobs=$((jobs + 1))
 
-# Line tables (-g1) give the tests' backtraces their files and lines, and cost much less
-# compiling than full debug information.
-line_tables="-O2 -g1 -DNDEBUG"
+# The plain build carries no debug information: no report of its tests names a line, while the
+# sanitized build's reports take their files and lines from its line tables (-g1). -O1 keeps
+# GCC's warnings that need optimisation (those that follow values through a function) for less
+# compiling than -O2; the results are the same, as no option here lets the compiler reorder
+# floating-point arithmetic.
+plain_flags="-O1 -DNDEBUG"
 # Each source is compiled alone in one build, so a source that misses an include fails there,
 # and in unity units (a few sources as one unit, their shared headers read once) in the other,
 # which costs less than half as much: the plain build compiles the libraries and programs alone,
 # as a user's build does, and the test programs in units.
 stage "plain build"
 "$root/scripts/build.sh" "$root/build" -DCMAKE_UNITY_BUILD=OFF -DGRADIX_TEST_UNITY_BUILD=ON -DGRADIX_WERROR=ON \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${line_tables}" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=${line_tables}"
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${plain_flags}" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=${plain_flags}"
 stage "plain tests"
-ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
+ctest --test-dir "$root/build" -j "$test_jobs" --output-on-failure
 list_skipped "$root/build"
 
 # The sanitized build compiles the libraries and programs in units and the test programs alone;
@@ -48,7 +54,7 @@ if [[ ! -f "$sanitized_costs" && -f "$root/build/Testing/Temporary/CTestCostData
 fi
 source "$root/scripts/sanitizer-options.sh"
 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-sanitize" -j "$jobs" --output-on-failure
+  ctest --test-dir "$root/build-sanitize" -j "$test_jobs" --output-on-failure
 list_skipped "$root/build-sanitize"
 
 stage "fuzzers"

@@ -214,9 +214,15 @@ TEST(OutputSafetyRun, ATypedRunSyncsEachFileOnce) {
   const std::string strace = programOnPath("strace");
   if (strace.empty()) GTEST_SKIP() << "strace is not installed";
   const fs::path folder = typedrun::exampleFolder();
+  // A sanitized program's leak check cannot run under a tracer and would end the run; the traced
+  // run goes without it (the other runs keep it).
+  const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+  const std::string untracedLeaks =
+      "ASAN_OPTIONS=" + std::string(sanitizerOptions ? sanitizerOptions : "") + ":detect_leaks=0";
   const testprocess::Outcome outcome =
       testprocess::run(strace, {"-f", "-y", "-e", "trace=fsync,fdatasync", "-o", "syncs.txt", GRADIX_PROGRAM},
-                       typedrun::opening(false, true) + "5\n" + std::string(12, '\n'), folder.string(), {"GRADIXINI="});
+                       typedrun::opening(false, true) + "5\n" + std::string(12, '\n'), folder.string(),
+                       {"GRADIXINI=", untracedLeaks});
   const std::string trace = testfolder::read(folder / "syncs.txt");
   if (trace.find("+++ exited with") == std::string::npos) GTEST_SKIP() << "strace cannot trace here: " << outcome.output;
   ASSERT_EQ(outcome.exitStatus, 0) << outcome.output;
