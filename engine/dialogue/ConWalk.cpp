@@ -874,7 +874,6 @@ std::vector<bool> activeSamples(const WalkedAnswers& answers, int count) {
   return active;
 }
 
-
 WalkedAnswers walkCon(const std::vector<std::string>& lines, const EngineSettings& ini, WalkData& data,
                       const std::string& unreadableRest) {
   return Walk(lines, unreadableRest, ini, data).run();

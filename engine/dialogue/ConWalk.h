@@ -121,14 +121,14 @@ struct AskedLine {
   bool whole = true;
 };
 
-// What a file answers. Places left empty (std::optional) are not asked of that file: the
-// caller keeps its own.
 // The maximum sizes of a file's last change, and the lines of its answers (counted from 1).
 struct ChangedSizes {
   SizeAnswers sizes;
   int samplesLine = 0, speciesLine = 0, variablesLine = 0;
 };
 
+// What a file answers. Places left empty (std::optional) are not asked of that file: the
+// caller keeps its own.
 struct WalkedAnswers {
   bool longDialogue = true;
   std::optional<ChangedSizes> sizes;  // none: the engine's own

@@ -8,15 +8,6 @@
 #include "format/FormatWriter.h"
 
 namespace engine {
-namespace {
-
-// A message written by a format, as one line.
-std::string oneLine(std::string text) {
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  return text;
-}
-
-}  // namespace
 
 MaxDimensions startingDimensions() {
   MaxDimensions dims;
@@ -43,24 +34,24 @@ std::string speciesAboveLimit(long long highest, long long limit) {
 }
 
 std::string variablesAboveLimit(bool covariables, long long limit) {
-  return oneLine(fmtio::write("('Number of ',A,'variables',' exceeds the current maximum number (',I5,' ).',' "
+  return fmtio::singleLine(fmtio::write("('Number of ',A,'variables',' exceeds the current maximum number (',I5,' ).',' "
                               "Change maximum data size in a long dialoque')",
                               {variableWord(covariables), limit}));
 }
 
 std::string noSpaceForSpecies(int sample) {
-  return oneLine(
+  return fmtio::singleLine(
       fmtio::write("(1X,'***ABORT*** No more space for species data ','matrix, stopped at sample',I5)", {sample}));
 }
 
 std::string increaseDimension(const char* name, long long needed, bool inTheProgram) {
-  return oneLine(fmtio::write(std::string("('Increase the value of ") + name +
+  return fmtio::singleLine(fmtio::write(std::string("('Increase the value of ") + name +
                                   (inTheProgram ? " in the program to ',I7)" : " in program to ',I7)"),
                               {needed}));
 }
 
 std::string valueSpaceTooSmall(bool covariables, int sample, long long capacity) {
-  return oneLine(fmtio::write(
+  return fmtio::singleLine(fmtio::write(
       "('At sample number ',I6,' the data space for ',A,'variables (',I6,') turns out to be too small.')",
       {sample, variableWord(covariables), capacity}));
 }

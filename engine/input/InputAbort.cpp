@@ -28,10 +28,4 @@ std::string lineOfFile(const fmtio::FileLineSource* source) {
   return " Line " + std::to_string(source->lineNumber()) + " of the file: " + source->lastLine() + "\n";
 }
 
-std::string singleLine(std::string_view lines) {
-  std::string text(lines);
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  return text;
-}
-
 }  // namespace engine

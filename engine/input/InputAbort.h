@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Engine.h"
+#include "format/FormatWriter.h"
 #include "format/LineSource.h"
 
 namespace engine {
@@ -30,6 +31,6 @@ void warnAboutFile(Engine& engine, std::string_view warning, std::string_view fi
 std::string lineOfFile(const fmtio::FileLineSource* source);
 
 // One formatted line without its line end, for the library build's message text.
-std::string singleLine(std::string_view lines);
+using fmtio::singleLine;
 
 }  // namespace engine

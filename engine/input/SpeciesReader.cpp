@@ -1,6 +1,5 @@
 #include "input/SpeciesReader.h"
 
-
 #include "DataFileReading.h"
 #include "dialogue/SizeFit.h"
 #include "input/EngineLabels.h"

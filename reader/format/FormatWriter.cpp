@@ -188,4 +188,10 @@ std::string write(std::string_view format, std::initializer_list<OutItem> items)
   return formatLines(Format::compile(format), std::span<const OutItem>(items.begin(), items.size()));
 }
 
+std::string singleLine(std::string_view lines) {
+  std::string text(lines);
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
 }  // namespace fmtio

@@ -26,4 +26,7 @@ std::string formatLines(const Format& format, std::span<const OutItem> items);
 // Convenience for formats written into the program: compiles the format text first.
 std::string write(std::string_view format, std::initializer_list<OutItem> items = {});
 
+// Written lines without the line ends that close them: one formatted line as a message text.
+std::string singleLine(std::string_view lines);
+
 }  // namespace fmtio
