@@ -21,6 +21,15 @@ double bounded(double value) {
   return value;
 }
 
+// value * 10^p; a negative power divides. Above 10^300 in two steps, which a double's range
+// needs (a score of 1e-320 is shown times 10^322).
+double timesPowerOfTen(double value, int p) {
+  constexpr int kStep = 300;
+  if (p < 0) return value / std::pow(10.0, -p);
+  if (p > kStep) return value * std::pow(10.0, kStep) * std::pow(10.0, p - kStep);
+  return value * std::pow(10.0, p);
+}
+
 // Extra values are cut towards zero after adding a half, not rounded.
 long long cutInteger(double value) { return static_cast<long long>(std::trunc(bounded(value + 0.5))); }
 
@@ -51,6 +60,7 @@ std::string editWholeInteger(long long value, int width) {
 IntegerTable integerTable(const ScoreTable& table, bool linear) {
   IntegerTable t;
   t.multiplier = multiplierFor(table.rows);
+  t.power = t.multiplier >= 1000 ? 3 : t.multiplier >= 100 ? 2 : t.multiplier >= 10 ? 1 : 0;
   const double m = t.multiplier;
   const double weightScale = linear && headingNamesWeights(table.extraHeading) ? 100.0 : 1.0;
   t.scores.reserve(table.rows.size());
@@ -74,22 +84,29 @@ IntegerTable shownIntegerTable(const ScoreTable& table, bool linear) {
   };
   for (const TableRow& row : table.rows) take(row.scores);
   take(table.centroid);
+  const int ownPower = t.power;
   // Three digits and a sign fill four of a field's five columns.
-  while (std::round(largest / std::pow(10.0, t.divisorPower)) > 999.0) ++t.divisorPower;
-  if (t.divisorPower == 0) return t;
-  const double divisor = std::pow(10.0, t.divisorPower);
+  if (std::round(largest) > 999.0) {
+    t.power = 0;
+    while (std::round(timesPowerOfTen(largest, t.power)) > 999.0) --t.power;
+  } else if (ownPower == 3) {
+    while (largest > 0.0 && std::round(timesPowerOfTen(largest, t.power)) < 100.0) ++t.power;
+  }
+  if (t.power == ownPower) return t;
   for (std::size_t i = 0; i < table.rows.size(); ++i)
-    for (std::size_t k = 0; k < 4; ++k) t.scores[i][k] = roundedInteger(table.rows[i].scores[k] / divisor);
-  for (std::size_t k = 0; k < 4; ++k) t.centroid[k] = roundedInteger(table.centroid[k] / divisor);
+    for (std::size_t k = 0; k < 4; ++k) t.scores[i][k] = roundedInteger(timesPowerOfTen(table.rows[i].scores[k], t.power));
+  for (std::size_t k = 0; k < 4; ++k) t.centroid[k] = roundedInteger(timesPowerOfTen(table.centroid[k], t.power));
   return t;
 }
 
 std::string multiplierText(const IntegerTable& integers) {
   constexpr int kColumns = 6;
-  if (integers.divisorPower == 0) return fmtio::editInteger(integers.multiplier, kColumns);
-  const int p = integers.divisorPower;
-  const std::string text = p < kColumns - 1 ? "0." + std::string(static_cast<std::size_t>(p - 1), '0') + "1"
-                                            : "1E-" + std::to_string(p);
+  const int p = integers.power;
+  std::string text;
+  if (p >= 0 && p < kColumns) text = "1" + std::string(static_cast<std::size_t>(p), '0');
+  else if (p >= kColumns) text = "1E+" + std::to_string(p);
+  else if (-p < kColumns - 1) text = "0." + std::string(static_cast<std::size_t>(-p - 1), '0') + "1";
+  else text = "1E" + std::to_string(p);
   return std::string(kColumns - std::min<std::size_t>(text.size(), kColumns), ' ') + text;
 }
 

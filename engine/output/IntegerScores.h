@@ -12,9 +12,11 @@ namespace engine {
 
 struct IntegerTable {
   int multiplier = 1;
-  // Where even a multiplier of 1 leaves a score wider than three digits, the screen and the
-  // print file divide the scores by 10 to this power, so that a blank stands before each.
-  int divisorPower = 0;
+  // The scores are shown times 10 to this power. The screen and the print file set it apart
+  // from the multiplier's where even a multiplier of 1 leaves a score wider than three digits
+  // (below 0: they divide, so that a blank stands before each) and where even 1000 leaves the
+  // largest fewer than three (above 3: small units would read as 0).
+  int power = 0;
   std::vector<std::array<long long, 4>> scores;
   std::vector<std::array<long long, 2>> extras;
   std::array<long long, 4> centroid{};
@@ -34,9 +36,10 @@ std::string editWholeInteger(long long value, int width);
 // linear: the analysis is linear (ITY negative); weights are then shown in hundredths.
 IntegerTable integerTable(const ScoreTable& table, bool linear);
 // The table as people read it on the screen and in the print file: as above, or with the
-// scores and the centroid divided by a power of 10 that brings the largest to three digits.
+// scores and the centroid times the power of 10 that brings the largest to three digits.
 IntegerTable shownIntegerTable(const ScoreTable& table, bool linear);
-// The table's multiplier in six columns: "   100", and below 1 "  0.01" or "1E-153".
+// The table's multiplier 10^power in six columns: "   100", " 10000", "  1E+7", and below 1
+// "  0.01" or "1E-153".
 std::string multiplierText(const IntegerTable& integers);
 
 // Row positions by decreasing integer score on the axis (0-3), ties by increasing row.

@@ -7,6 +7,7 @@
 #include "output/FixedText.h"
 #include "format/FormatWriter.h"
 #include "format/NumericEdit.h"
+#include "output/SignificantValue.h"
 
 namespace engine {
 namespace {
@@ -104,8 +105,8 @@ std::string tabbedTransformation(const TableContext& c) {
   std::string before = " Transformation" + sep + "BEFORE:";
   std::string after = std::string(15, ' ') + sep + "AFTER :";
   for (std::size_t i = 0; i < std::min(t.size(), kMostValues); ++i) {
-    before += sep + fmtio::editFixedWhole(t[i][0], 8, 3);
-    after += sep + fmtio::editFixedWhole(t[i][1], 8, 3);
+    before += sep + editSignificantWhole(t[i][0], 8, 3);
+    after += sep + editSignificantWhole(t[i][1], 8, 3);
   }
   return before + '\n' + after + '\n';
 }

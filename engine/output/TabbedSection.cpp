@@ -1,6 +1,7 @@
 #include "output/FixedText.h"
 #include "format/NumericEdit.h"
 #include "output/SectionHeaders.h"
+#include "output/SignificantValue.h"
 #include "output/SummaryField.h"
 #include "output/TableSections.h"
 
@@ -8,7 +9,8 @@ namespace engine {
 namespace {
 
 // Fields here are separated, so a value wider than its field is written whole rather than as
-// asterisks: no reader should lose a number to the width of a column.
+// asterisks, and a small one with four significant digits: no reader should lose a number to
+// the width of a column.
 
 std::string heading(const ScoreTable& table, char sep) {
   const std::string s(1, sep);
@@ -35,16 +37,16 @@ std::string row(const ScoreTable& table, const TableContext& c, const TableRow& 
                                 ? std::string(r.label.half(0)) + ' ' + std::string(r.label.half(1))
                                 : ' ' + std::string(r.label.text());
   std::string line = fmtio::editInteger(r.number, 5) + s + c.labelQuote + label + c.labelQuote;
-  for (double score : r.scores) line += s + fmtio::editFixedWhole(score, 9, 4);
+  for (double score : r.scores) line += s + editSignificantWhole(score, 9, 4);
   if (hasExtraColumns(table.style))
-    for (double extra : r.extras) line += s + fmtio::editFixedWhole(extra, 9, 2);
+    for (double extra : r.extras) line += s + editSignificantWhole(extra, 9, 2);
   return line + '\n';
 }
 
 std::string centroid(const ScoreTable& table, char sep) {
   const std::string s(1, sep);
   std::string line = "\n        " + s + "Centroid ";
-  for (double value : table.centroid) line += s + fmtio::editFixedWhole(value, 9, 4);
+  for (double value : table.centroid) line += s + editSignificantWhole(value, 9, 4);
   return line + '\n';
 }
 

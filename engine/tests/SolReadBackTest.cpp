@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -55,6 +56,27 @@ TEST(SolReadBack, TabbedLayoutGivesTheScoresToFourDecimals) {
 TEST(SolReadBack, CompactLayoutGivesTheScoresToTheMultipliersPrecision) {
   // The sample scores have multiplier 100, the species section before them 1000.
   expectSampleScores(datafile::readDataTable(writeSolFile(fixtures::ccaContext(0))), 0.5 / 100 + 1e-6);
+}
+
+// Scores in small units are written in exponent form, which the reader takes as any real field.
+TEST(SolReadBack, TabbedLayoutGivesSmallScoresFourSignificantDigits) {
+  const std::string path = (testfolder::make() / "small.sol").string();
+  ScoreTable samples = fixtures::sampleTable(2);
+  for (TableRow& r : samples.rows)
+    for (double& v : r.scores) v *= 1e-9;
+  {
+    std::ofstream sol(path, std::ios::binary);
+    wrTable(samples, fixtures::ccaContext(1), {nullptr, nullptr, &sol});
+  }
+  const datafile::DataTable t = datafile::readDataTable(path);
+  ASSERT_TRUE(t.info.ok) << t.info.message;
+  ASSERT_EQ(t.sampleNumbers, (std::vector<int>{1, 2, 5}));
+  for (std::size_t r = 0; r < samples.rows.size(); ++r)
+    for (std::size_t k = 0; k < 4; ++k) {
+      const double want = samples.rows[r].scores[k];
+      EXPECT_LE(std::fabs(t.value(r, k) - want), 5e-4 * std::fabs(want)) << r << "," << k;
+      EXPECT_EQ(t.value(r, k) == 0.0, want == 0.0) << r << "," << k;
+    }
 }
 
 }  // namespace

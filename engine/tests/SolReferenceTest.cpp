@@ -262,15 +262,16 @@ void expectSelfConsistent(const std::string& sol, const Kind& k, const std::stri
 }
 
 // Expects each value of a printed table within 1e-3 of its column's scale (and the rounding
-// of print) of the value computed from other tables of the same file, in its first `columns`.
+// of print, and `floor`) of the value computed from other tables of the same file, in its first
+// `columns`.
 void expectTableFollows(const std::string& sol, const std::string& section, const Matrix& want,
-                        std::size_t columns = std::numeric_limits<std::size_t>::max()) {
+                        std::size_t columns = std::numeric_limits<std::size_t>::max(), double floor = 0.0) {
   SCOPED_TRACE(section);
   const Printed got = printed(solSection(sol, section, 0));
   ASSERT_EQ(got.values.size(), want.size());
   for (std::size_t c = 0; c < std::min(columns, want.front().size()); ++c)
     for (std::size_t i = 0; i < want.size(); ++i)
-      EXPECT_NEAR(got.values[i][c], want[i][c], 1e-3 * columnScale(want, c) + got.rounding[i][c])
+      EXPECT_NEAR(got.values[i][c], want[i][c], 1e-3 * columnScale(want, c) + got.rounding[i][c] + floor)
           << "row " << i + 1 << ", column " << c + 1;
 }
 
@@ -480,7 +481,9 @@ TEST(SolReference, CoefficientsTValuesAndCombinationsAreTheRegressionOfEachAxis)
     samples.resize(env.sampleNumbers.size());  // without the row of the origin
     const AxisRegressions fit = regressAxes(samples, env, c.covariables ? &covariables : nullptr);
     expectTableFollows(sol, "Regr", fit.standardised, c.regressed);
-    expectTableFollows(sol, "tVal", fit.tValues, c.regressed);
+    // The t-values of an axis the variables do not explain (0 as the engine writes them) come out
+    // here as the noise of the sample scores' rounding in their fourth decimal.
+    expectTableFollows(sol, "tVal", fit.tValues, c.regressed, 1e-4);
     expectTableFollows(sol, "SamE", fit.fitted, c.regressed);
   }
 }

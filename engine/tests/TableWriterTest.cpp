@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "format/NumericEdit.h"
 #include "output/IntegerScores.h"
 #include "testing/PropertyCases.h"
 #include "tests/ScoreTableFixtures.h"
 #include "output/SectionHeaders.h"
+#include "output/SignificantValue.h"
 
 namespace engine {
 namespace {
@@ -74,11 +76,11 @@ TEST(TableWriter, SampleTableOnScreenInPrintFileAndTabbedSolFile) {
                        "\n"
                        "    N\t      NAME\t    AX1    \t  AX2    \t  AX3    \t  AX4   \t   WEIGHT\t    N2\n"
                        "\n"
-                       "    \t          EIG \t 0.4120\t   0.2310\t   0.1000\t   0.0500\n"
+                       "    \t          EIG \t 0.4120\t   0.2310\t   0.1000\t0.5000E-01\n"
                        "\n"
-                       "    1\t  Moss Hi  \t  -3.2140\t   0.0050\t   1.5000\t   2.7000\t     1.00\t    12.00\n"
-                       "    2\t  Bog 2    \t   2.7000\t  -0.0050\t  -1.2500\t   2.7000\t     0.50\t     3.40\n"
-                       "    5\t  Fen  5   \t   0.1250\t   2.0000\t  -2.5000\t  -0.3330\t     2.00\t     7.60\n"
+                       "    1\t  Moss Hi  \t  -3.2140\t0.5000E-02\t   1.5000\t   2.7000\t    1.000\t    12.00\n"
+                       "    2\t  Bog 2    \t   2.7000\t-0.5000E-02\t  -1.2500\t   2.7000\t   0.5000\t    3.400\n"
+                       "    5\t  Fen  5   \t   0.1250\t   2.0000\t  -2.5000\t  -0.3330\t    2.000\t    7.600\n"
                        "  \n"
                        "\n\n\n \n");
 }
@@ -140,12 +142,12 @@ TEST(TableWriter, SpeciesTableWithCentroidAndOwnSeparators) {
                        "\n"
                        "    N;      NAME;    AX1    ;  AX2    ;  AX3    ;  AX4   ;   WEIGHT;     1\n"
                        "\n"
-                       "    ;\"         EIG\"; 0.5000;   0.2500;   0.1250;   0.0625\n"
+                       "    ;\"         EIG\"; 0.5000;   0.2500;   0.1250;0.6250E-01\n"
                        "\n"
-                       "    3;\"Rubu sida\";   0.5100;  -0.2000;   0.0000;   0.9995;     0.46;     1.00\n"
-                       "   12;\"Urti dioi\";  -0.7500;   0.3000;   0.1000;  -0.1000;     1.00;     1.00\n"
+                       "    3;\"Rubu sida\";   0.5100;  -0.2000;   0.0000;   0.9995;   0.4560;    1.000\n"
+                       "   12;\"Urti dioi\";  -0.7500;   0.3000;   0.1000;  -0.1000;    1.000;    1.000\n"
                        "\n"
-                       "        ;Centroid ;   0.0124;  -0.5000;   0.2500;   0.0000\n"
+                       "        ;Centroid ;0.1240E-01;  -0.5000;   0.2500;   0.0000\n"
                        " #\n"
                        "\n\n\n \n");
   // Linear: weights in hundredths. Largest score below 1: multiplier 1000, so 0.9995
@@ -192,9 +194,9 @@ TEST(TableWriter, LayoutsOfEveryStyleWithCentroid) {
   const std::string withExtras = std::string(tabbedColumns) + "   WEIGHT\t    N2\n";
   const Case cases[] = {
       {"Spec: Species scores", "     7 Pinu s sy   123    0  -50  999 !     3      4\n", withExtras.c_str(),
-       "    7\t Pinu s sy \t  12.3400\t   0.0000\t  -5.0000\t  99.9400\t     3.00\t     4.00\n"},
+       "    7\t Pinu s sy \t  12.3400\t   0.0000\t  -5.0000\t  99.9400\t    3.000\t    4.000\n"},
       {"Samp: Sample scores", "     7  Pinus sy   123    0  -50  999 !     3      4\n", withExtras.c_str(),
-       "    7\t  Pinus sy \t  12.3400\t   0.0000\t  -5.0000\t  99.9400\t     3.00\t     4.00\n"},
+       "    7\t  Pinus sy \t  12.3400\t   0.0000\t  -5.0000\t  99.9400\t    3.000\t    4.000\n"},
       {"Spec: Species scores", "     7 Pinu s sy   123    0  -50  999\n", tabbedColumns,
        "    7\t  Pinus sy \t  12.3400\t   0.0000\t  -5.0000\t  99.9400\n"},
       {"CenE: Centroids of environmental variables", "     7  Pinus sy   123    0  -50  999\n", tabbedColumns,
@@ -223,7 +225,7 @@ TEST(TableWriter, LayoutsOfEveryStyleWithCentroid) {
     EXPECT_NE(tabbed.find(std::string("\n") + k.tabbedHeading + "\n"), std::string::npos) << "style " << style;
     EXPECT_NE(tabbed.find(std::string("\n") + k.tabbedRow +
                           "\n        \tCentroid \t   1.2500\t  -1.2500\t"
-                          "   0.0000\t   0.0400\n  \n"),
+                          "   0.0000\t0.4000E-01\n  \n"),
               std::string::npos)
         << "style " << style << "\n"
         << tabbed;
@@ -391,8 +393,8 @@ TEST(TableWriter, PrintedScoresAreSeparatedAndScaledToFitOverUnits) {
           const double shown = std::strtod(field.c_str(), &end);
           ASSERT_EQ(*end, '\0') << "values run together: " << line;
           EXPECT_NEAR(shown / multiplier, want[k], 0.5 / multiplier + 1e-12 * largest) << line;
-          // About three significant digits of the largest value at least.
-          EXPECT_LE(0.5 / multiplier, 5.01e-3 * largest + 1e-3) << line;
+          // Three significant digits of the largest value at least, in any units.
+          EXPECT_GE(std::round(largest * multiplier), 100.0) << line;
         }
       }
       EXPECT_GE(rows, 1);
@@ -420,6 +422,58 @@ TEST(TableWriter, TabbedLayoutWritesValuesTooWideForTheirFieldsWhole) {
            "        \tCentroid \t-250000.5000\t   0.0000\t   0.0000\t   0.0000\n"})
     EXPECT_NE(sol.find(line), std::string::npos) << line << "\n" << sol;
   EXPECT_EQ(sol.find('*'), std::string::npos) << sol;
+}
+
+// Every non-zero value of the tabbed layout keeps four significant digits: with its field's
+// decimals where they give them (today's text), with up to four decimals, else in exponent form
+// with a letter every reader of a real takes; each reads back as the value to that precision.
+TEST(TableWriter, TabbedValuesKeepFourSignificantDigits) {
+  struct Case {
+    double value;
+    int width, decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.5, 9, 4, "   0.5000"},          {-3.214, 9, 4, "  -3.2140"},       {0.099996, 9, 4, "   0.1000"},
+      {0.0, 9, 4, "   0.0000"},          {474744.2, 9, 4, "474744.2000"},   {0.0124, 9, 4, "0.1240E-01"},
+      {-2.79937e-5, 9, 4, "-0.2799E-04"}, {1.2e-120, 9, 4, "0.1200E-119"},  {-4.5e300, 9, 4, ""},
+      {12.0, 9, 2, "    12.00"},         {3.4, 9, 2, "    3.400"},         {0.456, 9, 2, "   0.4560"},
+      {1e-7, 9, 2, "0.1000E-06"},        {0.5, 8, 3, "  0.5000"},         {5.0, 8, 3, "   5.000"},
+      {0.0625, 7, 4, "0.6250E-01"},      {0.412, 7, 4, " 0.4120"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = editSignificantWhole(c.value, c.width, c.decimals);
+    if (*c.text) {
+      EXPECT_EQ(text, c.text) << c.value;
+    }
+    EXPECT_EQ(text.find('*'), std::string::npos) << c.value;
+    char* end = nullptr;
+    const double read = std::strtod(text.c_str(), &end);
+    EXPECT_EQ(*end, '\0') << text;
+    EXPECT_LE(std::fabs(read - c.value), 5e-4 * std::fabs(c.value)) << text;
+  }
+  for (double notANumber : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()})
+    EXPECT_EQ(editSignificantWhole(notANumber, 9, 4), fmtio::editFixedWhole(notANumber, 9, 4));
+}
+
+// Tables in small units: the print file multiplies past 1000, so that the largest keeps three
+// digits and the ranked columns their order, and states the multiplier as its divisions are.
+TEST(TableWriter, PrintMultiplierRisesPastAThousandForSmallUnits) {
+  struct Case {
+    double unit;
+    const char* multiplier;
+  };
+  const Case cases[] = {{1e-3, "100000"}, {1e-4, "  1E+6"}, {1e-6, "  1E+8"}, {1e-200, "1E+202"}};
+  for (const Case& c : cases) {
+    ScoreTable t = fixtures::sampleTable(1);
+    t.rows = {row(1, "Low", {-3.214 * c.unit, 0.006 * c.unit, 0.0, 0.0}, {}),
+              row(2, "High", {2.7 * c.unit, -1.25 * c.unit, 0.0, 0.0}, {})};
+    const Written w = write(t, fixtures::ccaContext(1));
+    EXPECT_NE(w.print.find(std::string(" Multiplier ") + c.multiplier + "\n"), std::string::npos) << w.print;
+    EXPECT_NE(w.print.find("     1  Low       -321    1    0    0 !    2  High      270 !    1  Low         1 !"),
+              std::string::npos)
+        << w.print;
+  }
 }
 
 // The ranked columns of the print file for more items than a packed sort key can hold:

@@ -75,7 +75,7 @@ ProjectStatusView::ProjectStatusView(const grapher::ProjectDoc& project, bool sh
 
   fields_[0]->setText(platform::displayText(project.GetAnalysisTypeName()));
   forward_->setChecked(project.GetConInfo().forwardSelection);
-  permutation_->setChecked(project.GetConInfo().permutationTest);
+  permutation_->setChecked(project.GetConInfo().RanGlobalTest());
   std::string formula;
   if (project.GetModelFormula(formula)) {
     // A long formula shows from its start; the whole of it in the field's tip.

@@ -324,7 +324,10 @@ bool ProjectDoc::GetModelFormula(std::string& text) const {
     detailed = false;
   }
   const std::vector<std::string> covariables = conInfo_.fileGiven[2] ? names(covariables_) : std::vector<std::string>();
-  text = "PrimaryData ~ " + conInfo_.BuildModelTerms(env, detailed, covariables);
+  // The biplot rows are the variables the run kept.
+  std::vector<int> kept;
+  const bool keptKnown = solutionVariables_.GetIndexValues(solution_.indexVariablePerItem[SolInfo::kBipE], kept);
+  text = "PrimaryData ~ " + conInfo_.BuildModelTerms(env, detailed, covariables, keptKnown ? &kept : nullptr);
   if (conInfo_.fileGiven[2] && covariables.empty()) text += " | [covariables]";
   return true;
 }

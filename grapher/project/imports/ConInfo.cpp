@@ -6,6 +6,7 @@
 #include <utility>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "dialogue/AnswerNumbers.h"
@@ -493,21 +494,29 @@ void ConInfo::ProbeDataFiles(const std::string& conPath, UserMessages& messages,
 }
 
 std::string ConInfo::BuildModelTerms(const std::vector<std::string>& envLabels, bool detailed,
-                                      const std::vector<std::string>& covariableLabels) const {
-  auto part = [](const std::vector<std::string>& labels, const IndexList& deleted, const InteractionList& interactions,
-                 std::size_t labelLimit, std::size_t termLimit) {
+                                      const std::vector<std::string>& covariableLabels,
+                                      const std::vector<int>* runVariables) const {
+  const auto kept = [runVariables](int number) {
+    return !runVariables || std::find(runVariables->begin(), runVariables->end(), number) != runVariables->end();
+  };
+  const auto part = [](const std::vector<std::string>& labels, const IndexList& deleted,
+                       const InteractionList& interactions, std::size_t labelLimit, std::size_t termLimit,
+                       const std::function<bool(int)>& inRun) {
+    const int variables = static_cast<int>(labels.size());
     std::string text = "(";
-    AppendTerms(text, static_cast<int>(labels.size()), labelLimit,
-                [&](int i) { return deleted.Contains(i) ? std::string() : labels[i]; });
+    AppendTerms(text, variables, labelLimit,
+                [&](int i) { return deleted.Contains(i) || !inRun(i + 1) ? std::string() : labels[i]; });
     AppendTerms(text, interactions.GetCount(), termLimit, [&](int k) {
+      if (!inRun(variables + k + 1)) return std::string();
       const auto& pair = interactions.GetAt(k);
       return TermLabel(labels, pair.first) + ":" + TermLabel(labels, pair.second);
     });
     return text + ")";
   };
+  const auto all = [](int) { return true; };
   std::string model;
   if (detailed) {
-    model = part(envLabels, deletions[kEnvironmentalSlot], envInteractions, 72, 127);
+    model = part(envLabels, deletions[kEnvironmentalSlot], envInteractions, 72, 127, kept);
   } else {
     model = "(";
     AppendTerms(model, static_cast<int>(envLabels.size()), 127, [&](int i) { return envLabels[i]; });
@@ -515,7 +524,7 @@ std::string ConInfo::BuildModelTerms(const std::vector<std::string>& envLabels, 
   }
   if (fileGiven[kCovariableSlot] && filePresent[kCovariableSlot]) {
     const std::string covariables =
-        part(covariableLabels, deletions[kCovariableSlot], covariableInteractions, 72, 144);
+        part(covariableLabels, deletions[kCovariableSlot], covariableInteractions, 72, 144, all);
     if (covariables != "()") model += " | " + covariables;
   }
   return model;

@@ -33,9 +33,16 @@ class ConInfo {
   bool ReadConFile(const std::string& conPath, UserMessages& messages);
   void Serialize(Archive& archive);
 
-  // "(env. terms) | (covariable terms)" for the model formula.
+  // "(env. terms) | (covariable terms)" for the model formula. runVariables: the numbers of the
+  // environmental variables the run kept (its biplot rows: a file's variable by its column, the
+  // products after the file's), or null where unknown; a variable the engine dropped (collinear,
+  // not selected) is no term.
   std::string BuildModelTerms(const std::vector<std::string>& envLabels, bool detailed,
-                              const std::vector<std::string>& covariableLabels) const;
+                              const std::vector<std::string>& covariableLabels,
+                              const std::vector<int>* runVariables = nullptr) const;
+  // A permutation test of the analysis ran: the tests of a forward selection are the
+  // selection's, as the front-end's project view counts them.
+  bool RanGlobalTest() const { return permutationTest && !forwardSelection; }
   // The scaling the run used, as the SOL file's header prints it (-3..3 without 0), replaces the
   // one taken from the CON file, which a short dialogue leaves to the engine's defaults; other
   // values leave the scaling as it is.

@@ -65,10 +65,8 @@ std::string GetSolSectionName(int row) {
   return std::string(kTable[row].tag) + (row > 13 ? ".Pas" : "");
 }
 
-bool IsNearZero(const std::vector<float>& values) {
-  for (float v : values)
-    if (std::fabs(v) > 0.00001f) return false;
-  return true;
+bool IsAllZero(const std::vector<float>& values) {
+  return std::all_of(values.begin(), values.end(), [](float v) { return v == 0.0f; });
 }
 
 const char* SolInfo::SectionTag(int section) {
@@ -260,12 +258,12 @@ bool SolInfo::ParseSection(TxtParser& parser, int row, CVarCollection& collectio
   std::vector<int> columnsLeftOut;
   std::vector<std::string> namesLeftOut;
   int axesMade = 0;
-  if (!IsNearZero(axes[0]) || unreadable(axes[0])) {
+  if (!IsAllZero(axes[0]) || unreadable(axes[0])) {
     const bool linearCombinations = row == kSamE || row == kPassiveSamE;
     for (int axis = 0; axis < 4; ++axis) {
       const bool qualifies =
           // Eigenvalues are shares of the total variance or inertia, without units.
-          axis == 0 || !IsNearZero(axes[axis]) || unreadable(axes[axis]) ||
+          axis == 0 || !IsAllZero(axes[axis]) || unreadable(axes[axis]) ||
           (!linearCombinations && std::fabs(eigenvalues[axis]) >= 0.0002f);
       if (!qualifies) break;
       if (unreadable(axes[axis]) || !namesLeftOut.empty()) {
@@ -285,7 +283,7 @@ bool SolInfo::ParseSection(TxtParser& parser, int row, CVarCollection& collectio
     if (unreadable(*values)) {
       columnsLeftOut.push_back(at);
       namesLeftOut.push_back(kExtraNames[item - kSections]);
-    } else if (!IsNearZero(*values)) {
+    } else if (!IsAllZero(*values)) {
       extras.emplace_back(item, values);
     }
   }

@@ -15,10 +15,10 @@ class CVarCollection;
 
 // The section's tag (with ".Pas" for the supplementary variables' sections, rows 14-21).
 std::string GetSolSectionName(int row);
-// True for no values or when none exceeds 0.00001 in magnitude. The solution's scores come from
-// data divided by their total deviation and explanatory variables standardized, so they have no
-// units of the data and this bound holds in any units.
-bool IsNearZero(const std::vector<float>& values);
+// True for no values or when every one is 0: the engine writes a column it did not compute as
+// zeros, and every value it computed with four significant digits, however small the data's
+// units make it (the species scores and squared lengths of a covariance PCA carry them).
+bool IsAllZero(const std::vector<float>& values);
 
 class SolInfo {
  public:

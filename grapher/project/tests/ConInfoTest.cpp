@@ -271,6 +271,7 @@ TEST(ConInfo, OnlySeedsOfOneAndOneAskForTheLeverageCorrection) {
                        c.seeds + "  99\n"))
         << f.messages.Texts();
     EXPECT_TRUE(f.info.permutationTest);
+    EXPECT_TRUE(f.info.RanGlobalTest());
     EXPECT_EQ(f.info.leverageSeeds, c.leverage);
   }
 }
@@ -306,6 +307,8 @@ TEST(ConInfo, WeightsTransformationsAndPermutations) {
   EXPECT_TRUE(f.info.forwardSelection);
   EXPECT_FALSE(f.info.automaticSelection);
   EXPECT_TRUE(f.info.permutationTest);
+  // The tests were the selection's: no test of the analysis ran.
+  EXPECT_FALSE(f.info.RanGlobalTest());
   EXPECT_EQ(f.info.permutationRestriction, 3);
   EXPECT_EQ(f.info.gridRows, std::vector<int>{5});
   EXPECT_EQ(f.info.take, std::vector<int>{1});
@@ -370,6 +373,11 @@ TEST(ConInfo, ModelTermsAndScalingFactors) {
   info.envInteractions.Add({0, 7});
   EXPECT_EQ(info.BuildModelTerms({"pH", "Ca"}, true, {}), "(pH+pH:Ca+pH:Var8)");
   EXPECT_EQ(info.BuildModelTerms({"pH", "Ca"}, false, {}), "(pH+Ca)");
+  // The run kept variables 1 and 3 (not 2) and the first product, numbered after the file's.
+  const std::vector<int> kept{1, 3, 4};
+  EXPECT_EQ(info.BuildModelTerms({"pH", "Ca", "Mg"}, true, {}, &kept), "(pH+Mg+pH:Ca)");
+  const std::vector<int> keptNoProduct{1, 3};
+  EXPECT_EQ(info.BuildModelTerms({"pH", "Ca", "Mg"}, true, {}, &keptNoProduct), "(pH+Mg)");
   std::vector<std::string> many(40, "Variable");
   const std::string cut = info.BuildModelTerms(many, false, {});
   EXPECT_EQ(cut.substr(cut.size() - 5), "+...)");

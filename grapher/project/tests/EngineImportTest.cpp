@@ -4,6 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 
 #include "project/imports/ConInfo.h"
@@ -12,6 +13,7 @@
 #include "project/testing/TempFiles.h"
 #include "project/tests/RecordingMessages.h"
 #include "project/variables/VarCollection.h"
+#include "testing/PropertyCases.h"
 
 using namespace grapher;
 namespace fs = std::filesystem;
@@ -274,5 +276,94 @@ TEST(EngineImport, ConFilesInTheFrontEndsForm) {
     SolInfo sol;
     ASSERT_TRUE(sol.Read(con.solFileName, solution, true, false, true, messages)) << c.name << "\n" << messages.Texts();
     EXPECT_GT(sol.axesPerItem[SolInfo::kBipE], 0) << c.name;
+  }
+}
+
+namespace {
+
+// Counts of 8 species in 12 samples times the unit, in a full-format file that holds any unit.
+std::string CountsInUnits(double unit) {
+  std::mt19937 random(1210);
+  std::poisson_distribution<int> count(2.0);
+  std::string text = "generated counts\n(I5,8E14.6)\n8\n";
+  char cell[32];
+  for (int sample : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}) {
+    std::snprintf(cell, sizeof cell, "%5d", sample);
+    text += cell;
+    for (int species = 0; species < 8; ++species) {
+      std::snprintf(cell, sizeof cell, "%14.6E", sample ? count(random) * unit : 0.0);
+      text += cell;
+    }
+    text += "\n";
+  }
+  text += "Sp1     Sp2     Sp3     Sp4     Sp5     Sp6     Sp7     Sp8\n";
+  text += "S1      S2      S3      S4      S5      S6      S7      S8      S9      S10\nS11     S12\n";
+  return text;
+}
+
+struct UnitRun {
+  CVarCollection collection;
+  SolInfo sol;
+  std::string solText;
+};
+
+// A covariance or correlation PCA of the counts, with the fits and residual lengths, as the
+// graphing program reads its SOL file.
+bool RunInUnits(double unit, int scaling, UnitRun& run) {
+  const fs::path folder = testfiles::FreshFolder();
+  testfiles::Write(folder / "spe.dta", CountsInUnits(unit));
+  const testfiles::ExampleRun pca{.analysis = testfiles::Analysis::Pca, .species = "spe.dta", .environment = "",
+                                  .longDialogue = true, .laterAnswers = std::to_string(scaling) + "\n3\n"};
+  if (!testfiles::RunEngineIn(folder, pca.Dialogue())) {
+    ADD_FAILURE() << testfiles::Read(folder / "typed.out");
+    return false;
+  }
+  run.solText = testfiles::Read(folder / "run.sol");
+  run.collection.SetType(CVarCollection::kSolution);
+  RecordingMessages messages;
+  const bool read = run.sol.Read((folder / "run.sol").string(), run.collection, false, false, false, messages);
+  EXPECT_TRUE(messages.shown.empty()) << messages.Texts();
+  return read;
+}
+
+}  // namespace
+
+// The species scores and squared lengths of a covariance PCA carry the data's units: over units
+// from 1e-12 to 1e12 and every scaling, each column the graphing program reads is the column of
+// units 1 times one factor, to the four significant digits of either file, down to its
+// smallest value (none reads as 0, no axis goes missing). GRADIX_PROPERTY_CASES sets more units.
+TEST(EngineImport, EveryColumnInAnyUnitsIsTheRunOfUnitsOneScaled) {
+  std::mt19937 random(121);
+  std::uniform_real_distribution<double> exponent(-12.0, 12.0);
+  std::vector<double> units{1e-12, 1e12};
+  for (std::size_t c = 0; c < propertytest::propertyCases(2); ++c) units.push_back(std::pow(10.0, exponent(random)));
+  for (int scaling : {-3, -2, -1, 1, 2, 3}) {
+    UnitRun base;
+    ASSERT_TRUE(RunInUnits(1.0, scaling, base)) << scaling;
+    for (double unit : units) {
+      UnitRun run;
+      ASSERT_TRUE(RunInUnits(unit, scaling, run)) << scaling << " " << unit;
+      SCOPED_TRACE("scaling " + std::to_string(scaling) + ", unit " + std::to_string(unit) + "\n" + run.solText);
+      for (int item = 0; item < SolInfo::kItems; ++item) {
+        ASSERT_EQ(run.sol.axesPerItem[item], base.sol.axesPerItem[item]) << "item " << item;
+        for (std::size_t axis = 0; axis < base.sol.variablesPerItem[item].size(); ++axis) {
+          std::vector<float> a, b;
+          ASSERT_TRUE(base.collection.GetFloatValues(base.sol.variablesPerItem[item][axis], a));
+          ASSERT_TRUE(run.collection.GetFloatValues(run.sol.variablesPerItem[item][axis], b));
+          ASSERT_EQ(a.size(), b.size());
+          std::size_t largest = 0;
+          for (std::size_t i = 0; i < a.size(); ++i)
+            if (std::fabs(a[i]) > std::fabs(a[largest])) largest = i;
+          if (a[largest] == 0.0f) continue;
+          const double factor = static_cast<double>(b[largest]) / a[largest];
+          for (std::size_t i = 0; i < a.size(); ++i) {
+            // Values within the rounding of the column's largest are noise in either units.
+            const double noise = 1e-9 * std::fabs(factor * a[largest]);
+            EXPECT_NEAR(b[i], factor * a[i], 1.1e-3 * std::fabs(factor * a[i]) + noise)
+                << "item " << item << " axis " << axis + 1 << " row " << i + 1;
+          }
+        }
+      }
+    }
   }
 }

@@ -209,6 +209,23 @@ TEST(ProjectDoc, MadeFromAnEngineRunAndSavedByteForByte) {
   EXPECT_EQ(second.size() > noLog.size(), true);
 }
 
+// An unattended forward selection of the example's variables: the engine finds the last level
+// of the land-use factor collinear with the others and leaves it out, so the biplot has six rows;
+// the model names the six, not every variable of the file.
+TEST(ProjectDoc, TheModelNamesTheVariablesTheSelectionKept) {
+  Shell shell;
+  const testfiles::ExampleRun selection{.analysis = testfiles::Analysis::Cca, .longDialogue = true,
+                                        .laterAnswers = "1\n" + std::string(40, '\n')};
+  const fs::path folder = testfiles::RunEngine(selection.Dialogue());
+  ASSERT_FALSE(folder.empty());
+  ProjectDoc project(shell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "GRADIX.CON").string()));
+  EXPECT_TRUE(project.GetConInfo().forwardSelection);
+  std::string formula;
+  ASSERT_TRUE(project.GetModelFormula(formula));
+  EXPECT_EQ(formula, "PrimaryData ~ (Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow)");
+}
+
 TEST(ProjectDoc, ServicesVariablesAndCollections) {
   Shell shell;
   const fs::path folder = EngineRun("valley_cov.dta");

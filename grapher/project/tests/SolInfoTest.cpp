@@ -51,9 +51,10 @@ TEST(SolInfo, SectionNames) {
   EXPECT_EQ(GetSolSectionName(2), "Tol ");
   EXPECT_EQ(GetSolSectionName(13), "SamE");
   EXPECT_EQ(GetSolSectionName(19), "BipE.Pas");
-  EXPECT_TRUE(IsNearZero({}));
-  EXPECT_TRUE(IsNearZero({0.00001f, -0.00001f}));
-  EXPECT_FALSE(IsNearZero({0.00002f}));
+  EXPECT_TRUE(IsAllZero({}));
+  EXPECT_TRUE(IsAllZero({0.0f, -0.0f}));
+  // Values in small units are values: the engine writes each with four significant digits.
+  EXPECT_FALSE(IsAllZero({0.0f, 2.8e-11f}));
 }
 
 TEST(SolInfo, MissingSectionsAreReportedSampFirst) {
