@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/DisplayText.h"
+#include "format/CharacterBoundary.h"
 #include "log/LineEnds.h"
 
 namespace gradwin {
@@ -46,8 +48,8 @@ TipDialog::TipDialog(QWidget* parent, TipFile& tips, bool showAtStart, std::func
 
 void TipDialog::nextTip() {
   std::string tip = tips_.next(random_);
-  if (tip.size() > 1023) tip.resize(1023);
-  text_->setText(QString::fromLatin1(withoutCarriageReturns(tipDisplayText(tip))).trimmed());
+  tip.resize(fmtio::wholeCharacters(tip, 1023));
+  text_->setText(platform::displayText(withoutCarriageReturns(tipDisplayText(tip))).trimmed());
 }
 
 bool TipDialog::showAtStart() const { return showAtStart_->isChecked(); }

@@ -1,5 +1,6 @@
 #include "app/ProjectView.h"
 
+#include "dialogs/DisplayText.h"
 #include "help/ContextHelpMode.h"
 
 #include <QButtonGroup>
@@ -105,12 +106,12 @@ void ProjectView::showSummary(const ProjectSummaryInput& input, const GrapherLim
   species_->setChecked(true);
   environment_->setEnabled(summary_.environmentChoosable);
   covariables_->setEnabled(summary_.covariablesChoosable);
-  path_->setText(QString::fromLatin1(summary_.species.path));
-  samples_->setText(QString::fromLatin1(summary_.species.samples));
-  variables_->setText(QString::fromLatin1(summary_.species.variables));
-  analysis_->setText(QString::fromLatin1(summary_.analysis));
+  path_->setText(platform::displayText(summary_.species.path));
+  samples_->setText(platform::displayText(summary_.species.samples));
+  variables_->setText(platform::displayText(summary_.species.variables));
+  analysis_->setText(platform::displayText(summary_.analysis));
   list_->clear();
-  for (const auto& line : summary_.options) list_->addItem(QString::fromLatin1(line));
+  for (const auto& line : summary_.options) list_->addItem(platform::displayText(line));
   analyze_->setEnabled(summary_.analyzeEnabled);
   grapher_->setEnabled(summary_.grapherEnabled);
   fsSummary_->setEnabled(summary_.fsSummaryEnabled);
@@ -118,9 +119,9 @@ void ProjectView::showSummary(const ProjectSummaryInput& input, const GrapherLim
 
 void ProjectView::showData(DataChoice choice) {
   const DataFields fields = dataFields(input_, choice);
-  path_->setText(QString::fromLatin1(fields.path));
-  samples_->setText(QString::fromLatin1(fields.samples));
-  variables_->setText(QString::fromLatin1(fields.variables));
+  path_->setText(platform::displayText(fields.path));
+  samples_->setText(platform::displayText(fields.samples));
+  variables_->setText(platform::displayText(fields.variables));
 }
 
 }  // namespace gradwin

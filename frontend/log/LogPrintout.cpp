@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "dialogs/DisplayText.h"
 #include "fonts/FixedPitchFont.h"
 #include "log/LogLines.h"
 #include "print/PrinterOutput.h"
@@ -65,7 +66,7 @@ void LogPrintout::paintPage(QPainter& painter, int page) const {
     painter.drawText(QRect(inner.left(), top, inner.width(), 2 * h), Qt::AlignHCenter | Qt::AlignTop, text);
   };
   painter.setFont(headerFont_);
-  centred(headerTop(inner.top(), h), QString::fromLatin1(logHeaderText(title_.toLatin1().toStdString(), printTime_)));
+  centred(headerTop(inner.top(), h), platform::displayText(logHeaderText(platform::bytesOf(title_), printTime_)));
 
   // A line wider than the frame is clipped to it; the page goes on with the next line. The
   // lines start a character's width inside the frame, so their first letters stay clear of it.
@@ -76,11 +77,11 @@ void LogPrintout::paintPage(QPainter& painter, int page) const {
   for (int line = range.first; line < range.end; ++line) {
     const std::string& text = lines_[static_cast<std::size_t>(line)];
     painter.drawText(QPoint(left, bodyLineTop(inner.top(), h, line - range.first) + body.ascent()),
-                     QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+                     platform::displayText(text));
   }
 
   painter.setFont(headerFont_);
-  centred(footerTop(inner.top(), h, layout_.linesPerPage), QString::fromLatin1(logFooterText(page, layout_.pageCount)));
+  centred(footerTop(inner.top(), h, layout_.linesPerPage), QString::fromStdString(logFooterText(page, layout_.pageCount)));
   painter.restore();
 }
 

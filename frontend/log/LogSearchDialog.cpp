@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/DisplayText.h"
+
 namespace gradwin {
 
 LogSearchDialog::LogSearchDialog(QWidget* parent) : QDialog(parent) {
@@ -52,7 +54,7 @@ void LogSearchDialog::setReplacing(bool replacing) {
 }
 
 SearchRequest LogSearchDialog::request() const {
-  return {what_->text().toLatin1().toStdString(), matchCase_->isChecked()};
+  return {platform::bytesOf(what_->text()), matchCase_->isChecked()};
 }
 
 QString LogSearchDialog::replacement() const { return with_->text(); }

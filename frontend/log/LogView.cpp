@@ -4,11 +4,25 @@
 #include <QTextBlock>
 #include <algorithm>
 
+#include "dialogs/DisplayText.h"
 #include "fonts/FixedPitchFont.h"
 #include "log/LineEnds.h"
 #include "log/LogSearchDialog.h"
 
 namespace gradwin {
+namespace {
+
+// The log is searched in its bytes, UTF-8 as typed; the editor counts its positions in UTF-16
+// units.
+int editorPosition(const std::string& shown, std::size_t byte) {
+  return static_cast<int>(QString::fromUtf8(shown.data(), static_cast<qsizetype>(byte)).size());
+}
+
+std::size_t bytePosition(const QString& shown, int position) {
+  return static_cast<std::size_t>(shown.left(position).toUtf8().size());
+}
+
+}  // namespace
 
 LogView::LogView(LogDocument& log, int screenFontSize, QWidget* parent) : QPlainTextEdit(parent), log_(log) {
   QFont font = platform::fixedPitchFont();
@@ -19,10 +33,10 @@ LogView::LogView(LogDocument& log, int screenFontSize, QWidget* parent) : QPlain
   setCenterOnScroll(true);  // lets the newest message scroll up to the top
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  setPlainText(QString::fromLatin1(withoutCarriageReturns(log_.text())));
+  setPlainText(platform::displayText(withoutCarriageReturns(log_.text())));
   log_.setListener([this](LogDocument::Change change, std::string_view appended) { showChange(change, appended); });
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
-    if (!showing_) log_.replaceEditedText(toPlainText().toLatin1().toStdString());
+    if (!showing_) log_.replaceEditedText(platform::bytesOf(toPlainText()));
   });
 }
 
@@ -31,12 +45,11 @@ LogView::~LogView() { log_.setListener({}); }
 void LogView::showChange(LogDocument::Change change, std::string_view appended) {
   showing_ = true;
   if (change == LogDocument::Change::Replaced) {
-    setPlainText(QString::fromLatin1(withoutCarriageReturns(log_.text())));
+    setPlainText(platform::displayText(withoutCarriageReturns(log_.text())));
   } else {
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
-    const std::string shown = withoutCarriageReturns(appended);
-    end.insertText(QString::fromLatin1(shown.data(), static_cast<qsizetype>(shown.size())));
+    end.insertText(platform::displayText(withoutCarriageReturns(appended)));
     if (change == LogDocument::Change::MessageAppended) keepLastLinesInView();
   }
   showing_ = false;
@@ -77,33 +90,34 @@ bool LogView::findNext() {
     find();
     return false;
   }
-  const std::string shown = toPlainText().toLatin1().toStdString();
-  const auto from = static_cast<std::size_t>(textCursor().selectionEnd());
+  const QString plain = toPlainText();
+  const std::string shown = platform::bytesOf(plain);
+  const std::size_t from = bytePosition(plain, textCursor().selectionEnd());
   const SearchRequest request = search_->request();
   auto at = gradwin::findNext(shown, request, from);
   if (!at) at = gradwin::findNext(shown, request, 0);
   if (!at) return false;
   QTextCursor cursor(document());
-  cursor.setPosition(static_cast<int>(*at));
-  cursor.setPosition(static_cast<int>(*at + request.what.size()), QTextCursor::KeepAnchor);
+  cursor.setPosition(editorPosition(shown, *at));
+  cursor.setPosition(editorPosition(shown, *at + request.what.size()), QTextCursor::KeepAnchor);
   setTextCursor(cursor);
   return true;
 }
 
 void LogView::replaceSelectionAndGoOn(const QString& with) {
   const SearchRequest request = search_->request();
-  const std::string selected = textCursor().selectedText().toLatin1().toStdString();
+  const std::string selected = platform::bytesOf(textCursor().selectedText());
   if (!selected.empty() && gradwin::findNext(selected, request, 0) == 0u && selected.size() == request.what.size())
     textCursor().insertText(with);
   findNext();
 }
 
 void LogView::replaceEveryMatch(const QString& with) {
-  std::string shown = toPlainText().toLatin1().toStdString();
-  if (replaceAll(shown, search_->request(), with.toLatin1().toStdString()) == 0) return;
+  std::string shown = platform::bytesOf(toPlainText());
+  if (replaceAll(shown, search_->request(), platform::bytesOf(with)) == 0) return;
   QTextCursor all(document());
   all.select(QTextCursor::Document);
-  all.insertText(QString::fromLatin1(shown));
+  all.insertText(platform::displayText(shown));
 }
 
 }  // namespace gradwin

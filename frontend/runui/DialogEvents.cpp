@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "dialogs/DisplayText.h"
 #include "runui/SelectionStepDialog.h"
 #include "runui/TestReportDialog.h"
 
@@ -9,7 +10,7 @@ namespace gradwin::runui {
 
 int DialogEvents::message(const std::string& text, const std::string& caption) {
   if (!parent_) return 0;
-  QMessageBox box(QMessageBox::Information, QString::fromLatin1(caption), QString::fromLatin1(text), QMessageBox::Ok,
+  QMessageBox box(QMessageBox::Information, platform::displayText(caption), platform::displayText(text), QMessageBox::Ok,
                   parent_);
   box.setTextFormat(Qt::PlainText);  // the engine's text may quote names from the data files
   runModal(box);
@@ -35,7 +36,7 @@ int DialogEvents::testReport(const run::TestReport& report) {
 int DialogEvents::progress(const std::string& text) {
   if (!progress_ || text.empty()) return 0;
   const run::ProgressUpdate update = feed_.next(text);
-  progress_->setText(QString::fromLatin1(update.text));
+  progress_->setText(platform::displayText(update.text));
   if (update.toFront) progress_->bringToFront();
   return 1;
 }

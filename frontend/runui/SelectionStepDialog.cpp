@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/DisplayText.h"
 #include "runui/ControlTopics.h"
 #include "fonts/FixedPitchFont.h"
 
@@ -27,8 +28,8 @@ void fillTabbedList(QTreeWidget& list, const std::vector<std::string>& texts) {
   list.clear();
   for (const std::string& text : texts) {
     const auto tab = text.find('\t');
-    QStringList columns{QString::fromLatin1(text.substr(0, tab))};
-    if (tab != std::string::npos) columns << QString::fromLatin1(text.substr(tab + 1));
+    QStringList columns{platform::displayText(text.substr(0, tab))};
+    if (tab != std::string::npos) columns << platform::displayText(text.substr(tab + 1));
     list.addTopLevelItem(new QTreeWidgetItem(columns));
   }
   list.resizeColumnToContents(0);
@@ -66,8 +67,8 @@ SelectionStepDialog::SelectionStepDialog(QWidget* parent, run::SelectionStepMode
 
   auto* fit = new QHBoxLayout;
   fit->addWidget(new QLabel(tr("The variables selected so far explain ")));
-  auto* selectedFit = new QLabel(QString::fromLatin1(model_.selectedFitText()));
-  auto* totalFit = new QLabel(QString::fromLatin1(model_.totalFitText()));
+  auto* selectedFit = new QLabel(platform::displayText(model_.selectedFitText()));
+  auto* totalFit = new QLabel(platform::displayText(model_.totalFitText()));
   fit->addWidget(selectedFit);
   fit->addWidget(new QLabel(tr("of")));
   fit->addWidget(totalFit);

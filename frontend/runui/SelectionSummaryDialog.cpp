@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/DisplayText.h"
 #include "runui/ControlTopics.h"
 #include "run/SelectionSummary.h"
 
@@ -22,7 +23,7 @@ QTreeWidget* tableView(const run::SummaryTable& table) {
   view->setRootIsDecorated(false);
   view->setColumnCount(static_cast<int>(table.headers.size()));
   QStringList headers;
-  for (const std::string& h : table.headers) headers << QString::fromLatin1(h);
+  for (const std::string& h : table.headers) headers << platform::displayText(h);
   view->setHeaderLabels(headers);
   view->header()->setSectionsClickable(false);
   const int wide = view->fontMetrics().horizontalAdvance(QStringLiteral("XXXXXXXXX")) + 12;
@@ -32,7 +33,7 @@ QTreeWidget* tableView(const run::SummaryTable& table) {
   for (int c = 1; c < view->columnCount(); ++c) view->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
   for (const auto& row : table.rows) {
     QStringList cells;
-    for (const std::string& cell : row) cells << QString::fromLatin1(cell);
+    for (const std::string& cell : row) cells << platform::displayText(cell);
     auto* item = new QTreeWidgetItem(cells);
     for (int c = 1; c < view->columnCount(); ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     view->addTopLevelItem(item);
@@ -65,7 +66,7 @@ SelectionSummaryDialog::SelectionSummaryDialog(QWidget* parent, run::SelectionLo
   ok->setDefault(true);
   auto* helpButton = new QPushButton(tr("Help"));
   connect(copy_, &QPushButton::clicked, this, [this] {
-    QGuiApplication::clipboard()->setText(QString::fromLatin1(run::summaryClipboardText(log_, tests_)));
+    QGuiApplication::clipboard()->setText(platform::displayText(run::summaryClipboardText(log_, tests_)));
     boxes_.show(run::kClipboardNote, kBoxInformation, 3142);
   });
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/DisplayText.h"
 #include "runui/ControlTopics.h"
 #include "dialogs/PlainText.h"
 
@@ -27,7 +28,7 @@ TestReportDialog::TestReportDialog(QWidget* parent, const run::TestReportText& r
   int id = 101;
   for (const auto& [label, value] : rows) {
     auto* named = new QLabel(tr(label));
-    auto* shown = platform::plainLabel(QString::fromLatin1(*value));
+    auto* shown = platform::plainLabel(platform::displayText(*value));
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
     values_.push_back(shown);
     form->addRow(named, shown);
@@ -48,7 +49,7 @@ TestReportDialog::TestReportDialog(QWidget* parent, const run::TestReportText& r
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(frame);
   if (!report.refusal.empty()) {
-    auto* refusal = platform::plainLabel(QString::fromLatin1(report.refusal));
+    auto* refusal = platform::plainLabel(platform::displayText(report.refusal));
     refusal->setWordWrap(true);
     layout->addWidget(refusal);
   }

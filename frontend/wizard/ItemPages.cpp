@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 
+#include "text/TextLetters.h"
 #include "wizard/PageFlow.h"
 #include "wizard/PageList.h"
 #include "wizard/PickLists.h"
@@ -18,9 +19,12 @@ bool weighted(const std::vector<ItemWeight>& weights, int item) {
 }  // namespace
 
 std::string itemLabel(int item, const std::string& name) {
-  char text[32];
-  std::snprintf(text, sizeof text, "[%3i] %8.8s", item + 1, name.c_str());
-  return text;
+  char number[16];
+  std::snprintf(number, sizeof number, "[%3i] ", item + 1);
+  // Eight places of the fixed-pitch list, counted in letters: a letter of several bytes is
+  // neither cut nor takes more than its place.
+  const std::string label = platform::firstColumns(name, 8);
+  return number + std::string(8 - platform::textColumns(label), ' ') + label;
 }
 
 ItemPickerPage::Items ItemPickerPage::items() {

@@ -65,7 +65,7 @@ class SupplementPage : public ItemPickerPage {
   void nothingToRemove() override;
 };
 
-// "[%3i] %8s": the 1-based item number and the label.
+// "[%3i] %8s": the 1-based item number and the label, right-aligned in eight letters.
 std::string itemLabel(int item, const std::string& name);
 
 }  // namespace gradwin::wizard

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/DisplayText.h"
 #include "fonts/FixedPitchFont.h"
 #include "wizardui/PageForm.h"
 #include "wizardui/WhatsThis.h"
@@ -29,7 +30,7 @@ AddItemsDialog::AddItemsDialog(wizard::AddItems& model, std::function<bool()> co
   layout->addWidget(new QLabel("Select objects with this weight:"));
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setFont(platform::fixedPitchFont());
-  for (const wizard::ListItem& item : model_.items().items) list_->addItem(QString::fromLatin1(item.text.c_str()));
+  for (const wizard::ListItem& item : model_.items().items) list_->addItem(platform::displayText(item.text));
   layout->addWidget(list_, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

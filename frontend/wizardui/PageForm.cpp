@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialogs/DisplayText.h"
 #include "fonts/FixedPitchFont.h"
 
 namespace gradwin::wizardui {
@@ -54,7 +55,7 @@ QAbstractButton* PageForm::check(int id, const QString& text) {
 QLineEdit* PageForm::edit(int id) {
   auto* e = new QLineEdit;
   tag(e, id);
-  connect(e, &QLineEdit::textEdited, this, [this, id](const QString& text) { model_.setText(id, text.toStdString()); });
+  connect(e, &QLineEdit::textEdited, this, [this, id](const QString& text) { model_.setText(id, platform::bytesOf(text)); });
   edits_[id] = e;
   return e;
 }
@@ -121,16 +122,16 @@ void PageForm::refresh() {
   for (auto& [id, e] : edits_) {
     const wizard::Control& c = std::as_const(model_).control(id);
     e->setEnabled(c.enabled);
-    const QString text = QString::fromStdString(c.text);
+    const QString text = platform::displayText(c.text);
     if (e->text() != text) e->setText(text);
   }
-  for (auto& [id, l] : texts_) l->setText(QString::fromLatin1(std::as_const(model_).control(id).text.c_str()));
+  for (auto& [id, l] : texts_) l->setText(platform::displayText(std::as_const(model_).control(id).text));
   for (auto& [id, l] : lists_) {
     const wizard::Control& c = std::as_const(model_).control(id);
     const QSignalBlocker blocker(l);
     l->clear();
     for (const wizard::ListItem& item : c.items) {
-      l->addItem(QString::fromLatin1(item.text.c_str()));
+      l->addItem(platform::displayText(item.text));
       l->item(l->count() - 1)->setSelected(item.selected);
     }
     l->setEnabled(c.enabled);

@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "dialogs/DisplayText.h"
 #include "dialogue/ConDialogue.h"
 #include "wizardui/AddItemsDialog.h"
 #include "wizard/DataFilesPage.h"
@@ -217,7 +218,7 @@ void itemWeights(PageForm* f, const WizardHelp& help) {
   buttons->addWidget(f->button(P::kPaste, "&Paste", [&page] {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     std::optional<std::string> text;
-    if (data && data->hasText()) text = data->text().toLatin1().toStdString();
+    if (data && data->hasText()) text = platform::bytesOf(data->text());
     page.paste(text);
   }));
   buttons->addStretch(1);

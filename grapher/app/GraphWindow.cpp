@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "dialogs/DisplayText.h"
 #include "app/views/GraphView.h"
 #include "app/ZoomDialog.h"
 #include "dialogs/PlainText.h"
@@ -39,9 +40,9 @@ GraphWindow::GraphWindow(graph::GraphDoc& doc, SelectionSheet* sheet, QWidget* p
 }
 
 void GraphWindow::updateStatus() {
-  coordinates_->setText(QString::fromLatin1(view_->CoordinateStatus().c_str()));
+  coordinates_->setText(platform::displayText(view_->CoordinateStatus()));
   tool_->setText(QString::fromLatin1(view_->ToolStatus()));
-  item_->setText(QString::fromLatin1(view_->ItemStatus().c_str()));
+  item_->setText(platform::displayText(view_->ItemStatus()));
 }
 
 graph::GraphDoc& GraphWindow::document() const { return view_->Document(); }

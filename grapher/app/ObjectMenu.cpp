@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "dialogs/DisplayText.h"
 #include "app/GraphWindow.h"
 #include "app/MainWindow.h"
 #include "app/QtPlotShell.h"
@@ -107,7 +108,7 @@ void MainWindow::updateObjectCommands() {
   const auto set = [this](int id, bool enabled, const std::string& text = std::string()) {
     QAction* command = action(id);
     command->setEnabled(enabled);
-    if (!text.empty() && command->text() != QString::fromLatin1(text.c_str())) command->setText(QString::fromLatin1(text.c_str()));
+    if (!text.empty() && command->text() != platform::displayText(text)) command->setText(platform::displayText(text));
   };
   bool undo = false, redo = false;
   graph::GraphDoc* doc = activeGraphDocument();

@@ -93,9 +93,9 @@ void ProjectStatusView::showDataSet(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= sets_.size()) return;
   const DataSetTexts texts = dataSetTexts(sets_[static_cast<std::size_t>(index)]);
   accessible_->setChecked(texts.accessible);
-  fields_[1]->setText(QString::fromStdString(texts.samples));
-  fields_[2]->setText(QString::fromStdString(texts.variables));
-  fields_[3]->setText(QString::fromStdString(texts.format));
+  fields_[1]->setText(platform::displayText(texts.samples));
+  fields_[2]->setText(platform::displayText(texts.variables));
+  fields_[3]->setText(platform::displayText(texts.format));
   fields_[4]->setText(platform::displayPath(texts.file));
 }
 

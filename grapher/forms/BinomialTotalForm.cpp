@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/DisplayText.h"
+
 namespace gradplot {
 
 namespace {
@@ -23,19 +25,19 @@ BinomialTotalForm::BinomialTotalForm(models::BinomialTotalDlg& model, grapher::U
                                      QWidget* parent)
     : QDialog(parent), model_(model), messages_(messages), tree_(new QTreeWidget),
       variable_(new QRadioButton(tr("&Specified variable"))), constant_(new QRadioButton(tr("Specified &value"))),
-      edit_(new QLineEdit(QString::fromLatin1(model.ConstantText().c_str()))) {
+      edit_(new QLineEdit(platform::displayText(model.ConstantText()))) {
   setWindowTitle(tr("Binomial Total Selection"));
   tree_->header()->hide();
   const auto& categories = model_.Categories();
   for (int c = 0; c < static_cast<int>(categories.size()); ++c) {
     const auto& category = categories[static_cast<std::size_t>(c)];
-    auto* top = new QTreeWidgetItem(tree_, {QString::fromLatin1(category.name.c_str())});
+    auto* top = new QTreeWidgetItem(tree_, {platform::displayText(category.name)});
     QFont bold = top->font(0);
     bold.setBold(true);
     top->setFont(0, bold);
     top->setFlags(Qt::ItemIsEnabled);  // a category cannot be selected
     for (int v = 0; v < static_cast<int>(category.variables.size()); ++v) {
-      auto* item = new QTreeWidgetItem(top, {QString::fromLatin1(category.variables[static_cast<std::size_t>(v)].name.c_str())});
+      auto* item = new QTreeWidgetItem(top, {platform::displayText(category.variables[static_cast<std::size_t>(v)].name)});
       item->setData(0, kCategoryRole, c);
       item->setData(0, kIndexRole, v);
     }
@@ -96,7 +98,7 @@ void BinomialTotalForm::Refresh() {
 
 void BinomialTotalForm::accept() {
   if (model_.ChoosesConstant()) {
-    if (const auto message = model_.SetConstantText(edit_->text().toStdString())) {
+    if (const auto message = model_.SetConstantText(platform::bytesOf(edit_->text()))) {
       messages_.Show(*message, grapher::UserMessages::Icon::Exclamation, 0);
       return;
     }

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "dialogs/DisplayText.h"
 #include "project/prompts/ClipboardText.h"
 
 namespace gradplot {
@@ -11,8 +12,7 @@ namespace gradplot {
 bool ReadClipboardText(std::string& text) {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!data || !data->hasText()) return false;
-  const QByteArray bytes = data->text().toLatin1();
-  text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  text = platform::bytesOf(data->text());
   return true;
 }
 
@@ -31,7 +31,7 @@ int GetClipboardTextSize(int& size) {
 }
 
 int PutClipboardText(const std::string& text) {
-  QGuiApplication::clipboard()->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  QGuiApplication::clipboard()->setText(platform::lettersOf(text));
   return 1;
 }
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "dialogs/DisplayText.h"
 #include "forms/PromptForms.h"
 
 namespace gradplot {
@@ -68,7 +69,7 @@ void ContourLevelsForm::Refill() {
   const int selection = model_.Selection();
   const QSignalBlocker block(list_);
   list_->clear();
-  for (const std::string& text : model_.Texts()) list_->addItem(QString::fromLatin1(text.c_str()));
+  for (const std::string& text : model_.Texts()) list_->addItem(platform::displayText(text));
   list_->setCurrentRow(selection);
   delete_->setEnabled(model_.CanDeleteOrChange());
   change_->setEnabled(model_.CanDeleteOrChange());

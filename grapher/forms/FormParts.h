@@ -1,9 +1,11 @@
 #pragma once
 // Pieces the dialog forms share: OK and Cancel with their tips, a button with its tip, the
-// selected rows of a list, and the models' one-byte texts as Qt strings.
+// selected rows of a list.
 #include <QString>
 #include <string>
 #include <vector>
+
+#include "dialogs/DisplayText.h"
 
 class QDialog;
 class QDialogButtonBox;
@@ -19,6 +21,5 @@ QDialogButtonBox* OkCancel(QDialog* dialog, const QString& okTip = {}, const QSt
 QPushButton* Button(QWidget* parent, const QString& text, const QString& tip);
 // In list order.
 std::vector<int> SelectedRows(const QListWidget* list);
-inline QString Latin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
 
 }  // namespace gradplot

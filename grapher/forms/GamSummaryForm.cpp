@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/DisplayText.h"
 #include "forms/Clipboard.h"
 #include "forms/SummaryGrid.h"
 #include "dialogs/PlainText.h"
@@ -32,8 +33,8 @@ GamSummaryForm::GamSummaryForm(const models::CGamModel& model, grapher::UserMess
        {"p:", &t.nonlinearP[1], "Significance level for second predictor non-linearity test"}},
       2, showTips, values);
   // The predictors' names head their tests' rows.
-  auto* first = platform::plainLabel(QString::fromLatin1(t.predictorName[0].c_str()));
-  auto* second = platform::plainLabel(QString::fromLatin1(t.predictorName[1].c_str()));
+  auto* first = platform::plainLabel(platform::displayText(t.predictorName[0]));
+  auto* second = platform::plainLabel(platform::displayText(t.predictorName[1]));
   auto* outer = new QGridLayout(tests);
   outer->addWidget(first, 0, 0);
   outer->addWidget(second, 1, 0);

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <tuple>
 
+#include "dialogs/DisplayText.h"
 #include "fonts/FixedPitchFont.h"
 #include "forms/Clipboard.h"
 #include "forms/FormParts.h"
@@ -26,12 +27,6 @@
 #include "models/glm/GlmModel.h"
 
 namespace gradplot {
-
-namespace {
-
-std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
-
-}  // namespace
 
 GlmSummaryForm::GlmSummaryForm(const models::CGlmModel& model, grapher::UserMessages& messages, bool showTips,
                                QWidget* parent)
@@ -56,7 +51,7 @@ GlmSummaryForm::GlmSummaryForm(const models::CGlmModel& model, grapher::UserMess
     const auto& row = texts_.rows[static_cast<std::size_t>(r)];
     const std::string cells[] = {row.term, row.coefficient, row.se, row.t};
     for (int c = 0; c < 4; ++c) {
-      auto* item = new QTableWidgetItem(Latin1(cells[c]));
+      auto* item = new QTableWidgetItem(platform::displayText(cells[c]));
       item->setTextAlignment(Qt::AlignCenter);
       table_->setItem(r, c, item);
     }
@@ -100,7 +95,7 @@ ReportForm::ReportForm(const std::string& report, QWidget* parent) : QDialog(par
   text_->setFont(font);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   // The report's lines end in CR LF; the edit shows each CR LF as one line break.
-  text_->setPlainText(Latin1(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  text_->setPlainText(platform::displayText(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   const QFontMetrics metrics(text_->font());
   text_->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('0')) * 52, metrics.lineSpacing() * 14);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No);
@@ -143,8 +138,8 @@ RescalingForm::RescalingForm(models::RescalingDlg& model, grapher::UserMessages&
     const auto texts = model_.RangeTexts(set);
     const char* rows[] = {"Horizontal axis range:", "Vertical axis range:"};
     for (int r = 0; r < 2; ++r) {
-      auto* from = new QLineEdit(Latin1(texts[2 * r]));
-      auto* to = new QLineEdit(Latin1(texts[2 * r + 1]));
+      auto* from = new QLineEdit(platform::displayText(texts[2 * r]));
+      auto* to = new QLineEdit(platform::displayText(texts[2 * r + 1]));
       from->setToolTip(tr(rangeTips[2 * r]));
       to->setToolTip(tr(rangeTips[2 * r + 1]));
       for (QLineEdit* edit : {from, to}) {
@@ -173,8 +168,8 @@ RescalingForm::RescalingForm(models::RescalingDlg& model, grapher::UserMessages&
 }
 
 void RescalingForm::accept() {
-  const std::array<std::string, 3> texts{Bytes(factors_[0]->text()), Bytes(factors_[1]->text()),
-                                         Bytes(factors_[2]->text())};
+  const std::array<std::string, 3> texts{platform::bytesOf(factors_[0]->text()), platform::bytesOf(factors_[1]->text()),
+                                         platform::bytesOf(factors_[2]->text())};
   if (auto message = model_.SetFactorTexts(texts)) {
     messages_.Show(*message, grapher::UserMessages::Icon::Exclamation, 0);
     return;
@@ -188,7 +183,7 @@ ResidPlotForm::ResidPlotForm(models::ResidPlotDlg& model, grapher::UserMessages&
       model_(model),
       messages_(messages),
       loess_(new QCheckBox(tr("A&dd LOESS model"))),
-      label_(new QLineEdit(Latin1(model.label))),
+      label_(new QLineEdit(platform::displayText(model.label))),
       save_(new QCheckBox(tr("Sa&ve resids and fitted  in Imported vars"))) {
   setWindowTitle(tr("Create Residual Plot"));
   auto* typeBox = new QGroupBox(tr("Residuals Type "));
@@ -254,7 +249,7 @@ void ResidPlotForm::OnPlotAgainst(int choice) {
 }
 
 void ResidPlotForm::accept() {
-  if (auto message = model_.SetLabel(Bytes(label_->text()))) {
+  if (auto message = model_.SetLabel(platform::bytesOf(label_->text()))) {
     messages_.Show(*message, grapher::UserMessages::Icon::Exclamation, 0);
     return;
   }

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialogs/DisplayText.h"
 #include "forms/BinomialTotalForm.h"
 #include "forms/ContourLevelsForm.h"
 #include "forms/FormParts.h"
@@ -20,12 +21,6 @@
 #include "dialogs/PlainText.h"
 
 namespace gradplot {
-
-namespace {
-
-std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
-
-}  // namespace
 
 AxesRangeForm::AxesRangeForm(graph::plots::AxesRangeDlg& model, grapher::UserMessages& messages, QWidget* parent)
     : QDialog(parent),
@@ -47,7 +42,7 @@ AxesRangeForm::AxesRangeForm(graph::plots::AxesRangeDlg& model, grapher::UserMes
                          "Specify here the minimum value on vertical axis",
                          "Specify here the maximum value on vertical axis"};
   for (int i = 0; i < 4; ++i) {
-    edits_[i] = new QLineEdit(Latin1(graph::plots::LimitText(values[i])));
+    edits_[i] = new QLineEdit(platform::displayText(graph::plots::LimitText(values[i])));
     edits_[i]->setToolTip(tr(tips[i]));
   }
   const char* axes[2] = {"Horizontal axis", "Vertical axis"};
@@ -75,8 +70,8 @@ void AxesRangeForm::Enable() {
 
 void AxesRangeForm::accept() {
   Enable();
-  if (auto problem = model_.Exchange(Bytes(edits_[0]->text()), Bytes(edits_[1]->text()), Bytes(edits_[2]->text()),
-                                     Bytes(edits_[3]->text()))) {
+  if (auto problem = model_.Exchange(platform::bytesOf(edits_[0]->text()), platform::bytesOf(edits_[1]->text()), platform::bytesOf(edits_[2]->text()),
+                                     platform::bytesOf(edits_[3]->text()))) {
     messages_.Show(problem->message, grapher::UserMessages::Icon::Exclamation, problem->helpId);
     edits_[problem->focus - graph::plots::AxesRangeDlg::kHorizontalFrom]->setFocus();
     return;
@@ -104,7 +99,7 @@ LblAndTransForm::LblAndTransForm(graph::plots::LblAndTransDlg& model, grapher::U
       show_[which] = new QCheckBox(tr("Show label"));
       show_[which]->setChecked((which == 0 ? model.showX : model.showY) == 1);
       show_[which]->setToolTip(tr(which == 0 ? "Display label for horizontal axis" : "Display label for vertical axis"));
-      labels_[which] = new QLineEdit(Latin1(which == 0 ? model.xLabel : model.yLabel));
+      labels_[which] = new QLineEdit(platform::displayText(which == 0 ? model.xLabel : model.yLabel));
       labels_[which]->setToolTip(
           tr(which == 0 ? "Text of horizontal axis label to show" : "Text of vertical axis label to show"));
       const bool enabled = model.LabelEnabled(static_cast<D::Which>(which));
@@ -114,7 +109,7 @@ LblAndTransForm::LblAndTransForm(graph::plots::LblAndTransDlg& model, grapher::U
       grid->addWidget(new QLabel(tr("Label:")), row, 1);
       grid->addWidget(labels_[which], row++, 2, 1, 3);
     } else {
-      auto* name = platform::plainLabel(Latin1(model.attributeName));
+      auto* name = platform::plainLabel(platform::displayText(model.attributeName));
       name->setToolTip(tr("Shows (non-modifiable) name of concerned attribute variable, if appropriate"));
       grid->addWidget(new QLabel(tr("Attribute name:")), row, 0);
       grid->addWidget(name, row++, 1, 1, 4);
@@ -131,8 +126,8 @@ LblAndTransForm::LblAndTransForm(graph::plots::LblAndTransDlg& model, grapher::U
     if (v.transform >= 0) radios_[which][v.transform]->setChecked(true);
     connect(group, &QButtonGroup::idClicked, this, [this, which](int t) { Choose(which, t); });
     ++row;
-    captions_[which] = platform::plainLabel(Latin1(v.constantCaption));
-    constants_[which] = new QLineEdit(Latin1(v.constantText));
+    captions_[which] = platform::plainLabel(platform::displayText(v.constantCaption));
+    constants_[which] = new QLineEdit(platform::displayText(v.constantText));
     constants_[which]->setToolTip(tr("Constant parameter used in optional transformations as specified above"));
     connect(constants_[which], &QLineEdit::textEdited, this, [this, which](const QString& text) {
       TypeConstant(which, text);
@@ -157,30 +152,30 @@ void LblAndTransForm::Choose(int which, int transform) {
   TakeLabels();
   model_.ChooseTransform(static_cast<graph::plots::LblAndTransDlg::Which>(which), transform);
   const auto& v = model_.variables[which];
-  captions_[which]->setText(Latin1(v.constantCaption));
-  constants_[which]->setText(Latin1(v.constantText));
+  captions_[which]->setText(platform::displayText(v.constantCaption));
+  constants_[which]->setText(platform::displayText(v.constantText));
   ShowLabels();
 }
 
 void LblAndTransForm::TypeConstant(int which, const QString& text) {
   TakeLabels();
-  model_.TypeConstant(static_cast<graph::plots::LblAndTransDlg::Which>(which), Bytes(text));
+  model_.TypeConstant(static_cast<graph::plots::LblAndTransDlg::Which>(which), platform::bytesOf(text));
   ShowLabels();
 }
 
 void LblAndTransForm::TakeLabels() {
-  model_.xLabel = Bytes(labels_[0]->text());
-  model_.yLabel = Bytes(labels_[1]->text());
+  model_.xLabel = platform::bytesOf(labels_[0]->text());
+  model_.yLabel = platform::bytesOf(labels_[1]->text());
 }
 
 void LblAndTransForm::ShowLabels() {
-  labels_[0]->setText(Latin1(model_.xLabel));
-  labels_[1]->setText(Latin1(model_.yLabel));
+  labels_[0]->setText(platform::displayText(model_.xLabel));
+  labels_[1]->setText(platform::displayText(model_.yLabel));
 }
 
 void LblAndTransForm::accept() {
   for (int which = 0; which < 3; ++which) {
-    model_.variables[which].constantText = Bytes(constants_[which]->text());
+    model_.variables[which].constantText = platform::bytesOf(constants_[which]->text());
     model_.variables[which].jitter = jitter_[which]->isChecked();
   }
   model_.showX = show_[0]->isChecked() ? 1 : 0;

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/DisplayText.h"
 #include "forms/FormParts.h"
 #include "forms/settings/FormTip.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 template <typename Entry>
 void Fill(QListWidget* list, const std::vector<Entry>& entries) {
-  for (const Entry& e : entries) list->addItem(Latin1(e.text));
+  for (const Entry& e : entries) list->addItem(platform::displayText(e.text));
 }
 
 int CurrentRow(const QListWidget* list) {
@@ -235,13 +236,13 @@ AttrPlotOptionsForm::AttrPlotOptionsForm(grapher::AttrPlotOptionsDlg& model, boo
   Tip(tree_, showTips, "Select variable to show in attribute plot");
   const auto& folders = model.Folders();
   for (std::size_t f = 0; f < folders.size(); ++f) {
-    auto* folder = new QTreeWidgetItem(tree_, QStringList(Latin1(folders[f].text)));
+    auto* folder = new QTreeWidgetItem(tree_, QStringList(platform::displayText(folders[f].text)));
     QFont bold = folder->font(0);
     bold.setBold(true);
     folder->setFont(0, bold);
     folder->setFlags(Qt::ItemIsEnabled);
     for (const D::Item& item : folders[f].items) {
-      auto* leaf = new QTreeWidgetItem(folder, QStringList(Latin1(item.text)));
+      auto* leaf = new QTreeWidgetItem(folder, QStringList(platform::displayText(item.text)));
       if (item.bold) leaf->setFont(0, bold);
     }
   }

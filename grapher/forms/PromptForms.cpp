@@ -21,7 +21,7 @@ EditFloatForm::EditFloatForm(grapher::EditFloatDlg& model, QWidget* parent)
   auto* prompt = platform::plainLabel(platform::displayText(model.GetPrompt()), this);
   prompt->setToolTip(tr("Edit the value below"));
   layout->addWidget(prompt, 0, 0, 1, 2);
-  edit_->setText(QString::fromStdString(model.GetValueText()));
+  edit_->setText(platform::displayText(model.GetValueText()));
   edit_->setToolTip(tr("Value to be changed"));
   layout->addWidget(edit_, 1, 0, 1, 2);
   auto* minimum = new QLabel(tr("Minimum: %1").arg(QString::fromStdString(model.GetMinimumText())), this);
@@ -37,8 +37,8 @@ EditFloatForm::EditFloatForm(grapher::EditFloatDlg& model, QWidget* parent)
 }
 
 void EditFloatForm::accept() {
-  if (const auto message = model_.TakeText(edit_->text().toStdString())) {
-    QMessageBox::warning(this, windowTitle(), QString::fromStdString(*message));
+  if (const auto message = model_.TakeText(platform::bytesOf(edit_->text()))) {
+    QMessageBox::warning(this, windowTitle(), platform::displayText(*message));
     return;
   }
   QDialog::accept();
@@ -62,8 +62,7 @@ EditTextForm::EditTextForm(grapher::EditTextDlg& model, QWidget* parent)
 }
 
 void EditTextForm::accept() {
-  const QByteArray bytes = edit_->text().toLatin1();
-  model_.SetText(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  model_.SetText(platform::bytesOf(edit_->text()));
   QDialog::accept();
 }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/DisplayText.h"
 #include "forms/Clipboard.h"
 #include "forms/FormParts.h"
 #include "project/numeric/FormatText.h"
@@ -40,7 +41,7 @@ void HistogramFrame::paintEvent(QPaintEvent*) {
   painter.fillRect(r, Qt::white);
   const auto& bins = summary_.bins;
   if (bins.size() < 2) return;
-  const QString low = Latin1(Trimmed5(summary_.low)), high = Latin1(Trimmed5(summary_.high));
+  const QString low = platform::displayText(Trimmed5(summary_.low)), high = platform::displayText(Trimmed5(summary_.high));
   const QString count = QString::number(*std::max_element(bins.begin(), bins.end()));
   const QFontMetrics metrics(font());
   const int w = std::max(metrics.horizontalAdvance("0"), metrics.horizontalAdvance(count)) + 3;
@@ -98,12 +99,12 @@ FloatSummaryDialog::FloatSummaryDialog(grapher::UserMessages& messages, QWidget*
 
 bool FloatSummaryDialog::Refresh() {
   if (!model_.Recompute()) return false;
-  name_->setText(Latin1(model_.name));
-  kind_->setText(Latin1(model_.kind));
-  size_->setText(Latin1(model_.size));
+  name_->setText(platform::displayText(model_.name));
+  kind_->setText(platform::displayText(model_.kind));
+  size_->setText(platform::displayText(model_.size));
   const std::string* texts[] = {&model_.mean,    &model_.median,        &model_.deviation,    &model_.minimum,
                                 &model_.maximum, &model_.lowerQuartile, &model_.upperQuartile};
-  for (int i = 0; i < 7; ++i) stats_[i]->setText(Latin1(*texts[i]));
+  for (int i = 0; i < 7; ++i) stats_[i]->setText(platform::displayText(*texts[i]));
   copy_->setEnabled(true);
   update();
   return true;
@@ -128,9 +129,9 @@ LabelSummaryDialog::LabelSummaryDialog(const grapher::LabelVSummary& model, grap
   auto* layout = new QVBoxLayout(this);
   auto* info = new QGroupBox("Information");
   auto* form = new QFormLayout(info);
-  auto* name = platform::plainLabel(Latin1(model.Name()));
+  auto* name = platform::plainLabel(platform::displayText(model.Name()));
   auto* kind = new QLabel("Labels");
-  auto* count = platform::plainLabel(Latin1(model.CountText()));
+  auto* count = platform::plainLabel(platform::displayText(model.CountText()));
   name->setToolTip("Name of the variable with labels");
   kind->setToolTip("Variable type");
   count->setToolTip("Number of labels stored in this variable");
@@ -142,7 +143,7 @@ LabelSummaryDialog::LabelSummaryDialog(const grapher::LabelVSummary& model, grap
   auto* valuesLayout = new QVBoxLayout(values);
   valuesLayout->addWidget(list_ = new QListWidget);
   list_->setToolTip("Here the labels are listed (unless too numerous)");
-  for (const std::string& line : model.Lines()) list_->addItem(Latin1(line));
+  for (const std::string& line : model.Lines()) list_->addItem(platform::displayText(line));
   layout->addWidget(values);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
   buttons->button(QDialogButtonBox::Ok)->setToolTip("Close this box");
@@ -165,7 +166,7 @@ AnyVariableSummaryDialog::AnyVariableSummaryDialog(const std::string& name, int 
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   const std::pair<QLabel*, const char*> rows[] = {
-      {platform::plainLabel(Latin1(name)), "Name of the summarized variable"},
+      {platform::plainLabel(platform::displayText(name)), "Name of the summarized variable"},
       {new QLabel(grapher::VariableKindText(kind)),
        "Type of the values this variable stores (indices, labels, real values, bool values)"},
       {new QLabel(QString::number(length)), "Number of entries (length) of this variable"}};
@@ -214,24 +215,24 @@ SampleSummaryDialog::Part SampleSummaryDialog::MakePart(const QString& title, QG
 }
 
 void SampleSummaryDialog::Fill(Part& part, const grapher::SamplePart& model) {
-  part.source->setText(Latin1(model.source));
-  part.count->setText(Latin1(model.count));
-  part.caption->setText(Latin1(model.caption));
+  part.source->setText(platform::displayText(model.source));
+  part.count->setText(platform::displayText(model.count));
+  part.caption->setText(platform::displayText(model.caption));
   part.list->clear();
-  for (const std::string& line : model.lines) part.list->addItem(Latin1(line));
+  for (const std::string& line : model.lines) part.list->addItem(platform::displayText(line));
   part.list->setEnabled(model.listEnabled);
 }
 
 void SampleSummaryDialog::Show(const std::string& sampleLabel, const grapher::SpeciesSummary& species,
                                const grapher::SamplePart& environmental, const grapher::SamplePart& supplementary,
                                const grapher::SamplePart& covariables) {
-  setWindowTitle(Latin1("Summary of sample " + sampleLabel));
+  setWindowTitle(platform::displayText("Summary of sample " + sampleLabel));
   Fill(parts_[0], species.part);
   Fill(parts_[1], environmental);
   Fill(parts_[2], supplementary);
   Fill(parts_[3], covariables);
-  n2_->setText(Latin1(species.n2));
-  shannon_->setText(Latin1(species.shannon));
+  n2_->setText(platform::displayText(species.n2));
+  shannon_->setText(platform::displayText(species.shannon));
 }
 
 void SampleSummaryDialog::reject() {

@@ -1,4 +1,5 @@
 #include "forms/SummaryGrid.h"
+#include "dialogs/DisplayText.h"
 #include "dialogs/PlainText.h"
 
 namespace gradplot {
@@ -21,7 +22,7 @@ QGridLayout* SummaryGrid(const std::vector<SummaryValue>& values, int rows, bool
   auto* grid = new QGridLayout;
   for (int i = 0; i < static_cast<int>(values.size()); ++i) {
     const SummaryValue& v = values[static_cast<std::size_t>(i)];
-    auto* value = platform::plainLabel(QString::fromLatin1(v.value->c_str()));
+    auto* value = platform::plainLabel(platform::displayText(*v.value));
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     value->setMinimumWidth(90);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "dialogs/DisplayText.h"
 #include "forms/FormParts.h"
 #include "forms/settings/FormTip.h"
 #include "forms/trees/MultiSelectTree.h"
@@ -43,7 +44,7 @@ class XYResponseTree : public MultiSelectTree {
 
 // The item of a model item with the items of its branch, not yet in a tree.
 QStandardItem* NewXYBranch(const grapher::XYTreeItem& node) {
-  QStandardItem* item = TreeModel::NewItem(Latin1(node.text), node.children.empty() && node.parent ? 7 : node.parent ? 2 : 0);
+  QStandardItem* item = TreeModel::NewItem(platform::displayText(node.text), node.children.empty() && node.parent ? 7 : node.parent ? 2 : 0);
   TreeModel::SetNode(*item, &node);
   // Roots and groups never show as chosen, not even inside a Shift range.
   if (!XYDlg::IsSelectable(node)) item->setFlags(Qt::ItemIsEnabled);

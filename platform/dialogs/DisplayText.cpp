@@ -1,22 +1,21 @@
 #include "dialogs/DisplayText.h"
 
 #include <QFile>
-#include <QStringDecoder>
+
+#include "text/TextLetters.h"
 
 namespace platform {
 
-QString displayText(const std::string& bytes) {
-  // Labels and names are written in UTF-8; a text that is not valid UTF-8 is an older
-  // file's Latin-1.
-  const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8(view);
-  if (utf8.hasError()) text = QString::fromLatin1(view);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return text;
+QString displayText(const std::string& bytes) { return lettersOf(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+QString lettersOf(const std::string& bytes) {
+  const std::u32string letters = textLetters(bytes);
+  return QString::fromUcs4(letters.data(), static_cast<qsizetype>(letters.size()));
 }
 
-std::string bytesOf(const QString& text) { return text.toLatin1().toStdString(); }
+// What the user types is kept as UTF-8, every letter of it; a text shown from an older file's
+// Latin-1 bytes is written back in UTF-8, which shows the same letters.
+std::string bytesOf(const QString& text) { return text.toUtf8().toStdString(); }
 
 QString displayPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 

@@ -1,12 +1,15 @@
 #pragma once
-// The programs' texts are bytes shown as UTF-8, or as Latin-1 where they are not valid UTF-8,
-// with "\r\n" or "\n" as line ends; paths are the file system's bytes.
+// The programs' texts are bytes shown by the one rule of text/TextLetters.h (a line of valid
+// UTF-8 as its letters, any other line as Latin-1), with "\r\n" or "\n" as line ends; what the
+// user types is kept as UTF-8. Paths are the file system's bytes.
 #include <QString>
 #include <string>
 
 namespace platform {
 
 QString displayText(const std::string& bytes);
+// The letters with their line ends as the bytes hold them (text for the clipboard).
+QString lettersOf(const std::string& bytes);
 std::string bytesOf(const QString& text);
 QString displayPath(const std::string& path);
 std::string pathOf(const QString& path);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "text/TextLetters.h"
+
 namespace draw {
 
 namespace {
@@ -11,7 +13,7 @@ int CharacterHeight(const LogFont& font) { return font.height == 0 ? 16 : std::a
 
 Size FixedTextMeasurer::Extent(const LogFont& font, std::string_view text) const {
   const int h = CharacterHeight(font);
-  return {static_cast<int>(text.size()) * h * 3 / 4, h};
+  return {static_cast<int>(platform::textColumns(text)) * h * 3 / 4, h};
 }
 
 TextMetrics FixedTextMeasurer::Metrics(const LogFont& font) const {

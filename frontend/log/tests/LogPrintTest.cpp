@@ -88,6 +88,19 @@ TEST_F(LogPrintTest, TheLinesStartInsideTheFrameNotOnIt) {
   EXPECT_GT(std::stod(boxes.substr(xMin + 6)), 54.0 + 3.0);
 }
 
+// The printed page holds each line's letters as written, an older file's Latin-1 line as
+// Latin-1, and the title's letters beyond Latin-1.
+TEST_F(LogPrintTest, APdfHoldsTheLettersOfEveryLine) {
+  printer.setOutputFileName(folder.filePath("letters.pdf"));
+  LogPrintout printout(QString::fromUtf8("\xc5\xbb\xc3\xb3\xc5\x82w.con"),
+                       "\xc5\xbb\x61\x62\x61 \xce\xa3\xce\xbf \xd0\x96\xd0\xb0\r\nH\xf6he Fl\xe4\x63he\r\nCre\xcc\x81pide", 10, 0);
+  ASSERT_TRUE(printout.print(printer));
+  const QString text = QString::fromUtf8(pdfText(folder.filePath("letters.pdf"))).normalized(QString::NormalizationForm_C);
+  for (const char* line : {"\xc5\xbb\xc3\xb3\xc5\x82w.con : ", "\xc5\xbb\x61\x62\x61 \xce\xa3\xce\xbf \xd0\x96\xd0\xb0",
+                           "H\xc3\xb6he Fl\xc3\xa4\x63he", "Cr\xc3\xa9pide"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << " in " << text.toStdString();
+}
+
 TEST_F(LogPrintTest, AnEmptyLogPrintsOnePage) {
   printer.setOutputFileName(folder.filePath("empty.pdf"));
   LogPrintout printout("Gradix Log", "", 10, 0);

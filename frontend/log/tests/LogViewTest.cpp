@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QFontMetricsF>
 #include <QScrollBar>
 
@@ -30,6 +32,32 @@ TEST(LogViewTest, ShowsAppendsAndHandsEditsBackWithoutChangingTheFlag) {
 
   log.clearLog();
   EXPECT_TRUE(view.toPlainText().endsWith("Log file cleared\n"));
+}
+
+// Each line shows its letters: UTF-8 as written, an older file's Latin-1 line as Latin-1; the
+// search finds text after letters of several bytes and typed letters beyond Latin-1 are kept.
+TEST(LogViewTest, ShowsEachLineAsWrittenAndSearchesAndKeepsTypedLetters) {
+  test::RecordingPrompts prompts;
+  LogDocument log(prompts, [] { return std::time_t{0}; }, LogOptions{});
+  LogView view(log, 14);
+  log.start();
+  log.appendEngineOutput("\xc5\xbb  \xf0\x9f\x8c\xbf\xe8\x8d\x89  0.512\nH\xf6he  0.250\n");
+  EXPECT_TRUE(view.toPlainText().endsWith(QString::fromUtf8("\xc5\xbb  \xf0\x9f\x8c\xbf\xe8\x8d\x89  0.512\nH\xc3\xb6he  0.250\n")));
+
+  view.find();
+  auto* search = view.findChild<QDialog*>();
+  ASSERT_NE(search, nullptr);
+  const QList<QLineEdit*> fields = search->findChildren<QLineEdit*>();
+  ASSERT_FALSE(fields.isEmpty());
+  fields.front()->setText(QStringLiteral("0.5"));
+  view.moveCursor(QTextCursor::Start);
+  ASSERT_TRUE(view.findNext());
+  EXPECT_EQ(view.textCursor().selectedText(), QStringLiteral("0.5"));
+  search->hide();
+
+  view.moveCursor(QTextCursor::End);
+  view.insertPlainText(QString::fromUtf8("\xc5\x81\xc4\x85ka\n"));
+  EXPECT_TRUE(log.text().ends_with("\xc5\x81\xc4\x85ka\r\n"));
 }
 
 TEST(LogViewTest, MessagesScrollTheLastLinesToTheTop) {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "dialogs/DisplayText.h"
 #include "project/CommandIds.h"
 
 #include "graph/commands/GraphCommands.h"
@@ -36,7 +37,7 @@ GraphTreeView::~GraphTreeView() { DetachView(doc_, *this); }
 
 QStandardItem* GraphTreeView::NewBranch(const GraphTreeNode& node) {
   QStandardItem* item =
-      TreeModel::NewItem(QString::fromLatin1(node.text.c_str()), node.kind == GraphTreeNode::kObject ? kGraphObjectImage : 2);
+      TreeModel::NewItem(platform::displayText(node.text), node.kind == GraphTreeNode::kObject ? kGraphObjectImage : 2);
   TreeModel::SetNode(*item, &node);
   for (const GraphTreeNode& child : node.children) item->appendRow(NewBranch(child));
   return item;
@@ -177,7 +178,7 @@ void GraphTreeView::OnRightClickItem(QStandardItem* item, const QPoint&) {
     menu.addAction("&Lock selected\tCtrl+L", [this] { LockSelected(); });
     const GraphItem found = FindGraphItem(doc_, object);
     if (found.kind != GraphItem::Kind::kNone && commands_)
-      menu.addAction(QString::fromLatin1(SummaryMenuText(found).c_str()),
+      menu.addAction(platform::displayText(SummaryMenuText(found)),
                      [this, found] { commands_->ShowSummary(found, false); });
     if (selection_.Count() == 1 && IsLabel(object)) menu.addAction("Change text", [this] { ChangeText(); });
   } else {

@@ -1,13 +1,10 @@
 #include "app/trees/ProjectTreeView.h"
 
+#include "dialogs/DisplayText.h"
 #include "app/trees/ProjectTreeModel.h"
 #include "project/document/ProjectDoc.h"
 
 namespace gradplot {
-
-namespace {
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
-}  // namespace
 
 ProjectTreeView::ProjectTreeView(grapher::ProjectDoc& project, QWidget* parent)
     : MultiSelectTree(parent), project_(project) {
@@ -23,7 +20,7 @@ void ProjectTreeView::Build() {
   for (auto more : {BuildSourceBranch(project_), BuildImportedBranch(project_.GetImportedCollection())})
     entries.insert(entries.end(), more.begin(), more.end());
   for (const ProjectTreeEntry& e : entries) {
-    QStandardItem* item = Model().AddItemAtPath(Latin1(e.root), Latin1(e.group), Latin1(e.text),
+    QStandardItem* item = Model().AddItemAtPath(platform::displayText(e.root), platform::displayText(e.group), platform::displayText(e.text),
                                                 static_cast<quint32>(e.variableId), e.image);
     if (e.groupData) item->parent()->setData(e.groupData, kItemDataRole);
   }
@@ -40,9 +37,9 @@ std::optional<QString> ProjectTreeView::GetTipText(QStandardItem* item, ItemPart
   if (part != ItemPart::kLabel) return std::nullopt;
   const bool variable = item->parent() && item->parent()->parent() && !item->hasChildren();
   const std::string tip = ProjectTipText(TreeModel::ItemData(item), variable, TreeModel::ItemData(item->parent()),
-                                         item->text().toLatin1().toStdString(), dataFileNames_);
+                                         platform::bytesOf(item->text()), dataFileNames_);
   if (tip.empty()) return std::nullopt;
-  return Latin1(tip);
+  return platform::displayText(tip);
 }
 
 void ProjectTreeView::OnRightClickItem(QStandardItem* item, const QPoint&) {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "dialogs/DisplayText.h"
 #include "app/views/GraphPrinting.h"
 #include "draw/qt/PainterContext.h"
 #include "graph/document/GraphDoc.h"
@@ -174,7 +175,7 @@ void GraphView::AddItemEntries(QMenu& menu, graph::CGrObject* hit) {
   currentItem_ = FindGraphItem(doc_, hit);
   if (currentItem_.kind == GraphItem::Kind::kNone || !commands_) return;
   if (commands_->SummaryOffered(currentItem_.kind))
-    menu.addAction(QString::fromLatin1(SummaryMenuText(currentItem_).c_str()),
+    menu.addAction(platform::displayText(SummaryMenuText(currentItem_)),
                    [this, item = currentItem_] { commands_->ShowSummary(item, false); });
   if (currentItem_.kind == GraphItem::Kind::kVariable) AddCommands(menu, {cmd::kAttributeSymbolPlot, cmd::kAttributeLoessPlot, cmd::kAttributeGlmPlot, cmd::kAttributeGamPlot});
 }
@@ -231,10 +232,10 @@ std::optional<std::string> GraphView::AskText(const std::string& title, const st
 std::optional<std::string> AskTextInDialog(QWidget* parent, const std::string& title, const std::string& prompt,
                                            const std::string& initial) {
   bool ok = false;
-  const QString text = QInputDialog::getText(parent, QString::fromLatin1(title.c_str()), QString::fromLatin1(prompt.c_str()),
-                                             QLineEdit::Normal, QString::fromLatin1(initial.c_str()), &ok);
+  const QString text = QInputDialog::getText(parent, platform::displayText(title), platform::displayText(prompt),
+                                             QLineEdit::Normal, platform::displayText(initial), &ok);
   if (!ok) return std::nullopt;
-  return text.toLatin1().toStdString();
+  return platform::bytesOf(text);
 }
 
 void GraphView::SelectionChanged() {

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialogs/DisplayText.h"
 #include "forms/settings/ColorButton.h"
 #include "forms/settings/FormTip.h"
 #include "forms/settings/SpinEdit.h"
@@ -242,7 +243,7 @@ FontPageForm::FontPageForm(graph::FontPage& page, bool showTips, QWidget* parent
     grid->addWidget(label, 0, column);
   }
   size_->SetEditWidth(6);
-  for (const graph::FontFace& face : page_.Faces()) faces_->addItem(QString::fromStdString(face.name));
+  for (const graph::FontFace& face : page_.Faces()) faces_->addItem(platform::displayText(face.name));
   faces_->setMaxVisibleItems(12);
   for (const char* name : graph::FontPage::kStyleNames) styles_->addItem(tr(name));
   grid->addWidget(faces_, 1, 0);
@@ -274,7 +275,7 @@ FontPageForm::FontPageForm(graph::FontPage& page, bool showTips, QWidget* parent
 
   connect(faces_, &QComboBox::activated, this, [this](int index) {
     if (guard_) return;
-    page_.ChooseFace(faces_->itemText(index).toStdString());
+    page_.ChooseFace(platform::bytesOf(faces_->itemText(index)));
     Refresh();
   });
   connect(styles_, &QComboBox::activated, this, [this](int index) {
@@ -306,7 +307,7 @@ FontPageForm::FontPageForm(graph::FontPage& page, bool showTips, QWidget* parent
 
 void FontPageForm::Refresh() {
   guard_ = true;
-  faces_->setCurrentIndex(page_.face.empty() ? -1 : faces_->findText(QString::fromStdString(page_.face)));
+  faces_->setCurrentIndex(page_.face.empty() ? -1 : faces_->findText(platform::displayText(page_.face)));
   styles_->setCurrentIndex(page_.style);
   scripts_->clear();
   for (const graph::FontScript& script : page_.Scripts())
@@ -325,7 +326,7 @@ void FontPageForm::Refresh() {
 
 void FontPageForm::ShowSample() {
   const draw::LogFont f = page_.Font();
-  QFont font(QString::fromStdString(f.Face()));
+  QFont font(platform::displayText(f.Face()));
   font.setBold(f.weight >= 700);
   font.setItalic(f.italic != 0);
   font.setUnderline(f.underline != 0);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dialogs/DisplayText.h"
 #include "forms/DialogTopic.h"
 #include "forms/settings/AttributePageForms.h"
 #include "forms/settings/FormTip.h"
@@ -154,7 +155,7 @@ VisualAttributesDialog::VisualAttributesDialog(graph::CDiagrAttributes& table, g
 
 void VisualAttributesDialog::Fill(QTreeWidgetItem* parent, const graph::DiagrAttributesTree::Node& node) {
   auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
-  item->setText(0, QString::fromStdString(node.label));
+  item->setText(0, platform::displayText(node.label));
   item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(node.record)));
   for (const auto& child : node.children) Fill(item, child);
 }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include "dialogs/DisplayText.h"
+
 namespace gradplot {
 
 namespace {
@@ -40,9 +42,10 @@ const ScriptOfWritingSystem kScripts[] = {
 std::vector<graph::FontFace> InstalledFontFaces() {
   std::vector<graph::FontFace> faces;
   for (const QString& family : QFontDatabase::families()) {
-    // The stored face name holds 31 characters.
-    if (!QFontDatabase::isScalable(family) || family.size() >= 32) continue;
-    graph::FontFace face{family.toStdString(), {}};
+    // The stored face name holds 31 bytes.
+    const std::string name = platform::bytesOf(family);
+    if (!QFontDatabase::isScalable(family) || name.size() >= 32) continue;
+    graph::FontFace face{name, {}};
     const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
     for (const ScriptOfWritingSystem& entry : kScripts)
       if (systems.contains(entry.system)) face.scripts.push_back(entry.script);
@@ -53,7 +56,7 @@ std::vector<graph::FontFace> InstalledFontFaces() {
 
 std::string DrawnFontFace(const std::string& face) {
   // As the drawing makes the font of a record.
-  return QFontInfo(QFont(QString::fromLatin1(face.c_str()))).family().toStdString();
+  return platform::bytesOf(QFontInfo(QFont(platform::displayText(face))).family());
 }
 
 }  // namespace gradplot

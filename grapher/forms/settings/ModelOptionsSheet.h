@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "dialogs/DisplayText.h"
 #include "forms/settings/SettingsPageForms.h"
 #include "forms/settings/SheetFrame.h"
 #include "graph/pages/ModelOptionPages.h"
@@ -23,7 +24,7 @@ class ModelOptionsSheet : public QDialog {
                     grapher::UserMessages& messages, bool showTips, QWidget* parent = nullptr)
       : QDialog(parent), record_(record), messages_(messages), page_(record, true),
         frame_(new SheetFrame(tabs_, this)), form_(new FormT(page_, showTips)) {
-    setWindowTitle(QString::fromLatin1(caption.c_str()));
+    setWindowTitle(platform::displayText(caption));
     frame_->AddPage(form_, pageTitle);
     frame_->Sync();
     auto* layout = new QVBoxLayout(this);

@@ -1,4 +1,5 @@
 #include "forms/trees/MultiSelectTree.h"
+#include "dialogs/DisplayText.h"
 #include "dialogs/PlainText.h"
 
 #include <QApplication>
@@ -62,9 +63,9 @@ ItemPart MultiSelectTree::PartAt(const QPoint& position, QStandardItem*& item) c
 }
 
 std::optional<QString> MultiSelectTree::GetTipText(QStandardItem* item, ItemPart part) {
-  const std::string text = BaseTipText(part, 0, 0, item->text().toStdString());
+  const std::string text = BaseTipText(part, 0, 0, platform::bytesOf(item->text()));
   if (text.empty()) return std::nullopt;
-  return QString::fromStdString(text);
+  return platform::displayText(text);
 }
 
 bool MultiSelectTree::viewportEvent(QEvent* event) {

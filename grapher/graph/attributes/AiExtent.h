@@ -1,8 +1,9 @@
 #pragma once
 // What the Illustrator writers keep besides the text: the page they write on, which bounds the
-// ink of a fill pattern to the page whatever size a shape has, and the extent of what they
-// wrote, which becomes the file's bounding box.
+// ink of a fill pattern to the page whatever size a shape has, the extent of what they wrote,
+// which becomes the file's bounding box, and the encoding their strings are written in.
 
+#include "graph/attributes/AiEncoding.h"
 #include "graph/geometry/Position.h"
 #include "graph/geometry/WorldRect.h"
 
@@ -19,10 +20,13 @@ class AiExtent {
   // Nothing written yet.
   bool Empty() const { return written_.left > written_.right; }
   const WorldRect& Written() const { return written_; }
+  AiEncoding& Text() { return text_; }
+  const AiEncoding& Text() const { return text_; }
 
  private:
   WorldRect page_;
   WorldRect written_;
+  AiEncoding text_;
 };
 
 }  // namespace graph

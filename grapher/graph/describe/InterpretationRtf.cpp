@@ -45,7 +45,7 @@ std::string InterpretationRtf(const std::vector<InterpretationBlock>& blocks, co
       "\\viewkind4\\uc1\n";
   for (const InterpretationBlock& block : blocks) {
     out += ParagraphStart(block.kind);
-    grapher::AppendRtfText(out, block.text);
+    grapher::AppendRtfLetters(out, block.text);
     if (const auto picture = pictures.find(block.picture); block.picture != 0 && picture != pictures.end())
       AppendPicture(out, picture->second);
   }

@@ -6,6 +6,7 @@
 #include "graph/export/MetafilePattern.h"
 #include "graph/export/MetafileRecords.h"
 #include "graph/export/Metafiles.h"
+#include "text/TextLetters.h"
 
 namespace graph {
 namespace {
@@ -34,6 +35,22 @@ struct Bounds {
         PutSigned32(out, e ? -1 : bottom);
   }
 };
+
+// The UTF-16 units of letters; where each letter's units begin, with a past-the-end entry.
+std::u16string Utf16(const std::u32string& letters, std::vector<std::size_t>* starts = nullptr) {
+  std::u16string units;
+  for (char32_t c : letters) {
+    if (starts) starts->push_back(units.size());
+    if (c < 0x10000) {
+      units += static_cast<char16_t>(c);
+    } else {
+      units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
+  }
+  if (starts) starts->push_back(units.size());
+  return units;
+}
 
 class EmfWriter : public MetafileRecords {
  public:
@@ -132,7 +149,10 @@ class EmfWriter : public MetafileRecords {
     for (std::uint8_t b : {f.italic, f.underline, f.strikeOut, f.charSet, f.outPrecision, f.clipPrecision, f.quality,
                            f.pitchAndFamily})
       body_ += static_cast<char>(b);
-    for (char ch : f.faceName) Put16(body_, static_cast<unsigned char>(ch));
+    std::u16string face = Utf16(platform::textLetters(f.Face()));
+    face.resize(f.faceName.size(), u'\0');  // the field's 32 units, the last a terminating zero
+    face.back() = u'\0';
+    for (char16_t unit : face) Put16(body_, unit);
     End();
     Replace(2, h);
   }
@@ -180,7 +200,10 @@ class EmfWriter : public MetafileRecords {
   void Text(Point at, const std::string& text, const draw::LogFont& font) override {
     const draw::Size extent = measurer_.Extent(font, text);
     bounds_.Add(at), bounds_.Add({at.x + extent.cx, at.y + extent.cy});
-    const auto n = static_cast<std::uint32_t>(text.size());
+    const std::u32string letters = platform::textLetters(text);
+    std::vector<std::size_t> starts;
+    const std::u16string units = Utf16(letters, &starts);
+    const auto n = static_cast<std::uint32_t>(units.size());
     const std::uint32_t offString = 76;
     const std::uint32_t offDx = offString + (2 * n + 3) / 4 * 4;
     Begin(kExtTextOutW);
@@ -191,12 +214,14 @@ class EmfWriter : public MetafileRecords {
     Put32(body_, n), Put32(body_, offString), Put32(body_, 0);
     PutSigned32(body_, 0), PutSigned32(body_, 0), PutSigned32(body_, -1), PutSigned32(body_, -1);
     Put32(body_, offDx);
-    for (char ch : text) Put16(body_, static_cast<unsigned char>(ch));  // Latin-1 bytes
+    for (char16_t unit : units) Put16(body_, unit);
     while ((body_.size() - start_) % 4) body_ += '\0';
+    // A letter's advance is given with its first unit, the second of a surrogate pair none.
     int previous = 0;
-    for (std::size_t i = 1; i <= text.size(); ++i) {
-      const int width = measurer_.Extent(font, std::string_view(text).substr(0, i)).cx;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      const int width = measurer_.Extent(font, platform::utf8Of(std::u32string_view(letters).substr(0, i + 1))).cx;
       PutSigned32(body_, width - previous);
+      if (starts[i + 1] - starts[i] == 2) PutSigned32(body_, 0);
       previous = width;
     }
     End();

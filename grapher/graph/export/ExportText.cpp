@@ -28,13 +28,15 @@ std::string ExportContents(const GraphDoc& doc) {
 }
 
 std::string ExportLogText(const std::string& formatName, const std::string& title, const std::string& contents,
-                          const std::string& path, const std::optional<PixelFacts>& pixels) {
+                          const std::string& path, const std::optional<PixelFacts>& pixels, const std::string& note) {
   std::string text = "Exporting in " + formatName + " a GradPlot graph\r\n  Name: \"" + title + "\"\r\n  Contents: " +
                      contents + "\r\n Into file \"" + path + "\"";
   if (pixels)
     text += "  Resolution: " + std::to_string(pixels->dpi) + " DPI    Size: " + std::to_string(pixels->width) +
             " pixels wide * " + std::to_string(pixels->height) + " pixels tall";
-  return text + "\r\n";
+  text += "\r\n";
+  if (!note.empty()) text += "  " + note + "\r\n";
+  return text;
 }
 
 }  // namespace graph

@@ -26,7 +26,9 @@ struct PixelFacts {
   int width = 0;
   int height = 0;
 };
+// A note of what the file could not hold ends the entry.
 std::string ExportLogText(const std::string& formatName, const std::string& title, const std::string& contents,
-                          const std::string& path, const std::optional<PixelFacts>& pixels = std::nullopt);
+                          const std::string& path, const std::optional<PixelFacts>& pixels = std::nullopt,
+                          const std::string& note = {});
 
 }  // namespace graph

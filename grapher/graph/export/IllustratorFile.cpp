@@ -35,25 +35,6 @@ constexpr std::array<const char*, 7> kProcsets = {
     "Adobe_customcolor 1.0 0",   "Adobe_typography_AI3 1.0 1", "Adobe_pattern_AI3 1.0 0",
     "Adobe_Illustrator_AI3 1.0 1"};
 
-constexpr const char* kEncoding =
-    "[\n"
-    "39/quotesingle 96/grave 130/quotesinglbase/florin/quotedblbase/ellipsis\n"
-    "/dagger/daggerdbl/circumflex/perthousand/Scaron/guilsinglleft/OE 145/quoteleft\n"
-    "/quoteright/quotedblleft/quotedblright/bullet/endash/emdash/tilde/trademark\n"
-    "/scaron/guilsinglright/oe/dotlessi 159/Ydieresis /space 164/currency 166/brokenbar\n"
-    "168/dieresis/copyright/ordfeminine 172/logicalnot/hyphen/registered/macron/ring\n"
-    "/plusminus/twosuperior/threesuperior/acute/mu 183/periodcentered/cedilla\n"
-    "/onesuperior/ordmasculine 188/onequarter/onehalf/threequarters 192/Agrave\n"
-    "/Aacute/Acircumflex/Atilde/Adieresis/Aring/AE/Ccedilla/Egrave/Eacute\n"
-    "/Ecircumflex/Edieresis/Igrave/Iacute/Icircumflex/Idieresis/Eth/Ntilde\n"
-    "/Ograve/Oacute/Ocircumflex/Otilde/Odieresis/multiply/Oslash/Ugrave\n"
-    "/Uacute/Ucircumflex/Udieresis/Yacute/Thorn/germandbls/agrave/aacute\n"
-    "/acircumflex/atilde/adieresis/aring/ae/ccedilla/egrave/eacute/ecircumflex\n"
-    "/edieresis/igrave/iacute/icircumflex/idieresis/eth/ntilde/ograve/oacute\n"
-    "/ocircumflex/otilde/odieresis/divide/oslash/ugrave/uacute/ucircumflex\n"
-    "/udieresis/yacute/thorn/ydieresis\n"
-    "TE\n";
-
 constexpr const char* kTrailer =
     "%%PageTrailer\n"
     "gsave annotatepage grestore showpage\n"
@@ -94,7 +75,7 @@ std::string Header(const AiPage& page) {
   return out;
 }
 
-std::string PrologAndSetup() {
+std::string PrologAndSetup(const std::string& vector) {
   std::string out = "%%EndComments\n%%BeginProlog\n";
   for (std::size_t i = 0; i < kProcsets.size(); ++i) {
     out += std::string("%%IncludeResource: procset ") + kProcsets[i] + "\n";
@@ -106,7 +87,7 @@ std::string PrologAndSetup() {
     const std::string procset = kProcsets[i];
     out += procset.substr(0, procset.find(' ')) + " /initialize get exec\n";
   }
-  out += kEncoding;
+  out += vector;
   for (const std::string font : kFonts) {
     const bool symbol = font == "SymbolMT";
     out += "%AI3_BeginEncoding: _" + font + " " + font + "\n";
@@ -143,7 +124,8 @@ WorldRect AiDrawingRect(const AiPage& page, const draw::PageSetup& setup) {
                    points(setup.offsetX + setup.printableWidth), top);
 }
 
-std::string BuildIllustratorFile(const GraphLayout& layout, const AiPage& page, const WorldRect& drawing) {
+std::string BuildIllustratorFile(const GraphLayout& layout, const AiPage& page, const WorldRect& drawing,
+                                 LostLetters* lost) {
   // The box is the objects' own extent, empty until the first object is written.
   AiExtent written(WorldRect(0, 0, static_cast<float>(page.width), static_cast<float>(page.height)));
   std::string body;
@@ -171,7 +153,8 @@ std::string BuildIllustratorFile(const GraphLayout& layout, const AiPage& page, 
                 static_cast<int>(std::ceil(bounds.top)));
   out += "%%DocumentProcessColors: Cyan Magenta Yellow Black\n";
   out += Header(page);
-  out += PrologAndSetup();
+  out += PrologAndSetup(written.Text().Vector());
+  if (lost) *lost = written.Text().Lost();
   out += body;
   out += kTrailer;
   return out;
@@ -181,14 +164,16 @@ ExportResult ExportIllustrator(GraphDoc& doc, const std::string& title, const st
   const AiPage page = AiPageOf(doc.page.pageWidth, doc.page.pageHeight);
   // The figure where the page view and the print put it; the bounding box is the figure's own.
   const WorldRect drawing = AiDrawingRect(page, doc.page);
+  LostLetters lost;
   if (const platform::Outcome saved =
-          platform::writeWholeFile(path, WithCrLf(BuildIllustratorFile(doc.Layout(), page, drawing)));
+          platform::writeWholeFile(path, WithCrLf(BuildIllustratorFile(doc.Layout(), page, drawing, &lost)));
       !saved)
     return SaveFailure("Cannot create the file!", path, saved.reason());
+  const std::string note = lost.Note("Adobe Illustrator 3.0 format");
   grapher::AddToProjectLog(doc.Host().ProjectLog(),
-                           ExportLogText("Adobe Illustrator 3.0 format", title, ExportContents(doc), path),
+                           ExportLogText("Adobe Illustrator 3.0 format", title, ExportContents(doc), path, std::nullopt, note),
                            grapher::kLogGraph);
-  return {};
+  return note.empty() ? ExportResult{} : ExportResult{{note}, {}};
 }
 
 }  // namespace graph

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "draw/PageSetup.h"
+#include "graph/attributes/SingleByteLetters.h"
 #include "graph/export/ExportResult.h"
 #include "graph/geometry/WorldRect.h"
 
@@ -25,11 +26,14 @@ AiPage AiPageOf(int paperWidth, int paperHeight);
 // inside a one-point border.
 WorldRect AiDrawingRect(const AiPage& page, const draw::PageSetup& setup);
 
-// The whole file with LF line ends, the layout drawn into the rectangle.
-std::string BuildIllustratorFile(const GraphLayout& layout, const AiPage& page, const WorldRect& drawing);
+// The whole file with LF line ends, the layout drawn into the rectangle; `lost` gets the letters
+// its strings could not hold.
+std::string BuildIllustratorFile(const GraphLayout& layout, const AiPage& page, const WorldRect& drawing,
+                                 LostLetters* lost = nullptr);
 
-// Writes the file (CR LF lines) and logs the export once it is saved; on failure gives
-// "Cannot create the file!" with the file and the reason, and logs nothing.
+// Writes the file (CR LF lines) and logs the export once it is saved, naming with a warning the
+// letters it could not hold; on failure gives "Cannot create the file!" with the file and the
+// reason, and logs nothing.
 ExportResult ExportIllustrator(GraphDoc& doc, const std::string& title, const std::string& path);
 
 }  // namespace graph

@@ -27,18 +27,19 @@ ExportResult ExportMetafile(GraphDoc& doc, const std::string& title, const std::
   const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
   if (!geometry) return ExportFailure(kEmptyGraphMessage);
   const std::vector<draw::DrawCommand> commands = RecordPicture(doc, *geometry, measurer);
+  LostLetters lost;
   const std::string bytes =
-      enhanced ? EnhancedMetafile(commands, *geometry, measurer) : PlaceableMetafile(commands, *geometry);
+      enhanced ? EnhancedMetafile(commands, *geometry, measurer) : PlaceableMetafile(commands, *geometry, &lost);
   const char* const failureMessage = enhanced ? "Cannot create the file!" : kPlaceableFailureMessage;
   if (bytes.empty()) return ExportFailure(std::string(failureMessage) + "\r\n" + kBeyond16BitsReason);
   if (const platform::Outcome saved = platform::writeWholeFile(path, bytes); !saved)
     return SaveFailure(failureMessage, path, saved.reason());
-  grapher::AddToProjectLog(
-      doc.Host().ProjectLog(),
-      ExportLogText(enhanced ? "Windows Enhanced Metafile Format" : "Windows Placeable Metafile Format", title,
-                    ExportContents(doc), path),
-      grapher::kLogGraph, true);
-  return {};
+  const char* const formatName = enhanced ? "Windows Enhanced Metafile Format" : "Windows Placeable Metafile Format";
+  const std::string note = lost.Note(formatName);
+  grapher::AddToProjectLog(doc.Host().ProjectLog(),
+                           ExportLogText(formatName, title, ExportContents(doc), path, std::nullopt, note),
+                           grapher::kLogGraph, true);
+  return note.empty() ? ExportResult{} : ExportResult{{note}, {}};
 }
 
 }  // namespace graph

@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "graph/attributes/SingleByteLetters.h"
+#include "graph/export/CodePages.h"
 #include "graph/export/LittleEndian.h"
 #include "graph/export/MetafileObjects.h"
 #include "graph/export/MetafilePattern.h"
 #include "graph/export/MetafileRecords.h"
 #include "graph/export/Metafiles.h"
+#include "text/TextLetters.h"
 
 namespace graph {
 namespace {
@@ -15,6 +19,22 @@ using draw::Point;
 
 // Tenths of a millimetre to thousandths of an inch.
 int Thou(double v) { return static_cast<int>(std::lround(v * 1000.0 / 254.0)); }
+
+constexpr std::uint8_t kSymbolCharSet = 2;
+
+std::size_t LettersLost(const CodePage& page, const std::u32string& letters) {
+  return static_cast<std::size_t>(
+      std::count_if(letters.begin(), letters.end(), [&](char32_t l) { return !ByteIn(page, l); }));
+}
+
+// The code page that holds the most of the letters: the font's own where it holds as many as
+// any other.
+const CodePage& BestCodePage(const std::u32string& letters, std::uint8_t charSet) {
+  const CodePage* best = CodePageOf(charSet);
+  for (const CodePage* page : CodePages())
+    if (!best || LettersLost(*page, letters) < LettersLost(*best, letters)) best = page;
+  return *best;
+}
 
 class WmfWriter : public MetafileRecords {
   // Record functions.
@@ -30,6 +50,7 @@ class WmfWriter : public MetafileRecords {
 
   // False once a coordinate written did not fit 16 bits.
   bool Fits() const { return fits_; }
+  const LostLetters& Lost() const { return lost_; }
 
   std::string Finish(const ExportGeometry& g) {
     Begin(0);
@@ -119,9 +140,16 @@ class WmfWriter : public MetafileRecords {
     for (std::uint8_t b : {f.italic, f.underline, f.strikeOut, f.charSet, f.outPrecision, f.clipPrecision, f.quality,
                            f.pitchAndFamily})
       body_ += static_cast<char>(b);
-    body_.append(f.faceName.data(), f.faceName.size());
+    // The face name in the code page of the font's character set, as the record's text.
+    std::string face(f.faceName.size(), '\0');
+    const CodePage* page = CodePageOf(f.charSet);
+    std::size_t at = 0;
+    for (char32_t l : platform::textLetters(f.Face()))
+      if (at + 1 < face.size()) face[at++] = page ? ByteIn(*page, l).value_or('?') : l < 0x100 ? static_cast<char>(l) : '?';
+    body_ += face;
     End();
     Replace(liveFont_, Created());
+    selectedCharSet_ = f.charSet;
   }
 
   void Points(const std::vector<Point>& points) {
@@ -158,11 +186,37 @@ class WmfWriter : public MetafileRecords {
     Put32(body_, color & 0xFFFFFF), Coord(at.y), Coord(at.x);
     End();
   }
-  void Text(Point at, const std::string& text, const draw::LogFont&) override {
+  // The text's letters as bytes of a code page, which the font's character set names: another
+  // font of the same face is selected for a code page that holds more of them than its own.
+  // A letter no code page holds is written "?".
+  void Text(Point at, const std::string& text, const draw::LogFont& font) override {
+    const std::u32string letters = ComposedLetters(platform::textLetters(text));
+    std::string bytes;
+    if (std::all_of(letters.begin(), letters.end(), [](char32_t l) { return l < 0x80; })) {
+      bytes.assign(letters.begin(), letters.end());
+    } else if (font.charSet == kSymbolCharSet) {
+      // The symbol font's codes are its glyphs, typed as Latin-1 letters.
+      for (char32_t l : letters) {
+        if (l > 0xFF) lost_.Add(text, l);
+        bytes += l > 0xFF ? '?' : static_cast<char>(l);
+      }
+    } else {
+      const CodePage& page = BestCodePage(letters, font.charSet);
+      if (page.charSet != selectedCharSet_) {
+        draw::LogFont inPage = font;
+        inPage.charSet = page.charSet;
+        Font(inPage);
+      }
+      for (char32_t l : letters) {
+        const std::optional<char> byte = ByteIn(page, l);
+        if (!byte) lost_.Add(text, l);
+        bytes += byte.value_or('?');
+      }
+    }
     Begin(kTextOut);
-    Put16(body_, static_cast<std::uint32_t>(text.size()));
-    body_ += text;
-    if (text.size() % 2) body_ += '\0';
+    Put16(body_, static_cast<std::uint32_t>(bytes.size()));
+    body_ += bytes;
+    if (bytes.size() % 2) body_ += '\0';
     Coord(at.y), Coord(at.x);
     End();
   }
@@ -173,16 +227,20 @@ class WmfWriter : public MetafileRecords {
   bool fits_ = true;
   std::vector<bool> slots_;
   std::optional<std::uint32_t> livePen_, liveBrush_, liveFont_;
+  std::uint8_t selectedCharSet_ = 0;
+  LostLetters lost_;
 };
 
 }  // namespace
 
-std::string PlaceableMetafile(const std::vector<DrawCommand>& commands, const ExportGeometry& geometry) {
+std::string PlaceableMetafile(const std::vector<DrawCommand>& commands, const ExportGeometry& geometry,
+                              LostLetters* lost) {
   WmfWriter writer(geometry);
   for (const DrawCommand& c : commands) {
     writer.Write(c);
     if (!writer.Fits()) return {};
   }
+  if (lost) *lost = writer.Lost();
   const std::string bits = writer.Finish(geometry);
   // The frame of the enhanced metafile (0.01 mm) in thousandths of an inch.
   std::string head;

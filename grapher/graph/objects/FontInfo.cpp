@@ -69,7 +69,7 @@ float FontInfo::GetTextWidth(const std::string& text, float size) const {
 std::string EscapeAIText(const std::string& text) {
   std::string out;
   for (unsigned char c : text) {
-    if (c >= 128) {
+    if (c >= 127 || (c < 32 && c != '\t' && c != '\n')) {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\%03o", c);
       out += buf;

@@ -9,6 +9,7 @@
 #include "graph/geometry/RoundNearest.h"
 #include "graph/objects/FontInfo.h"
 #include "graph/parts/DiagrComposite.h"
+#include "text/TextLetters.h"
 
 namespace graph {
 
@@ -140,7 +141,7 @@ bool CGrLabel::Draw(draw::DeviceContext& dc, const Scaling& s, DrawingToolCache&
 }
 
 WorldRect CGrLabel::GetBoundingRect() const {
-  const float w = label_.GetText().size() * attributes.fontSize * 0.75f;
+  const float w = static_cast<float>(platform::textColumns(label_.GetText())) * attributes.fontSize * 0.75f;
   return AlignedBox(position, alignment_, IsVertical(), w, 2 * attributes.fontSize);
 }
 
@@ -196,7 +197,7 @@ void CGrLabel::DrawTracker(draw::DeviceContext& dc, DrawingToolCache& cache) con
 std::string CGrLabel::Describe() const {
   if (GetName().size() >= 2) return GetName();
   const std::string& t = label_.GetText();
-  return "Label:\"" + (t.size() > 30 ? t.substr(0, 30) + "..." : t) + "\"";
+  return "Label:\"" + (platform::textColumns(t) > 30 ? platform::firstColumns(t, 30) + "..." : t) + "\"";
 }
 
 bool CGrLabel::ToggleVertical() {
@@ -226,7 +227,9 @@ bool CGrLabel::WriteAI(std::string& out, const Scaling& s, AiExtent& bounds) con
   const float size = s.ScaleX(attributes.fontSize);
   std::string psName;
   const FontInfo& info = FontInfo::MapFontName(attributes.font, psName);
-  const float tw = info.GetTextWidth(label_.GetText(), size);
+  // The string's bytes are its letters, one a byte, so that they measure the letters written.
+  const std::string written = bounds.Text().Encode(label_.GetText());
+  const float tw = info.GetTextWidth(written, size);
   const float w = tw + 0.6667f * info.GetTextWidth("W", size);
   const bool filled = attributes.fillType != 0 && attributes.fillColor.defined;
   // Across the text, the box and the baseline are the screen's, so that a line leaves its gap
@@ -262,7 +265,7 @@ bool CGrLabel::WriteAI(std::string& out, const Scaling& s, AiExtent& bounds) con
   out += " TP\n " + Fixed(shift, 3, 7) + " 0 Td\n 0 Tr\n";
   out += " /_" + psName + " " + Fixed(size, 1) + " Tf\n";
   out += " 1 TA\n " + std::to_string(ha == draw::kAlignLeft ? 0 : ha == draw::kAlignCenter ? 1 : 2) + " Ta\n";
-  out += " (" + EscapeAIText(label_.GetText()) + ") Tx 1 0 Tk\n (\\r) TX\n TO\n";
+  out += " (" + EscapeAIText(written) + ") Tx 1 0 Tk\n (\\r) TX\n TO\n";
   if (filled) out += "U\n";
   return true;
 }

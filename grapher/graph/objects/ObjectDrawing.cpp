@@ -4,6 +4,7 @@
 
 #include "graph/attributes/AiFormat.h"
 #include "graph/objects/DashedLine.h"
+#include "text/TextLetters.h"
 
 namespace graph {
 
@@ -36,7 +37,7 @@ void StrokeVertices(draw::DeviceContext& dc, DrawingToolCache& cache, const Obje
 }
 
 std::string QuotedText(const std::string& text) {
-  return "\"" + (text.size() > 30 ? text.substr(0, 30) + "..." : text) + "\"";
+  return "\"" + (platform::textColumns(text) > 30 ? platform::firstColumns(text, 30) + "..." : text) + "\"";
 }
 
 std::optional<std::string> NameOrLabelled(const CGrObject& object, const std::string& prefix) {

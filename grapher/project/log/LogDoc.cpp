@@ -5,6 +5,7 @@
 
 #include "project/archive/Archive.h"
 #include "project/log/LogRtf.h"
+#include "text/TextLetters.h"
 
 namespace grapher {
 namespace {
@@ -101,13 +102,16 @@ void LogDoc::InsertText(std::size_t at, const std::string& text) {
 
 std::size_t LogDoc::OffsetOfShown(std::size_t shown) const {
   const std::string text = GetText();
-  std::size_t offset = 0;
-  for (; offset < text.size() && shown > 0; ++offset) {
-    // The "\r" of a "\r\n" pair is not shown on its own.
-    if (text[offset] == '\r' && offset + 1 < text.size() && text[offset + 1] == '\n') continue;
-    --shown;
+  const std::u32string letters = platform::textLetters(text);
+  const std::vector<std::size_t> starts = platform::letterStarts(text);
+  std::size_t i = 0;
+  for (; i < letters.size() && shown > 0; ++i) {
+    // The "\r" of a "\r\n" pair is not shown on its own; a letter beyond U+FFFF takes two
+    // places of the view.
+    if (letters[i] == '\r' && i + 1 < letters.size() && letters[i + 1] == '\n') continue;
+    shown -= std::min<std::size_t>(shown, letters[i] > 0xFFFF ? 2 : 1);
   }
-  return offset;
+  return starts[i];
 }
 
 void LogDoc::SerializeLog(Archive& archive) {

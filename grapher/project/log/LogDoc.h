@@ -51,7 +51,8 @@ class LogDoc : public ProjectLogSink {
   void DeleteText(std::size_t from, std::size_t to);
   // Inserts plain text (no message type), as a paste does whatever format the clipboard held.
   void InsertText(std::size_t at, const std::string& text);
-  // The view shows "\r\n" as one character: its position as an offset into GetText().
+  // The view shows each letter of the text ("\r\n" as one): its position as an offset into
+  // GetText().
   std::size_t OffsetOfShown(std::size_t shown) const;
   // The user edited the text since it was loaded or stored.
   bool IsModified() const { return modified_; }

@@ -1,9 +1,11 @@
 #include "project/prompts/EditTextDlg.h"
 
+#include "format/CharacterBoundary.h"
+
 namespace grapher {
 
 void EditTextDlg::SetText(std::string text) {
-  if (text.size() > kMostCharacters) text.resize(kMostCharacters);
+  text.resize(fmtio::wholeCharacters(text, kMostCharacters));
   text_ = std::move(text);
 }
 

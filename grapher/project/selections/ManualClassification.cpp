@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "project/numeric/FormatText.h"
+#include "text/TextLetters.h"
 
 namespace grapher {
 
@@ -112,11 +113,11 @@ bool ManualClassification::Apply(CClassInfo& classes, std::string& message) cons
 }
 
 std::string ClassMembersCaption(const std::string& name) {
-  return "\"" + (name.size() > 14 ? name.substr(0, 14) + "..." : name) + "\"";
+  return "\"" + (platform::textColumns(name) > 14 ? platform::firstColumns(name, 14) + "..." : name) + "\"";
 }
 
 std::string RenameClassTitle(const std::string& name) {
-  return "Rename class \"" + (name.size() > 16 ? name.substr(0, 16) + "..." : name) + "\"";
+  return "Rename class \"" + (platform::textColumns(name) > 16 ? platform::firstColumns(name, 16) + "..." : name) + "\"";
 }
 
 int ItemIndexWidth(int itemCount) { return itemCount < 100 ? 2 : itemCount < 1000 ? 3 : 5; }

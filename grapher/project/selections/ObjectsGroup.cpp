@@ -10,6 +10,7 @@
 #include "project/selections/SelectionDialogs.h"
 #include "project/selections/SelectionProject.h"
 #include "project/selections/TextPieces.h"
+#include "text/TextLetters.h"
 
 namespace grapher {
 namespace {
@@ -162,7 +163,7 @@ std::unique_ptr<CClassInfo> ObjectsGroup::CreateClassification(const SelectionPr
   classification->SetItemCount(static_cast<int>(items.size()));
   classification->SetClassCountField(2);
   classification->ClassNames() = {"Members", "Non-members"};
-  const std::string shown = name_.size() >= 25 ? name_.substr(0, 22) + "..." : name_;
+  const std::string shown = platform::textColumns(name_) >= 25 ? platform::firstColumns(name_, 22) + "..." : name_;
   classification->SetName("Group \"" + shown + "\"");
   for (std::size_t i = 0; i < items.size(); ++i) classification->Classes()[i] = Contains(items[i]) ? 0 : 1;
   return classification;

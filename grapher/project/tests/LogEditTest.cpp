@@ -39,5 +39,19 @@ TEST(LogEdit, ShownPositionsCountALineEndPairAsOneCharacter) {
   EXPECT_EQ(log.OffsetOfShown(1000), log.GetText().size());
 }
 
+// A letter of several bytes is one place of the view (a letter beyond U+FFFF two), in an entry
+// written in UTF-8 and in one an older file gave in Latin-1 alike.
+TEST(LogEdit, ShownPositionsCountLettersNotBytes) {
+  LogDoc log([] { return std::tm{}; });
+  log.SetEntries({{"\xc5\xbb" "a\xf0\x9f\x8c\xbf.\r\n", 1}, {"H\xf6he\r\n", 1}});
+  // "Ża🌿.\n" takes 6 places: Ż, a, the two of 🌿, the stop and the line end.
+  EXPECT_EQ(log.OffsetOfShown(1), 2u);
+  EXPECT_EQ(log.OffsetOfShown(2), 3u);
+  EXPECT_EQ(log.OffsetOfShown(4), 7u);
+  EXPECT_EQ(log.OffsetOfShown(6), 10u);
+  EXPECT_EQ(log.OffsetOfShown(8), 12u);
+  EXPECT_EQ(log.GetText().substr(log.OffsetOfShown(7), log.OffsetOfShown(9) - log.OffsetOfShown(7)), "\xf6h");
+}
+
 }  // namespace
 }  // namespace grapher

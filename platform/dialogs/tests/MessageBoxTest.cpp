@@ -102,7 +102,7 @@ TEST(MessageBox, ALongPathWrapsWithinTheScreen) {
 }
 
 // A box shows labels written in UTF-8 as their letters, and an older file's Latin-1 bytes,
-// which are not valid UTF-8, as Latin-1.
+// which are not valid UTF-8, as Latin-1, line by line.
 TEST(DisplayText, Utf8ShowsItsLettersAndOtherBytesShowAsLatin1) {
   const struct {
     std::string bytes;
@@ -112,6 +112,18 @@ TEST(DisplayText, Utf8ShowsItsLettersAndOtherBytesShowAsLatin1) {
       {"\xe8\x8d\x89\xe5\x9c\xb0", QString::fromUtf8("\xe8\x8d\x89\xe5\x9c\xb0")},
       {"H\xf6he", QString::fromUtf8("H\xc3\xb6he")},
       {"\xc5\xa1 and H\xf6he", QString::fromUtf8("\xc3\x85\xc2\xa1 and H\xc3\xb6he")},
+      {"\xc5\xbb\r\nH\xf6he\r\n\xf0\x9f\x8c\xbf", QString::fromUtf8("\xc5\xbb\nH\xc3\xb6he\n\xf0\x9f\x8c\xbf")},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::displayText(c.bytes), c.shown) << c.bytes;
+}
+
+// What the user types is kept letter by letter, beyond Latin-1 too, and shows again as typed;
+// an older file's Latin-1 text is written back as the same letters.
+TEST(DisplayText, TypedTextIsKeptAsUtf8) {
+  for (const char* typed : {"\xc5\xbb" "aba", "Pta\xc4\x8dinec", "\xce\xa3\xce\xbf", "\xe8\x8d\x89 \xf0\x9f\x8c\xbf", "Cre\xcc\x81pide"}) {
+    const QString text = QString::fromUtf8(typed);
+    EXPECT_EQ(platform::bytesOf(text), typed);
+    EXPECT_EQ(platform::displayText(platform::bytesOf(text)), text);
+  }
+  EXPECT_EQ(platform::bytesOf(platform::displayText("Fl\xe4\x63he")), "Fl\xc3\xa4\x63he");
 }

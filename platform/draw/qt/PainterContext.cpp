@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/DisplayText.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "draw/PatternInk.h"
 
@@ -180,7 +181,7 @@ void PainterContext::Output(const DrawCommand& c) {
 void PainterContext::DrawText(const DrawCommand& c) {
   const QFont font = ToQFont(c.font, std::abs(GetMapping().ScaleY()));
   const QFontMetricsF m(font, painter_.device());
-  const QString text = QString::fromLatin1(c.text.data(), static_cast<qsizetype>(c.text.size()));
+  const QString text = platform::displayText(c.text);
   const double width = m.horizontalAdvance(text);
   double x = 0;
   if ((c.textAlign & kAlignHorizontalMask) == kAlignRight) x = -width;

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "dialogs/DisplayText.h"
+
 namespace draw {
 
 QFont ToQFont(const LogFont& font, double pixelsPerUnit) {
-  QFont f(QString::fromLatin1(font.Face().c_str()));
+  QFont f(platform::displayText(font.Face()));
   const double height = font.height == 0 ? 16 : std::abs(font.height);
   // A positive height is the cell, which holds some leading above the characters.
   const double character = font.height > 0 ? height * 0.87 : height;
@@ -22,7 +24,7 @@ QFont ToQFont(const LogFont& font, double pixelsPerUnit) {
 
 Size QtTextMeasurer::Extent(const LogFont& font, std::string_view text) const {
   const QFontMetricsF m(ToQFont(font, 1.0));
-  const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  const QString s = platform::displayText(std::string(text));
   return {static_cast<int>(std::lround(m.horizontalAdvance(s))), static_cast<int>(std::lround(m.height()))};
 }
 

@@ -3,11 +3,38 @@
 #include <QApplication>
 #include <QPageSize>
 
+#include "draw/TextMeasurer.h"
 #include "draw/qt/PageLayout.h"
+#include "draw/qt/QtTextMeasurer.h"
 #include "draw/qt/ToolBars.h"
 
 namespace draw {
 namespace {
+
+// A text measures as wide as its letters, whatever bytes write them: the same letters in UTF-8
+// and in an older file's Latin-1 alike, and the fixed measurer a letter (its accents with it)
+// three quarters of the height.
+TEST(TextMeasurerTest, ATextMeasuresItsLetters) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 0;
+  QApplication app(argc, nullptr);
+  LogFont font;
+  font.height = -20;
+  const QtTextMeasurer qt;
+  const FixedTextMeasurer fixed;
+  const struct {
+    std::string utf8, latin1;
+    int letters;
+  } cases[] = {{"Fl\xc3\xa4\x63he", "Fl\xe4\x63he", 6}, {"\xc3\x89t\xc3\xa9", "\xc9t\xe9", 3}, {"Poa", "Poa", 3}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(qt.Extent(font, c.utf8).cx, qt.Extent(font, c.latin1).cx) << c.latin1;
+    EXPECT_EQ(fixed.Extent(font, c.utf8).cx, c.letters * 15) << c.latin1;
+    EXPECT_EQ(fixed.Extent(font, c.latin1).cx, c.letters * 15) << c.latin1;
+  }
+  EXPECT_EQ(fixed.Extent(font, "\xc5\xbb\x61\xe8\x8d\x89\xf0\x9f\x8c\xbf").cx, 4 * 15);
+  EXPECT_EQ(fixed.Extent(font, "Cre\xcc\x81pide").cx, 7 * 15);
+  EXPECT_EQ(qt.Extent(font, "Cre\xcc\x81pide").cx, qt.Extent(font, "Cr\xc3\xa9pide").cx);
+}
 
 TEST(PageLayoutTest, A4InTenthsOfAMillimetre) {
   const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 15, 10, 15),

@@ -46,7 +46,7 @@ ClipboardContent clipboardContent() {
   if (text.isEmpty())
     content.unread = "the program that holds it gave no text (it may have ended or not answered)";
   else
-    content.text = text.toUtf8().toStdString();  // every letter as copied, as the user's files hold it
+    content.text = platform::bytesOf(text);  // every letter as copied, as the user's files hold it
   return content;
 }
 
@@ -63,9 +63,9 @@ class PastgradWindow::OwnDialogs : public SaveDialogs {
   }
   std::optional<std::string> askTitle(const std::string& initial) override {
     // The title goes into the file with the table, in UTF-8 like its labels.
-    TitleDialog dialog(QString::fromStdString(initial), parent_);
+    TitleDialog dialog(platform::displayText(initial), parent_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.title().toStdString();
+    return platform::bytesOf(dialog.title());
   }
 
  private:

@@ -27,6 +27,16 @@ TEST(InterpretationRtf, KeepsTheFormatsAndEmbedsOnlyTheGivenPictures) {
   EXPECT_TRUE(rtf.ends_with("}\n"));
 }
 
+// Names in other programs' hands: the letters as written, an older file's Latin-1 ones too.
+TEST(InterpretationRtf, NamesAreWrittenAsTheirLetters) {
+  const std::string rtf =
+      InterpretationRtf({{Kind::kPlain, "\xc5\xbb" "aba Cr\xc3\xa9pide \xe8\x8d\x89 \xf0\x9f\x8c\xbf\r\n", 0},
+                         {Kind::kPlain, "H\xf6he\r\n", 0}},
+                        {});
+  EXPECT_NE(rtf.find("\\u379?aba Cr\\'e9pide \\u-31927? \\u-10180?\\u-8385?\\par"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("H\\'f6he\\par"), std::string::npos) << rtf;
+}
+
 TEST(InterpretationRtf, PlainTextIsTheBlocksInOrderWithLfLines) {
   EXPECT_EQ(InterpretationPlainText(kBlocks),
             "Diagram Interpretation\nThere are two types {of} scores\nSpecies points: Chi-square \xE9.\nPairs.\n");

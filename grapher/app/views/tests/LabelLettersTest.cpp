@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QString>
+#include <QTextLayout>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/views/GraphPrinting.h"
+#include "draw/RecordingContext.h"
+#include "draw/qt/QtTextMeasurer.h"
+#include "graph/export/IllustratorFile.h"
+#include "graph/export/Metafiles.h"
+#include "graph/export/tests/ExampleDiagrams.h"
+#include "graph/export/tests/ReadLittleEndian.h"
+#include "graph/services/ShellServices.h"
+#include "testing/GeneratedLabels.h"
+#include "testing/QtTestApp.h"
+#include "testing/TempFolder.h"
+
+namespace gradplot {
+namespace {
+
+namespace fs = std::filesystem;
+using graph::U16;
+using graph::U32;
+
+// A name and the letters it stands for, told by the toolkit from how it was written: UTF-8, or
+// the Latin-1 bytes of an older file.
+struct Name {
+  std::string bytes;
+  QString letters;
+};
+
+// The scripts of the data files' label tests, and Arabic, emoji, letters with combining accents
+// and Latin-1 bytes besides.
+struct Script {
+  std::vector<std::string> letters;
+  bool latin1 = false;
+};
+
+const std::vector<Script>& Scripts() {
+  static const std::vector<Script> all = [] {
+    std::vector<Script> scripts;
+    for (const readertest::Script& s : readertest::scripts()) {
+      Script script{s.upper, false};
+      script.letters.insert(script.letters.end(), s.lower.begin(), s.lower.end());
+      scripts.push_back(script);
+    }
+    scripts.push_back({{"\xd8\xb9", "\xd8\xb4", "\xd8\xa8", "\xd9\x86", "\xd8\xb1", "\xd9\x85", "\xd9\x84"}});
+    scripts.push_back({{"L", "e", "a", "f", "\xf0\x9f\x8c\xbf", "\xf0\x9f\x8c\xb2", "\xf0\x9f\x8d\x84"}});
+    scripts.push_back({{"e\xcc\x81", "a\xcc\x88", "c\xcc\x8c", "o\xcc\x82", "n\xcc\x83", "u\xcc\x8a", "s", "t"}});
+    scripts.push_back({{"F", "l", "\xe4", "\xf6", "\xfc", "\xdf", "\xe9", "h", "e"}, true});
+    return scripts;
+  }();
+  return all;
+}
+
+Name GeneratedName(std::mt19937& random) {
+  const Script& script = Scripts()[random() % Scripts().size()];
+  Name name;
+  const std::size_t length = 1 + random() % 9;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (i > 1 && random() % 6 == 0 && name.bytes.back() != ' ') name.bytes += ' ';
+    name.bytes += script.letters[random() % script.letters.size()];
+  }
+  if (name.bytes.back() == ' ') name.bytes.pop_back();
+  name.letters = script.latin1 ? QString::fromLatin1(name.bytes) : QString::fromUtf8(name.bytes);
+  return name;
+}
+
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+// The lines of a reader's text, trimmed, without the marks that embed right-to-left text and
+// in the compatibility form (a letter's shaped form as the letter).
+std::vector<QString> ReadLines(const std::string& text) {
+  std::vector<QString> lines;
+  for (QString line : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
+    line.remove(QRegularExpression(QStringLiteral("[\u202a-\u202e\f]")));
+    line = line.normalized(QString::NormalizationForm_KC).trimmed();
+    if (!line.isEmpty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+// A single-byte format writes each letter, composed with its accents, as itself or as "?"; each
+// "?" that stands for a letter must be named in the export's note, with the text it is in.
+std::string AsWrittenOrNamed(const QString& read, const Name& name, const std::string& note) {
+  const QList<uint> expected = name.letters.normalized(QString::NormalizationForm_C).toUcs4();
+  const QList<uint> got = read.toUcs4();
+  if (got.size() != expected.size()) return "read " + read.toStdString();
+  const std::string named = "\"?\": ";
+  const std::size_t list = note.find(named);
+  const std::size_t entry = list == std::string::npos ? std::string::npos : note.find(name.letters.toStdString() + " (", list);
+  for (qsizetype i = 0; i < got.size(); ++i) {
+    if (got[i] == expected[i]) continue;
+    const std::string letter = QString::fromUcs4(reinterpret_cast<const char32_t*>(&expected[i]), 1).toStdString();
+    if (got[i] != '?' || entry == std::string::npos || note.find(letter, entry) >= note.find(')', entry))
+      return "read " + read.toStdString() + ", not naming " + letter + " in: " + note;
+  }
+  return {};
+}
+
+// The texts of an enhanced metafile's text records, each with its advances and the font it is
+// drawn in.
+struct EmfText {
+  QString text;
+  std::vector<int> advances;
+  draw::LogFont font;
+};
+std::vector<EmfText> EmfTexts(const std::string& emf) {
+  std::vector<EmfText> texts;
+  draw::LogFont font;
+  for (std::size_t at = 0; at + 8 <= emf.size();) {
+    const std::uint32_t type = U32(emf, at);
+    const std::uint32_t length = U32(emf, at + 4);
+    if (type == 82) {  // a font: its height, weight and face
+      font = draw::LogFont{};
+      font.height = static_cast<std::int32_t>(U32(emf, at + 12));
+      font.weight = static_cast<std::int32_t>(U32(emf, at + 28));
+      std::u16string face;
+      for (std::size_t k = 0; k < 32 && U16(emf, at + 40 + 2 * k) != 0; ++k) face += static_cast<char16_t>(U16(emf, at + 40 + 2 * k));
+      font.SetFace(QString::fromStdU16String(face).toStdString());
+    }
+    if (type == 84) {
+      const std::uint32_t n = U32(emf, at + 44);
+      std::u16string units;
+      EmfText text;
+      for (std::uint32_t k = 0; k < n; ++k) {
+        units += static_cast<char16_t>(U16(emf, at + U32(emf, at + 48) + 2 * k));
+        text.advances.push_back(static_cast<std::int32_t>(U32(emf, at + U32(emf, at + 72) + 4 * k)));
+      }
+      text.text = QString::fromStdU16String(units);
+      text.font = font;
+      texts.push_back(text);
+    }
+    if (length < 8) break;
+    at += length;
+  }
+  return texts;
+}
+
+// The code page of a font's character set, as iconv names it.
+const char* CodePageName(unsigned charSet) {
+  static const std::map<unsigned, const char*> kNames = {
+      {0, "CP1252"},   {1, "CP1252"},   {2, "ISO-8859-1"}, {238, "CP1250"}, {204, "CP1251"}, {161, "CP1253"},
+      {162, "CP1254"}, {177, "CP1255"}, {178, "CP1256"},   {186, "CP1257"}, {163, "CP1258"}, {222, "CP874"}};
+  const auto found = kNames.find(charSet);
+  return found == kNames.end() ? "" : found->second;
+}
+
+QString Decoded(const std::string& bytes, const char* codePage) {
+  iconv_t convert = iconv_open("UTF-8", codePage);
+  if (convert == reinterpret_cast<iconv_t>(-1)) return QStringLiteral("(no code page %1)").arg(codePage);
+  std::string in = bytes, out(4 * bytes.size() + 4, '\0');
+  char* from = in.data();
+  char* to = out.data();
+  std::size_t left = in.size(), room = out.size();
+  const bool whole = iconv(convert, &from, &left, &to, &room) != static_cast<std::size_t>(-1);
+  iconv_close(convert);
+  return whole ? QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size() - room)) : QStringLiteral("(not %1)").arg(codePage);
+}
+
+// The texts of a placeable metafile's text records, each read in the code page of the character
+// set of the font selected when it is drawn: the object table gives each new object the lowest
+// free slot.
+std::vector<QString> WmfTexts(const std::string& wmf) {
+  std::vector<QString> texts;
+  std::vector<int> objects;  // a font's character set; -1 another object, -2 free
+  int charSet = 0;
+  for (std::size_t at = 22 + 18; at + 6 <= wmf.size();) {
+    const std::uint32_t words = U32(wmf, at);
+    const std::uint16_t function = U16(wmf, at + 4);
+    if (words < 3 || function == 0) break;
+    const std::size_t params = at + 6;
+    const auto created = [&](int value) {
+      const auto unused = std::find(objects.begin(), objects.end(), -2);
+      if (unused == objects.end()) objects.push_back(value); else *unused = value;
+    };
+    if (function == 0x02FB) created(static_cast<unsigned char>(wmf[params + 13]));
+    if (function == 0x02FA || function == 0x02FC) created(-1);
+    if (function == 0x01F0) objects[U16(wmf, params)] = -2;
+    if (function == 0x012D && objects[U16(wmf, params)] >= 0) charSet = objects[U16(wmf, params)];
+    if (function == 0x0521) texts.push_back(Decoded(wmf.substr(params + 2, U16(wmf, params)), CodePageName(static_cast<unsigned>(charSet))));
+    at += 2 * words;
+  }
+  return texts;
+}
+
+// Whether the fonts of this machine have a glyph for each letter: a PDF can hold only what a
+// font draws.
+bool Drawable(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  for (const QGlyphRun& run : layout.glyphRuns())
+    for (quint32 glyph : run.glyphIndexes())
+      if (glyph == 0) return false;
+  return true;
+}
+
+class LabelLetters : public ::testing::Test {
+ protected:
+  void SetUp() override { platformtest::qtApp(); }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // A page of labels, one a row from the top.
+  static std::unique_ptr<graph::GraphDoc> LabelPage(const std::vector<Name>& names) {
+    auto doc = std::make_unique<graph::GraphDoc>(graph::StubShell());
+    doc->page.pageWidth = 2100;
+    doc->page.pageHeight = 2970;
+    doc->page.printableWidth = 1900;
+    doc->page.printableHeight = 2770;
+    doc->page.offsetX = doc->page.offsetY = 100;
+    doc->AppendDiagram(graph::testing::EmptyDiagram(*doc, "Axis"));
+    graph::CDiagram& diagram = *doc->Diagrams().front();
+    for (std::size_t row = 0; row < names.size(); ++row)
+      diagram.Root()->Add(std::make_unique<graph::CGrLabel>(&diagram, graph::Position(0.1f, 0.95f - 0.1f * static_cast<float>(row)),
+                                                            names[row].bytes, -1, graph::ObjectAttributes(), 0, 24, false));
+    return doc;
+  }
+  std::string PathOf(const char* file) const { return (folder / file).string(); }
+  std::string Read(const char* file) const {
+    std::ifstream in(PathOf(file), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  draw::QtTextMeasurer measurer;
+  fs::path folder = testfolder::make();
+};
+
+// Names in every script, labels of a diagram: printed to PDF, pdftotext reads each one the
+// machine's fonts can draw as written; the enhanced metafile's text records hold each as
+// written, its advances summing to the name's measured width; the placeable metafile's records,
+// read in the code page of their font, and Ghostscript's reading of the Illustrator file hold
+// each letter as written or as "?", which the export's note names.
+TEST_F(LabelLetters, NamesInEveryScriptReadBackAsWrittenOrNamedFromEveryFormat) {
+  if (std::system("command -v pdftotext gs > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext or Ghostscript is missing";
+  std::mt19937 random(1203);
+  std::size_t printed = 0;
+  for (std::size_t c = 0; c < readertest::propertyCases(4); ++c) {
+    std::vector<Name> names;
+    std::string all;
+    for (int row = 0; row < 8; ++row) {
+      names.push_back(GeneratedName(random));
+      all += names.back().bytes + " | ";
+    }
+    SCOPED_TRACE(all);
+    const std::unique_ptr<graph::GraphDoc> doc = LabelPage(names);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(PathOf("g.pdf")));
+    ASSERT_TRUE(static_cast<bool>(PrintGraph(*doc, printer)));
+    // pdftotext parts right-to-left words where their glyphs leave a gap: blanks are not compared.
+    std::vector<QString> pdf = ReadLines(Output("pdftotext '" + PathOf("g.pdf") + "' -"));
+    for (QString& line : pdf) line.remove(QLatin1Char(' '));
+    for (const Name& n : names) {
+      if (!Drawable(n.letters, draw::ToQFont(graph::ObjectAttributes().font, 1.0))) continue;
+      ++printed;
+      const QString expected = n.letters.normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
+      EXPECT_NE(std::find(pdf.begin(), pdf.end(), expected), pdf.end()) << n.bytes << " in the PDF";
+    }
+
+    ASSERT_TRUE(graph::ExportMetafile(*doc, "G", PathOf("g.emf"), true, measurer).Messages().empty());
+    const std::vector<EmfText> emf = EmfTexts(Read("g.emf"));
+    ASSERT_EQ(emf.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      EXPECT_EQ(emf[i].text, names[i].letters) << names[i].bytes << " in the EMF";
+      int advance = 0;
+      for (int a : emf[i].advances) advance += a;
+      EXPECT_EQ(emf[i].advances.size(), static_cast<std::size_t>(names[i].letters.size())) << names[i].bytes;
+      EXPECT_EQ(advance, measurer.Extent(emf[i].font, names[i].bytes).cx) << names[i].bytes;
+    }
+
+    const graph::ExportResult wmfExport = graph::ExportMetafile(*doc, "G", PathOf("g.wmf"), false, measurer);
+    ASSERT_TRUE(wmfExport.Written());
+    const std::string wmfNote = wmfExport.warnings.empty() ? "" : wmfExport.warnings.front();
+    const std::vector<QString> wmf = WmfTexts(Read("g.wmf"));
+    ASSERT_EQ(wmf.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+      EXPECT_EQ(AsWrittenOrNamed(wmf[i], names[i], wmfNote), "") << names[i].bytes << " in the WMF";
+
+    const graph::ExportResult aiExport = graph::ExportIllustrator(*doc, "G", PathOf("g.ai"));
+    ASSERT_TRUE(aiExport.Written());
+    const std::string aiNote = aiExport.warnings.empty() ? "" : aiExport.warnings.front();
+    const std::vector<QString> ai = ReadLines(Output("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=- '" +
+                                                  std::string(AI_OPERATORS) + "' '" + PathOf("g.ai") + "'"));
+    ASSERT_EQ(ai.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+      EXPECT_EQ(AsWrittenOrNamed(ai[i], names[i], aiNote), "") << names[i].bytes << " in the Illustrator file";
+  }
+  EXPECT_GT(printed, 0u);
+}
+
+}  // namespace
+}  // namespace gradplot
