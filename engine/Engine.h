@@ -97,6 +97,9 @@ class Engine {
 
   EngineSettings settings;
   MaxDimensions dims;
+  // Where the sizes of the variables were changed, in a replayed file ("line 6 of run.con"); a
+  // stop for their room names it (RoomStop.h). Empty when they were typed or kept.
+  std::string sizesPlace;
   Console console;
   Dialogue dialogue;
   EngineFiles files;
