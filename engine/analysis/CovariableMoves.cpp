@@ -4,6 +4,8 @@
 #include "analysis/AnswerLines.h"
 #include "dialogue/ConDialogue.h"
 #include "prepare/CovariableBasis.h"
+#include "prepare/RoomStop.h"
+#include "dialogue/SizeFit.h"
 #include "analysis/EnvironmentalDeletion.h"
 #include "input/InputAbort.h"
 #include "numeric/Kernels.h"
@@ -48,11 +50,7 @@ bool moveToCovariables(NextAnalysisCall& c) {
     askLogged(e, answers::within(answers::kToCovariable, 0, c.highestNumber), variable);
     e.console.text(answerEcho(variable));
     if (variable == 0) break;
-    if (cov.nvar >= e.dims.namax) {
-      reportCovariableLimit(e, 55);
-      c.run.answer = 0;
-      return !moved.empty();
-    }
+    if (cov.nvar >= e.dims.namax) stopForRoom(e, noRoomForCovariables(kCovariablesExceed, cov.nvar + 1), 55);
     e.console.text(fmtio::write("(' Variable ',I5,' to covariables')", {variable}));
     const AddCovarResult result = addCovar(e, variable, source, c.data.nall, cov, e.dims.nadat, c.weights);
     if (result == AddCovarResult::Added && !orthonormaliseLast(cov, c.data.nall, c.weights))

@@ -2,6 +2,8 @@
 #include "analysis/AnswerLines.h"
 #include "dialogue/ConDialogue.h"
 #include "prepare/CovariableBasis.h"
+#include "prepare/RoomStop.h"
+#include "dialogue/SizeFit.h"
 #include "core/EngineStop.h"
 #include "input/InputAbort.h"
 #include "analysis/NextAnalysisSteps.h"
@@ -49,9 +51,7 @@ bool addAxes(NextAnalysisCall& c) {
   e.printText(fmtio::write("(I5,' axes more asked for')", {count}));
   if (cov.nvar + count > e.dims.namax) {
     e.keepAnswers();
-    reportCovariableLimit(e, 51);
-    c.run.answer = 0;
-    return false;
+    stopForRoom(e, noRoomForCovariables(kCovariablesExceed, cov.nvar + count), 51);
   }
 
   const VariableTable source = overAllSamples(withAxes(c.data.environmental), c.data.nall);

@@ -41,16 +41,6 @@ VariableTable overAllSamples(VariableTable table, int nAll) {
   return table;
 }
 
-void reportCovariableLimit(Engine& e, int status) {
-  const std::string exceeds = "Number of covariables exceeds maximum number of covariables";
-  showAndPrint(e, " *** ABORT ***\n " + exceeds + "\n");
-  const char* note = " Note: you may change data sizes by rerunning GRADIX and choosing a long dialogue";
-  e.print(note);
-  e.console.line(note);
-  e.print(note);
-  if (e.console.library()) e.fail(status, exceeds);
-}
-
 void nextDlg(Engine& e, AnalysisOptions& o, AnalysisData& data, std::span<const double> weights,
              NextAnalysisRun& run) {
   const VariableTable& env = data.environmental;

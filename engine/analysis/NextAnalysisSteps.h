@@ -26,9 +26,8 @@ void takeLeadingValues(NextAnalysisCall& call, bool firstGroupFirst);
 // mean 0.
 VariableTable overAllSamples(VariableTable table, int nAll);
 
-// The abort lines of a covariable basis that has no room left; the library build fails
-// with the status.
-void reportCovariableLimit(Engine& engine, int status);
+// The words of a stop where the basis has no room for the covariables asked (RoomStop.h).
+inline constexpr const char* kCovariablesExceed = "Number of covariables exceeds maximum number of covariables";
 
 // Answer 4: the extra axes as covariables. True when they were added; otherwise
 // run.answer holds what comes instead. Ends the hold on the answers begun before the

@@ -14,7 +14,6 @@
 #include "io/FileIdentity.h"
 #include "startup/OpeningDialogue.h"
 #include "io/OutputTarget.h"
-#include "io/DiscardOutputs.h"
 #include "io/RunLock.h"
 #include "format/TerminalText.h"
 #include "files/WriteTarget.h"
@@ -96,15 +95,21 @@ int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard
   // The screen may be a file that nobody reads, or the log: what failed goes to standard
   // error as well, unless the user at the terminal has it on the screen.
   const auto finish = [&](std::string failure) {
-    const std::string unwritten = engine.closeFiles();
+    std::string unwritten = engine.readyOutputs();
+    // The screen log tells what the run did: without it, the run's other outputs stay as
+    // they were too.
+    std::string logFailure;
+    if (automated)
+      if (const std::string reason = readyFile(*outputLog); !reason.empty())
+        logFailure = unwrittenLine(kAutomatedScreenLog, reason) + "\n" + engine.dropOutputs(kAutomatedScreenLog);
+    unwritten += engine.closeFiles();
     std::cerr << inputEndedNote(engine.console.failedReads);
     if (!automated) {
       if (!keyboardIsTerminal) tellTerminal(unwritten);
       return failure.empty() && unwritten.empty() ? 0 : 1;
     }
     failure += unwritten;
-    std::string logFailure;
-    if (const std::string reason = closeFile(*outputLog); !reason.empty())
+    if (const std::string reason = closeFile(*outputLog); !reason.empty() && logFailure.empty())
       logFailure = unwrittenLine(kAutomatedScreenLog, reason) + "\n";
     if (failure.empty() && logFailure.empty()) return 0;
     tellTerminal(failure + logFailure);
@@ -116,9 +121,9 @@ int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard
     engine.carveWorkArray();
     driver(engine);
   } catch (const EngineStop& stop) {
-    // A run that stops before its results leaves the last results as they were.
-    if (!engine.resultsBegun()) discardOutputs(engine);
-    return finish((*stop.what() ? stop.what() : " The run stopped") + std::string("\n"));
+    const std::string reason = *stop.what() ? stop.what() : " The run stopped";
+    engine.stopped(reason);
+    return finish(reason + "\n");
   }
   return finish({});
 }

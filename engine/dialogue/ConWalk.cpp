@@ -572,8 +572,13 @@ class Walk {
     const bool environment =
         !a_.environmentalFile.empty() && variablesRemain(a_.environment, environmentalCount_);
     if (environment) a_.correlations = correlations();
-    // Every place the engine may ask is checked: it asks fewer only when the run leaves no
-    // room for some results, which the file cannot tell.
+    // The summary then takes the environmental variables kept and the scores of the axes, of
+    // every active sample, for the correlations, t-values and biplot scores (after a
+    // selection, the variables it chose, which only the data tell).
+    if (a_.sizes && a_.forwardSelection == 0 && (a_.environmentalFile.empty() || environmentalCount_ >= 0)) {
+      const long long kept = a_.environmentalFile.empty() ? 0 : keptColumns(a_.environment, environmentalCount_);
+      fitSizes(correlationsUnfit(dims_, kept, samplesAs(SampleRole::Active)));
+    }
     a_.outputPlaces = resultPlaces(environment);
     a_.outputCodesLine = outputCodes(a_.outputPlaces);
     const int further = furtherAnalyses();

@@ -158,6 +158,45 @@ std::optional<SizeUnfit> polynomialUnfit(const MaxDimensions& dims, int order, l
   return std::nullopt;
 }
 
+namespace {
+
+constexpr long long kVariableTableRows = 1000;  // rows of the per-variable tables of four columns
+
+std::string counted(long long count, const std::string& what) {
+  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+bool roomForCorrelations(long long capacity, long long analysed, long long samples) {
+  const long long rows = analysed + kAxisScoreRows;
+  return rows <= kVariableTableRows && samples * rows <= capacity;
+}
+
+std::string noRoomForCorrelations(const MaxDimensions& dims, long long analysed, long long samples) {
+  const std::string what = "To obtain correlations, t-values and biplot scores";
+  const long long rows = analysed + kAxisScoreRows;
+  if (rows > kVariableTableRows)
+    return what + ", at most " + std::to_string(kVariableTableRows - kAxisScoreRows) +
+           " environmental variables can be analysed, not " + std::to_string(analysed);
+  // Changed sizes give the environmental values of each active sample in force.
+  const long long active = std::max(1LL, dims.mmax - passiveSampleLimit(dims));
+  const long long needed = std::max(analysed, (samples * rows + active - 1) / active);
+  return what + " of " + counted(analysed, "environmental variable") + ", the maximum data sizes must give at least " +
+         counted(needed, "environmental variable");
+}
+
+std::optional<SizeUnfit> correlationsUnfit(const MaxDimensions& dims, long long analysed, long long samples) {
+  if (roomForCorrelations(dims.nzdat, analysed, samples)) return std::nullopt;
+  return SizeUnfit{SizeUnfit::Line::Environmental, noRoomForCorrelations(dims, analysed, samples),
+                   "the answers keep " + counted(analysed, "environmental variable") + " of " +
+                       counted(samples, "active sample") + ", and the scores of the axes take 8 more"};
+}
+
+std::string noRoomForCovariables(const std::string& what, long long needed) {
+  return what + ": the maximum data sizes must give at least " + counted(needed, "covariable");
+}
+
 std::optional<SizeUnfit> passiveUnfit(const MaxDimensions& dims, long long passive) {
   if (passive <= passiveSampleLimit(dims)) return std::nullopt;
   return SizeUnfit{SizeUnfit::Line::Samples, kTooManySamples,

@@ -81,4 +81,17 @@ std::optional<SizeUnfit> passiveUnfit(const MaxDimensions& dims, long long passi
 std::optional<SizeUnfit> polynomialUnfit(const MaxDimensions& dims, int order, long long covariables,
                                          long long samples);
 
+// The correlations, t-values and biplot scores hold the `analysed` environmental variables and
+// the 8 scores of the axes for each of `samples` active samples in the space of the
+// environmental values (`capacity` of them), within the 1000 rows of their tables.
+inline constexpr long long kAxisScoreRows = 8;
+bool roomForCorrelations(long long capacity, long long analysed, long long samples);
+// The words of the stop where there is no room, with the size that leaves it (the active samples
+// in force kept).
+std::string noRoomForCorrelations(const MaxDimensions& dims, long long analysed, long long samples);
+std::optional<SizeUnfit> correlationsUnfit(const MaxDimensions& dims, long long analysed, long long samples);
+// The words of the stop where the covariables, `needed` of them, go beyond their size: `what`
+// leads them there (the legacy words of the stop), the size they need follows.
+std::string noRoomForCovariables(const std::string& what, long long needed);
+
 }  // namespace engine

@@ -11,7 +11,6 @@
 #include "startup/OpeningDialogue.h"
 #include "files/WritePlace.h"
 #include "io/OutputTarget.h"
-#include "io/DiscardOutputs.h"
 #include "io/RunLock.h"
 
 namespace engine {
@@ -43,13 +42,12 @@ LibraryOutcome runLibrary(const std::string& conFile, CallerBridge& caller, std:
   try {
     runAnalyses(engine, conFile);
   } catch (const EngineStop& stop) {
-    // A run that stops before its results leaves the last results as they were.
-    if (!engine.resultsBegun()) discardOutputs(engine);
     outcome = {stop.status() != 0 ? stop.status() : kNoCodeStatus, stop.what()};
+    engine.stopped(outcome.message);
   } catch (const std::exception& error) {
-    if (!engine.resultsBegun()) discardOutputs(engine);
     // Nothing may unwind into a C caller: an unforeseen error is a failure without a code.
     outcome = {kNoCodeStatus, std::string("Unexpected error in GRADIX: ") + error.what()};
+    engine.stopped(outcome.message);
   }
   // A print or SOL file that could not be written is no success, and says which and why.
   const std::string unwritten = engine.closeFiles();

@@ -136,8 +136,8 @@ void passiveScores(AnalysisRun& run) {
   }
 }
 
-// S: the summary of the axes, then the result tables. Returns the space flag.
-bool summariseAndWrite(Engine& e, AnalysisRun& run) {
+// S: the summary of the axes, then the result tables.
+void summariseAndWrite(Engine& e, AnalysisRun& run) {
   AnalysisData& d = run.data;
   AxisScores& sc = run.scores;
   const auto nall = static_cast<std::size_t>(d.nall);
@@ -200,7 +200,6 @@ bool summariseAndWrite(Engine& e, AnalysisRun& run) {
   question.nextAnalysis = run.next.answer;
   question.environmentalVariables = run.env.q;
   question.samples = d.species.nsamp;
-  question.space = result.correlationsComputed;
   const ResultCodes codes = outDlg(e, question);
   if (std::any_of(codes.begin(), codes.end(), [](int code) { return code != 0; })) run.tablesAsked = true;
   e.caller().progress("Storing analysis results ...");
@@ -210,7 +209,6 @@ bool summariseAndWrite(Engine& e, AnalysisRun& run) {
   // The next analysis starts from the covariables alone, without the detrending terms.
   d.covariables.nvar = run.realCovariables;
   d.covariables.values.resize(static_cast<std::size_t>(run.realCovariables) * nall);
-  return result.correlationsComputed || run.env.q == 0;
 }
 
 // The eight values of the pass in front of every active sample's environmental record, as
@@ -269,7 +267,7 @@ void driver(Engine& e) {
         extractAxes(e, run);
       }
     }
-    if (!summariseAndWrite(e, run)) return endRun(e, run);
+    summariseAndWrite(e, run);
 
     // After a Monte Carlo test the question of what comes next is asked again.
     for (;;) {

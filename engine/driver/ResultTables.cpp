@@ -252,7 +252,7 @@ void writeResultTables(Engine& e, AnalysisRun& run, const SummaryResult& s, cons
     }
     placeOrigin(e, run, samp);
     out.write(samp, codes[1]);
-    if (s.correlationsComputed) writeDiagnostics(e, out, run, s, n2, codes);
+    writeDiagnostics(e, out, run, s, n2, codes);
   }
 
   const int q = run.env.q;
@@ -265,45 +265,41 @@ void writeResultTables(Engine& e, AnalysisRun& run, const SummaryResult& s, cons
     out.write(variableTable(run, "Regr: Regression/canonical coefficients for standardized variables", "         EIG",
                             eigenvalues(run), b),
               codes[2]);
-    if (s.correlationsComputed) {
-      TValueInput in;
-      in.coefficients = b;
-      in.q = q;
-      in.correlations = s.speciesEnvironment;
-      for (std::size_t k = 0; k < 4; ++k) in.axisSd[k] = s.sds[k];
-      in.inflation = run.env.inflation;
-      // The residual degrees of freedom of the regression made: variables left out as collinear
-      // take none, as in the F test, and every covariable takes one, the axes that more
-      // ordination axes made covariables too.
-      in.degreesOfFreedom = n - run.env.independent - run.realCovariables - 1;
-      ScoreTable tTable =
-          variableTable(run, "tVal: t-values of regression coefficients", "FR EXPLAINED", s.fractions, tValues(in));
-      tTable.summaryCount = s.relationAxes;  // the axes whose share of the relation was worked out
-      out.write(tTable, codes[3]);
-      if (o.iord == 0 && o.jord == 0 && o.detrending.rescalingPasses == 0 && o.ity != 0 && codes[3] != 0) {
-        const TValueBiplot biplot = tValueBiplot(
-            diagnosticData(e, run), {b, q, run.env.inflation, run.fittedOnEnvironment, run.fittedOnCovariables,
-                                     in.degreesOfFreedom});
-        out.write(speciesTable({"StBi: Species coordinates for t-value biplot", "         EIG", eigenvalues(run),
-                                " %(E+C)   %(E)"},
-                               biplot.species, run.st.deleted, d.species.speciesLabels),
-                  codes[3]);
-        out.write(variableTable(run, "EtBi: Environmental coordinates for t-value biplot", "", {}, biplot.environmental),
-                  codes[3]);
-      }
+    TValueInput in;
+    in.coefficients = b;
+    in.q = q;
+    in.correlations = s.speciesEnvironment;
+    for (std::size_t k = 0; k < 4; ++k) in.axisSd[k] = s.sds[k];
+    in.inflation = run.env.inflation;
+    // The residual degrees of freedom of the regression made: variables left out as collinear
+    // take none, as in the F test, and every covariable takes one, the axes that more
+    // ordination axes made covariables too.
+    in.degreesOfFreedom = n - run.env.independent - run.realCovariables - 1;
+    ScoreTable tTable =
+        variableTable(run, "tVal: t-values of regression coefficients", "FR EXPLAINED", s.fractions, tValues(in));
+    tTable.summaryCount = s.relationAxes;  // the axes whose share of the relation was worked out
+    out.write(tTable, codes[3]);
+    if (o.iord == 0 && o.jord == 0 && o.detrending.rescalingPasses == 0 && o.ity != 0 && codes[3] != 0) {
+      const TValueBiplot biplot = tValueBiplot(
+          diagnosticData(e, run), {b, q, run.env.inflation, run.fittedOnEnvironment, run.fittedOnCovariables,
+                                   in.degreesOfFreedom});
+      out.write(speciesTable({"StBi: Species coordinates for t-value biplot", "         EIG", eigenvalues(run),
+                              " %(E+C)   %(E)"},
+                             biplot.species, run.st.deleted, d.species.speciesLabels),
+                codes[3]);
+      out.write(variableTable(run, "EtBi: Environmental coordinates for t-value biplot", "", {}, biplot.environmental),
+                codes[3]);
     }
   }
-  if (s.correlationsComputed) {
-    out.write(variableTable(run, "CorE: Inter set correlations of environmental variables with axes", "FR EXTRACTED",
-                            s.meanSquaredCorrelation, s.interSet),
-              codes[4]);
-    out.write(variableTable(run, "BipE: Biplot scores of environmental variables", " R(SPEC,ENV)", s.speciesEnvironment,
-                            s.biplot),
-              codes[5]);
-    out.write(variableTable(run, "CenE: Centroids of environmental variables (mean.gt.0) in ordination diagram", "",
-                            {}, centroids(run)),
-              codes[6]);
-  }
+  out.write(variableTable(run, "CorE: Inter set correlations of environmental variables with axes", "FR EXTRACTED",
+                          s.meanSquaredCorrelation, s.interSet),
+            codes[4]);
+  out.write(variableTable(run, "BipE: Biplot scores of environmental variables", " R(SPEC,ENV)", s.speciesEnvironment,
+                          s.biplot),
+            codes[5]);
+  out.write(variableTable(run, "CenE: Centroids of environmental variables (mean.gt.0) in ordination diagram", "",
+                          {}, centroids(run)),
+            codes[6]);
   if (run.next.answer != 2 && regressions) {
     ScoreTable same;
     same.style = TableStyle::Samples;

@@ -16,6 +16,14 @@ namespace {
 
 constexpr int kMaxFailedAttempts = 4;
 
+// The outputs that a run may leave without text of its own; an earlier one of them is then
+// replaced by one that holds no results, not left beside the run's print file.
+std::optional<OutputKind> standInKind(const std::optional<OutputRequest>& request) {
+  if (request && (request->kind == OutputKind::Solution || request->kind == OutputKind::SpecEnvTable))
+    return request->kind;
+  return std::nullopt;
+}
+
 void countFailure(Console& console, int& failures) {
   if (++failures > kMaxFailedAttempts) console.stopMsg(" Too many attempts to open file", kConsoleOnlyStatus);
 }
@@ -76,7 +84,7 @@ OpenedFile openForWriting(Console& console, std::string name, std::optional<Outp
     } else if (const auto agreed = request ? permitOutput(console, name, *request) : platform::writePlaceOf(name)) {
       // The file is made only when the run first writes to it, where the name led when it was agreed to.
       const std::string problem = writeProblem(name);
-      if (problem.empty()) return OpenedFile{name, deferredFile(name, agreed), true};
+      if (problem.empty()) return OpenedFile{name, deferredFile(name, agreed, standInKind(request)), true};
       if (console.library()) return OpenedFile{name, nullptr, false, false, problem};
       if (console.automated())
         console.stopMsg(" Error, cannot open file with name " + fmtio::terminalSafeName(name) + ": " + problem,

@@ -99,6 +99,17 @@ const char* outputKindName(OutputKind kind) {
   return "output file";
 }
 
+std::string noResultsText(OutputKind kind) {
+  switch (kind) {
+    case OutputKind::Solution:
+      return std::string(kSolutionPlaceholderLine) + "\n";
+    case OutputKind::SpecEnvTable:
+      return "Environment-by-species table, analysis without environmental variables: none\n";
+    default:
+      return {};
+  }
+}
+
 TargetState classifyTarget(const fs::path& target, OutputKind kind) {
   return stateOf(platform::writeTargetOf(target.string()), kind);
 }

@@ -41,6 +41,12 @@ TargetState stateOf(const platform::WriteTarget& seen, OutputKind kind);
 inline constexpr const char* kSolutionPlaceholderLine =
     "Solution file of Gradix for Windows: contains ordination scores after analysis";
 
+// What an output of the kind holds when a run wrote nothing to it, in the place of an
+// earlier one (which describes another run): the SOL file the placeholder line, which the
+// readers take for a project not yet analysed; the environment-by-species table a title line
+// of its own. Empty for the kinds that every run writes.
+std::string noResultsText(OutputKind kind);
+
 struct Placement {
   bool outside = false;  // it leads out of the project's folder
   bool hidden = false;   // a part of the name as given starts with '.'

@@ -58,12 +58,6 @@ bool copyRange(int source, int destination, off_t from, off_t to) {
   return true;
 }
 
-// Puts the complete temporary in the target's place: on the disk first, so that a crash of
-// the system cannot leave an empty file where the earlier one was.
-bool replaceWith(int descriptor, const std::string& temporary, const std::string& target) {
-  return ::fsync(descriptor) == 0 && std::rename(temporary.c_str(), target.c_str()) == 0;
-}
-
 }  // namespace
 
 SafeOutputFile::SafeOutputFile(const std::string& name, const std::optional<platform::WritePlace>& checked) {
@@ -123,6 +117,7 @@ bool SafeOutputFile::fail() {
 }
 
 void SafeOutputFile::discard() {
+  unstagePublish();
   if (descriptor_ >= 0) ::close(descriptor_);
   descriptor_ = -1;
   if (!temporary_.empty()) removeTemporary(temporary_);
@@ -144,10 +139,47 @@ bool SafeOutputFile::write(const char* text, std::size_t count) {
 }
 
 bool SafeOutputFile::publish() {
+  if (!stagePublish()) return false;
+  finishPublish();
+  return failure_.empty();
+}
+
+bool SafeOutputFile::stagePublish() {
   if (!isOpen() || !failure_.empty()) return false;
   if (temporary_.empty() || writtenSize_ == publishedSize_) return true;
   // A copy is not synced: the file is, once, when it is complete (commit).
-  return addedInPlace() || publishCopy();
+  const off_t before = publishedSize_;
+  if (addedInPlace()) {
+    staged_.addedFrom = before;
+    return true;
+  }
+  return failure_.empty() && stageCopy();
+}
+
+void SafeOutputFile::finishPublish() {
+  if (staged_.copy >= 0) {
+    if (std::rename(staged_.copyName.c_str(), target_.c_str()) != 0) {
+      fail();
+      return unstagePublish();
+    }
+    closePublished();
+    published_ = staged_.copy;
+    publishedSize_ = writtenSize_;
+  }
+  staged_ = {};
+}
+
+void SafeOutputFile::unstagePublish() {
+  if (staged_.addedFrom >= 0) {
+    // What was added goes again: the copy in place is the one of the publish before.
+    if (::ftruncate(published_, staged_.addedFrom) != 0) fail();
+    publishedSize_ = staged_.addedFrom;
+  }
+  if (staged_.copy >= 0) {
+    removeTemporary(staged_.copyName);
+    ::close(staged_.copy);
+  }
+  staged_ = {};
 }
 
 bool SafeOutputFile::addedInPlace() {
@@ -167,23 +199,22 @@ bool SafeOutputFile::addedInPlace() {
   return false;
 }
 
-bool SafeOutputFile::publishCopy() {
+bool SafeOutputFile::stageCopy() {
   if (const std::string change = folderChange(); !change.empty()) {
     failure_ = change;
     return false;
   }
-  closePublished();
   std::string copyName;
   const int copy = newTemporary(copyName);
   if (copy < 0) return fail();
-  if (!copyRange(descriptor_, copy, 0, writtenSize_) || std::rename(copyName.c_str(), target_.c_str()) != 0) {
+  if (!copyRange(descriptor_, copy, 0, writtenSize_)) {
     fail();
     removeTemporary(copyName);
     ::close(copy);
     return false;
   }
-  published_ = copy;
-  publishedSize_ = writtenSize_;
+  staged_.copy = copy;
+  staged_.copyName = std::move(copyName);
   return true;
 }
 
@@ -197,11 +228,22 @@ int SafeOutputFile::newTemporary(std::string& path) const {
   return descriptor;
 }
 
+bool SafeOutputFile::prepare() {
+  if (!isOpen()) return false;
+  if (failure_.empty() && !temporary_.empty()) failure_ = folderChange();
+  // On the disk first, so that a crash of the system cannot leave an empty file where the
+  // earlier one was.
+  if (failure_.empty() && !temporary_.empty() && preparedSize_ != writtenSize_) {
+    if (::fsync(descriptor_) != 0) return fail();
+    preparedSize_ = writtenSize_;
+  }
+  return failure_.empty();
+}
+
 bool SafeOutputFile::commit() {
   if (!isOpen()) return false;
   const bool direct = temporary_.empty();
-  if (failure_.empty() && !direct) failure_ = folderChange();
-  if (failure_.empty() && !direct && !replaceWith(descriptor_, temporary_, target_)) fail();
+  if (prepare() && !direct && std::rename(temporary_.c_str(), target_.c_str()) != 0) fail();
   if (failure_.empty()) temporary_.clear();
   if (::close(descriptor_) != 0) fail();
   descriptor_ = -1;

@@ -38,8 +38,18 @@ class SafeOutputFile {
   // writes it in one step (within the copy's last page), else put a new complete copy in its
   // place: a failure or a kill at any moment leaves a complete copy there.
   bool publish();
-  // Puts everything written on the disk and in the file's place: the file's only sync. On any
-  // failure the temporary goes and the earlier file (or the last copy published) stays.
+  // The same in two steps, so that several files are put in place together: `stagePublish`
+  // makes the new copy (or adds what is new to the copy in place, which `unstagePublish` takes
+  // back); `finishPublish` puts a new copy in place. Without a failure, a staged publish is
+  // either finished or taken back before anything else is done with the file.
+  bool stagePublish();
+  void finishPublish();
+  void unstagePublish();
+  // Puts everything written so far on the disk, the file's only sync (again only if more is
+  // written afterwards); false, with the failure, when the file cannot take its place.
+  bool prepare();
+  // Prepares the file and puts it in its place. On any failure the temporary goes and the
+  // earlier file (or the last copy published) stays.
   bool commit();
   // The system's reason of the first failure ("No space left on device"), empty if none.
   const std::string& failure() const { return failure_; }
@@ -56,7 +66,8 @@ class SafeOutputFile {
   // Adds what is new to the copy in the file's place; false, that copy as it was, when it
   // cannot be added in one step or fails.
   bool addedInPlace();
-  bool publishCopy();
+  // A complete copy of what was written, made beside the target and kept in `staged_`.
+  bool stageCopy();
   // A new locked temporary beside the target with the replaced file's owner, group and mode (a
   // new file's the usual ones); -1 (with errno) when none can be made.
   int newTemporary(std::string& path) const;
@@ -69,6 +80,13 @@ class SafeOutputFile {
   off_t writtenSize_ = 0;
   int published_ = -1;     // the copy now in the file's place, while it is there
   off_t publishedSize_ = 0;
+  off_t preparedSize_ = -1;  // what was on the disk at the last prepare
+  // A publish begun and not yet finished or taken back.
+  struct Staged {
+    off_t addedFrom = -1;  // the size of the copy in place before the addition, or -1
+    int copy = -1;         // a new complete copy not yet in place, or -1
+    std::string copyName;
+  } staged_;
   std::string failure_;
 };
 

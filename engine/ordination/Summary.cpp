@@ -10,11 +10,11 @@
 #include "ordination/ScaleFac.h"
 #include "ordination/SummaryCorrelations.h"
 #include "ordination/SummaryLayout.h"
+#include "dialogue/SizeFit.h"
+#include "prepare/RoomStop.h"
 
 namespace engine {
 namespace {
-
-constexpr int kVariableTableRows = 1000;  // rows of the per-variable tables of four columns
 
 class SummaryPass {
  public:
@@ -32,13 +32,11 @@ class SummaryPass {
       regressAndScale();
       tableAndShift();
     }
-    if (roomForCorrelations()) {
-      r_.correlationsComputed = true;
-      correlateAxes(e_, d_, sc_, r_);
-      if (d_.q > 0 && !testFinished) environmentalTables(passiveVariables);
-    } else {
-      spaceShortage();
-    }
+    // Without room the run cannot give the tables it is asked for: it stops, in either build.
+    if (!roomForCorrelations(s_.environmentalCapacity, d_.q, d_.nAct))
+      stopForRoom(e_, noRoomForCorrelations(e_.dims, d_.q, d_.nAct), 30);
+    correlateAxes(e_, d_, sc_, r_);
+    if (d_.q > 0 && !testFinished) environmentalTables(passiveVariables);
     adjustSpecies();
     if (passiveVariables || testFinished) return r_;
     passiveSamples();
@@ -126,18 +124,6 @@ class SummaryPass {
         sc_.z[k][i] = sum;
       }
     }
-  }
-
-  bool roomForCorrelations() const {
-    const long long variables = d_.q + 8;
-    return variables <= kVariableTableRows && d_.nAct * variables <= s_.environmentalCapacity;
-  }
-
-  void spaceShortage() {
-    const SpaceMessage message = correlationSpaceMessage(e_.console.library());
-    both(message.text);
-    if (e_.console.library()) e_.fail(30, message.message);
-    r_.axisCount = 4;
   }
 
   void environmentalTables(bool passiveVariables) {

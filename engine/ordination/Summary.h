@@ -67,7 +67,6 @@ struct SummaryData {
 };
 
 struct SummaryResult {
-  bool correlationsComputed = false;           // the space flag
   int variables = 0;                           // q + 8: axis variables and environmental variables
   int axisCount = 0;                           // m: the highest axis whose scores vary
   int neigz = 0;                               // lowered to the axes that vary

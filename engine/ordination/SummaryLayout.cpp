@@ -133,20 +133,6 @@ std::string variableRow(int number, const datafile::Label& label, std::span<cons
   return lines("(I5,A,A,3(A,A))", items);
 }
 
-SpaceMessage correlationSpaceMessage(bool library) {
-  if (library) {
-    const char* parts[] = {"To obtain correlations, t-values and biplot scores, ",
-                           "increase in the main program the values of ", "NZMAX by 8, or NZDAT by 8*NZMAX."};
-    return {std::string(parts[0]) + '\n' + parts[1] + '\n' + parts[2] + '\n',
-            std::string(parts[0]) + parts[1] + parts[2]};
-  }
-  return {
-      " *** To obtain correlations, t-values and biplot scores \n"
-      " *** Increase in the main program the values of \n"
-      " *** NZMAX with 8, or NZDAT with 8*NZMAX.\n",
-      ""};
-}
-
 SpaceMessage passiveSpaceMessage(bool library) {
   if (library)
     return {

@@ -51,7 +51,6 @@ struct SpaceMessage {
   std::string text;     // for the screen and the print file
   std::string message;  // the one line the library build returns
 };
-SpaceMessage correlationSpaceMessage(bool library);
 SpaceMessage passiveSpaceMessage(bool library);
 
 }  // namespace engine

@@ -38,8 +38,7 @@ std::vector<std::size_t> offeredItems(const ResultItemsQuestion& q) {
   if (q.nextAnalysis == 2) return {4, 5, 6};
   if (q.nextAnalysis == 3) return {2, 3, 4, 5, 6, 7};
   if (q.samples - 1 < q.environmentalVariables) return {0, 1, 4, 5, 6};
-  if (q.space) return {0, 1, 2, 3, 4, 5, 6, 7};
-  return {0, 1, 2, 7};
+  return {0, 1, 2, 3, 4, 5, 6, 7};
 }
 
 void showItems(Console& c, const std::vector<std::size_t>& offered, const ResultCodes& codes) {
@@ -121,8 +120,6 @@ ResultCodes outDlg(Engine& engine, const ResultItemsQuestion& question) {
       if (!outChk(engine, codes, question.solLevel)) {
         // Only an accepted answer is logged, so that the CON file replays the run.
         logItems(c, offered, answered);
-        if (!question.space)
-          for (std::size_t i = 3; i <= 6; ++i) codes[i] = 0;
         return codes;
       }
     } else if (c.library()) {

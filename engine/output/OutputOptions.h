@@ -22,7 +22,6 @@ struct ResultItemsQuestion {
                          // environmental variables, 3 the same with regressions
   int environmentalVariables = 0;
   int samples = 0;
-  bool space = true;  // room for the extra result columns
 };
 
 // The single question: one code in 0-4, `current` the default.

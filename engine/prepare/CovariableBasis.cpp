@@ -9,6 +9,8 @@
 #include "format/FormatWriter.h"
 #include "input/InputAbort.h"
 #include "numeric/Kernels.h"
+#include "dialogue/SizeFit.h"
+#include "prepare/RoomStop.h"
 #include "prepare/UnitScale.h"
 #include "prepare/ValueRange.h"
 
@@ -116,17 +118,8 @@ AddCovarResult addCovar(Engine& e, int variable, const VariableTable& env, int n
                                   {static_cast<long long>(variable)}));
     return AddCovarResult::Collinear;
   }
-  if ((static_cast<long long>(cov.nvar) + 1) * nAll > capacity) {
-    if (e.console.library()) {
-      e.showAndPrint(" WARNING: Insufficient covariable space;  variable not selected or added. ' Note: space may be "
-                     "increased by rerunning GRADIX\n with the option for changing maximum data sizes\n");
-      e.fail(3, " WARNING: Insufficient covariable space;  variable not selected or added. ' Note: space may be "
-                "increased by rerunning GRADIX' with the option for changing maximum data sizes");
-    }
-    e.showAndPrint(" *** WARNING ***\n Insufficient covariable space; variable not selected or added\n"
-                   " Note: space may be increased by rerunning GRADIX\n with the option for changing maximum data sizes\n");
-    return AddCovarResult::NoSpace;
-  }
+  if ((static_cast<long long>(cov.nvar) + 1) * nAll > capacity)
+    stopForRoom(e, noRoomForCovariables("Insufficient covariable space", cov.nvar + 1), 3);
   cov.values.resize(static_cast<std::size_t>(cov.nvar + 1) * n);
   putcol(x, cov.nvar, cov.values, nAll);
   ++cov.nvar;

@@ -19,10 +19,11 @@ inline constexpr int kNoCovariableLeftStatus = 137;
 void covColl(Engine& engine, VariableTable& covariables, int nAct, int nAll, std::span<const double> p);
 
 // Outcome of adding an environmental variable to the basis.
-enum class AddCovarResult { Added, Collinear, NotInData, NoSpace };
+enum class AddCovarResult { Added, Collinear, NotInData };
 
 // Appends environmental variable `variable` (its number as read; a negative value gives its
-// 0-based position as -variable - 1) to the basis. capacity: the covariable value space.
+// 0-based position as -variable - 1) to the basis. capacity: the covariable value space; a
+// basis that it cannot hold stops the run (RoomStop.h).
 AddCovarResult addCovar(Engine& engine, int variable, const VariableTable& environmental, int nAll,
                         VariableTable& covariables, long long capacity, std::span<const double> p);
 

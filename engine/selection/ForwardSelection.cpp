@@ -12,6 +12,8 @@
 #include "core/EngineStop.h"
 #include "format/FormatWriter.h"
 #include "input/InputAbort.h"
+#include "dialogue/SizeFit.h"
+#include "prepare/RoomStop.h"
 
 namespace engine {
 namespace {
@@ -107,15 +109,13 @@ void endWithoutImprovement(Selection& s) {
   skipRemainingSteps(s);
 }
 
-bool basisFull(Selection& s) {
-  if (s.set.basis().nvar < s.e.dims.namax) return false;
-  Engine& e = s.e;
-  if (e.console.library()) e.fail(91, "Number of selected variables exceeds maximum number of covariables");
-  showAndPrint(e,
-               " *** WARNING ***\n Number of selected variables exceeds maximum number of covariables\n"
-               " Note: you may change data sizes by rerunning GRADIX\n and choosing a long dialogue\n"
-               " *** End of selection ***\n");
-  return true;
+// A step that adds a variable needs room for one covariable more than the basis holds; a step
+// that ends the selection needs none.
+void requireRoom(Selection& s) {
+  const int held = s.set.basis().nvar;
+  if (held < s.e.dims.namax) return;
+  stopForRoom(s.e, noRoomForCovariables("Number of selected variables exceeds maximum number of covariables", held + 1),
+              91);
 }
 
 // The caller's choice at this step, held to the range of a typed answer.
@@ -248,7 +248,6 @@ SelectionResult forwSel(Engine& e, SelectionInput& in) {
       showRanking(s);
     }
     ranked = false;
-    if (basisFull(s)) break;
     int byDefault = s.set.numberAt(s.best());
     int answer;
     for (;;) {
@@ -264,6 +263,7 @@ SelectionResult forwSel(Engine& e, SelectionInput& in) {
       byDefault = s.set.numberAt(j);
     }
     if (answer == 0) break;
+    requireRoom(s);
     // A variable refused is asked again, without showing the ranking again.
     ranked = !add(s, answer);
   }

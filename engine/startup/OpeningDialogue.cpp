@@ -145,6 +145,7 @@ void changeSizes(Engine& e) {
     c.line("        should be 8 higher than the number actually analysed.");
     constexpr auto& variables = answers::kVariableSizes;
     e.dialogue.askInt(variables.lo, covariables, variables.hi, variables.second.lo, environmental, variables.second.hi);
+    e.sizesPlace = c.answerPlace();
     logLine(e, variables.answerLine,
             {static_cast<long long>(covariables), static_cast<long long>(environmental)});
 

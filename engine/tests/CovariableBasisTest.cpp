@@ -117,7 +117,21 @@ TEST(AddCovar, OutcomesOfAddingAnEnvironmentalVariable) {
 
   EXPECT_EQ(addCovar(f.engine, 5, env, kN, cov, 10, kWeights), AddCovarResult::NotInData);
   EXPECT_NE(f.screen.str().find(" Variable   5 is not in the data. Please try again."), std::string::npos);
-  EXPECT_EQ(addCovar(f.engine, 8, env, kN, cov, 2 * kN - 1, kWeights), AddCovarResult::NoSpace);
+  // A basis without room stops the run in either build, naming the size it needs.
+  for (const EngineBuild build : {EngineBuild::Console, EngineBuild::Library}) {
+    EngineFixture full(build);
+    try {
+      addCovar(full.engine, 8, env, kN, cov, 2 * kN - 1, kWeights);
+      ADD_FAILURE() << "no stop";
+    } catch (const EngineStop& stop) {
+      EXPECT_EQ(stop.status(), 3);
+      EXPECT_NE(std::string(stop.what())
+                    .find("Insufficient covariable space: the maximum data sizes must give at least 2 covariables"),
+                std::string::npos)
+          << stop.what();
+    }
+  }
+  EXPECT_EQ(cov.nvar, 1);
   EXPECT_EQ(addCovar(f.engine, 8, env, kN, cov, 2 * kN, kWeights), AddCovarResult::Added);
   EXPECT_EQ(cov.nvar, 2);
   EXPECT_EQ(cov.numbers.back(), 8);

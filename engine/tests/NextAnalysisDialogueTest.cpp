@@ -153,20 +153,32 @@ TEST(NextDlg, MoreAxesBecomeCovariables) {
   }
 }
 
-TEST(NextDlg, MoreAxesThanTheBasisHolds) {
-  const std::string lines = " *** ABORT ***\n Number of covariables exceeds maximum number of covariables\n";
-  const std::string note = " Note: you may change data sizes by rerunning GRADIX and choosing a long dialogue\n";
-  NextRun r("4\n2\n");
-  r.engine.dims.namax = 1;
-  ASSERT_EQ(r.ask(), 0);
-  EXPECT_EQ(r.record.answer, 0);
-  EXPECT_TRUE(r.shown(lines + note));
-  EXPECT_NE(r.printed().find(lines + note + note), std::string::npos);
-
-  NextRun library("4\n2\n", EngineBuild::Library);
-  library.engine.dims.namax = 1;
-  EXPECT_EQ(library.ask(), 51);
-  EXPECT_EQ(library.message, "Number of covariables exceeds maximum number of covariables");
+// More axes, or variables made covariables, than the basis has room for stop the run in either
+// build, naming the size they need.
+TEST(NextDlg, CovariablesBeyondTheBasisLimitStopTheRun) {
+  const struct {
+    const char* what;
+    const char* typed;
+    int status;
+    const char* needed;
+  } cases[] = {
+      {"two more axes", "4\n2\n", 51, "at least 2 covariables"},
+      {"variables made covariables", "1\n2\n5\n", 55, "at least 2 covariables"},
+  };
+  for (const auto& c : cases) {
+    for (const EngineBuild build : {EngineBuild::Console, EngineBuild::Library}) {
+      SCOPED_TRACE(std::string(c.what) + (build == EngineBuild::Library ? " in the library" : ""));
+      NextRun r(c.typed, build);
+      r.engine.dims.namax = 1;
+      EXPECT_EQ(r.ask(), c.status);
+      const std::string reason =
+          std::string("Number of covariables exceeds maximum number of covariables: the maximum data sizes must give ") +
+          c.needed;
+      EXPECT_NE(r.message.find(reason), std::string::npos) << r.message;
+      EXPECT_TRUE(r.shown(" *** ERROR ***\n " + reason));
+      EXPECT_NE(r.printed().find(reason), std::string::npos);
+    }
+  }
 }
 
 TEST(NextDlg, NoMoreAxesToExtract) {
@@ -273,19 +285,6 @@ TEST(NextDlg, CovariablesFromVariablesStayOrthonormal) {
   EXPECT_TRUE(missing.shown(" Variable   3 is not in the data. Please try again."));
   EXPECT_EQ(missing.data.covariables.nvar, 0);
   EXPECT_TRUE(missing.shown("*** Type of analysis ***"));  // nothing changed: new options
-}
-
-TEST(NextDlg, VariablesBeyondTheBasisLimit) {
-  NextRun r("1\n2\n5\n");
-  r.engine.dims.namax = 1;
-  ASSERT_EQ(r.ask(), 0) << r.message;
-  EXPECT_EQ(r.record.answer, 0);
-  EXPECT_TRUE(r.shown(" Number of covariables exceeds maximum number of covariables\n"));
-
-  NextRun library("1\n2\n5\n", EngineBuild::Library);
-  library.engine.dims.namax = 1;
-  EXPECT_EQ(library.ask(), 55);
-  EXPECT_EQ(library.message, "Number of covariables exceeds maximum number of covariables");
 }
 
 TEST(NextDlg, DeletionsStopAtTheLastVariable) {

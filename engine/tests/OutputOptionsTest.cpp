@@ -135,28 +135,24 @@ TEST(OutputOptions, WithoutASolFileRequestsGoToThePrintFile) {
 TEST(OutputOptions, NextAnalysisAnswerChoosesTheItems) {
   ResultItemsQuestion q = allEightItems();
   q.nextAnalysis = 3;
-  q.space = false;
   EngineOverText f("654321\n");
-  // Items 3 to 8 asked; without space items 4 to 7 end up 0 whatever was answered.
-  EXPECT_EQ(outDlg(f.engine, q), (ResultCodes{0, 0, 6, 0, 0, 0, 0, 1}));
+  // Items 3 to 8 asked.
+  EXPECT_EQ(outDlg(f.engine, q), (ResultCodes{0, 0, 6, 5, 4, 3, 2, 1}));
   EXPECT_NE(f.screen.str().find(" Regr-coef t-values  Inter-cor Envi-bipl Centroids Linea-com\n"), std::string::npos);
   EXPECT_NE(f.screen.str().find("  6  5  4  3  2  1 = ordination output\n"), std::string::npos);
 
   struct Case {
     int nextAnalysis, environmentalVariables;
-    bool space;
     ResultCodes codes;  // all defaults 2
   };
   const Case cases[] = {
-      {0, 0, true, {2, 2, 0, 0, 0, 0, 0, 0}},
-      {2, 3, true, {0, 0, 0, 0, 2, 2, 2, 0}},
-      {1, 3, false, {2, 2, 2, 0, 0, 0, 0, 2}},
+      {0, 0, {2, 2, 0, 0, 0, 0, 0, 0}},
+      {2, 3, {0, 0, 0, 0, 2, 2, 2, 0}},
   };
   for (const Case& c : cases) {
     ResultItemsQuestion items = allEightItems();
     items.nextAnalysis = c.nextAnalysis;
     items.environmentalVariables = c.environmentalVariables;
-    items.space = c.space;
     EngineOverText blank("\n");
     EXPECT_EQ(outDlg(blank.engine, items), c.codes) << c.nextAnalysis << " " << c.environmentalVariables;
   }

@@ -14,17 +14,18 @@
 
 #include "testing/AsNobody.h"
 #include "testing/FileSizeLimit.h"
+#include "io/OutputTarget.h"
+#include "tests/RunOutputFiles.h"
 #include "tests/TypedRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The start of an earlier run's output of each kind: only such a file is replaced.
-const std::string kEarlierSol = " run before\n CA  \t Canonical axes:\t 0\n";
-const std::string kEarlierTable = "Environment-by-species table, analysis 4 of the run before\n";
-const std::string kEarlierPrint =
-    " Program GRADIX Version 1.0\n\n\n\n For explanation of the input/output see the manual or\n run before\n";
+// An earlier run's output of each kind: only such a file is replaced.
+using runoutputs::kEarlierPrint;
+using runoutputs::kEarlierSol;
+using runoutputs::kEarlierTable;
 
 TEST(OutputSafetyRun, ARunThatStopsOnBadDataLeavesThePreviousResults) {
   const fs::path folder = typedrun::exampleFolder();
@@ -185,6 +186,28 @@ TEST(OutputSafetyRun, ResultsAreOnDiskWhileTheProgramWaitsForAnAnswer) {
   EXPECT_EQ(printWhileWaiting, testfolder::read(folder / "run.out"));
 }
 
+// A run that sends its tables to the print file only puts the SOL file without results in the
+// place of the earlier one as soon as its results are on disk, beside the print file that has
+// them, not only at its end.
+TEST(OutputSafetyRun, WhileTheProgramWaitsAnEarlierSolFileIsAlreadyReplaced) {
+  const fs::path folder = typedrun::exampleFolder();
+  testfolder::write(folder / "run.sol", kEarlierSol);
+  std::string solWhileWaiting, printWhileWaiting;
+  const int status = runWaitingAt(folder, typedrun::opening(false, true) + "5\n" + std::string(11, '\n') + "1 1 1 1 1 1 1 1\n",
+                                  " 4 = more ordination axes\n Range of valid answers:", [&] {
+                                    solWhileWaiting = testfolder::read(folder / "run.sol");
+                                    printWhileWaiting = testfolder::read(folder / "run.out");
+                                  });
+  ASSERT_EQ(status, 0);
+  const std::string placeholder = std::string(engine::kSolutionPlaceholderLine) + "\n";
+  EXPECT_EQ(solWhileWaiting, placeholder);
+  EXPECT_NE(printWhileWaiting.find(" BipE: "), std::string::npos);
+  EXPECT_EQ(testfolder::read(folder / "run.sol"), placeholder);
+  EXPECT_NE(testfolder::read(folder / "run.out").find(" *** No result tables written to the SOL file: the earlier run.sol is "
+                                                      "replaced by one without results\n"),
+            std::string::npos);
+}
+
 // The program of that name in a folder of the search path, empty when there is none.
 std::string programOnPath(const std::string& name) {
   const char* path = std::getenv("PATH");
@@ -246,16 +269,18 @@ TEST(OutputSafetyRun, ADeviceTypedAsAnOutputIsRefusedNamingItsKindAndAnotherName
 }
 
 // Replays the CON file in the folder in a process whose files may grow to `sizeLimit` bytes
-// only: the system kills it (SIGXFSZ) when it writes past that. Returns the signal that
-// ended it, 0 when it exited.
+// only: the system kills it (SIGXFSZ) when it writes past that. Its standard error goes to
+// errors.txt. Returns the signal that ended it, 0 when it exited.
 int replayWithSizeLimit(const fs::path& folder, const std::string& con, rlim_t sizeLimit) {
   const pid_t pid = fork();
   if (pid == 0) {
     const rlimit limit{sizeLimit, sizeLimit};
+    if (chdir(folder.c_str()) != 0) _exit(127);
     const int quiet = open("/dev/null", O_WRONLY);
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || quiet < 0 || chdir(folder.c_str()) != 0) _exit(127);
+    const int errors = open("errors.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || quiet < 0 || errors < 0) _exit(127);
     dup2(quiet, 1);
-    dup2(quiet, 2);
+    dup2(errors, 2);
     setenv("GRADIXINI", "", 1);
     execl(GRADIX_PROGRAM, GRADIX_PROGRAM, con.c_str(), static_cast<char*>(nullptr));
     _exit(127);
@@ -265,43 +290,62 @@ int replayWithSizeLimit(const fs::path& folder, const std::string& con, rlim_t s
   return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
-bool holdsTemporaries(const fs::path& folder) {
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().filename().string().find(".gradix-tmp-") != std::string::npos) return true;
-  return false;
-}
-
-// A write stopped by the file-size limit fails the run instead of killing it; either way the
-// earlier results stay whole, and what a run killed while it wrote leaves (a temporary that no
-// writer holds) the next run clears.
+// A write stopped by the file-size limit fails the run instead of killing it, and the outputs
+// of a run take their places together or not at all: whichever of them fails, the earlier
+// results stay whole (the same bytes in the same files), the failure named with the others
+// kept. What a run killed while it wrote leaves (a temporary that no writer holds) the next run
+// clears.
 TEST(OutputSafetyRun, ARunStoppedOrKilledWhileItWritesLeavesTheEarlierResultsWhole) {
   const fs::path folder = typedrun::exampleFolder();
-  fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / "valley.con", folder / "valley.con");
-  const std::pair<const char*, const std::string&> outputs[] = {
-      {"valley.out", kEarlierPrint}, {"valley.sol", kEarlierSol}, {"SPEC_ENV.TAB", kEarlierTable}};
-  for (const auto& [name, earlier] : outputs) testfolder::write(folder / name, earlier);
+  const std::string con = testfolder::read(fs::path(GRADIX_EXAMPLES_DIR) / "valley.con");
+  const std::string codes = "  2  2  2  2  2  2  2  2 = ordination output";
+  std::string noTables = con;
+  noTables.replace(noTables.find(codes), codes.size(), "  0  0  0  0  0  0  0  0 = ordination output");
+  const std::vector<std::string> names{"valley.out", "valley.sol", "SPEC_ENV.TAB"};
+  struct Case {
+    const char* what;
+    const std::string& con;
+    rlim_t sizeLimit;
+    const char* toldIn;
+    const char* told;
+  };
+  const Case cases[] = {
+      // The SOL file (some 25 kB) fails; the screen log (some 12 kB) is written and says so.
+      {"the SOL file", con, 16000, "output.log",
+       " Error writing file valley.sol: File too large\n valley.out and SPEC_ENV.TAB stay as they were: the output "
+       "files of a run take their places together\n"},
+      // Without result tables the screen log is the largest file: without it, none is written.
+      {"the screen log", noTables, 8000, "errors.txt",
+       " Error writing file output.log: File too large\n valley.sol, valley.out and SPEC_ENV.TAB stay as they were: "
+       "output.log, which tells of the run, could not be written\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testfolder::write(folder / "valley.out", kEarlierPrint);
+    testfolder::write(folder / "valley.sol", kEarlierSol);
+    testfolder::write(folder / "SPEC_ENV.TAB", kEarlierTable);
+    testfolder::write(folder / "valley.con", c.con);
+    const runoutputs::Outputs earlier = runoutputs::outputsIn(folder, names);
+    ASSERT_EQ(replayWithSizeLimit(folder, "valley.con", c.sizeLimit), 0);
+    EXPECT_EQ(runoutputs::outputsIn(folder, names), earlier);
+    EXPECT_NE(testfolder::read(folder / c.toldIn).find(c.told), std::string::npos) << testfolder::read(folder / c.toldIn);
+    EXPECT_FALSE(runoutputs::holdsTemporaries(folder));
+  }
 
-  // Stopped halfway through the SOL file (some 25 kB), after its screen log (some 12 kB) is
-  // complete: no signal ends the run; the SOL file keeps its earlier content, and the files
-  // the run wrote whole replace theirs.
-  ASSERT_EQ(replayWithSizeLimit(folder, "valley.con", 16000), 0);
-  EXPECT_EQ(testfolder::read(folder / "valley.sol"), kEarlierSol);
-  EXPECT_NE(testfolder::read(folder / "valley.out").find(" **** Summary ****"), std::string::npos);
-  EXPECT_NE(testfolder::read(folder / "SPEC_ENV.TAB").find("Moisture"), std::string::npos);
-  EXPECT_FALSE(holdsTemporaries(folder));
-
+  testfolder::write(folder / "valley.con", con);
   testfolder::write(folder / "valley.sol.gradix-tmp-AbCdEf", "half a SOL file");
-  ASSERT_TRUE(holdsTemporaries(folder));
+  ASSERT_TRUE(runoutputs::holdsTemporaries(folder));
   const typedrun::Run complete = typedrun::run("", {"valley.con"}, folder);
   ASSERT_EQ(complete.outcome.exitStatus, 0) << complete.file("output.log");
   EXPECT_NE(complete.file("valley.sol").find(" Samp: "), std::string::npos);
   EXPECT_NE(complete.file("valley.out").rfind(" Program GRADIX Version 1.0\n", 0), std::string::npos);
   EXPECT_NE(complete.file("SPEC_ENV.TAB").find("Moisture"), std::string::npos);
-  EXPECT_FALSE(holdsTemporaries(folder));
+  EXPECT_FALSE(runoutputs::holdsTemporaries(folder));
 }
 
 // On a full device the SOL file fails at the first analysis: the user is told at the next
-// question, once, rather than after typing a whole second analysis for nothing.
+// question, once, rather than after typing a whole second analysis for nothing; the print file
+// is not put in place either, then or at the end, as the outputs of a run go together.
 TEST(OutputSafetyRun, ATypedRunTellsAFailedWriteOnceAtTheQuestionWhereItFails) {
   const fs::path folder = typedrun::exampleFolder();
   // Files may grow to 10,000 bytes only: the SOL file of a CA is larger, the print file and
@@ -315,13 +359,16 @@ TEST(OutputSafetyRun, ATypedRunTellsAFailedWriteOnceAtTheQuestionWhereItFails) {
   if (r.noTerminal) GTEST_SKIP() << "no pseudo-terminal here";
   EXPECT_EQ(r.outcome.exitStatus, 1);
   const std::string& screen = r.outcome.output;
-  const std::string reason = " Error writing file run.sol: File too large\n";
-  const std::size_t told = screen.find(reason);
-  ASSERT_NE(told, std::string::npos) << screen;
-  EXPECT_EQ(screen.find(reason, told + 1), std::string::npos) << screen;
-  EXPECT_LT(told, screen.find(" 0 = stop\n")) << screen;
+  for (const std::string told : {" Error writing file run.sol: File too large\n",
+                                 " run.out stays as it was: the output files of a run take their places together\n"}) {
+    const std::size_t at = screen.find(told);
+    ASSERT_NE(at, std::string::npos) << screen;
+    EXPECT_EQ(screen.find(told, at + 1), std::string::npos) << screen;
+    EXPECT_LT(at, screen.find(" 0 = stop\n")) << screen;
+  }
   EXPECT_FALSE(fs::exists(folder / "run.sol"));
-  EXPECT_NE(r.file("run.out").find(" Program GRADIX Version"), std::string::npos);
+  EXPECT_FALSE(fs::exists(folder / "run.out"));
+  EXPECT_NE(r.file("GRADIX.CON").find(" = analysis number"), std::string::npos);
 }
 
 }  // namespace

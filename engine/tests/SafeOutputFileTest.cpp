@@ -9,6 +9,7 @@
 #include <functional>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,50 @@ TEST(SafeOutputFile, APublishThatFailsOrIsKilledLeavesTheLastCompleteCopy) {
                                    << "\", in place of the " << earlier.size() << " published";
       fs::remove_all(folder);
     }
+  }
+}
+
+// Publishes a print file and a SOL file together, adds to both and, with files limited to
+// 10,000 bytes, publishes them together again: the SOL file's addition passes the limit, the
+// print file's does not. Exits with 0 when that publish failed for the SOL file alone.
+void publishTwoPastTheSizeLimit(const fs::path& folder, std::size_t printed, std::size_t added) {
+  const auto print = engine::deferredFile((folder / "run.out").string());
+  const auto sol = engine::deferredFile((folder / "run.sol").string());
+  std::ofstream* const both[] = {print.get(), sol.get()};
+  *print << lines(0, printed);
+  *sol << lines(0, 1000);
+  if (!engine::publishTogether(both)) std::exit(2);
+  *print << lines(100000, added);
+  *sol << lines(100000, 20000);
+  const rlimit limit{10000, 10000};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const bool published = engine::publishTogether(both);
+  const bool solAlone = engine::writeFailure(*sol) == "File too large" && engine::writeFailure(*print).empty();
+  engine::discardFile(*print);
+  engine::discardFile(*sol);
+  std::exit(!published && solAlone ? 0 : 1);
+}
+
+// Files published together are all put in place or none is: what the print file could take is
+// taken back when the SOL file fails, whether it was added to the copy in place or made a new copy.
+TEST(SafeOutputFile, FilesPublishedTogetherAreAllNewOrAllAsBefore) {
+  const struct {
+    const char* what;
+    std::size_t printed, added;
+  } cases[] = {
+      {"an addition within the copy's last page", 5000, 3000},
+      {"an addition that makes a new copy", 3000, 3000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = testfolder::make();
+    EXPECT_EXIT(publishTwoPastTheSizeLimit(folder, c.printed, c.added), ::testing::ExitedWithCode(0), "");
+    const std::string print = testfolder::read(folder / "run.out"), sol = testfolder::read(folder / "run.sol");
+    EXPECT_TRUE(print == lines(0, c.printed)) << print.size() << " bytes in the print file's place";
+    EXPECT_TRUE(sol == lines(0, 1000)) << sol.size() << " bytes in the SOL file's place";
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"run.out", "run.sol"}));
+    fs::remove_all(folder);
   }
 }
 

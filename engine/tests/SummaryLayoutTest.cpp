@@ -196,47 +196,30 @@ TEST(SummaryLayout, TheNextAnalysisAnswerChoosesWhatIsPrinted) {
   }
 }
 
-TEST(SummaryLayout, ShortageOfSpaceForCorrelations) {
+// The correlations, t-values and biplot scores take the variables analysed and the 8 scores of
+// the axes of every active sample: without room for them the run cannot give what it is asked,
+// and stops in either build, saying the size it needs.
+TEST(SummaryLayout, ShortageOfSpaceForCorrelationsStopsTheRun) {
   const HarnessResult h = runOrdination(randomRows(3, 12, 6, true), -1, 4, randomRows(4, 12, 2, false));
   SummarySettings s;
   s.ity = -1;
   s.scaling = 2;
   s.environmentalCapacity = 12 * 10 - 1;
-  const SummaryRun run = runSummary(h, s);
-  const std::string message =
-      " *** To obtain correlations, t-values and biplot scores \n"
-      " *** Increase in the main program the values of \n"
-      " *** NZMAX with 8, or NZDAT with 8*NZMAX.\n";
-  EXPECT_NE(run.screen.find(message), std::string::npos);
-  EXPECT_NE(run.print.find(message), std::string::npos);
-  EXPECT_EQ(run.print.find("stand. dev."), std::string::npos);
-  EXPECT_FALSE(run.result.correlationsComputed);
-  EXPECT_EQ(run.result.axisCount, 4);
-  EXPECT_NE(run.screen.find(" Sum of all canonical"), std::string::npos);
-  // After a finished test only the message is printed.
-  SummarySettings finished = s;
-  finished.testType = 10001;
-  const SummaryRun quiet = runSummary(h, finished);
-  EXPECT_EQ(quiet.screen, message);
-  EXPECT_EQ(quiet.print, message);
-  // The species scores are adjusted for the species variance all the same.
-  const SummaryRun roomy = runSummary(h, [&] {
-    SummarySettings r = s;
-    r.environmentalCapacity = 12 * 10;
-    return r;
-  }());
-  EXPECT_TRUE(roomy.result.correlationsComputed);
-  for (std::size_t k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(run.u[k][0], roomy.u[k][0]);
-
-  try {
-    runSummary(h, s, EngineBuild::Library);
-    ADD_FAILURE() << "no stop";
-  } catch (const EngineStop& stop) {
-    EXPECT_EQ(stop.status(), 30);
-    EXPECT_STREQ(stop.what(),
-                 "To obtain correlations, t-values and biplot scores, increase in the main program the values of "
-                 "NZMAX by 8, or NZDAT by 8*NZMAX.");
+  for (const EngineBuild build : {EngineBuild::Console, EngineBuild::Library}) {
+    try {
+      runSummary(h, s, build);
+      ADD_FAILURE() << "no stop";
+    } catch (const EngineStop& stop) {
+      EXPECT_EQ(stop.status(), 30);
+      EXPECT_NE(std::string(stop.what()).find("To obtain correlations, t-values and biplot scores of 2 environmental "
+                                              "variables, the maximum data sizes must give at least"),
+                std::string::npos)
+          << stop.what();
+    }
   }
+  s.environmentalCapacity = 12 * 10;
+  const SummaryRun roomy = runSummary(h, s);
+  EXPECT_NE(roomy.print.find("stand. dev."), std::string::npos);
 }
 
 TEST(SummaryLayout, ShortageOfSpaceForPassiveSamples) {

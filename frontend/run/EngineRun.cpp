@@ -63,9 +63,10 @@ std::optional<RunEnd> prepareProject(ProjectDocument& doc, RunHost& host, Messag
     return RunEnd::Failed;
   }
   if (!saved) return RunEnd::Failed;
-  // A run whose output codes send nothing to the SOL file leaves it as it is.
+  // Every run replaces the results of an earlier one, by its own or, when its output codes
+  // send nothing to the SOL file, by none.
   const fs::path sol = besideProject(doc.settings().solFile, doc.folder());
-  if (!writesSolution(projectOutputs(doc.settings(), doc.folder())) || !solutionHasResults(sol)) return std::nullopt;
+  if (doc.settings().solFile.empty() || !solutionHasResults(sol)) return std::nullopt;
   switch (boxes.show(overwriteQuestion(platform::writeTargetOf(sol.string(), doc.folder())),
                      kBoxYesNoCancel | kBoxQuestion | kBoxDefaultNo, 3092)) {
     case kButtonYes:

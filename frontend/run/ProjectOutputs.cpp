@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,6 @@
 #include "core/EngineSettings.h"
 #include "startup/IniFile.h"
 #include "project/ProjectValidation.h"
-#include "dialogue/ResultCodes.h"
 #include "files/WritePlace.h"
 #include "files/WriteTarget.h"
 
@@ -25,16 +23,6 @@ std::string shownName(const engine::OutputTarget& file, const fs::path& projectF
   return fs::path(file.name).lexically_relative(engine::fullName(".", projectFolder)).string();
 }
 
-// Whether a code of the project's line of output codes sends a result to the SOL file; a blank
-// line takes the initialization file's defaults, as the engine does.
-bool codesWriteSolution(const ProjectSettings& settings, const engine::EngineSettings& engineSettings) {
-  const std::size_t places = resultCodePlaces(settings);
-  const std::span<const int> codes =
-      settings.resultCodes.empty() ? std::span<const int>(engineSettings.outputCodes) : std::span<const int>(settings.resultCodes);
-  return std::any_of(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(std::min(places, codes.size())),
-                     engine::writesSolution);
-}
-
 }  // namespace
 
 ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& projectFolder) {
@@ -46,9 +34,10 @@ ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& p
   engine::EngineSettings engineSettings;
   const engine::IniResult ini = engine::readIni(engineSettings, engine::iniCandidates(folder.string()));
   if (!ini.path.empty()) outputs.iniFile = engine::fullName(ini.path, folder);
-  if (codesWriteSolution(settings, engineSettings))
-    outputs.files.push_back({engine::fullName(besideProject(settings.solFile, folder).string(), folder),
-                             engine::OutputKind::Solution});
+  // Written whatever the output codes: a run that sends no table there replaces an earlier
+  // SOL file by one without results.
+  outputs.files.push_back({engine::fullName(besideProject(settings.solFile, folder).string(), folder),
+                           engine::OutputKind::Solution});
   if (engineSettings.solLevel == 2) {
     outputs.files.push_back({engine::fullName(engineSettings.specEnvFile, folder), engine::OutputKind::SpecEnvTable});
     if (!ini.path.empty() && engine::namedByIni(ini, engine::kIniTableLine)) outputs.tableIniFile = outputs.iniFile;
@@ -64,11 +53,6 @@ std::vector<std::string> projectFiles(const ProjectSettings& settings, const fs:
     if (!name->empty()) files.push_back(engine::fullName(besideProject(*name, folder).string(), folder));
   for (const engine::OutputTarget& output : projectOutputs(settings, folder).files) files.push_back(output.name);
   return files;
-}
-
-bool writesSolution(const ProjectOutputs& outputs) {
-  return std::any_of(outputs.files.begin(), outputs.files.end(),
-                     [](const engine::OutputTarget& file) { return file.kind == engine::OutputKind::Solution; });
 }
 
 std::vector<std::string> outputLines(const ProjectOutputs& outputs, const fs::path& projectFolder) {

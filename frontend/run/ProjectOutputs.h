@@ -31,10 +31,6 @@ ProjectOutputs projectOutputs(const ProjectSettings& settings, const std::filesy
 // the permutation file and the outputs.
 std::vector<std::string> projectFiles(const ProjectSettings& settings, const std::filesystem::path& conPath);
 
-// Whether the SOL file is among the outputs: the project names one and a code of its line of
-// output codes sends a result there.
-bool writesSolution(const ProjectOutputs& outputs);
-
 // The project view's lines: "Writes print file gradix.out", ... (names beside the project
 // without their folder).
 std::vector<std::string> outputLines(const ProjectOutputs& outputs, const std::filesystem::path& projectFolder);

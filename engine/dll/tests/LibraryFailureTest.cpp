@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dll/tests/LibraryFixture.h"
+#include "dll/tests/ReplayFolder.h"
 #include "tests/ProcessRun.h"
 
 namespace librarytest {
@@ -152,47 +153,6 @@ TEST(LibraryFailure, ALockRefusalIsOneLineWhateverItsNamesHold) {
       << host.output;
 }
 
-// The outputs of the example's run, each as a file stands: its inode and its bytes, so that
-// a file put in its place is told apart from the one left.
-using Outputs = std::map<std::string, std::pair<ino_t, std::string>>;
-
-Outputs outputsIn(const fs::path& folder) {
-  Outputs outputs;
-  for (const char* name : {"valley.out", "valley.sol", "SPEC_ENV.TAB"}) {
-    struct stat st {};
-    if (stat((folder / name).c_str(), &st) == 0) outputs[name] = {st.st_ino, testfolder::read(folder / name)};
-  }
-  return outputs;
-}
-
-bool replaced(const Outputs& before, const Outputs& after, const std::string& name) {
-  return before.at(name) != after.at(name);
-}
-
-struct StopRun {
-  testprocess::Outcome outcome;
-  Outputs outputs;
-};
-
-// The program replays the CON text in the folder, which holds the example run's outputs.
-StopRun replayIn(const fs::path& folder, const char* program, const std::string& con) {
-  testfolder::write(folder / "stop.con", con);
-  StopRun r{testprocess::run(program, {"stop.con"}, "", folder.string(), {"GRADIXINI="}), {}};
-  r.outputs = outputsIn(folder);
-  return r;
-}
-
-// A folder whose outputs are those of a complete run of the example.
-fs::path folderWithResults() {
-  const fs::path folder = dataFolder();
-  testfolder::write(folder / "valley.con", valleyCon());
-  const testprocess::Outcome good = testprocess::run(GRADIX_PROGRAM, {"valley.con"}, "", folder.string(), {"GRADIXINI="});
-  EXPECT_EQ(good.exitStatus, 0) << good.output;
-  EXPECT_EQ(outputsIn(folder).size(), 3u);
-  return folder;
-}
-
-const char* const kPrograms[] = {GRADIX_PROGRAM, GRADHOST_PROGRAM};
 
 // A run that stops before its results, at any stage, leaves the print file, the SOL file and
 // the table of the last run as they were, in the console program and the library alike; what
@@ -235,10 +195,10 @@ TEST(LibraryFailure, ARunThatStopsBeforeItsResultsLeavesEveryEarlierOutput) {
   }
 }
 
-// Over every answer line of the example made a bad answer: a run that stops either leaves
-// every earlier output or puts in place a print file and a SOL file that describe the same
-// run, never one without the other.
-TEST(LibraryFailure, AStoppedRunsPrintFileAndSolFileDescribeOneRun) {
+// Over every answer line of the example made a bad answer, in the console program and the
+// library alike: the run's outputs take their places together or not at all (a stopped run's
+// print file then ending with its reason), never some of them.
+TEST(LibraryFailure, AStoppedRunsOutputsAreAllItsOwnOrAllEarlier) {
   const std::vector<std::string> badAnswers = {"  55555 = bad", " -7 x = bad"};
   const std::string con = valleyCon();
   std::vector<std::string> lines;
@@ -246,25 +206,29 @@ TEST(LibraryFailure, AStoppedRunsPrintFileAndSolFileDescribeOneRun) {
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   const fs::path folder = folderWithResults();
   const Outputs earlier = outputsIn(folder);
-  int keptAll = 0;
+  int keptAll = 0, replacedAll = 0;
   for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (runoutputs::namesAnOutput(lines[i])) continue;
     for (const std::string& bad : badAnswers) {
       std::string edited;
       for (std::size_t k = 0; k < lines.size(); ++k) edited += (k == i ? bad : lines[k]) + "\n";
       for (const char* program : kPrograms) {
         SCOPED_TRACE("line " + std::to_string(i + 1) + " as \"" + bad + "\" in " + program);
         // Each edit meets the example's outputs.
-        for (const auto& [name, file] : earlier) testfolder::write(folder / name, file.second);
+        for (const auto& [name, file] : earlier) testfolder::write(folder / name, file.text);
         const Outputs before = outputsIn(folder);
         const StopRun r = replayIn(folder, program, edited);
+        runoutputs::expectOutputsOfOneRun(folder, before, {r.outcome.exitStatus, saidBy(folder, program, r), r.outputs},
+                                          "valley.out");
         if (r.outcome.exitStatus == 0) continue;
-        EXPECT_EQ(replaced(before, r.outputs, "valley.out"), replaced(before, r.outputs, "valley.sol"));
-        EXPECT_TRUE(!replaced(before, r.outputs, "SPEC_ENV.TAB") || replaced(before, r.outputs, "valley.sol"));
         if (r.outputs == before) ++keptAll;
+        else ++replacedAll;
       }
     }
   }
+  // Both kinds of stop are met: before the results began, and after.
   EXPECT_GT(keptAll, 20);
+  EXPECT_GT(replacedAll, 0);
 }
 
 }  // namespace

@@ -426,15 +426,16 @@ TEST(ConFamily, GeneratedEditsMeanOneAnalysisToEveryReader) {
 }
 
 // Changed maximum sizes around what a project's data need: the smallest sizes that hold them
-// (its environmental values of every sample, its polynomials' covariables, its passive samples).
+// (its environmental values of every sample with the 8 scores of the axes beside them, which
+// the correlations take, its polynomials' covariables, its passive samples).
 struct SizedProject {
   const char* name;
   engine::SizeAnswers fitting;
 };
 constexpr SizedProject kSizedProjects[] = {
-    {"ca_weights_deletions", {28, 2, 32, 0, 0}},
-    {"rda_partial_products", {30, 0, 32, 2, 7}},
-    {"dcca_polynomial_partial", {30, 0, 32, 11, 6}},
+    {"ca_weights_deletions", {28, 2, 32, 0, 8}},
+    {"rda_partial_products", {30, 0, 32, 2, 15}},
+    {"dcca_polynomial_partial", {30, 0, 32, 11, 14}},
 };
 
 gradwin::ProjectSettings exampleProject(const std::string& name) {

@@ -182,10 +182,14 @@ TEST(EngineRun, TheSolutionQuestionNamesTheFileALinkLeadsTo) {
                                        " (a link to " + (r.folder / "runs" / "first.sol").string() +
                                        ")\r\n already exists - overwrite it?");
 
+  // A run that sends its tables to the print file only replaces the earlier results too (by
+  // none): the question is the same.
   r.boxes.shown.clear();
-  r.doc.settings().resultCodes = {1, 1};  // the print file only
-  EXPECT_TRUE(r.run()) << testing::PrintToString(r.texts());
-  EXPECT_TRUE(r.boxes.shown.empty()) << testing::PrintToString(r.texts());
+  r.doc.settings().resultCodes = {1, 1};
+  r.boxes.answers = {gradwin::kButtonCancel};
+  EXPECT_EQ(runEngine(r.doc, r.host, r.loader), gradwin::RunEnd::Declined);
+  ASSERT_EQ(r.boxes.shown.size(), 1u);
+  EXPECT_NE(r.boxes.shown[0].text.find("already exists - overwrite it?"), std::string::npos);
   EXPECT_EQ(testfolder::read(r.folder / "runs" / "first.sol"), kEarlierScores);
 }
 

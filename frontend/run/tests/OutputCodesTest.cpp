@@ -1,8 +1,9 @@
 // The line of ordination output codes of a hand-edited project means one thing to the engine
-// and the front-end: the SOL file the front-end says the run writes is the one the engine
-// writes, and the line the front-end saves back makes the engine write the same file.
+// and the front-end: the line the front-end saves back makes the engine write the same SOL
+// file, and an earlier SOL file, which every run replaces, is among the outputs it lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,10 +26,12 @@ std::string withCodesLine(const std::string& text, const std::string& line) {
   return text.substr(0, start) + line + text.substr(text.find('\n', at));
 }
 
-// The SOL file the engine writes from `con` in `dir`; nothing when it writes none.
-std::optional<std::string> engineSolution(const fs::path& dir, const std::string& con) {
+// The SOL file the engine writes from `con` in `dir`, over an `earlier` one when given; nothing
+// when it writes none.
+std::optional<std::string> engineSolution(const fs::path& dir, const std::string& con, const std::string& earlier = {}) {
   const fs::path sol = dir / "valley.sol";
   fs::remove(sol);
+  if (!earlier.empty()) testfolder::write(sol, earlier);
   testfolder::write(dir / "edited.con", con);
   const testprocess::Outcome run = testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string());
   EXPECT_EQ(run.exitStatus, 0) << testfolder::read(dir / "output.log");
@@ -66,7 +69,14 @@ TEST(OutputCodes, TheFrontEndTakesTheLineAsTheEngineDoes) {
     gradwin::ProjectDocument doc(services.forDocument());
     doc.setPath(dir / "edited.con");
     ASSERT_TRUE(doc.initDoc()) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
-    EXPECT_EQ(gradwin::run::writesSolution(gradwin::run::projectOutputs(doc.settings(), dir)), c.solution);
+    // An earlier SOL file is replaced either way, by one without results when no code sends a
+    // table there: the front-end counts it among the run's outputs, whatever the codes.
+    const std::optional<std::string> over = engineSolution(dir, edited, " run before\n CA  \t Canonical axes:\t 0\n");
+    EXPECT_EQ(over, c.solution ? byEngine : std::string(engine::kSolutionPlaceholderLine) + "\n");
+    const auto outputs = gradwin::run::projectOutputs(doc.settings(), dir).files;
+    EXPECT_TRUE(std::any_of(outputs.begin(), outputs.end(), [](const engine::OutputTarget& file) {
+      return file.kind == engine::OutputKind::Solution;
+    }));
     // Saved by the front-end, the project makes the engine write the same SOL file.
     const std::optional<std::string> resaved = engineSolution(dir, gradwin::conFileText(doc.settings()));
     EXPECT_EQ(resaved.has_value(), c.solution);
