@@ -77,21 +77,19 @@ void compareSampleLabels(Engine& engine, const VariableMessages& messages, fmtio
     const int n = sampleNumbers[k];
     const Label& species = speciesSampleLabels[k];
     const Label& file = fileLabels[static_cast<std::size_t>(n) - 1];
-    showAndPrint(engine, fmtio::write("(1X,I5,2X,2A,16X,2A)",
-                                      {n, species.half(0), species.half(1), file.half(0), file.half(1)}));
+    showAndPrint(engine, fmtio::write("(1X,I5,2X,A,16X,A)", {n, species.shown(), file.shown()}));
   }
 }
 
 void listCovariableNames(Engine& engine, const std::vector<Label>& labels) {
-  static const fmtio::Format kNames = fmtio::Format::compile("((7(1X,2A)/))");
-  std::vector<fmtio::OutItem> halves;
-  for (const Label& l : labels) {
-    halves.emplace_back(l.half(0));
-    halves.emplace_back(l.half(1));
-  }
+  static const fmtio::Format kNames = fmtio::Format::compile("((7(1X,A)/))");
+  std::vector<std::string> shown;
+  for (const Label& l : labels) shown.push_back(l.shown());
+  std::vector<fmtio::OutItem> names;
+  for (const std::string& name : shown) names.emplace_back(std::string_view(name));
   const std::string frame = fmtio::write("(1X,78('*'))");
   const std::string lines =
-      frame + fmtio::write("(20X,' Names of covariables')") + frame + fmtio::formatLines(kNames, halves) + frame;
+      frame + fmtio::write("(20X,' Names of covariables')") + frame + fmtio::formatLines(kNames, names) + frame;
   engine.printText(lines);
   engine.console.text(lines);
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "format/CharacterBoundary.h"
@@ -67,6 +68,31 @@ inline std::string paddedToCharacters(const std::string& name) {
     i += bytes;
   }
   return padded + std::string(8 - characters, ' ');
+}
+
+// The label's shadow in ASCII: an x for each of its characters but a blank, which stays. A table
+// lays it out in the same columns by characters as the label.
+inline std::string shadowOf(std::string_view label) {
+  std::string shadow;
+  const auto starts = fmtio::characterStarts(label);
+  for (std::size_t at : *starts) shadow += label[at] == ' ' ? ' ' : 'x';
+  return shadow;
+}
+
+// The text with each letter and blank as an x: tables whose other characters (digits, signs,
+// separators) stand in the same columns by characters mask alike. Text that is no UTF-8 counts
+// its bytes.
+inline std::string columnMask(std::string_view text) {
+  std::vector<std::size_t> bytes(text.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = i;
+  const std::vector<std::size_t> starts = fmtio::characterStarts(text).value_or(bytes);
+  std::string mask;
+  for (std::size_t at : starts) {
+    const char c = text[at];
+    const bool letter = (c & 0x80) != 0 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ';
+    mask += letter ? 'x' : c;
+  }
+  return mask;
 }
 
 enum class Padding { Bytes, Characters };
