@@ -27,6 +27,38 @@ struct Label {
     s.erase(s.find_last_not_of(' ') + 1);
     return s;
   }
+  // As tables show it to people (screen, print file): padded to 8 characters, so that the
+  // columns after it line up where UTF-8 letters take several bytes.
+  std::string shown() const { return fmtio::padToColumns(text(), chars.size()); }
+
+  // The two halves in 9 columns with a blank between them, as the SOL file writes a species'
+  // label: the blank after the 4th byte, or, where that byte is inside a UTF-8 letter, before
+  // that letter, so that the letter stays whole. Text that is no UTF-8 parts at its 4th byte.
+  std::string halvesApart() const {
+    const std::string_view t = text();
+    std::size_t at = 4;
+    if (fmtio::characterStarts(t))
+      while (at > 0 && fmtio::isContinuationByte(t[at])) --at;
+    return std::string(t.substr(0, at)) + ' ' + std::string(t.substr(at));
+  }
+  // The label of 9 columns that halvesApart() wrote (or, alike, an older file whose blank
+  // stands after the 4th byte whatever it cut).
+  static Label fromHalvesApart(std::string_view columns) {
+    std::string s(columns.substr(0, std::min<std::size_t>(columns.size(), 9)));
+    s.resize(9, ' ');
+    std::size_t blank = 4;
+    if (s[4] != ' ' && fmtio::characterStarts(s)) {
+      std::size_t letter = 4;
+      while (letter > 0 && fmtio::isContinuationByte(s[letter])) --letter;
+      if (letter > 0 && s[letter - 1] == ' ') blank = letter - 1;
+    }
+    s.erase(blank, 1);
+    Label l;
+    std::copy_n(s.begin(), l.chars.size(), l.chars.begin());
+    return l;
+  }
+  // halvesApart() as tables show it to people: 9 characters.
+  std::string shownHalvesApart() const { return fmtio::padToColumns(halvesApart(), chars.size() + 1); }
   bool operator==(const Label&) const = default;
 };
 

@@ -66,57 +66,128 @@ void append(std::vector<T>& to, const std::vector<T>& from) {
   to.insert(to.end(), from.begin(), from.end());
 }
 
+// "line 7", "lines 7, 8 and 9".
+std::string linesNamed(const std::vector<std::size_t>& lines) {
+  std::vector<std::string> numbers;
+  for (std::size_t line : lines) numbers.push_back(std::to_string(line));
+  return std::string(lines.size() > 1 ? "lines " : "line ") + fmtio::listed(numbers, kListedItems);
+}
+
+struct LabelLine {
+  std::string text;
+  std::size_t number = 0;  // in the file
+  std::size_t block = 0, first = 0, count = 0;
+  LinePlacing placing;
+};
+
+// How the file's lines that read whole both ways are read: as its other label lines show the
+// padding, or by bytes, the layout the programs write, when they show none or both.
+LinePadding paddingOfEither(const std::vector<LabelLine>& lines) {
+  const auto shows = [&lines](LinePadding padding) {
+    return std::any_of(lines.begin(), lines.end(), [padding](const LabelLine& l) { return l.placing.padding == padding; });
+  };
+  const bool bytes = shows(LinePadding::Bytes), characters = shows(LinePadding::Characters);
+  if (bytes == characters) return LinePadding::Either;
+  return characters ? LinePadding::Characters : LinePadding::Bytes;
+}
+
+// The part of label k's field that its label keeps: the whole characters of its first 8 bytes
+// (what its field holds past them, a character its 8th byte would cut, is left out).
+std::string_view keptOf(std::string_view text, const LabelFields& fields, std::size_t k, bool byCharacters) {
+  const std::size_t begin = fields[k];
+  if (begin >= text.size()) return {};
+  const std::string_view field = text.substr(begin, fields[k + 1] - begin);
+  const std::size_t room = byCharacters ? kLabelWidth : (k + 1) * kLabelWidth - begin;
+  return field.substr(0, fmtio::wholeCharacters(field, room));
+}
+
+// "7 ("Wiązów", by characters "Wiązówka")": the line and its first label that the two readings
+// read differently.
+std::string eitherLine(const LabelLine& line) {
+  const auto label = [&line](std::size_t k, bool byCharacters) {
+    const LabelFields& fields = byCharacters ? line.placing.characters : line.placing.bytes;
+    return Label::fromText(keptOf(line.text, fields, k, byCharacters)).trimmed();
+  };
+  std::size_t k = 0;
+  while (k + 1 < line.count && label(k, false) == label(k, true)) ++k;
+  return std::to_string(line.number) + " (\"" + label(k, false) + "\", by characters \"" + label(k, true) + "\")";
+}
+
+// A tab before text.
+bool tabBeforeText(std::string_view text) {
+  const std::size_t tab = text.find('\t');
+  return tab != std::string_view::npos && text.find_first_not_of(" \t", tab) != std::string_view::npos;
+}
+
+void placeLine(const LabelLine& line, bool byCharacters, const LabelBlock& block, LabelNotes& notes) {
+  const std::string_view text(line.text);
+  const std::size_t count = line.count;
+  std::vector<Label>& labels = *block.labels;
+  const std::string onLine = " on line " + std::to_string(line.number);
+  // Values are read as labels all the same; what the labels make of them is not named.
+  const bool values = holdsValues(text);
+  if (values) notes.valueLines.push_back(quotedOnLine(withoutBlanksAround(text), line.number));
+  if (byCharacters) notes.characterLines.push_back(line.number);
+  const LabelFields& fields = byCharacters ? line.placing.characters : line.placing.bytes;
+  std::size_t blanks = 0;
+  std::vector<std::string> longNames;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t at = line.first + k;
+    const std::size_t begin = fields[k];
+    if (begin >= text.size()) {
+      labels[at] = Label{};
+      if (!block.held || (at < block.held->size() && (*block.held)[at] != 0)) ++blanks;
+      continue;
+    }
+    const std::string_view field = text.substr(begin, fields[k + 1] - begin);
+    const std::string_view kept = keptOf(text, fields, k, byCharacters);
+    labels[at] = Label::fromText(kept);
+    if (const std::string left = withoutBlanksAround(field.substr(kept.size())); !left.empty())
+      notes.cutCharacters.push_back("\"" + left + "\"" + onLine);
+    if (const std::string_view name = nameRunningOn(text, fields, k); !name.empty())
+      longNames.push_back(quotedOnLine(std::string(name), line.number));
+  }
+  if (values) return;
+  if (blanks > 0) notes.shortLines.push_back(std::to_string(blanks) + onLine);
+  // A line with text past its last label is named for that, which a long name most often is. A
+  // line that fills its last label, no more, holds every label in its place, as the programs write
+  // them: a name longer than its label would have pushed text past it, and a tab in it is a
+  // character of a label; in any other line tabs part the labels.
+  const bool past = text.find_first_not_of(" \t", fields[count]) != std::string_view::npos;
+  const bool fills = (byCharacters ? fmtio::shownColumns(text) : text.size()) >= count * kLabelWidth;
+  if (past) notes.linesPastLabels.push_back(line.number);
+  else if (!fills) append(notes.longNames, longNames);
+  if ((past || !fills) && tabBeforeText(text)) notes.tabLines.push_back(line.number);
+}
+
 }  // namespace
 
-bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, LabelNotes& notes,
-                    const std::vector<char>* held) {
-  LabelNotes block;
-  std::string line;
-  for (std::size_t first = 0; first < labels.size(); first += kLabelsPerLine) {
-    if (!source.next(line)) return false;
-    const std::size_t count = std::min(kLabelsPerLine, labels.size() - first);
-    const std::string_view text(line);
-    const std::string onLine = " on line " + std::to_string(source.lineNumber());
-    // Values are read as labels all the same; what the labels make of them is not named.
-    const bool values = holdsValues(text);
-    if (values) block.valueLines.push_back(quotedOnLine(withoutBlanksAround(text), source.lineNumber()));
-    bool byCharacters = false;
-    const LabelFields fields = labelFields(text, count, byCharacters);
-    if (byCharacters) block.characterLines.push_back(source.lineNumber());
-    std::size_t blanks = 0;
-    std::vector<std::string> longNames;
-    for (std::size_t k = 0; k < count; ++k) {
-      const std::size_t begin = fields[k];
-      if (begin >= text.size()) {
-        labels[first + k] = Label{};
-        if (!held || (first + k < held->size() && (*held)[first + k] != 0)) ++blanks;
-        continue;
-      }
-      // A label keeps the whole characters of its first 8 bytes; what its field holds past
-      // them (a character its 8th byte would cut) is left out.
-      const std::string_view field = text.substr(begin, fields[k + 1] - begin);
-      const std::size_t room = byCharacters ? kLabelWidth : (k + 1) * kLabelWidth - begin;
-      const std::size_t kept = fmtio::wholeCharacters(field, room);
-      labels[first + k] = Label::fromText(field.substr(0, kept));
-      if (const std::string left = withoutBlanksAround(field.substr(kept)); !left.empty())
-        block.cutCharacters.push_back("\"" + left + "\"" + onLine);
-      if (const std::string_view name = nameRunningOn(text, fields, k); !name.empty())
-        longNames.push_back(quotedOnLine(std::string(name), source.lineNumber()));
+std::size_t readLabels(fmtio::FileLineSource& source, const std::vector<LabelBlock>& blocks, LabelNotes& notes) {
+  std::vector<LabelLine> lines;
+  std::size_t read = 0;
+  for (; read < blocks.size(); ++read) {
+    const std::size_t size = blocks[read].labels->size();
+    bool whole = true;
+    for (std::size_t first = 0; first < size; first += kLabelsPerLine) {
+      std::string text;
+      whole = source.next(text);
+      if (!whole) break;
+      const std::size_t count = std::min(kLabelsPerLine, size - first);
+      LinePlacing placing = placeLabels(text, count);
+      lines.push_back({std::move(text), source.lineNumber(), read, first, count, std::move(placing)});
     }
-    if (values) continue;
-    if (blanks > 0) block.shortLines.push_back(std::to_string(blanks) + onLine);
-    // A line with text past its last label is named for that, which a long name most often is.
-    if (text.find_first_not_of(" \t", fields[count]) != std::string_view::npos)
-      block.linesPastLabels.push_back(source.lineNumber());
-    else append(block.longNames, longNames);
+    if (!whole) break;
   }
-  append(notes.valueLines, block.valueLines);
-  append(notes.linesPastLabels, block.linesPastLabels);
-  append(notes.longNames, block.longNames);
-  append(notes.characterLines, block.characterLines);
-  append(notes.cutCharacters, block.cutCharacters);
-  append(notes.shortLines, block.shortLines);
-  return true;
+  const LinePadding either = paddingOfEither(lines);
+  for (const LabelLine& line : lines) {
+    if (line.block >= read) break;
+    const LinePadding padding = line.placing.padding;
+    if (padding == LinePadding::Either && either == LinePadding::Either) notes.eitherLines.push_back(eitherLine(line));
+    const bool byCharacters =
+        padding == LinePadding::Characters || (padding == LinePadding::Either && either == LinePadding::Characters);
+    placeLine(line, byCharacters, blocks[line.block], notes);
+  }
+  return read;
 }
 
 std::string LabelNotes::warning() const {
@@ -126,25 +197,27 @@ std::string LabelNotes::warning() const {
         "Lines of numbers stand where labels should be, not 8 characters a label: they are read as labels, not as "
         "values (do the file's counts match its table?): " +
         fmtio::listed(valueLines, kListedItems, " lines"));
-  if (!linesPastLabels.empty()) {
-    std::vector<std::string> numbers;
-    for (std::size_t line : linesPastLabels) numbers.push_back(std::to_string(line));
-    parts.push_back(std::string("Labels are 8 characters, ten to a line: text past the last label of line") +
-                    (linesPastLabels.size() > 1 ? "s " : " ") + fmtio::listed(numbers, kListedItems) + " is not read");
-  }
+  if (!linesPastLabels.empty())
+    parts.push_back("Labels are 8 characters, ten to a line: text past the last label of " + linesNamed(linesPastLabels) +
+                    " is not read");
   if (!longNames.empty())
     parts.push_back("Labels are 8 characters: a name longer than its label runs on into the labels after it: " +
-                    fmtio::listed(longNames, kListedItems, " more"));
-  if (!characterLines.empty()) {
-    std::vector<std::string> numbers;
-    for (std::size_t line : characterLines) numbers.push_back(std::to_string(line));
-    parts.push_back(std::string("Labels are 8 bytes, but the letters of several bytes on line") +
-                    (characterLines.size() > 1 ? "s " : " ") + fmtio::listed(numbers, kListedItems) +
+                    fmtio::listed(longNames, kListedItems));
+  if (!characterLines.empty())
+    parts.push_back(std::string("Labels are 8 bytes, but the letters of several bytes on ") + linesNamed(characterLines) +
                     " show labels of 8 characters: they are read by characters");
-  }
+  if (!eitherLines.empty())
+    parts.push_back(std::string("Labels are 8 bytes, or 8 characters as some tools pad them: line") +
+                    (eitherLines.size() > 1 ? "s " : " ") + fmtio::listed(eitherLines, kListedItems) + " read" +
+                    (eitherLines.size() > 1 ? "" : "s") +
+                    " whole both ways, and the file's other label lines do not show which: " +
+                    (eitherLines.size() > 1 ? "they are" : "it is") + " read by bytes");
+  if (!tabLines.empty())
+    parts.push_back(std::string("Labels are 8 characters padded with blanks, not parted by tabs: the tabs on ") +
+                    linesNamed(tabLines) + " are read as characters of the labels");
   if (!cutCharacters.empty())
     parts.push_back("Labels are 8 bytes: a character that a label's end would cut is left out: " +
-                    fmtio::listed(cutCharacters, kListedItems, " more"));
+                    fmtio::listed(cutCharacters, kListedItems));
   if (!shortLines.empty())
     parts.push_back("A label line ends before its last labels, which are left blank: " +
                     fmtio::listed(shortLines, kListedItems, " lines"));
@@ -168,14 +241,13 @@ void readLabelBlocks(fmtio::FileLineSource& source, DataFileInfo& info, SampleLa
   LabelNotes notes;
   const std::size_t linesBefore = source.lineNumber();
   info.variableLabels.assign(static_cast<std::size_t>(info.nVariables), Label{});
-  info.variableLabelsRead = readLabelBlock(source, info.variableLabels, notes);
+  info.sampleLabels.assign(static_cast<std::size_t>(info.highestSample), Label{});
+  const std::size_t read = readLabels(source, {{&info.variableLabels}, {&info.sampleLabels, &held}}, notes);
+  info.variableLabelsRead = read > 0;
+  info.sampleLabelsRead = read > 1;
   if (!info.variableLabelsRead)
     for (int v = 1; v <= info.nVariables; ++v)
       info.variableLabels[static_cast<std::size_t>(v) - 1] = defaultVariableLabel(v, info.nVariables);
-
-  info.sampleLabels.assign(static_cast<std::size_t>(info.highestSample), Label{});
-  info.sampleLabelsRead =
-      info.variableLabelsRead && readLabelBlock(source, info.sampleLabels, notes, &held);
   if (!info.sampleLabelsRead)
     for (int s = 1; s <= info.highestSample; ++s)
       info.sampleLabels[static_cast<std::size_t>(s) - 1] = sampleLabelDefault(s, info.highestSample);

@@ -20,9 +20,15 @@ struct LabelNotes {
   // Names longer than their label, which run on into the labels after them: "FeuchtigkeitHoehe"
   // on line 7.
   std::vector<std::string> longNames;
-  // Lines read by characters: they do not read whole by bytes but do by characters (labels
-  // padded to 8 characters, not 8 bytes).
+  // Lines read by characters: labels padded to 8 characters, not 8 bytes, as the line itself or
+  // the file's other label lines show.
   std::vector<std::size_t> characterLines;
+  // Lines that read whole both by bytes and by characters, differently, in a file whose other
+  // label lines do not show which: read by bytes, each with its first label that differs,
+  // "7 ("Wiązów", by characters "Wiązówka")".
+  std::vector<std::string> eitherLines;
+  // Lines whose labels are parted by tabs, which are read as characters of the labels.
+  std::vector<std::size_t> tabLines;
   // What a label's 8 bytes cannot hold, left out: a character of several bytes that they
   // would cut, "ä" on line 7 (or the end of a label of 8 characters read by characters).
   std::vector<std::string> cutCharacters;
@@ -32,15 +38,22 @@ struct LabelNotes {
   std::string warning() const;
 };
 
-// Reads labels.size() labels from the next lines, ten a line, each in its 8 bytes wherever a
-// line reads whole so, or in its 8 characters on a line that reads whole only so (labelFields). False, at the end of the file, when
-// the lines run out. Labels are read by position; a label ends between characters, and
-// what the lines hold that the labels do not take is added to notes, with the lines that end
-// before labels they should hold: every label when held is null, else (sample labels) those of
-// the sample numbers that hold a sample (held[i] non-zero for sample i + 1), as a sample number
-// without one needs no label.
-bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, LabelNotes& notes,
-                    const std::vector<char>* held = nullptr);
+// Labels to read from a file's label lines, ten a line: labels->size() of them, every one when
+// held is null, else (sample labels) those of the sample numbers that hold a sample (held[i]
+// non-zero for sample i + 1), as a sample number without one needs no label.
+struct LabelBlock {
+  std::vector<Label>* labels = nullptr;
+  const std::vector<char>* held = nullptr;
+};
+
+// Reads the blocks one after another from the next lines and returns how many were read: at the
+// end of the file a block and those after it are not (their labels are left as they were). The
+// lines of all of them are read first, so that a line that reads whole both by bytes and by
+// characters is read as the file's other label lines show its padding (placeLabels); each label
+// in its 8 bytes, or in its 8 characters on a line read so. Labels are read by position; a label
+// ends between characters, and what the lines hold that the labels do not take is added to notes,
+// with the lines that end before labels they should hold.
+std::size_t readLabels(fmtio::FileLineSource& source, const std::vector<LabelBlock>& blocks, LabelNotes& notes);
 
 // Once both label blocks are read: the lines that follow them with text on them are not read
 // (a free-format count of samples below the file's turns the last samples into labels and

@@ -52,28 +52,58 @@ bool wholeByBytes(std::string_view text, const LabelFields& bytes, std::size_t c
   return nothingPast(text, bytes) && (text.size() <= end || characters != end);
 }
 
-// The line reads whole by characters: nothing stands past the last label, and no label that the
-// line holds by bytes lies past its end by characters (a name longer than its label, of letters of
-// several bytes, is no padding by characters).
-bool wholeByCharacters(std::string_view text, const LabelFields& bytes, const LabelFields& characters) {
+// Each label begins with its name, as a padding writes it: none begins with a blank but one
+// blank throughout (whose name is empty).
+bool namesBeginLabels(std::string_view text, const LabelFields& fields) {
+  for (std::size_t k = 0; k + 1 < fields.size(); ++k) {
+    const std::string_view label = text.substr(fields[k], fields[k + 1] - fields[k]);
+    if (!label.empty() && label.front() == ' ' && label.find_first_not_of(' ') != std::string_view::npos)
+      return false;
+  }
+  return true;
+}
+
+// A label padded by characters holds its name and the blanks after it: no run of blanks within
+// it (two or more, more than a name of two words holds) is followed by more text.
+bool paddedAfterItsName(std::string_view label) {
+  const std::size_t run = label.find("  ");
+  return run == std::string_view::npos || label.find_first_not_of(' ', run) == std::string_view::npos;
+}
+
+// The line reads whole by characters: nothing stands past the last label, no label that the
+// line holds by bytes lies past its end by characters (a name longer than its label, of letters
+// of several bytes, is no padding by characters), each label holds its name and then blanks, and
+// the line ends where a padding by characters would end it: with its last label of 8 characters,
+// or on a letter (the blanks after it left off).
+bool wholeByCharacters(std::string_view text, const LabelFields& bytes, const LabelFields& characters,
+                       std::size_t characterCount) {
   const auto within = [&text](const LabelFields& fields) {
     return std::count_if(fields.begin(), fields.end() - 1, [&text](std::size_t begin) { return begin < text.size(); });
   };
-  return nothingPast(text, characters) && within(characters) >= within(bytes);
+  const std::size_t count = characters.size() - 1;
+  for (std::size_t k = 0; k < count; ++k)
+    if (!paddedAfterItsName(text.substr(characters[k], characters[k + 1] - characters[k]))) return false;
+  const bool endsAsPadded = characterCount >= count * kLabelWidth || text.empty() || !isBlank(text.back());
+  return nothingPast(text, characters) && within(characters) >= within(bytes) && endsAsPadded;
 }
 
 }  // namespace
 
-LabelFields labelFields(std::string_view text, std::size_t count, bool& byCharacters) {
-  LabelFields bytes = byteFields(text, count);
-  byCharacters = false;
+LinePlacing placeLabels(std::string_view text, std::size_t count) {
+  LinePlacing placing;
+  placing.bytes = byteFields(text, count);
+  placing.characters = placing.bytes;
   const auto starts = fmtio::characterStarts(text);
-  if (!starts || starts->size() == text.size() || wholeByBytes(text, bytes, starts->size())) return bytes;
-  LabelFields characters = characterFields(*starts, text.size(), count);
-  if (std::equal(bytes.begin(), bytes.end() - 1, characters.begin()) || !wholeByCharacters(text, bytes, characters))
-    return bytes;
-  byCharacters = true;
-  return characters;
+  if (!starts || starts->size() == text.size()) return placing;
+  const LabelFields characters = characterFields(*starts, text.size(), count);
+  if (characters == placing.bytes) return placing;
+  placing.characters = characters;
+  const bool bytes = wholeByBytes(text, placing.bytes, starts->size()) && namesBeginLabels(text, placing.bytes);
+  const bool byCharacters =
+      wholeByCharacters(text, placing.bytes, characters, starts->size()) && namesBeginLabels(text, characters);
+  placing.padding = bytes ? (byCharacters ? LinePadding::Either : LinePadding::Bytes)
+                          : (byCharacters ? LinePadding::Characters : LinePadding::Neither);
+  return placing;
 }
 
 std::string_view nameRunningOn(std::string_view text, const LabelFields& fields, std::size_t k) {

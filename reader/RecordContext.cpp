@@ -40,14 +40,14 @@ std::string RecordContext::store(int sampleNumber, std::span<const double> value
 std::string RecordContext::changedValues() const {
   if (changed_.empty()) return {};
   return "Values with more digits than single precision keeps (about 7) are changed: " +
-         fmtio::listed(changed_, kListedItems, " more");
+         fmtio::listed(changed_, kListedItems);
 }
 
 std::string RecordContext::smallValues() const {
   if (small_.empty()) return {};
   return "Values nearer 0 than " + messages::shown(FLT_MIN) +
          ", the smallest that single precision keeps whole, lose digits or read as 0: " +
-         fmtio::listed(small_, kListedItems, " more");
+         fmtio::listed(small_, kListedItems);
 }
 
 std::string RecordContext::unstoredSamples() const {

@@ -129,10 +129,10 @@ void showVariableTable(Engine& e, const AnalysisRun& run) {
   for (int j = 0; j < run.env.q; ++j) {
     const auto k = static_cast<std::size_t>(j);
     const double largest = std::fmax(std::fabs(t.means[k]), std::fabs(t.sds[k]));
-    e.console.text(fmtio::write("(I5,1X,2A4,3A)", {static_cast<long long>(t.numbers[k]), t.labels[k].half(0),
-                                                   t.labels[k].half(1), editVariableValue(t.means[k], largest, 15),
-                                                   editVariableValue(t.sds[k], largest, 15),
-                                                   editVariableValue(run.env.inflation[k], std::fabs(run.env.inflation[k]), 15)}));
+    e.console.text(fmtio::write("(I5,1X,4A)", {static_cast<long long>(t.numbers[k]), t.labels[k].shown(),
+                                               editVariableValue(t.means[k], largest, 15),
+                                               editVariableValue(t.sds[k], largest, 15),
+                                               editVariableValue(run.env.inflation[k], std::fabs(run.env.inflation[k]), 15)}));
   }
 }
 

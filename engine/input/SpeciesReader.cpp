@@ -17,14 +17,14 @@ void readSpeciesLabels(Engine& engine, fmtio::FileLineSource& source, SpeciesSto
                        std::vector<Label>& sampleLabels, const SpeciesCollector& collector) {
   const std::string& name = engine.settings.speciesFile;
   store.speciesLabels.assign(static_cast<std::size_t>(store.nspec), Label{});
-  datafile::LabelNotes notes;
-  const bool speciesRead = datafile::readLabelBlock(source, store.speciesLabels, notes);
-  if (!speciesRead)
-    for (int j = 1; j <= store.nspec; ++j)
-      store.speciesLabels[static_cast<std::size_t>(j) - 1] = defaultSpeciesLabel(j);
   std::vector<char> held(sampleLabels.size());
   for (std::size_t i = 0; i < held.size(); ++i) held[i] = collector.holdsData(static_cast<int>(i) + 1) ? 1 : 0;
-  const bool samplesRead = speciesRead && datafile::readLabelBlock(source, sampleLabels, notes, &held);
+  datafile::LabelNotes notes;
+  const std::size_t read = datafile::readLabels(source, {{&store.speciesLabels}, {&sampleLabels, &held}}, notes);
+  if (read == 0)
+    for (int j = 1; j <= store.nspec; ++j)
+      store.speciesLabels[static_cast<std::size_t>(j) - 1] = defaultSpeciesLabel(j);
+  const bool samplesRead = read > 1;
   warnAboutFile(engine, notes.warning(), name);  // both blocks at once, as the reader names them
   if (samplesRead) {
     warnAboutFile(engine, datafile::linesAfterLabelsWarning(source), name);

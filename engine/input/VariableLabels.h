@@ -12,19 +12,27 @@
 
 namespace engine {
 
-// The labels of the output variables; defaults, with a warning, when the block cannot be read.
-// What the label lines hold that the labels do not take is added to notes.
-std::vector<Label> readVariableLabels(Engine& engine, const VariableMessages& messages, fmtio::FileLineSource& source,
-                                      const VariableFile& file, const VariableSelection& selection,
-                                      datafile::LabelNotes& notes);
+// The label blocks of a file, read together: its variables' labels (defaults, with a warning,
+// when the block cannot be read), and its samples' up to the highest species sample number
+// (none for a solution file, whose columns are the four axes). What the label lines hold that
+// the labels do not take is added to notes.
+struct FileLabels {
+  std::vector<Label> columns;
+  std::vector<Label> samples;
+  bool samplesRead = false;
+};
+FileLabels readFileLabels(Engine& engine, const VariableMessages& messages, fmtio::FileLineSource& source,
+                          const VariableFile& file, const std::vector<int>& sampleNumbers,
+                          datafile::LabelNotes& notes);
 
-// Reads the sample labels up to the highest species sample number and warns about those
-// that differ from the species samples' labels (matched samples only: numbers above 0). The
-// notes of both label blocks are named first; fileHeld holds, by sample number, non-zero for
-// the file's own samples, whose labels a short line must not leave out.
+// The labels of the output variables (products included) from the file's.
+std::vector<Label> outputLabels(std::vector<Label> columns, const VariableSelection& selection);
+
+// Names the notes of both label blocks, then warns about the file's sample labels that differ
+// from the species samples' labels (matched samples only: numbers above 0).
 void compareSampleLabels(Engine& engine, const VariableMessages& messages, fmtio::FileLineSource& source,
-                         const std::vector<char>& fileHeld, const std::vector<int>& sampleNumbers,
-                         const std::vector<Label>& speciesSampleLabels, datafile::LabelNotes& notes);
+                         const FileLabels& labels, const std::vector<int>& sampleNumbers,
+                         const std::vector<Label>& speciesSampleLabels, const datafile::LabelNotes& notes);
 
 // The covariables' names, framed, to the print file and the screen.
 void listCovariableNames(Engine& engine, const std::vector<Label>& labels);

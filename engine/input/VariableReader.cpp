@@ -22,9 +22,10 @@ void readVars(Engine& engine, std::vector<int>& sampleNumbers, const std::vector
 
   readVariableRecords({messages, source, file, selection, kind, capacity.values}, sampleNumbers, table);
   datafile::LabelNotes labelNotes;
-  table.labels = readVariableLabels(engine, messages, source, file, selection, labelNotes);
+  const FileLabels labels = readFileLabels(engine, messages, source, file, sampleNumbers, labelNotes);
+  table.labels = outputLabels(labels.columns, selection);
   if (file.head.form != DataForm::Solution)
-    compareSampleLabels(engine, messages, source, file.heldSamples, sampleNumbers, sampleLabels, labelNotes);
+    compareSampleLabels(engine, messages, source, labels, sampleNumbers, sampleLabels, labelNotes);
   table.nvar = static_cast<int>(selection.columns.size());
   // Each variable keeps the number of its column in the file (products: beyond the file's).
   table.numbers.clear();

@@ -78,28 +78,30 @@ void prtCor(std::ostream& out, bool screen, std::span<const double> r, int k, st
       << '\n';
   if (!screen) out << " \n";
   const std::string sep(1, separator);
-  const fmtio::Format screenRow = fmtio::Format::compile("(1X,2A4,7F9.2)");
-  const fmtio::Format fileRow = fmtio::Format::compile("(1X,2A4,8(A,F8.4))");
-  const fmtio::Format screenLabels = fmtio::Format::compile("(/9X,7(1X,2A4)/)");
-  const fmtio::Format fileLabels = fmtio::Format::compile("(/9X,8(A,2A4)/)");
+  // Labels as shown, 8 characters each, so that the columns line up.
+  const fmtio::Format screenRow = fmtio::Format::compile("(1X,A,7F9.2)");
+  const fmtio::Format fileRow = fmtio::Format::compile("(1X,A,8(A,F8.4))");
+  const fmtio::Format screenLabels = fmtio::Format::compile("(/9X,7(1X,A)/)");
+  const fmtio::Format fileLabels = fmtio::Format::compile("(/9X,8(A,A)/)");
   const int strips = std::max(1, (k - 2) / width + 1);
   for (int strip = 0; strip < strips; ++strip) {
     const int j0 = strip * width;
     const int j1 = std::min((strip + 1) * width, k);
     for (int row = j0; row < k; ++row) {
-      const auto& label = labels[static_cast<std::size_t>(row)];
-      std::vector<fmtio::OutItem> items{label.half(0), label.half(1)};
+      const std::string label = labels[static_cast<std::size_t>(row)].shown();
+      std::vector<fmtio::OutItem> items{label};
       for (int col = j0; col <= std::min(row, j1 - 1); ++col) {
         if (!screen) items.emplace_back(std::string_view(sep));
         items.emplace_back(r[packedIndex(static_cast<std::size_t>(row), static_cast<std::size_t>(col))]);
       }
       out << fmtio::formatLines(screen ? screenRow : fileRow, items);
     }
+    std::vector<std::string> shown;
+    for (int col = j0; col < j1; ++col) shown.push_back(labels[static_cast<std::size_t>(col)].shown());
     std::vector<fmtio::OutItem> items;
-    for (int col = j0; col < j1; ++col) {
+    for (const std::string& label : shown) {
       if (!screen) items.emplace_back(std::string_view(sep));
-      items.emplace_back(labels[static_cast<std::size_t>(col)].half(0));
-      items.emplace_back(labels[static_cast<std::size_t>(col)].half(1));
+      items.emplace_back(std::string_view(label));
     }
     out << fmtio::formatLines(screen ? screenLabels : fileLabels, items);
   }

@@ -125,7 +125,8 @@ std::string variableRow(int number, const datafile::Label& label, std::span<cons
   std::vector<std::string> edited;
   for (std::size_t k = 0; k < values.size(); ++k)
     edited.push_back(editVariableValue(values[k], k < 2 ? largest : std::fabs(values[k]), 14));
-  std::vector<OutItem> items{static_cast<long long>(number), std::string_view(sep), label.text()};
+  const std::string shown = label.shown();
+  std::vector<OutItem> items{static_cast<long long>(number), std::string_view(sep), std::string_view(shown)};
   for (const std::string& v : edited) {
     items.emplace_back(std::string_view(sep));
     items.emplace_back(std::string_view(v));

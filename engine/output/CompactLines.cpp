@@ -19,21 +19,17 @@ std::string compactSummary(const ScoreTable& table) {
   return line + '\n';
 }
 
-std::string rowStart(TableStyle style, const TableRow& row, const std::array<long long, 4>& scores) {
-  static const fmtio::Format kSplit = fmtio::Format::compile("(1X,I5,1X,A4,1X,A4,1X,4I5)");
-  static const fmtio::Format kWhole = fmtio::Format::compile("(1X,I5,2X,A4,A4,1X,4I5)");
-  const fmtio::OutItem items[] = {static_cast<long long>(row.number),
-                                  row.label.half(0),
-                                  row.label.half(1),
-                                  scores[0],
-                                  scores[1],
-                                  scores[2],
-                                  scores[3]};
+std::string rowStart(TableStyle style, const TableRow& row, const std::array<long long, 4>& scores,
+                     LabelColumns columns) {
+  static const fmtio::Format kSplit = fmtio::Format::compile("(1X,I5,1X,A,1X,4I5)");
+  static const fmtio::Format kWhole = fmtio::Format::compile("(1X,I5,2X,A,1X,4I5)");
+  const std::string label = rowLabel(style, row.label, columns);
+  const fmtio::OutItem items[] = {static_cast<long long>(row.number), label, scores[0], scores[1], scores[2], scores[3]};
   return record(splitsLabel(style) ? kSplit : kWhole, items);
 }
 
-std::string compactRow(const ScoreTable& table, const IntegerTable& integers, std::size_t row) {
-  std::string line = rowStart(table.style, table.rows[row], integers.scores[row]);
+std::string compactRow(const ScoreTable& table, const IntegerTable& integers, std::size_t row, LabelColumns columns) {
+  std::string line = rowStart(table.style, table.rows[row], integers.scores[row], columns);
   // The extra values close the line, each behind a blank, and no reader takes them by column:
   // one too wide for its six columns (a large squared length in hundredths) is written whole.
   if (hasExtraColumns(table.style))

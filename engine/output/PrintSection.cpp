@@ -27,14 +27,14 @@ std::string summaryLine(const ScoreTable& table) {
 // Row i beside the items ranked i-th on each axis.
 std::string rankedRow(const ScoreTable& table, const IntegerTable& integers,
                       const std::array<std::vector<std::size_t>, 4>& ranked, std::size_t i) {
-  static const fmtio::Format kSplit = fmtio::Format::compile("(1X,'!',I5,1X,A4,1X,A4,I5)");
-  static const fmtio::Format kWhole = fmtio::Format::compile("(1X,'!',I5,2X,A4,A4,I5)");
+  static const fmtio::Format kSplit = fmtio::Format::compile("(1X,'!',I5,1X,A,I5)");
+  static const fmtio::Format kWhole = fmtio::Format::compile("(1X,'!',I5,2X,A,I5)");
   const fmtio::Format& format = splitsLabel(table.style) ? kSplit : kWhole;
-  std::string line = rowStart(table.style, table.rows[i], integers.scores[i]);
+  std::string line = rowStart(table.style, table.rows[i], integers.scores[i], LabelColumns::Characters);
   for (std::size_t k = 0; k < 4; ++k) {
     const std::size_t r = ranked[k][i];
-    const fmtio::OutItem items[] = {static_cast<long long>(table.rows[r].number), table.rows[r].label.half(0),
-                                    table.rows[r].label.half(1), integers.scores[r][k]};
+    const std::string label = rowLabel(table.style, table.rows[r].label, LabelColumns::Characters);
+    const fmtio::OutItem items[] = {static_cast<long long>(table.rows[r].number), label, integers.scores[r][k]};
     line += record(format, items);
   }
   return line + " !\n";

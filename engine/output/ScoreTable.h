@@ -73,6 +73,16 @@ struct TableDestinations {
 inline bool hasExtraColumns(TableStyle style) { return style == TableStyle::Species || style == TableStyle::Samples; }
 inline bool splitsLabel(TableStyle style) { return style == TableStyle::Species || style == TableStyle::SplitLabel; }
 
+// Who reads a table's labels: readers of the SOL file take them by byte column; people read the
+// screen and the print file, where UTF-8 letters of several bytes show as one character each.
+enum class LabelColumns { Bytes, Characters };
+
+// A row's label as a compact or print-file row lays it out: halves apart (9 columns) or whole (8).
+inline std::string rowLabel(TableStyle style, const datafile::Label& label, LabelColumns columns) {
+  if (splitsLabel(style)) return columns == LabelColumns::Bytes ? label.halvesApart() : label.shownHalvesApart();
+  return columns == LabelColumns::Bytes ? std::string(label.text()) : label.shown();
+}
+
 // Centroid rows belong to the sample, species and centroid sections of constrained
 // analyses that are linear without centring by species or rescaled.
 inline bool writesCentroid(const ScoreTable& table, const TableContext& context) {

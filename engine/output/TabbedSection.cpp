@@ -33,9 +33,8 @@ std::string summary(const ScoreTable& table, const TableContext& c) {
 
 std::string row(const ScoreTable& table, const TableContext& c, const TableRow& r) {
   const std::string s(1, c.fieldSeparator);
-  const std::string label = table.style == TableStyle::Species
-                                ? std::string(r.label.half(0)) + ' ' + std::string(r.label.half(1))
-                                : ' ' + std::string(r.label.text());
+  const std::string label =
+      table.style == TableStyle::Species ? r.label.halvesApart() : ' ' + std::string(r.label.text());
   std::string line = fmtio::editInteger(r.number, 5) + s + c.labelQuote + label + c.labelQuote;
   for (double score : r.scores) line += s + editSignificantWhole(score, 9, 4);
   if (hasExtraColumns(table.style))

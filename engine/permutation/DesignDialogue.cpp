@@ -47,8 +47,6 @@ void openPermutationFile(Engine& e) {
   e.print("");
 }
 
-std::string labelText(const datafile::Label& label) { return std::string(label.text()); }
-
 // The covariables that define blocks, which must lead the covariables; returns their count.
 int askBlockCovariables(Engine& e, const DesignCovariables& cov) {
   showAndPrint(e,
@@ -73,19 +71,19 @@ int askBlockCovariables(Engine& e, const DesignCovariables& cov) {
     }
     marked[k] = true;
     ++count;
-    e.console.line(" i.e. covariable  " + labelText(cov.labels[k]));
+    e.console.line(" i.e. covariable  " + cov.labels[k].shown());
   }
   if (count == 0) return 0;
   e.printText(fmtio::write("(' *** The permutations are conditioned on ',I5,' covariable(s), namely: ***')", {count}));
   for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
     if (marked[k]) {
-      e.print("    covariable  " + labelText(cov.labels[k]));
+      e.print("    covariable  " + cov.labels[k].shown());
       continue;
     }
     const std::string place = fmtio::write(
         "(' Covariable ',A,'(original number: ',I5,') is found at the',I5,'-th place,'/' but is not among the ',I5,"
         "' block variables')",
-        {labelText(cov.labels[k]), cov.numbers[k], static_cast<long long>(k + 1), count});
+        {cov.labels[k].shown(), cov.numbers[k], static_cast<long long>(k + 1), count});
     const std::string tail = " Reorder the covariables by rerunning GRADIX with the Select covariables option.\n";
     if (e.console.library()) {
       std::string message = "ABORT: Variables defining blocks must be the first covariables. " + place + tail;

@@ -65,7 +65,7 @@ void covColl(Engine& e, VariableTable& cov, int nAct, int nAll, std::span<const 
     // Dependence is judged against the covariable's own spread, whatever its units or the
     // weights of the samples.
     if (constant || !(left > kDependent * spread)) {
-      e.showAndPrint(" Covariable " + std::string(cov.labels[kk].text()) + " is linearly dependent, hence ignored\n");
+      e.showAndPrint(" Covariable " + cov.labels[kk].shown() + " is linearly dependent, hence ignored\n");
       continue;
     }
     // Brought (exactly) to a norm near 1, it normalises as ordinary data always did.

@@ -66,7 +66,7 @@ void showRanking(Selection& s) {
     const auto j = static_cast<std::size_t>(*it);
     if (s.extraFit[j] <= kListed) continue;
     const datafile::Label& label = s.set.labelAt(*it);
-    showAndPrint(e, fmtio::write("(I5,1X,2A4,F10.2)", {s.set.numberAt(*it), label.half(0), label.half(1), s.extraFit[j]}));
+    showAndPrint(e, fmtio::write("(I5,1X,A,F10.2)", {s.set.numberAt(*it), label.shown(), s.extraFit[j]}));
   }
 }
 

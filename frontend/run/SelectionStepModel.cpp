@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Label.h"
+
 namespace gradwin::run {
 namespace {
 
@@ -28,7 +30,9 @@ SelectionStepModel::SelectionStepModel(const SelectionStep& step, int& remembere
     if (!c) continue;
     const char* first = c->firstHalf.c_str();
     const char* second = c->secondHalf.c_str();
-    measured_.push_back(format("[%3i] %4.4s %4.4s", position, first, second));
+    // The halves apart where the blank cuts no letter, as the SOL file writes them.
+    const datafile::Label label = datafile::Label::fromText(format("%-4.4s%-4.4s", first, second));
+    measured_.push_back(format("[%3i] ", position) + label.halvesApart());
     if (c->extraFit > step.displayThreshold)
       candidates_.push_back({format("[%3i] %4.4s%4.4s\t%6.3f", position, first, second, c->extraFit), c->number});
   }

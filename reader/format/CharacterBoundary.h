@@ -3,6 +3,7 @@
 // that UTF-8 writes in several bytes: the reader, the engine and the file writer cut alike.
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,21 @@ inline std::optional<std::vector<std::size_t>> characterStarts(std::string_view 
     i += bytes;
   }
   return starts;
+}
+
+// How many columns the text takes where it is shown: a column a character of UTF-8 text, and a
+// column a byte of other text, which is shown as Latin-1.
+inline std::size_t shownColumns(std::string_view text) {
+  const auto starts = characterStarts(text);
+  return starts ? starts->size() : text.size();
+}
+
+// The text with the blanks after it that make it `columns` columns wide where it is shown, so
+// that what follows it lines up by characters; text as wide or wider is left as it is.
+inline std::string padToColumns(std::string_view text, std::size_t columns) {
+  std::string padded(text);
+  if (const std::size_t shown = shownColumns(text); shown < columns) padded.append(columns - shown, ' ');
+  return padded;
 }
 
 }  // namespace fmtio

@@ -2,9 +2,13 @@
 // Names in the scripts users write labels in, drawn by a seeded generator, and label lines of
 // them padded by bytes, as the suite writes them, or by characters, as other tools pad UTF-8.
 // A test draws a modest sample; GRADIX_PROPERTY_CASES draws as many cases as it says.
+#include <algorithm>
 #include <cstddef>
 #include <random>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "format/CharacterBoundary.h"
@@ -23,9 +27,14 @@ struct Script {
 inline const std::vector<Script>& scripts() {
   static const std::vector<Script> all = {
       {"ASCII", {"A", "C", "F", "P", "S"}, {"a", "c", "e", "i", "l", "o", "r", "u", "x"}},
+      // Codes of small letters, as ecologists shorten names ("achimill", "poa prat").
+      {"ASCII codes", {"a", "c", "p", "s"}, {"a", "c", "e", "i", "l", "o", "r", "u", "x"}},
       {"Latin-1 accents", {"\xc3\x85", "\xc3\x89", "\xc3\x96", "B"}, {"\xc3\xa4", "\xc3\xa9", "\xc3\xb1", "\xc3\xb6", "\xc3\x9f", "\xc3\xbc", "e", "n"}},
       {"Czech", {"\xc4\x8c", "\xc5\x98", "\xc5\xa0", "\xc5\xbd", "T"}, {"\xc4\x9b", "\xc5\xa1", "\xc4\x8d", "\xc5\x99", "\xc5\xbe", "\xc3\xbd", "\xc5\xaf", "\xc5\xa5", "a", "o"}},
       {"Polish", {"\xc5\x81", "\xc5\x9a", "\xc5\xbb", "K"}, {"\xc4\x85", "\xc4\x87", "\xc4\x99", "\xc5\x82", "\xc5\x84", "\xc3\xb3", "\xc5\xba", "w", "y"}},
+      // Few letters of two bytes among many of one ("Wiązówka"): such names padded to 8 characters
+      // may read whole as labels of 8 bytes too.
+      {"Polish, few accents", {"W", "K", "P", "\xc5\xbb"}, {"a", "e", "i", "o", "r", "z", "w", "k", "\xc4\x85", "\xc3\xb3"}},
       {"Greek", {"\xce\x91", "\xce\xa3", "\xce\xa9"}, {"\xce\xb1", "\xce\xb2", "\xce\xb3", "\xce\xb5", "\xce\xbb", "\xce\xbf", "\xcf\x81", "\xcf\x89", "\xce\xac"}},
       {"Cyrillic", {"\xd0\x90", "\xd0\x96", "\xd0\xaf"}, {"\xd0\xb0", "\xd0\xb1", "\xd0\xb2", "\xd0\xb6", "\xd0\xbb", "\xd0\xbe", "\xd1\x80", "\xd1\x8f", "\xd1\x89"}},
       {"CJK", {"\xe8\x8d\x89", "\xe5\xb1\xb1"}, {"\xe5\x9c\xb0", "\xe6\xa4\x8d", "\xe7\x89\xa9", "\xe8\x8a\xb1", "\xe6\x9c\xa8", "\xe6\xb0\xb4"}},
@@ -69,13 +78,41 @@ inline std::string paddedToCharacters(const std::string& name) {
   return padded + std::string(8 - characters, ' ');
 }
 
-enum class Padding { Bytes, Characters };
+// The label's shadow in ASCII: an x for each of its characters but a blank, which stays. A table
+// lays it out in the same columns by characters as the label.
+inline std::string shadowOf(std::string_view label) {
+  std::string shadow;
+  const auto starts = fmtio::characterStarts(label);
+  for (std::size_t at : *starts) shadow += label[at] == ' ' ? ' ' : 'x';
+  return shadow;
+}
+
+// The text with each letter and blank as an x: tables whose other characters (digits, signs,
+// separators) stand in the same columns by characters mask alike. Text that is no UTF-8 counts
+// its bytes.
+inline std::string columnMask(std::string_view text) {
+  std::vector<std::size_t> bytes(text.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = i;
+  const std::vector<std::size_t> starts = fmtio::characterStarts(text).value_or(bytes);
+  std::string mask;
+  for (std::size_t at : starts) {
+    const char c = text[at];
+    const bool letter = (c & 0x80) != 0 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ';
+    mask += letter ? 'x' : c;
+  }
+  return mask;
+}
+
+// Padded to 8 bytes, to 8 characters, or to 8 characters with each line's last blanks left off.
+enum class Padding { Bytes, Characters, CharactersLastBlanksOff };
 
 // Label lines of the names, ten a line: each name as the padding writes it, and each label as a
-// reader takes it. Lines padded by bytes now and then leave their last blanks off.
+// reader takes it. Lines padded by bytes now and then leave their last blanks off, and lines
+// padded by CharactersLastBlanksOff always; `shortened` says whether one does.
 struct LabelLines {
   std::string text;
   std::vector<std::string> labels;
+  bool shortened = false;
 };
 
 inline LabelLines labelLines(std::mt19937& random, const std::vector<std::string>& names, Padding padding) {
@@ -86,11 +123,43 @@ inline LabelLines labelLines(std::mt19937& random, const std::vector<std::string
     line += written;
     lines.labels.push_back(labelOf(written));
     if (i % 10 == 9 || i + 1 == names.size()) {
-      if (padding == Padding::Bytes && random() % 4 == 0) line.erase(line.find_last_not_of(' ') + 1);
+      if (padding == Padding::CharactersLastBlanksOff || (padding == Padding::Bytes && random() % 4 == 0)) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        lines.shortened = true;
+      }
       lines.text += line + "\n";
       line.clear();
     }
   }
+  return lines;
+}
+
+// The beginnings of the reader's notes of label lines that read whole both by bytes and by
+// characters (read by bytes), and of names that run on past their label.
+inline constexpr const char* kEitherWayNote = "Labels are 8 bytes, or 8 characters as some tools pad them: ";
+inline constexpr const char* kRunningOnNote = "Labels are 8 characters: a name longer than its label runs on";
+
+// The warning without its notes (one a line) that begin with any of the texts.
+inline std::string notesBesides(const std::string& warning, const std::vector<std::string>& beginnings) {
+  std::string rest, note;
+  std::istringstream in(warning);
+  while (std::getline(in, note)) {
+    const bool left = std::any_of(beginnings.begin(), beginnings.end(),
+                                  [&note](const std::string& b) { return note.rfind(b, 0) == 0; });
+    if (!left) rest += (rest.empty() ? "" : "\n") + note;
+  }
+  return rest;
+}
+
+// The lines that the warning names as reading whole both ways: "line 7 (...)", "lines 7 (...) and 9 (...)".
+inline std::vector<std::size_t> linesReadEitherWay(const std::string& warning) {
+  std::vector<std::size_t> lines;
+  const std::size_t at = warning.find(kEitherWayNote);
+  if (at == std::string::npos) return lines;
+  const std::string note = warning.substr(at, warning.find('\n', at) - at);
+  static const std::regex kLine("(\\d+) \\(\"");
+  for (auto it = std::sregex_iterator(note.begin(), note.end(), kLine); it != std::sregex_iterator(); ++it)
+    lines.push_back(std::stoul((*it)[1].str()));
   return lines;
 }
 

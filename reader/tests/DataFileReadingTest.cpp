@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DefaultLabels.h"
+#include "format/CharacterBoundary.h"
 #include "format/InputFile.h"
 #include "testing/FreeCounts.h"
 #include "testing/GeneratedLabels.h"
@@ -305,8 +306,10 @@ TEST(DataFile, LabelsEndBetweenCharactersAndBlankLabelsAreNamed) {
        "A label line ends before its last labels, which are left blank: 1 on line 6"},
       {"labels padded to 8 characters", "H\xc3\xb6he    Fl\xc3\xa4" "che  Tiefe   \nS1\n",
        {"H\xc3\xb6he   ", "Fl\xc3\xa4" "che ", "Tiefe   "}, byCharacters},
-      {"labels padded to 8 characters, the last blanks left off: a line that reads whole by bytes",
-       "H\xc3\xb6he    Fl\xc3\xa4" "che  Tiefe\nS1\n", {"H\xc3\xb6he   ", " Fl\xc3\xa4" "che", "  Tiefe "}, ""},
+      // By bytes its second label would begin with a blank.
+      {"labels padded to 8 characters, the last blanks left off",
+       "H\xc3\xb6he    Fl\xc3\xa4" "che  Tiefe\nS1\n", {"H\xc3\xb6he   ", "Fl\xc3\xa4" "che ", "Tiefe   "},
+       byCharacters},
       {"labels of 8 characters written together", "H\xc3\xb6henlagFl\xc3\xa4" "chenaTiefeXYZ\nS1\n",
        {"H\xc3\xb6henla", "Fl\xc3\xa4" "chen", "TiefeXYZ"},
        byCharacters + "\nLabels are 8 bytes: a character that a label's end would cut is left out: \"g\" on line 6 "
@@ -321,6 +324,12 @@ TEST(DataFile, LabelsEndBetweenCharactersAndBlankLabelsAreNamed) {
        "on line 6"},
       {"labels of 8 letters written together", "BellperePoa pratAchillea\nS1\n",
        {"Bellpere", "Poa prat", "Achillea"}, ""},
+      // Written by a program: a name that ran on would have pushed text past the last label.
+      {"codes of small letters that fill their line", "poa pratagrocapipoa triv\nS1\n",
+       {"poa prat", "agrocapi", "poa triv"}, ""},
+      {"labels parted by tabs", "Achillea\tCarex\tPoa\nS1\n", {"Achillea", "\tCarex\tP", "oa      "},
+       "Labels are 8 characters padded with blanks, not parted by tabs: the tabs on line 6 are read as characters of "
+       "the labels"},
   };
   for (const auto& c : cases) {
     DataTable t = readText(head + c.labels);
@@ -333,22 +342,85 @@ TEST(DataFile, LabelsEndBetweenCharactersAndBlankLabelsAreNamed) {
   EXPECT_EQ(productLabel(Label::fromText("AA\xc3\xa4x"), Label::fromText("Bbb\xc3\xb6x")).text(), "AA*Bbb  ");
 }
 
-// Label lines of names in every script read back as written: padded to 8 bytes as the suite
-// writes them, without a word, and padded to 8 characters as other tools pad them.
+// A line that reads whole both by bytes and by characters, and differently, is read as the file's
+// other label lines show its padding, and where they show none (or both kinds) by bytes and named.
+TEST(DataFile, ALineThatReadsWholeBothWaysIsReadAsTheOtherLinesShow) {
+  const std::string head = "t\n(I5,2F2.0)\n2\n    1\n    2\n    0\n";  // variable labels on line 7
+  const std::string wiazowka = "Wi\xc4\x85z\xc3\xb3wka\xc5\x9a";    // "Wiązówka" padded by characters, "Ś"
+  // By characters, "Wiązówka" keeps its first 8 bytes.
+  const std::vector<std::string> byBytes = {"Wi\xc4\x85z\xc3\xb3w", "ka\xc5\x9a    "};
+  const std::vector<std::string> byCharacters = {"Wi\xc4\x85z\xc3\xb3w", "\xc5\x9a      "};
+  const struct {
+    const char* what;
+    std::string sampleLine;
+    std::vector<std::string> variableLabels;
+    std::string warning;
+  } cases[] = {
+      {"no other line shows the padding", "S1      S2", byBytes,
+       "Labels are 8 bytes, or 8 characters as some tools pad them: line 7 (\"ka\xc5\x9a\", by characters "
+       "\"\xc5\x9a\") reads whole both ways, and the file's other label lines do not show which: it is read by bytes"},
+      // "Łąka" and "Żyto" padded to 8 characters, the line's last label too.
+      {"another line padded by characters", "\xc5\x81\xc4\x85ka    \xc5\xbbyto    ", byCharacters,
+       "Labels are 8 bytes, but the letters of several bytes on lines 7 and 8 show labels of 8 characters: they are "
+       "read by characters\nLabels are 8 bytes: a character that a label's end would cut is left out: \"ka\" on "
+       "line 7"},
+      // The same names padded to 8 bytes.
+      {"another line padded by bytes", "\xc5\x81\xc4\x85ka  \xc5\xbbyto   ", byBytes, ""},
+  };
+  for (const auto& c : cases) {
+    DataTable t = readText(head + wiazowka + "\n" + c.sampleLine + "\n");
+    ASSERT_TRUE(t.info.ok) << c.what << t.info.message;
+    EXPECT_EQ(labelTexts(t.info.variableLabels), c.variableLabels) << c.what;
+    EXPECT_EQ(t.info.warning, c.warning) << c.what;
+  }
+  // A label of the byte reading would begin with a blank ("Fläche  Höhe": "Fläche" and " Höhe"):
+  // the line reads whole by characters only.
+  DataTable samples = readText(head + "A       B\nFl\xc3\xa4" "che  H\xc3\xb6he\n");
+  EXPECT_EQ(labelTexts(samples.info.sampleLabels), (std::vector<std::string>{"Fl\xc3\xa4" "che ", "H\xc3\xb6he   "}));
+  EXPECT_EQ(samples.info.warning, "Labels are 8 bytes, but the letters of several bytes on line 8 show labels of 8 "
+                                  "characters: they are read by characters");
+}
+
+// Label lines of names in every script read back as written. Padded to 8 bytes, as the suite
+// writes them, they are named at most as lines that read whole both ways (read by bytes, as
+// written), or, where a line's last blanks are left off, as seeming to hold a name that runs on.
+// Padded to 8 characters, only a line that reads whole both ways may read otherwise, in a file
+// whose other lines do not show its padding, and then it is named. Such lines are short lines cut
+// after their last letter (`Wiązówka` and `Ś`), which the cases padded so draw, beside a sample
+// label padded to 8 characters that shows the padding, or one that does not.
 TEST(DataFile, GeneratedLabelsReadAsWritten) {
   using readertest::Padding;
+  constexpr std::size_t kFirstLabelLine = 6;
   std::mt19937 random(113);
-  for (std::size_t c = 0; c < readertest::propertyCases(80); ++c)
-    for (const Padding padding : {Padding::Bytes, Padding::Characters}) {
-      const auto names = readertest::generatedNames(random, 1 + random() % 30);
+  for (std::size_t c = 0; c < readertest::propertyCases(200); ++c)
+    for (const Padding padding : {Padding::Bytes, Padding::Characters, Padding::CharactersLastBlanksOff}) {
+      const bool cut = padding == Padding::CharactersLastBlanksOff;
+      const auto names = readertest::generatedNames(random, cut ? 2 + random() % 2 : 1 + random() % 30);
       const readertest::LabelLines lines = readertest::labelLines(random, names, padding);
+      const std::string sample =
+          cut && random() % 2 == 0 ? readertest::paddedToCharacters(readertest::generatedName(random)) : "S1";
+      const bool sampleShowsCharacters = fmtio::shownColumns(sample) < sample.size();
       const std::string count = std::to_string(names.size());
-      DataTable t = readText("t\n(I5," + count + "F2.0)\n" + count + "\n    1\n    0\n" + lines.text + "S1\n");
+      DataTable t = readText("t\n(I5," + count + "F2.0)\n" + count + "\n    1\n    0\n" + lines.text + sample + "\n");
       ASSERT_TRUE(t.info.ok) << t.info.message;
-      EXPECT_EQ(labelTexts(t.info.variableLabels), lines.labels) << lines.text;
-      if (padding == Padding::Bytes) {
-        EXPECT_EQ(t.info.warning, "") << lines.text;
+      const std::vector<std::string> read = labelTexts(t.info.variableLabels);
+      const std::vector<std::size_t> named = readertest::linesReadEitherWay(t.info.warning);
+      if (sampleShowsCharacters) {
+        EXPECT_TRUE(named.empty()) << lines.text << sample;
       }
+      for (std::size_t i = 0; i < read.size(); ++i) {
+        const std::size_t line = kFirstLabelLine + i / 10;
+        const bool either = std::find(named.begin(), named.end(), line) != named.end();
+        EXPECT_TRUE(read[i] == lines.labels[i] || (padding != Padding::Bytes && either))
+            << "\"" << read[i] << "\" for \"" << lines.labels[i] << "\" on line " << line << "\n" << lines.text;
+      }
+      std::vector<std::string> notes = {readertest::kEitherWayNote};
+      if (lines.shortened) notes.push_back(readertest::kRunningOnNote);
+      if (padding != Padding::Bytes) {
+        notes.push_back("Labels are 8 bytes, but the letters of several bytes");
+        notes.push_back("Labels are 8 bytes: a character that a label's end would cut");
+      }
+      EXPECT_EQ(readertest::notesBesides(t.info.warning, notes), "") << lines.text << sample;
     }
 }
 
@@ -430,12 +502,30 @@ TEST(DataFile, TextPastTheLastLabelOfALineIsNamed) {
             "The file ends before the labels of all 12 variables: every variable and sample takes its default label");
 }
 
+// A long list names its first five items and counts the rest, "and 2 more", once.
 TEST(DataFile, ALongListOfLinesIsCut) {
   LabelNotes notes;
   notes.linesPastLabels = {3, 4, 5, 6, 7, 8, 9};
   EXPECT_EQ(notes.warning(),
             "Labels are 8 characters, ten to a line: text past the last label of lines 3, 4, 5, 6, 7 and 2 more is not "
             "read");
+  LabelNotes cut;
+  cut.cutCharacters = {"a", "b", "c", "d", "e", "f", "g"};
+  cut.longNames = cut.cutCharacters;
+  EXPECT_EQ(cut.warning(),
+            "Labels are 8 characters: a name longer than its label runs on into the labels after it: a, b, c, d, e and 2 "
+            "more\nLabels are 8 bytes: a character that a label's end would cut is left out: a, b, c, d, e and 2 more");
+
+  // Values that single precision changes, as the front-end and the graphing program keep them.
+  struct SinglePrecision : RowSink {
+    std::string row(int, std::span<const double>) override { return {}; }
+    bool singlePrecision() const override { return true; }
+  } sink;
+  std::string file = "t\n(I5,F12.0)\n1\n";
+  for (int s = 1; s <= 7; ++s) file += right(std::to_string(s), 5) + right(std::to_string(20230409 + 2 * s) + ".", 12) + "\n";
+  const DataFileInfo info = readDataFile(testfiles::write("digits.dta", file + "    0\n"), sink);
+  ASSERT_TRUE(info.ok) << info.message;
+  EXPECT_TRUE(info.warning.ends_with(" and 2 more")) << info.warning;
 }
 
 TEST(DataFile, DefaultLabels) {

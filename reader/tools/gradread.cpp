@@ -6,15 +6,21 @@
 #include <vector>
 
 #include "DataFileReading.h"
+#include "format/CharacterBoundary.h"
 #include "format/TerminalText.h"
 #include "files/OversizedWrites.h"
 
 namespace {
 
+// A label in 8 columns as a terminal shows it: letters of several bytes take one column each.
+std::string shownLabel(const datafile::Label& label) {
+  return fmtio::padToColumns(fmtio::terminalSafe(label.text()), label.chars.size());
+}
+
 void printLabels(const char* heading, const std::vector<datafile::Label>& labels) {
   std::printf("%s (%zu):\n", heading, labels.size());
   for (std::size_t i = 0; i < labels.size(); ++i)
-    std::printf("%s%-8s%s", i % 10 == 0 ? "  " : " ", fmtio::terminalSafe(labels[i].text()).c_str(),
+    std::printf("%s%s%s", i % 10 == 0 ? "  " : " ", shownLabel(labels[i]).c_str(),
                 i % 10 == 9 || i + 1 == labels.size() ? "\n" : "");
 }
 
@@ -61,8 +67,8 @@ int main(int argc, char** argv) {
   std::printf("First rows:\n");
   for (std::size_t r = 0; r < table.sampleNumbers.size() && r < maxRows; ++r) {
     std::printf(
-        "  %5d %-8s", table.sampleNumbers[r],
-        fmtio::terminalSafe(info.sampleLabels[static_cast<std::size_t>(table.sampleNumbers[r]) - 1].text()).c_str());
+        "  %5d %s", table.sampleNumbers[r],
+        shownLabel(info.sampleLabels[static_cast<std::size_t>(table.sampleNumbers[r]) - 1]).c_str());
     for (int v = 0; v < info.nVariables && v < 12; ++v)
       std::printf(" %s", valueText(table.value(r, static_cast<std::size_t>(v))).c_str());
     std::printf("%s\n", info.nVariables > 12 ? " ..." : "");

@@ -6,6 +6,7 @@
 
 #include "dialogue/AnswerNumbers.h"
 #include "dialogue/ConDialogue.h"
+#include "format/CharacterBoundary.h"
 #include "format/TerminalText.h"
 
 namespace gradhost {
@@ -15,8 +16,9 @@ namespace {
 // escaped.
 std::string shown(const std::string& text) { return fmtio::terminalSafe(text); }
 
+// In 8 columns by characters, so that the columns after it line up.
 std::string label(const EngineLabelHalf& first, const EngineLabelHalf& second) {
-  return shown(std::string(first) + second);
+  return fmtio::padToColumns(shown(std::string(first) + second), 8);
 }
 
 int messageBox(const char* text, const char* caption) {

@@ -44,6 +44,20 @@ TEST(SelectionStepModel, ListsCandidatesBestFirstAndTheSelectedWithTheirTests) {
   EXPECT_FALSE(untested.testEnabled());
 }
 
+// The texts that size the lists hold each label with its halves apart, the blank where it cuts
+// no letter ("Ptačine" and "草地" in halves of 4 bytes).
+TEST(SelectionStepModel, MeasuredTextsKeepEveryLetterWhole) {
+  SelectionStep s = step(false);
+  s.candidates[0].firstHalf = "Pta\xc4";
+  s.candidates[0].secondHalf = "\x8dine";
+  s.candidates[1].firstHalf = "\xe8\x8d\x89\xe5";
+  s.candidates[1].secondHalf = "\x9c\xb0  ";
+  int remembered = kNoRememberedItem;
+  const SelectionStepModel model(s, remembered);
+  EXPECT_EQ(model.measuredTexts(), (std::vector<std::string>{"[  1] Pta \xc4\x8dine", "[  3] pH       ",
+                                                             "[  2] \xe8\x8d\x89 \xe5\x9c\xb0  ", "[  4] Past ure "}));
+}
+
 TEST(SelectionStepModel, ButtonsAnswerIncludeTestAndStop) {
   int remembered = kNoRememberedItem;
   SelectionStepModel model(step(true), remembered);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "Label.h"
 #include "format/InputFile.h"
 #include "project/numeric/FormatText.h"
 
@@ -200,7 +201,9 @@ bool TxtParser::ReadScoreLine(bool compactLabel, int& number, TaggedLabel& label
     Report(title, LinePlace() + ":\r\nInvalid line with " + what + " scores", false, helpId);
     return false;
   }
-  const std::string text = compactLabel ? line_.substr(7, 4) + line_.substr(12, 4) : line_.substr(8, 8);
+  // A species' label stands in 9 columns with a blank between its halves, where no letter is cut.
+  const std::string text =
+      compactLabel ? std::string(datafile::Label::fromHalvesApart(line_.substr(7, 9)).text()) : line_.substr(8, 8);
   scan_ = 17;  // the values follow the label's columns
   float read[6] = {};
   const int wanted = sixth ? 6 : fifth ? 5 : 4;

@@ -128,7 +128,9 @@ TEST(DataFileWriter, LabelsEndBetweenCharacters) {
 }
 
 // Names in every script, of any length, become labels cut between characters: each form reads
-// back without a word, every label its name or the cut that cutLabels reports.
+// back without a word (but the note of a line that reads whole as labels of 8 characters too,
+// which the file's other lines do not settle: read by bytes), every label its name or the cut
+// that cutLabels reports.
 TEST(DataFileWriter, GeneratedLabelsReadBackAsReported) {
   std::mt19937 random(1133);
   for (std::size_t c = 0; c < readertest::propertyCases(40); ++c) {
@@ -145,7 +147,7 @@ TEST(DataFileWriter, GeneratedLabelsReadBackAsReported) {
       written(table, condensed, "names.dta");
       const datafile::DataTable read = datafile::readDataTable(path("names.dta"));
       ASSERT_TRUE(read.info.ok) << read.info.message;
-      EXPECT_EQ(read.info.warning, "");
+      EXPECT_EQ(readertest::notesBesides(read.info.warning, {readertest::kEitherWayNote}), "");
       std::vector<std::string> labels;
       for (const auto* block : {&read.info.variableLabels, &read.info.sampleLabels})
         for (const datafile::Label& label : *block) labels.push_back(label.trimmed());

@@ -381,7 +381,8 @@ TEST(Pastconv, ClashingLabelsAndRaggedRowsAreTold) {
 }
 
 // Labels in every script, of any length, copied in either layout: the file reads back each label
-// as copied or as the conversion's notes give it, cut between characters.
+// as copied or as the conversion's notes give it, cut between characters, without a word but the
+// note of a line that reads whole as labels of 8 characters too (read by bytes).
 TEST(Pastconv, GeneratedLabelsReadBackAsTheNotesGiveThem) {
   std::mt19937 random(1134);
   const fs::path source = folder() / "clipboard.txt";
@@ -404,7 +405,7 @@ TEST(Pastconv, GeneratedLabelsReadBackAsTheNotesGiveThem) {
         << text;
     const datafile::DataTable table = readBack();
     ASSERT_TRUE(table.info.ok) << table.info.message;
-    EXPECT_EQ(table.info.warning, "") << text;
+    EXPECT_EQ(readertest::notesBesides(table.info.warning, {readertest::kEitherWayNote}), "") << text;
     EXPECT_EQ(readertest::unreportedChange(columns, labels(samplesInColumns ? table.info.sampleLabels : table.info.variableLabels), notes), "")
         << notes;
     EXPECT_EQ(readertest::unreportedChange(rows, labels(samplesInColumns ? table.info.variableLabels : table.info.sampleLabels), notes), "")

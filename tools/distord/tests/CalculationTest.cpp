@@ -140,7 +140,8 @@ TEST(Calculation, DataInputWithFilterTransformationAndReport) {
 }
 
 // Sample names in every script, of any length, in a matrix file: the output reads back each label
-// as named, or as the report gives it, cut between characters.
+// as named, or as the report gives it, cut between characters, without a word but the note of a
+// line that reads whole as labels of 8 characters too (read by bytes).
 TEST(Calculation, GeneratedNamesReadBackAsTheReportGivesThem) {
   std::mt19937 random(1137);
   for (std::size_t c = 0; c < readertest::propertyCases(15); ++c) {
@@ -157,7 +158,7 @@ TEST(Calculation, GeneratedNamesReadBackAsTheReportGivesThem) {
     ASSERT_TRUE(run.report) << (run.prompt.shown.empty() ? "" : run.prompt.shown[0].text);
     const datafile::DataTable table = datafile::readDataTable(options.outputPath);
     ASSERT_TRUE(table.info.ok) << table.info.message;
-    EXPECT_EQ(table.info.warning, "");
+    EXPECT_EQ(readertest::notesBesides(table.info.warning, {readertest::kEitherWayNote}), "");
     std::vector<std::string> labels;
     for (const datafile::Label& label : table.info.sampleLabels) labels.push_back(label.trimmed());
     EXPECT_EQ(readertest::unreportedChange(names, labels, *run.report), "") << *run.report;

@@ -265,7 +265,8 @@ TEST(MergeRun, ClashingNamesAreNumberedAndListed) {
 
 // Labels in every script, padded to 8 bytes as the suite writes them, the second file repeating a
 // name of the first: the merged file reads back each label as read, or as the message numbers
-// it, in whole characters.
+// it, in whole characters, without a word but the note of a line that reads whole as labels of 8
+// characters too (read by bytes).
 TEST(MergeRun, GeneratedLabelsReadBackAsTheMessageGivesThem) {
   std::mt19937 random(1136);
   const auto labelsOf = [](const std::vector<std::string>& names) {
@@ -289,7 +290,7 @@ TEST(MergeRun, GeneratedLabelsReadBackAsTheMessageGivesThem) {
     ASSERT_TRUE(out.merged) << out.prompt.texts().front();
     const datafile::DataTable merged = datafile::readDataTable(out.output);
     ASSERT_TRUE(merged.info.ok) << merged.info.message;
-    EXPECT_EQ(merged.info.warning, "");
+    EXPECT_EQ(readertest::notesBesides(merged.info.warning, {readertest::kEitherWayNote}), "");
     std::vector<std::string> names = first;
     names.insert(names.end(), second.begin(), second.end());
     EXPECT_EQ(readertest::unreportedChange(names, texts(merged.info.variableLabels), out.prompt.texts().front()), "")

@@ -1,0 +1,67 @@
+// How labels are laid out in the engine's files: a species' label in 9 columns with a blank
+// between its halves that cuts no letter, and labels shown to people in 8 characters.
+#include "Label.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "format/CharacterBoundary.h"
+#include "testing/GeneratedLabels.h"
+
+namespace datafile {
+namespace {
+
+Label label(const std::string& text) { return Label::fromText(text); }
+
+// The blank stands after the 4th byte, or before the letter of several bytes that holds it;
+// each layout reads back as the label. Files of an older layout, whose blank cut a letter,
+// read back whole too.
+TEST(LabelLayout, HalvesApartCutNoLetterAndReadBack) {
+  const struct {
+    const char* what;
+    std::string label, apart;
+  } cases[] = {
+      {"ASCII", "Carex ac", "Care x ac"},
+      {"a letter of two bytes at the 4th byte", "Pta\xc4\x8dine", "Pta \xc4\x8dine"},
+      {"a letter of two bytes ending at the 4th byte", "\xc5\x81\xc4\x85ka", "\xc5\x81\xc4\x85 ka  "},
+      {"letters of three bytes", "\xe8\x8d\x89\xe5\x9c\xb0", "\xe8\x8d\x89 \xe5\x9c\xb0  "},
+      {"a letter of four bytes", "a\xf0\x9f\x8c\xbf" "bcd", "a \xf0\x9f\x8c\xbf" "bcd"},
+      // No UTF-8 (Latin-1 "Grün°C"): its bytes part at the 4th, whatever they look like.
+      {"Latin-1", "Gr\xfcn\xb0" "C", "Gr\xfcn \xb0" "C  "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(label(c.label).halvesApart(), c.apart) << c.what;
+    EXPECT_EQ(Label::fromHalvesApart(c.apart), label(c.label)) << c.what;
+  }
+  EXPECT_EQ(Label::fromHalvesApart("Pta\xc4 \x8dine"), label("Pta\xc4\x8dine"));
+  EXPECT_EQ(Label::fromHalvesApart("\xe8\x8d\x89\xe5 \x9c\xb0  "), label("\xe8\x8d\x89\xe5\x9c\xb0"));
+  EXPECT_EQ(Label::fromHalvesApart("Poa"), label("Poa"));  // a line cut short
+}
+
+// Labels of names in every script: apart in halves they stay valid UTF-8 in their 9 bytes and read
+// back as written; shown, they take 8 characters, and 9 apart in halves.
+TEST(LabelLayout, GeneratedLabelsKeepTheirLettersAndColumns) {
+  std::mt19937 random(120);
+  for (std::size_t c = 0; c < readertest::propertyCases(2000); ++c) {
+    const Label l = label(readertest::labelOf(readertest::generatedName(random)));
+    const std::string apart = l.halvesApart();
+    ASSERT_EQ(apart.size(), 9u) << l.text();
+    EXPECT_TRUE(fmtio::characterStarts(apart)) << apart;
+    EXPECT_EQ(Label::fromHalvesApart(apart), l) << apart;
+    EXPECT_EQ(fmtio::shownColumns(l.shown()), 8u) << l.text();
+    EXPECT_EQ(fmtio::shownColumns(l.shownHalvesApart()), 9u) << l.text();
+    EXPECT_EQ(l.shown().substr(0, 8), l.text());
+  }
+}
+
+// Text padded to columns as shown: characters of UTF-8, bytes of any other.
+TEST(LabelLayout, PaddedToColumnsAsShown) {
+  EXPECT_EQ(fmtio::padToColumns("\xc5\x81\xc4\x85ka", 8), "\xc5\x81\xc4\x85ka    ");
+  EXPECT_EQ(fmtio::padToColumns("Gr\xfcn", 8), "Gr\xfcn    ");
+  EXPECT_EQ(fmtio::padToColumns("Achillea millefolium", 8), "Achillea millefolium");
+}
+
+}  // namespace
+}  // namespace datafile
