@@ -8,6 +8,7 @@
 #include "runui/ProgressWindow.h"
 #include "run/ProgressFeed.h"
 #include "runui/WorkerRun.h"
+#include "dialogs/WorkBesideWindows.h"
 
 namespace gradwin::runui {
 
@@ -37,7 +38,7 @@ run::EngineOutcome DialogRunHost::runEngine(const std::function<run::EngineOutco
   QtUiThread ui;
   run::CallbackScope scope(events, ui);
   run::EngineOutcome outcome;
-  runOffUiThread([&] { outcome = call(); });
+  platform::runBesideWindows([&] { outcome = call(); });
   if (box) box->hide();
   return outcome;
 }

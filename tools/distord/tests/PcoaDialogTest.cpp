@@ -536,3 +536,52 @@ TEST(PcoaDialog, CancelDuringTheCalculationLeavesNoFile) {
   EXPECT_EQ(distordFileText(output), distordFileText(options.outputPath));
   std::filesystem::remove_all(folder);
 }
+
+// A calculation keeps the window from the user until it ends: a second click on Calculate, a
+// control clicked and Escape, each as the system delivers them before and while the progress box
+// shows, reach nothing; and the run keeps the options it started with when the dialog's model
+// changes meanwhile (here by the program itself): one report, and the file of the data input.
+TEST(PcoaDialog, ACalculationKeepsTheWindowAndItsOptionsUntilItEnds) {
+  platformtest::qtApp();
+  const std::filesystem::path folder = testfolder::make();
+  const std::string output = (folder / "out.dta").string();
+  writeManySamples(folder / "many.dta", 3000);  // seconds of work: the progress box shows
+  platformtest::RecordingPrompt prompt;
+  TestDialog dialog(prompt, toolstest::reader());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.inputEdit()->setText(QString::fromStdString((folder / "many.dta").string()));
+  dialog.outputEdit()->setText(QString::fromStdString(output));
+  QAbstractButton* logTransformation = dialog.transformationGroup()->button(1);
+  QElapsedTimer clock;
+  clock.start();
+  int tries = 0;
+  bool sawProgress = false;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    for (auto* progress : dialog.findChildren<distord::ProgressBox*>()) {
+      sawProgress = sawProgress || progress->isVisible();
+      if (clock.elapsed() > 60000) progress->reject();  // the test's own end
+    }
+    if (tries++ % 5 != 0) return;
+    platformtest::clickThroughWindow(*dialog.calculateButton());
+    platformtest::clickThroughWindow(*logTransformation);
+    platformtest::keyThroughWindow(dialog, Qt::Key_Escape);
+    if (tries == 1) dialog.matrixCheck()->click();  // the model now holds a matrix input
+  });
+  user.start(30);
+  dialog.calculateButton()->click();
+  user.stop();
+  EXPECT_LT(clock.elapsed(), 60000);
+  EXPECT_TRUE(sawProgress);
+  EXPECT_GT(tries, 20);
+  EXPECT_EQ(dialog.reports, 1);
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_FALSE(logTransformation->isChecked());
+  EXPECT_TRUE(dialog.model().options().matrixInput);
+  const std::string written = distordFileText(output);
+  EXPECT_EQ(written.substr(0, 15), "PCoA from file ") << written.substr(0, 80);
+  EXPECT_NE(written.substr(0, 80).find("Bray-Curtis"), std::string::npos) << written.substr(0, 80);
+  std::filesystem::remove_all(folder);
+}
