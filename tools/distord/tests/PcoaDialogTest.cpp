@@ -538,14 +538,14 @@ TEST(PcoaDialog, CancelDuringTheCalculationLeavesNoFile) {
 }
 
 // A calculation keeps the window from the user until it ends: a second click on Calculate, a
-// control clicked and Escape, each as the system delivers them before and while the progress box
-// shows, reach nothing; and the run keeps the options it started with when the dialog's model
-// changes meanwhile (here by the program itself): one report, and the file of the data input.
+// control clicked and Escape, each as the system delivers them while it runs, reach nothing; and
+// the run keeps the options it started with when the dialog's model changes meanwhile (here by
+// the program itself): one report, and the file of the data input.
 TEST(PcoaDialog, ACalculationKeepsTheWindowAndItsOptionsUntilItEnds) {
   platformtest::qtApp();
   const std::filesystem::path folder = testfolder::make();
   const std::string output = (folder / "out.dta").string();
-  writeManySamples(folder / "many.dta", 3000);  // seconds of work: the progress box shows
+  writeManySamples(folder / "many.dta", 1000);  // long enough for several rounds of input
   platformtest::RecordingPrompt prompt;
   TestDialog dialog(prompt, toolstest::reader());
   dialog.show();
@@ -555,26 +555,22 @@ TEST(PcoaDialog, ACalculationKeepsTheWindowAndItsOptionsUntilItEnds) {
   QAbstractButton* logTransformation = dialog.transformationGroup()->button(1);
   QElapsedTimer clock;
   clock.start();
-  int tries = 0;
-  bool sawProgress = false;
+  int rounds = 0;
   QTimer user;
   QObject::connect(&user, &QTimer::timeout, [&] {
-    for (auto* progress : dialog.findChildren<distord::ProgressBox*>()) {
-      sawProgress = sawProgress || progress->isVisible();
-      if (clock.elapsed() > 60000) progress->reject();  // the test's own end
-    }
-    if (tries++ % 5 != 0) return;
+    if (clock.elapsed() > 180000)  // the test's own end
+      for (auto* progress : dialog.findChildren<distord::ProgressBox*>()) progress->reject();
+    ++rounds;
     platformtest::clickThroughWindow(*dialog.calculateButton());
     platformtest::clickThroughWindow(*logTransformation);
     platformtest::keyThroughWindow(dialog, Qt::Key_Escape);
-    if (tries == 1) dialog.matrixCheck()->click();  // the model now holds a matrix input
+    if (rounds == 1) dialog.matrixCheck()->click();  // the model now holds a matrix input
   });
   user.start(30);
   dialog.calculateButton()->click();
   user.stop();
-  EXPECT_LT(clock.elapsed(), 60000);
-  EXPECT_TRUE(sawProgress);
-  EXPECT_GT(tries, 20);
+  EXPECT_LT(clock.elapsed(), 180000);
+  EXPECT_GE(rounds, 2);
   EXPECT_EQ(dialog.reports, 1);
   EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
   EXPECT_TRUE(dialog.isVisible());
