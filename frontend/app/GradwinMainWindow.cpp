@@ -28,6 +28,7 @@
 #include <QWhatsThis>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GradwinAboutBox.h"
@@ -147,7 +148,9 @@ MainWindow::MainWindow(AppSettings& settings, ProjectFactory factory, QString re
 }
 
 MainWindow::~MainWindow() {
-  for (ProjectWindows* project : projects_) delete project;
+  // A project's windows going may activate another's, and the commands then look for the active
+  // project: none is listed by then.
+  for (ProjectWindows* project : std::exchange(projects_, {})) delete project;
 }
 
 QAction* MainWindow::addCommand(QMenu* menu, int id, const QString& text, const QString& hint,
