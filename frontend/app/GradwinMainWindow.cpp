@@ -28,6 +28,7 @@
 #include <QWhatsThis>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GradwinAboutBox.h"
@@ -147,7 +148,9 @@ MainWindow::MainWindow(AppSettings& settings, ProjectFactory factory, QString re
 }
 
 MainWindow::~MainWindow() {
-  for (ProjectWindows* project : projects_) delete project;
+  // A project's windows going may activate another's, and the commands then look for the active
+  // project: none is listed by then.
+  for (ProjectWindows* project : std::exchange(projects_, {})) delete project;
 }
 
 QAction* MainWindow::addCommand(QMenu* menu, int id, const QString& text, const QString& hint,
@@ -395,7 +398,11 @@ platform::Outcome MainWindow::openProject(const QString& path) {
                                },
                                [this](int id) { help_.showContext(id); },
                                [this] { return settings_.showProgressBox; },
-                               [this](ProjectWindows& named) { return saveProject(&named); }});
+                               [this](ProjectWindows& named) { return saveProject(&named); },
+                               [this](const ProjectWindows& saving, const std::string& path,
+                                      std::optional<engine::ProjectFileRole> own) {
+                                 return projectFileRefusal(path, &saving, own);
+                               }});
   projects_.push_back(project);
   connect(project, &ProjectWindows::closed, this, [this](ProjectWindows* closed) {
     std::erase(projects_, closed);
@@ -433,16 +440,7 @@ bool MainWindow::saveProjectAs(ProjectWindows* project) {
   const std::string oldPath = project->project().path();
   // A name that is refused is refused before the dialog asks to replace its file, and the dialog
   // comes back for another name.
-  const auto refuses = [this, project](const std::string& path) {
-    // Two windows on one CON file would overwrite each other's settings unnoticed.
-    if (projectOpenOn(path, project)) {
-      prompts_.show({"Cannot save the project as\r\n" + path +
-                         "\r\nThat project is open in another window: close it there first, or choose another name.",
-                     LogButtons::Ok, LogIcon::Exclamation, 0, 0});
-      return true;
-    }
-    return refusesToSave(*project, path);
-  };
+  const auto refuses = [this, project](const std::string& path) { return refusesToSave(*project, path); };
   const auto chosen =
       prompts_.saveFileName({"Gradix Project", "Gradix projects (*.con)|*.con|", "con", oldPath, refuses});
   if (!chosen) return false;
@@ -470,17 +468,31 @@ bool MainWindow::mayWriteOver(ProjectWindows& project, const std::string& path) 
 }
 
 bool MainWindow::refusesToSave(ProjectWindows& project, const std::string& path) {
-  const std::string refusal = project.project().saveRefusal(path);
-  if (refusal.empty()) return false;
-  const std::string text = "Cannot save the project:\r\n" + refusal;
+  // The project's own CON file is its to write; a file of any open project (a CON file open in
+  // another window, a data file, an output) is not.
+  std::string text = projectFileRefusal(path, &project, engine::ProjectFileRole::ConFile);
+  if (text.empty()) {
+    const std::string refusal = project.project().saveRefusal(path);
+    if (refusal.empty()) return false;
+    text = "Cannot save the project:\r\n" + refusal;
+  }
   prompts_.show({text, LogButtons::Ok, LogIcon::Exclamation, 0, 0});
   logIfRunning(project, logLineOf(text));
   return true;
 }
 
-ProjectWindows* MainWindow::projectOpenOn(const std::string& path, const ProjectWindows* except) const {
+std::string MainWindow::projectFileRefusal(const std::string& path, const ProjectWindows* saving,
+                                           std::optional<engine::ProjectFileRole> own) const {
+  std::vector<engine::ProjectFile> files;
   for (ProjectWindows* open : projects_)
-    if (open != except && platform::namesSameFile(open->project().path(), path)) return open;
+    for (engine::ProjectFile& file : open->project().ownFiles())
+      if (open != saving || file.role != own) files.push_back(std::move(file));
+  return engine::projectFileRefusal(path, files);
+}
+
+ProjectWindows* MainWindow::projectOpenOn(const std::string& path) const {
+  for (ProjectWindows* open : projects_)
+    if (platform::namesSameFile(open->project().path(), path)) return open;
   return nullptr;
 }
 

@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "io/ProjectFiles.h"
 #include "services/AppSettings.h"
 #include "commands/CommandActions.h"
 #include "help/HelpService.h"
@@ -106,10 +109,15 @@ class MainWindow : public QMainWindow {
   // False when the file at `path` changed on disk since the project read or wrote it and the
   // user does not want it replaced.
   bool mayWriteOver(ProjectWindows& project, const std::string& path);
-  // True, having said why, when the project may not be saved as `path` at all.
+  // True, having said why, when the project may not be saved as `path` at all: a file of an open
+  // project other than its own CON file, or a name its file record refuses.
   bool refusesToSave(ProjectWindows& project, const std::string& path);
-  // The project open on that file in a window other than `except`'s, if any.
-  ProjectWindows* projectOpenOn(const std::string& path, const ProjectWindows* except = nullptr) const;
+  // Why no save may write `path`: a file of an open project (every save of the program is kept
+  // off them), other than `saving`'s file of role `own`; empty when the save may go on.
+  std::string projectFileRefusal(const std::string& path, const ProjectWindows* saving,
+                                 std::optional<engine::ProjectFileRole> own) const;
+  // The project open on that file, if any.
+  ProjectWindows* projectOpenOn(const std::string& path) const;
   void closeProject();
   void switchViews();
   bool helpKey(QObject* watched, QEvent* event);

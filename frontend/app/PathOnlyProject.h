@@ -15,11 +15,13 @@ class PathOnlyProject : public ProjectPort {
   bool dirty() const override { return false; }
   bool consistent() override { return false; }
   ProjectSummaryInput summaryInput() const override;
-  std::vector<std::string> ownFiles() const override { return {path_}; }
+  std::vector<engine::ProjectFile> ownFiles() const override {
+    return {{path_, engine::ProjectFileRole::ConFile, title()}};
+  }
   bool saveAs(const std::string&) override { return false; }
   bool changedOnDisk(const std::string&) const override { return false; }
   std::string saveRefusal(const std::string&) const override { return {}; }
-  WizardEnd runSetupWizard(QWidget*) override { return WizardEnd::Cancelled; }
+  WizardEnd runSetupWizard(QWidget*, const NameRefusal&) override { return WizardEnd::Cancelled; }
   RunEnd analyze(const RunHost&) override { return RunEnd::Failed; }
   void showSelectionSummary(QWidget*, const std::optional<std::string>&) override {}
   bool readyForGrapher() override { return false; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ProjectSummary.h"
+#include "io/ProjectFiles.h"
 #include "services/RunEnd.h"
 
 class QWidget;
@@ -26,8 +27,8 @@ class ProjectPort {
   // Whether the record passes the quiet validation that saving needs.
   virtual bool consistent() = 0;
   virtual ProjectSummaryInput summaryInput() const = 0;
-  // The files the project reads and writes, in full: never the name of its log.
-  virtual std::vector<std::string> ownFiles() const = 0;
+  // The files the project reads and writes, in full, with their roles: never the name of its log.
+  virtual std::vector<engine::ProjectFile> ownFiles() const = 0;
 
   // Gives the document the path and writes it; false when writing failed (the document
   // keeps its old path then).
@@ -38,10 +39,13 @@ class ProjectPort {
   // Why a save to `path` is refused, naming where it leads (a link planted at the name the
   // project was opened or saved under, a FIFO, a read-only file); empty when it may go on.
   virtual std::string saveRefusal(const std::string& path) const = 0;
+  // True, having said why in a box, for a name that no save may take (a file of an open project).
+  using NameRefusal = std::function<bool(const std::string& path)>;
   enum class WizardEnd { Cancelled, Finished, FinishedNeedsName };
   // Runs the setup wizard over the project record; Cancel leaves the record as it was.
-  // FinishedNeedsName: the project is consistent but has no file yet, so the user names it.
-  virtual WizardEnd runSetupWizard(QWidget* parent) = 0;
+  // FinishedNeedsName: the project is consistent but has no file yet, so the user names it. The
+  // SOL file's save dialog refuses the names `refusedSolution` refuses.
+  virtual WizardEnd runSetupWizard(QWidget* parent, const NameRefusal& refusedSolution) = 0;
   // What a run needs of the windows around the project.
   struct RunHost {
     QWidget* parent = nullptr;  // its window owns every box and dialog of the run
@@ -49,6 +53,7 @@ class ProjectPort {
     std::function<bool()> save;  // the program's Save command on this project; false: not saved
     std::function<bool(std::string)> appendEngineOutput;  // the engine's report into the log; false: not taken
     std::function<void(const std::string&)> logMessage;  // a timed line in the log
+    NameRefusal refusedName;  // Rename Solution File refuses these names
   };
   // Runs the engine on the saved project, its report going to the log.
   virtual RunEnd analyze(const RunHost& host) = 0;

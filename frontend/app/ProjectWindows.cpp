@@ -65,6 +65,9 @@ void ProjectChildWindow::changeEvent(QEvent* event) {
 ProjectWindows::ProjectWindows(QMdiArea& area, std::unique_ptr<ProjectPort> project, Services services)
     : project_(std::move(project)), services_(std::move(services)), log_(services_.prompts, systemClock(), services_.logOptions()) {
   log_.setProjectPath(project_->path());
+  log_.setSaveRefusal([this](const std::string& path) {
+    return services_.fileRefusal ? services_.fileRefusal(*this, path, std::nullopt) : std::string();
+  });
   view_ = new ProjectView;
   projectWindow_ = new ProjectChildWindow(*this, ProjectWindowKind::Project);
   projectWindow_->setWidget(view_);
@@ -109,15 +112,22 @@ void ProjectWindows::refresh() {
   projectWindow_->setWindowTitle(QString::fromLocal8Bit(windowCaption(ProjectWindowKind::Project, title)));
   logWindow_->setWindowTitle(QString::fromLocal8Bit(windowCaption(ProjectWindowKind::Log, title)));
   log_.setProjectPath(project_->path());
-  log_.setProjectFiles(project_->ownFiles());
   ProjectSummaryInput input = project_->summaryInput();
   input.logHoldsEngineListing = log_.keptEngineOutput().has_value();
   view_->showSummary(input, services_.grapherLimits());
   emit changed();
 }
 
+bool ProjectWindows::refusesName(const std::string& path, std::optional<engine::ProjectFileRole> own) {
+  const std::string refusal = services_.fileRefusal ? services_.fileRefusal(*this, path, own) : std::string();
+  if (!refusal.empty()) services_.prompts.show({refusal, LogButtons::Ok, LogIcon::Exclamation, 0, 0});
+  return !refusal.empty();
+}
+
 ProjectPort::WizardEnd ProjectWindows::setupWizard() {
-  const ProjectPort::WizardEnd end = project_->runSetupWizard(view_);
+  // The SOL file may stay the one the project names.
+  const ProjectPort::WizardEnd end = project_->runSetupWizard(
+      view_, [this](const std::string& path) { return refusesName(path, engine::ProjectFileRole::Solution); });
   if (end == ProjectPort::WizardEnd::Cancelled) {
     refresh();
     log_.logMessage("Settings change cancelled\n");
@@ -142,7 +152,8 @@ void ProjectWindows::analyze() {
                                     reported = log_.appendEngineOutput(std::move(text));
                                     return reported;
                                   },
-                                  [this](const std::string& text) { log_.logMessage(text); }};
+                                  [this](const std::string& text) { log_.logMessage(text); },
+                                  [this](const std::string& path) { return refusesName(path); }};
   running_ = true;
   const RunEnd end = project_->analyze(host);
   running_ = false;

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "log/LogDocument.h"
 #include "app/ProjectPort.h"
@@ -48,6 +50,12 @@ class ProjectWindows : public QObject {
     // The program's Save command on this project (a new one is named first); false when
     // the project was not saved.
     std::function<bool(ProjectWindows&)> save;
+    // Why no save may write `path`, in the words of the box that refuses it: a file of a project
+    // open in the program, other than this project's file of the role `own` (the file the save
+    // replaces as its own); empty when the save may go on.
+    std::function<std::string(const ProjectWindows& saving, const std::string& path,
+                              std::optional<engine::ProjectFileRole> own)>
+        fileRefusal;
   };
 
   ProjectWindows(QMdiArea& area, std::unique_ptr<ProjectPort> project, Services services);
@@ -72,6 +80,9 @@ class ProjectWindows : public QObject {
   bool canClose();
   // Whether the engine runs on this project now.
   bool running() const { return running_; }
+  // True, having said why in a box, when no save of this project's windows may write `path`
+  // (Services::fileRefusal).
+  bool refusesName(const std::string& path, std::optional<engine::ProjectFileRole> own = std::nullopt);
   // Closes the windows without a question: a new project whose setup was cancelled holds
   // nothing to keep.
   void discard();

@@ -1,6 +1,5 @@
 #include "log/LogDocument.h"
 
-#include <algorithm>
 
 #include "services/GradwinCannotText.h"
 #include "log/LimitedLog.h"
@@ -84,7 +83,8 @@ void LogDocument::offerFullText(const std::string& text) {
   if (prompts_.show(plainBox("The new log text have been truncated\r\nStore the full text in a file?",
                              LogButtons::YesNo, LogIcon::Information, kHelpNewTruncated)) != LogAnswer::Yes)
     return;
-  const auto path = prompts_.saveFileName({"Full Analysis Log", "All Files (*.*)|*.*|", "out", "logfull.txt", {}});
+  const auto path =
+      prompts_.saveFileName({"Full Analysis Log", "All Files (*.*)|*.*|", "out", "logfull.txt", refusedNames()});
   if (!path) return;
   if (const platform::Outcome written = writeFullText(*path, text); !written)
     prompts_.show(plainBox(cannotText("save", *path, written), LogButtons::Ok, LogIcon::Exclamation));
@@ -110,19 +110,19 @@ void LogDocument::projectCommitted(const std::string& path) {
 
 void LogDocument::replaceEditedText(std::string_view text) { text_ = withCrLf(text); }
 
-void LogDocument::saveLog() {
-  // A project's own file is refused before the dialog asks to replace it, and the dialog comes
-  // back for another name.
-  const auto refuses = [this](const std::string& path) {
-    const bool projectFile = std::any_of(projectFiles_.begin(), projectFiles_.end(),
-                                         [&path](const std::string& file) { return namesOneFile(path, file); });
-    if (projectFile)
-      prompts_.show(plainBox("The log cannot be saved as\r\n" + path + "\r\nwhich is a file of this project.",
-                             LogButtons::Ok, LogIcon::Exclamation, kHelpLogFile));
-    return projectFile;
+std::function<bool(const std::string&)> LogDocument::refusedNames() {
+  return [this](const std::string& path) {
+    const std::string refusal = saveRefusalOf(path);
+    if (!refusal.empty()) prompts_.show(plainBox(refusal, LogButtons::Ok, LogIcon::Exclamation, kHelpLogFile));
+    return !refusal.empty();
   };
+}
+
+void LogDocument::saveLog() {
+  // A project's file is refused before the dialog asks to replace it, and the dialog comes back
+  // for another name.
   const auto path = prompts_.saveFileName({"Gradix Analysis Log", "Log Files (*.log)|*.log|All Files (*.*)|*.*|", "log",
-                                           proposedLogPath(projectPath_), refuses});
+                                           proposedLogPath(projectPath_), refusedNames()});
   if (!path) {
     prompts_.show(plainBox("Save cancelled", LogButtons::Ok, LogIcon::Exclamation));
     return;

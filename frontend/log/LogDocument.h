@@ -30,9 +30,12 @@ class LogDocument {
   void setOptions(const LogOptions& options) { options_ = options; }
   // The project's CON file path; empty for a project without one.
   void setProjectPath(std::string path) { projectPath_ = std::move(path); }
-  // The files the project reads and writes (its CON file, data files, SOL file...): never a
-  // log's name.
-  void setProjectFiles(std::vector<std::string> files) { projectFiles_ = std::move(files); }
+  // Why the log may not be saved as a path (a file of a project open in the program: its CON
+  // file, data files, SOL file...), as the box that refuses it says; empty when it may.
+  using SaveRefusal = std::function<std::string(const std::string& path)>;
+  void setSaveRefusal(SaveRefusal refusal) { saveRefusal_ = std::move(refusal); }
+  // The refusal of a save of the log to `path` (Save log, a print to a file); empty when none.
+  std::string saveRefusalOf(const std::string& path) const { return saveRefusal_ ? saveRefusal_(path) : std::string(); }
 
   // The first line of a new log; the log counts as unchanged afterwards.
   void start();
@@ -67,6 +70,9 @@ class LogDocument {
   bool insertLimited(const std::string& text);
   bool appendConverted(std::string_view text, Change change);
   void offerFullText(const std::string& text);
+  // The request's refusal: a name the save refusal turns down is refused in a box, and the
+  // dialog asks again.
+  std::function<bool(const std::string&)> refusedNames();
   void replaceWhole(std::string text);
 
   LogPrompts& prompts_;
@@ -74,7 +80,7 @@ class LogDocument {
   LogOptions options_;
   Listener listener_;
   std::string projectPath_;
-  std::vector<std::string> projectFiles_;
+  SaveRefusal saveRefusal_;
   std::string text_;
   std::optional<std::string> keptEngineOutput_;
   std::optional<std::size_t> reportLine_;

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "log/LineEnds.h"
 #include "log/LogLines.h"
@@ -14,15 +13,6 @@ namespace gradwin {
 std::string proposedLogPath(const std::string& projectPath) {
   if (projectPath.empty()) return "gradix.log";
   return std::filesystem::path(projectPath).replace_extension(".log").string();
-}
-
-bool namesOneFile(const std::string& first, const std::string& second) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  if (fs::equivalent(first, second, error) && !error) return true;
-  const fs::path a = fs::weakly_canonical(fs::absolute(first, error), error);
-  const fs::path b = fs::weakly_canonical(fs::absolute(second, error), error);
-  return !error && a == b;
 }
 
 platform::Outcome writeLogLines(const std::string& path, std::string_view logText) {

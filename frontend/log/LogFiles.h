@@ -12,9 +12,6 @@ namespace gradwin {
 // "gradix.log" for a project without a path.
 std::string proposedLogPath(const std::string& projectPath);
 
-// Whether the two names lead to one file: the same existing file, or the same name in full.
-bool namesOneFile(const std::string& first, const std::string& second);
-
 // Every line of the log in full, each ended by "\n".
 platform::Outcome writeLogLines(const std::string& path, std::string_view logText);
 

@@ -6,6 +6,7 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
+#include "dialogs/DisplayText.h"
 #include "log/LogPreviewWindow.h"
 #include "log/LogPrintout.h"
 #include "print/PrinterOutput.h"
@@ -74,7 +75,14 @@ void LogPrintCommands::print(QWidget* owner, const LogDocument* log, const QStri
     return;
   }
   QPrinter& target = printer();
-  if (!platform::choosePrinterOrPdfFile(target, owner, printersInstalled_(), platform::makePrintToPdfDialog)) return;
+  // A file printed to is a save of the log: the log's refusals hold for it.
+  const auto refused = [this, log](const QString& path) {
+    const std::string refusal = log->saveRefusalOf(platform::pathOf(path));
+    if (!refusal.empty()) prompts_.show({refusal, LogButtons::Ok, LogIcon::Exclamation, 0, 0});
+    return !refusal.empty();
+  };
+  if (!platform::choosePrinterOrPdfFile(target, owner, printersInstalled_(), platform::makePrintToPdfDialog, refused))
+    return;
   LogPrintout printout(titleOr(title), log->text(), printFontSize_(), std::time(nullptr));
   if (const platform::Outcome printed = printout.print(target); !printed)
     prompts_.show({"'" + titleOr(title).toStdString() + "' not printed. Error encountered during print.\r\n" +

@@ -30,7 +30,8 @@ class RunHost {
   virtual bool saveProject() = 0;
   // The "Rename Solution File" dialog, opened in the folder of `current` (the SOL file as the
   // project resolves its name) and proposing its name; none when the user cancelled it. The
-  // dialog asks the question of every write: the run does not ask it again of the name chosen.
+  // dialog refuses the files of the projects open in the program (this one's included) and asks
+  // the question of every write: the run does not ask it again of the name chosen.
   virtual std::optional<std::string> renameSolutionFile(const std::filesystem::path& current) = 0;
   // Runs the call off the user-interface thread with the callback table answered on it,
   // input blocked and, when the settings ask for it, the progress box shown.

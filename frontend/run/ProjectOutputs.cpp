@@ -1,6 +1,8 @@
 #include "run/ProjectOutputs.h"
 
 #include <algorithm>
+#include <system_error>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,13 +47,23 @@ ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& p
   return outputs;
 }
 
-std::vector<std::string> projectFiles(const ProjectSettings& settings, const fs::path& conPath) {
-  const fs::path folder = engine::fullName(".", conPath.parent_path());
-  std::vector<std::string> files{engine::fullName(conPath.string(), folder)};
-  for (const std::string* name : {&settings.speciesFile, &settings.envFile, &settings.covarFile, &settings.supplFile,
-                                  &settings.solFile, &settings.permutationFile})
-    if (!name->empty()) files.push_back(engine::fullName(besideProject(*name, folder).string(), folder));
-  for (const engine::OutputTarget& output : projectOutputs(settings, folder).files) files.push_back(output.name);
+std::vector<engine::ProjectFile> projectFiles(const ProjectSettings& settings, const fs::path& conPath) {
+  using Role = engine::ProjectFileRole;
+  std::error_code error;
+  const fs::path folder = engine::fullName(".", conPath.empty() ? fs::current_path(error) : conPath.parent_path());
+  const std::string project = conPath.empty() ? "Untitled" : conPath.filename().string();
+  std::vector<engine::ProjectFile> files;
+  if (!conPath.empty()) files.push_back({engine::fullName(conPath.string(), folder), Role::ConFile, project});
+  const std::pair<const std::string*, Role> named[] = {
+      {&settings.speciesFile, Role::SpeciesData},       {&settings.envFile, Role::EnvironmentalData},
+      {&settings.covarFile, Role::Covariables},         {&settings.supplFile, Role::SupplementaryData},
+      {&settings.solFile, Role::Solution},              {&settings.permutationFile, Role::Permutations}};
+  for (const auto& [name, role] : named)
+    if (!name->empty()) files.push_back({engine::fullName(besideProject(*name, folder).string(), folder), role, project});
+  for (const engine::OutputTarget& output : projectOutputs(settings, folder).files)
+    if (output.kind != engine::OutputKind::Solution)
+      files.push_back({output.name, output.kind == engine::OutputKind::PrintFile ? Role::PrintFile : Role::SpecEnvTable,
+                       project});
   return files;
 }
 

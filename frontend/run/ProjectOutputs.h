@@ -12,6 +12,7 @@
 #include "files/WritePlace.h"
 #include "services/MessageBoxes.h"
 #include "io/OutputTarget.h"
+#include "io/ProjectFiles.h"
 #include "project/ProjectDocument.h"
 
 namespace gradwin::run {
@@ -27,9 +28,10 @@ struct ProjectOutputs {
 
 ProjectOutputs projectOutputs(const ProjectSettings& settings, const std::filesystem::path& projectFolder);
 
-// Every file the project at `conPath` reads or writes, in full: the CON file, the data files,
-// the permutation file and the outputs.
-std::vector<std::string> projectFiles(const ProjectSettings& settings, const std::filesystem::path& conPath);
+// Every file the project at `conPath` reads or writes, in full, with its role: the CON file, the
+// data files, the permutation file and the outputs. A project not saved yet (an empty path)
+// names its files from the current folder, as it reads them, and has no CON file.
+std::vector<engine::ProjectFile> projectFiles(const ProjectSettings& settings, const std::filesystem::path& conPath);
 
 // The project view's lines: "Writes print file gradix.out", ... (names beside the project
 // without their folder).

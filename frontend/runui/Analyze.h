@@ -22,6 +22,9 @@ struct AnalyzeServices {
   // not take it.
   std::function<bool(std::string)> appendEngineOutput;
   std::function<void(const std::string&)> logMessage;  // a timed line in the project's log
+  // True, having said why, for a name Rename Solution File may not take (a file of a project open
+  // in the program); none: every name is taken.
+  std::function<bool(const std::string&)> refusedSolutionName;
   // The project's data files as it last read their counts; null: not counted again.
   run::DataFileStamps* dataFileStamps = nullptr;
   DialogHelp help;  // the Help buttons' topics and the controls' pop-up topics

@@ -8,6 +8,7 @@
 #include "runui/ProgressWindow.h"
 #include "run/ProgressFeed.h"
 #include "runui/WorkerRun.h"
+#include "dialogs/WorkBesideWindows.h"
 
 namespace gradwin::runui {
 
@@ -21,7 +22,12 @@ std::optional<std::string> DialogRunHost::renameSolutionFile(const std::filesyst
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("sol"));
   dialog.selectFile(QString::fromLocal8Bit(current.filename().string()));
-  if (!platform::runSaveDialog(dialog)) return std::nullopt;
+  // A file of an open project is refused before anything asks to replace it, and before the
+  // project keeps the name.
+  const auto refused = [this](const QString& path) {
+    return services_.refusedSolutionName && services_.refusedSolutionName(path.toLocal8Bit().toStdString());
+  };
+  if (!platform::runSaveDialog(dialog, refused)) return std::nullopt;
   return dialog.selectedFiles().front().toLocal8Bit().toStdString();
 }
 
@@ -37,7 +43,7 @@ run::EngineOutcome DialogRunHost::runEngine(const std::function<run::EngineOutco
   QtUiThread ui;
   run::CallbackScope scope(events, ui);
   run::EngineOutcome outcome;
-  runOffUiThread([&] { outcome = call(); });
+  platform::runBesideWindows([&] { outcome = call(); });
   if (box) box->hide();
   return outcome;
 }

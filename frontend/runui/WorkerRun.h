@@ -1,6 +1,6 @@
 #pragma once
-// Runs a call on a worker thread while the user-interface thread keeps painting and answers
-// the call's requests; user input reaches only the modal windows meanwhile.
+// Answers an engine call's requests on the user-interface thread while the call runs beside
+// the windows (platform::runBesideWindows).
 #include <functional>
 
 #include "run/CallbackDispatch.h"
@@ -19,8 +19,5 @@ class QtUiThread : public run::UiThread {
   class Receiver;
   Receiver* receiver_;
 };
-
-// Returns once `work` has run on a worker thread.
-void runOffUiThread(const std::function<void()>& work);
 
 }  // namespace gradwin::runui

@@ -10,8 +10,6 @@
 #include "help/HelpButton.h"
 #include "wizard/PageList.h"
 #include "wizardui/WhatsThis.h"
-#include "wizardui/WizardFiles.h"
-#include "wizard/WizardSession.h"
 
 namespace gradwin::wizardui {
 
@@ -112,17 +110,6 @@ void WizardDialog::keyPressEvent(QKeyEvent* event) {
     QWhatsThis::enterWhatsThisMode();
   else
     platform::pressHelpButton(*this);
-}
-
-bool runSetupWizard(ProjectDocument& doc, ProjectLog* log, WizardHelp help, QWidget* parent) {
-  wizard::WizardSession session(doc, log);
-  WizardDialog dialog(
-      doc,
-      [parent, &doc](int button, const QString& current) {
-        return chooseWizardFile(parent, button, current, doc.folder());
-      },
-      std::move(help), parent);
-  return session.end(dialog.exec() == QDialog::Accepted);
 }
 
 }  // namespace gradwin::wizardui

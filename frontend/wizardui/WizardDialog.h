@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "wizardui/PageForm.h"
-#include "services/GradwinProjectLog.h"
 #include "wizard/WizardController.h"
 #include "wizardui/WizardHelp.h"
 
@@ -48,10 +47,5 @@ class WizardDialog : public QDialog {
   QStackedWidget* stack_;
   QPushButton *back_, *next_, *finish_, *cancel_, *helpButton_;
 };
-
-// One run of the wizard on the project: Finish keeps what the pages changed, Cancel restores
-// the project as it was; both are logged. True when the project should be saved now (it is
-// consistent and has no file yet).
-bool runSetupWizard(ProjectDocument& doc, ProjectLog* log, WizardHelp help, QWidget* parent);
 
 }  // namespace gradwin::wizardui

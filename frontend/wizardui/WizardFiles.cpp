@@ -9,8 +9,8 @@
 
 namespace gradwin::wizardui {
 
-QString chooseWizardFile(QWidget* parent, int button, const QString& current,
-                         const std::filesystem::path& projectFolder) {
+QString chooseWizardFile(QWidget* parent, int button, const QString& current, const std::filesystem::path& projectFolder,
+                         const std::function<bool(const std::string&)>& refusedSolution) {
   using wizard::DataFilesPage;
   const std::filesystem::path start =
       current.isEmpty() ? projectFolder : besideProject(QFile::encodeName(current).toStdString(), projectFolder);
@@ -41,7 +41,8 @@ QString chooseWizardFile(QWidget* parent, int button, const QString& current,
     case DataFilesPage::kBrowseSolution:
       // The SOL file may be a new one; an existing one is overwritten only when the user agrees.
       return platform::askSaveFile(
-          parent, {initial, "Solution Files (*.sol)|*.sol|All Files (*.*)|*.*|", "sol", "GRADIX Solution File"});
+          parent, {initial, "Solution Files (*.sol)|*.sol|All Files (*.*)|*.*|", "sol", "GRADIX Solution File"},
+          [&refusedSolution](const QString& path) { return refusedSolution && refusedSolution(QFile::encodeName(path).toStdString()); });
     default:
       break;
   }

@@ -52,6 +52,7 @@ bool MainWindow::saveGraph(graph::GraphDoc& doc, bool saveAs) {
   if (!graph) return false;
   std::string path = doc.PathName();
   const auto refuses = [this, &doc](const std::string& named) {
+    if (refuseProjectFile(named, nullptr)) return true;
     const std::string refusal = doc.SaveRefusal(named);
     if (!refusal.empty()) shell_->Show(refusal, grapher::UserMessages::Icon::Exclamation, 0);
     return !refusal.empty();

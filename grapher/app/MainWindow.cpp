@@ -334,20 +334,25 @@ void MainWindow::buildToolBars() {
 void MainWindow::buildExportMenu(QMenu* file) {
   QMenu* exports = file->addMenu(QStringLiteral("E&xport"));
   const auto title = [this](const graph::GraphDoc& doc) { return graphTitle(doc); };
-  addCommand(exports, cmd::kExportIllustrator, QStringLiteral("Adobe Illustrator ..."), {}, [this, title] {
-    if (GraphWindow* window = activeGraphWindow()) ExportIllustratorCommand(window->document(), title(window->document()), this);
-  });
-  addCommand(exports, cmd::kExportMetafile, QStringLiteral("Metafile ...."), {}, [this, title] {
+  // An export writes over no open document, its own graph's file included.
+  const platform::RefusedName refused = [this](const QString& name) { return refusesSaveName(platform::pathOf(name)); };
+  addCommand(exports, cmd::kExportIllustrator, QStringLiteral("Adobe Illustrator ..."), {}, [this, title, refused] {
     if (GraphWindow* window = activeGraphWindow())
-      ExportMetafileCommand(window->document(), title(window->document()), options_.showTips, this);
+      ExportIllustratorCommand(window->document(), title(window->document()), this, refused);
   });
-  addCommand(exports, cmd::kExportBitmap, QStringLiteral("Bitmap ..."), {}, [this, title] {
+  addCommand(exports, cmd::kExportMetafile, QStringLiteral("Metafile ...."), {}, [this, title, refused] {
     if (GraphWindow* window = activeGraphWindow())
-      ExportBitmapCommand(window->document(), title(window->document()), options_.defaultBmpDpi, options_.showTips, this);
+      ExportMetafileCommand(window->document(), title(window->document()), options_.showTips, this, refused);
   });
-  addCommand(exports, cmd::kExportPng, QStringLiteral("&PNG ..."), {}, [this, title] {
+  addCommand(exports, cmd::kExportBitmap, QStringLiteral("Bitmap ..."), {}, [this, title, refused] {
     if (GraphWindow* window = activeGraphWindow())
-      ExportPngCommand(window->document(), title(window->document()), options_.defaultBmpDpi, options_.showTips, this);
+      ExportBitmapCommand(window->document(), title(window->document()), options_.defaultBmpDpi, options_.showTips, this,
+                          refused);
+  });
+  addCommand(exports, cmd::kExportPng, QStringLiteral("&PNG ..."), {}, [this, title, refused] {
+    if (GraphWindow* window = activeGraphWindow())
+      ExportPngCommand(window->document(), title(window->document()), options_.defaultBmpDpi, options_.showTips, this,
+                       refused);
   });
 }
 
@@ -526,6 +531,20 @@ bool MainWindow::refuseFileOfAnotherWindow(const std::string& path, const void* 
                grapher::UserMessages::Icon::Exclamation, 0);
   if (holder) area_->setActiveSubWindow(holder);
   return true;
+}
+
+bool MainWindow::refuseProjectFile(const std::string& path, const grapher::ProjectDoc* saving) {
+  std::vector<engine::ProjectFile> files;
+  if (saving) files = saving->AnalysisFiles();
+  for (const auto& project : projects_)
+    for (engine::ProjectFile& file : project->doc->AnalysisFiles()) files.push_back(std::move(file));
+  const std::string refusal = engine::projectFileRefusal(path, files);
+  if (!refusal.empty()) shell_->Show(refusal, grapher::UserMessages::Icon::Exclamation, 0);
+  return !refusal.empty();
+}
+
+bool MainWindow::refusesSaveName(const std::string& path, const void* document) {
+  return refuseFileOfAnotherWindow(path, document) || refuseProjectFile(path, nullptr);
 }
 
 grapher::ProjectDoc* MainWindow::openProject(const std::string& named) {
@@ -820,7 +839,8 @@ void MainWindow::loadDiagramSettings() {
 }
 
 void MainWindow::saveDiagramSettings() {
-  const QString path = ChosenSavePath(*MakeSaveDiagramSettingsDialog(this));
+  const QString path = ChosenSavePath(*MakeSaveDiagramSettingsDialog(this),
+                                      [this](const QString& name) { return refusesSaveName(platform::pathOf(name)); });
   if (!path.isEmpty()) graph::SaveDiagramSettings(platform::pathOf(path), settings_, *shell_);
 }
 

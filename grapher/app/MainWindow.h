@@ -69,6 +69,10 @@ class MainWindow : public QMainWindow, public ShellWindow {
   grapher::ProjectDoc* openProject(const std::string& path) override;
   graph::GraphDoc* openGraph(const std::string& path) override;
   bool refuseFileOfAnotherWindow(const std::string& path, const void* document) override;
+  bool refuseProjectFile(const std::string& path, const grapher::ProjectDoc* saving) override;
+  // The rule of every save of a file other than a project's: true, having said why, for a file
+  // of a window other than `document`'s (null: of any window) or of an open project.
+  bool refusesSaveName(const std::string& path, const void* document = nullptr);
   // A graph a project command made, in a new window titled "Graph<n>".
   graph::GraphDoc* showNewGraph(std::unique_ptr<graph::GraphDoc> doc);
   std::string graphTitle(const graph::GraphDoc& doc) const override;
@@ -132,6 +136,9 @@ class MainWindow : public QMainWindow, public ShellWindow {
   // The active graph's page on the printer at its true size; false when there is no graph window
   // (nothing to print) or the print failed (its reason shown).
   bool printActiveGraph(QPrinter& printer);
+  // Where a print goes: a printer, or a file checked as every save's (refusesSaveName); false
+  // when the user cancels.
+  bool choosePrinterOrPdfFile(QPrinter& printer, QWidget* parent);
   PropertiesSheet* propertiesSheet() const { return properties_; }
 
   // Saves the graph under its path, or under one the user chooses when it has none or saveAs

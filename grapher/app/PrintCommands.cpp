@@ -10,6 +10,7 @@
 #include "app/SaveAsDialog.h"
 #include "app/views/DocumentViews.h"
 #include "app/views/GraphPrinting.h"
+#include "dialogs/DisplayText.h"
 #include "project/CommandIds.h"
 #include "print/PrinterOutput.h"
 #include "print/PrintTarget.h"
@@ -17,15 +18,12 @@
 namespace gradplot {
 namespace cmd = grapher::cmd;
 
-namespace {
-
 // Without a printer the page goes to a PDF file; with one, the print dialog offers the printers
-// and a PDF file (one page: no page numbers to choose).
-bool ChoosePrinterOrPdfFile(QPrinter& printer, QWidget* parent) {
-  return platform::choosePrinterOrPdfFile(printer, parent, platform::printersInstalled(), MakePrintToPdfDialog);
+// and a PDF file (one page: no page numbers to choose). The file is a save of the program's.
+bool MainWindow::choosePrinterOrPdfFile(QPrinter& printer, QWidget* parent) {
+  return platform::choosePrinterOrPdfFile(printer, parent, platform::printersInstalled(), MakePrintToPdfDialog,
+                                          [this](const QString& name) { return refusesSaveName(platform::pathOf(name)); });
 }
-
-}  // namespace
 
 void MainWindow::buildPrintCommands(QMenu* file) {
   addCommand(file, cmd::kPrint, QStringLiteral("&Print...\tCtrl+P"), QKeySequence(Qt::CTRL | Qt::Key_P),
@@ -43,7 +41,7 @@ void MainWindow::printWithDialog() {
   if (!window) return;
   QPrinter printer(QPrinter::HighResolution);
   PreparePrinter(window->document(), printer);
-  if (ChoosePrinterOrPdfFile(printer, this)) printActiveGraph(printer);
+  if (choosePrinterOrPdfFile(printer, this)) printActiveGraph(printer);
 }
 
 bool MainWindow::printActiveGraph(QPrinter& printer) {
@@ -61,7 +59,9 @@ bool MainWindow::printActiveGraph(QPrinter& printer) {
 void MainWindow::previewActiveGraph() {
   GraphWindow* window = activeGraphWindow();
   if (!window) return;
-  PreviewGraph(window->document(), this, ChoosePrinterOrPdfFile, [this](const std::string& failure) {
+  PreviewGraph(window->document(), this,
+               [this](QPrinter& printer, QWidget* parent) { return choosePrinterOrPdfFile(printer, parent); },
+               [this](const std::string& failure) {
     shell_->Show(failure, grapher::UserMessages::Icon::Exclamation, 0);
   });
   UpdateAllViews(window->document());

@@ -50,7 +50,8 @@ bool QtShell::AskSavePath(const grapher::Document& document, std::string& path) 
                                    "GradPlot Projects (*.gpw)|*.gpw|All Files (*.*)|*.*||", QStringLiteral("gpw"), parent_,
                                    [this, &document](const QString& name) {
                                      const std::string named = platform::pathOf(name);
-                                     if (window_.refuseFileOfAnotherWindow(named, dynamic_cast<const void*>(&document)))
+                                     if (window_.refuseFileOfAnotherWindow(named, dynamic_cast<const void*>(&document)) ||
+                                         window_.refuseProjectFile(named, dynamic_cast<const grapher::ProjectDoc*>(&document)))
                                        return true;
                                      // Refused before the dialog could ask to replace the file.
                                      const std::string refusal = document.SaveRefusal(named);

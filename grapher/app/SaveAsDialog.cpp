@@ -14,7 +14,7 @@ std::unique_ptr<QFileDialog> MakeSaveAsDialog(const QString& initialPath, std::s
 }
 
 QString AskSaveAs(const QString& initialPath, std::string_view filter, const QString& defaultSuffix, QWidget* parent,
-                  const RefusedSaveName& refused) {
+                  const platform::RefusedName& refused) {
   return ChosenSavePath(*MakeSaveAsDialog(initialPath, filter, defaultSuffix, parent), refused);
 }
 
@@ -29,7 +29,7 @@ std::unique_ptr<QFileDialog> MakeSaveDiagramSettingsDialog(QWidget* parent) {
       {QString(), kDiagramSettingsFilter, QStringLiteral("gpo"), QStringLiteral("Save Diagram Settings")}, 250, parent);
 }
 
-QString ChosenSavePath(QFileDialog& dialog, const RefusedSaveName& refused) {
+QString ChosenSavePath(QFileDialog& dialog, const platform::RefusedName& refused) {
   if (!platform::runSaveDialog(dialog, refused)) return QString();
   return dialog.selectedFiles().value(0);
 }

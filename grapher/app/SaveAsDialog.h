@@ -3,9 +3,10 @@
 // tells what saving under another name does to the project and its graphs, "Print to PDF File"
 // and "Save Diagram Settings".
 #include <QString>
-#include <functional>
 #include <memory>
 #include <string_view>
+
+#include "dialogs/FileDialogs.h"
 
 class QFileDialog;
 class QWidget;
@@ -14,11 +15,9 @@ namespace gradplot {
 
 std::unique_ptr<QFileDialog> MakeSaveAsDialog(const QString& initialPath, std::string_view filter,
                                               const QString& defaultSuffix, QWidget* parent);
-// A name the user may not take and is asked again for, having been told why.
-using RefusedSaveName = std::function<bool(const QString&)>;
 // The chosen path, or an empty text on Cancel.
 QString AskSaveAs(const QString& initialPath, std::string_view filter, const QString& defaultSuffix, QWidget* parent,
-                  const RefusedSaveName& refused = {});
+                  const platform::RefusedName& refused = {});
 
 inline constexpr std::string_view kDiagramSettingsFilter = "GradPlot Diagram Settings(*.gpo)|*.gpo|All Files (*.*)|*.*||";
 
@@ -26,6 +25,6 @@ inline constexpr std::string_view kDiagramSettingsFilter = "GradPlot Diagram Set
 std::unique_ptr<QFileDialog> MakePrintToPdfDialog(QWidget* parent);
 std::unique_ptr<QFileDialog> MakeSaveDiagramSettingsDialog(QWidget* parent);
 // The path chosen in the dialog, or an empty text on Cancel.
-QString ChosenSavePath(QFileDialog& dialog, const RefusedSaveName& refused = {});
+QString ChosenSavePath(QFileDialog& dialog, const platform::RefusedName& refused = {});
 
 }  // namespace gradplot

@@ -49,6 +49,10 @@ class ShellWindow {
   // at `path`, which is then refused naming that window, and the window brought forward. The
   // document is given as its most derived object (dynamic_cast<const void*>).
   virtual bool refuseFileOfAnotherWindow(const std::string& path, const void* document) = 0;
+  // True, having said why, when `path` is a file of the analysis of an open project, or of
+  // `saving` (a project being made, which no window shows yet): no save of the program writes
+  // over the CON file, the data files or the outputs of a project it has open.
+  virtual bool refuseProjectFile(const std::string& path, const grapher::ProjectDoc* saving) = 0;
   virtual std::vector<graph::GraphDoc*> graphs() const = 0;
   // The title of an open graph's window; empty for a graph without one.
   virtual std::string graphTitle(const graph::GraphDoc& doc) const = 0;

@@ -42,13 +42,13 @@ QStringList askOpenFiles(QWidget* parent, const FileDialogRequest& request) {
   return run(parent, request, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
 }
 
-QString askSaveFile(QWidget* parent, const FileDialogRequest& request) {
+QString askSaveFile(QWidget* parent, const FileDialogRequest& request, const RefusedName& refused) {
   QFileDialog dialog(parent);
   setUp(dialog, request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
-  return runSaveDialog(dialog) ? first(dialog.selectedFiles()) : QString();
+  return runSaveDialog(dialog, refused) ? first(dialog.selectedFiles()) : QString();
 }
 
-bool runSaveDialog(QFileDialog& dialog, const std::function<bool(const QString&)>& refused) {
+bool runSaveDialog(QFileDialog& dialog, const RefusedName& refused) {
   // The toolkit's own question names a link, never the file it replaces; ours is asked instead.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   while (dialog.exec() == QDialog::Accepted) {

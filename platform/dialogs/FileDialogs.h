@@ -20,17 +20,20 @@ struct FileDialogRequest {
 
 QString askOpenFile(QWidget* parent, const FileDialogRequest& request);
 QStringList askOpenFiles(QWidget* parent, const FileDialogRequest& request);
+// A name a save dialog does not take, having said why: asked again before any question about
+// replacing it.
+using RefusedName = std::function<bool(const QString&)>;
+
 // Asks before replacing an existing file, and refuses or asks about a link as every write does
 // (WriteConsent.h); the dialog comes back after a refusal or a No.
-QString askSaveFile(QWidget* parent, const FileDialogRequest& request);
+QString askSaveFile(QWidget* parent, const FileDialogRequest& request, const RefusedName& refused = {});
 
 // A save dialog set up as askSaveFile's, for dialogs that add controls of their own; it is
 // never the desktop's native one, which could not show them.
 void setUpSaveDialog(QFileDialog& dialog, const FileDialogRequest& request);
 // Runs a save dialog modally until the user cancels it or chooses a name that may be written
-// (WriteConsent.h); true for the latter. A name `refused` turns down, having said why, is asked
-// again before any question about replacing it.
-bool runSaveDialog(QFileDialog& dialog, const std::function<bool(const QString&)>& refused = {});
+// (WriteConsent.h); true for the latter. A name `refused` turns down is asked again.
+bool runSaveDialog(QFileDialog& dialog, const RefusedName& refused = {});
 // The same question of a name chosen another way (a print dialog's file), in a box over `parent`.
 bool consentToSave(QWidget* parent, const QString& caption, const QString& path);
 

@@ -14,7 +14,12 @@ bool namesSameFile(const std::string& a, const std::string& b) {
   if (error) return a == b;
   const fs::path absoluteB = fs::absolute(b, error);
   if (error) return a == b;
-  return absoluteA.lexically_normal() == absoluteB.lexically_normal();
+  if (absoluteA.lexically_normal() == absoluteB.lexically_normal()) return true;
+  // A name not made yet, in a folder reached through a link under one of the names.
+  const fs::path placeA = fs::weakly_canonical(absoluteA, error);
+  if (error) return false;
+  const fs::path placeB = fs::weakly_canonical(absoluteB, error);
+  return !error && placeA == placeB;
 }
 
 }  // namespace platform

@@ -19,7 +19,7 @@ QString printFileOfField(const QString& field) {
 
 }  // namespace
 
-void checkPrintFileAsEverySave(QPrintDialog& dialog) {
+void checkPrintFileAsEverySave(QPrintDialog& dialog, const RefusedName& refused) {
   auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
   auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
   const bool ownCheck = dialog.metaObject()->indexOfSlot("_q_checkFields()") >= 0;
@@ -27,13 +27,15 @@ void checkPrintFileAsEverySave(QPrintDialog& dialog) {
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     return;
   }
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file] {
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file, refused] {
     // The field is enabled only while the dialog prints to a file.
     if (!file->isEnabled()) {
       QMetaObject::invokeMethod(&dialog, "_q_checkFields");
       return;
     }
-    if (consentToSave(&dialog, dialog.windowTitle(), printFileOfField(file->text()))) dialog.accept();
+    const QString printed = printFileOfField(file->text());
+    if (refused && refused(printed)) return;
+    if (consentToSave(&dialog, dialog.windowTitle(), printed)) dialog.accept();
   });
 }
 

@@ -19,10 +19,11 @@ std::unique_ptr<QFileDialog> makePrintToPdfDialog(QWidget* parent) {
   return dialog;
 }
 
-bool choosePrinterOrPdfFile(QPrinter& printer, QWidget* parent, bool printers, const PdfFileDialogMaker& makePdfDialog) {
+bool choosePrinterOrPdfFile(QPrinter& printer, QWidget* parent, bool printers, const PdfFileDialogMaker& makePdfDialog,
+                            const RefusedName& refused) {
   if (!printers) {
     const std::unique_ptr<QFileDialog> dialog = makePdfDialog(parent);
-    if (!runSaveDialog(*dialog)) return false;
+    if (!runSaveDialog(*dialog, refused)) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dialog->selectedFiles().value(0));
     return true;
@@ -31,7 +32,7 @@ bool choosePrinterOrPdfFile(QPrinter& printer, QWidget* parent, bool printers, c
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  checkPrintFileAsEverySave(dialog);
+  checkPrintFileAsEverySave(dialog, refused);
   return dialog.exec() == QDialog::Accepted;
 }
 

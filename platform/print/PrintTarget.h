@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "dialogs/FileDialogs.h"
+
 class QFileDialog;
 class QPrinter;
 class QWidget;
@@ -24,7 +26,9 @@ using PdfFileDialogMaker = std::function<std::unique_ptr<QFileDialog>(QWidget* p
 
 // Sets into the printer where the user has it print, in a dialog over `parent`: with `printers`
 // the print dialog, which prints the whole document (no page range, selection or current page);
-// without, a PDF file from `makePdfDialog`'s dialog. False when the user cancels.
-bool choosePrinterOrPdfFile(QPrinter& printer, QWidget* parent, bool printers, const PdfFileDialogMaker& makePdfDialog);
+// without, a PDF file from `makePdfDialog`'s dialog. A file `refused` turns down is asked for
+// again, as in every save dialog. False when the user cancels.
+bool choosePrinterOrPdfFile(QPrinter& printer, QWidget* parent, bool printers, const PdfFileDialogMaker& makePdfDialog,
+                            const RefusedName& refused = {});
 
 }  // namespace platform

@@ -37,8 +37,7 @@ ConDocumentProject::ConDocumentProject(const std::string& path, MessageBoxes& bo
   dataFiles_.rememberAll(doc_);
 }
 
-std::vector<std::string> ConDocumentProject::ownFiles() const {
-  if (doc_.path().empty()) return {};
+std::vector<engine::ProjectFile> ConDocumentProject::ownFiles() const {
   return run::projectFiles(doc_.settings(), doc_.path());
 }
 
@@ -82,12 +81,12 @@ ProjectSummaryInput ConDocumentProject::summaryInput() const {
 
 bool ConDocumentProject::saveAs(const std::string& path) { return doc_.saveAs(path); }
 
-ProjectPort::WizardEnd ConDocumentProject::runSetupWizard(QWidget* parent) {
+ProjectPort::WizardEnd ConDocumentProject::runSetupWizard(QWidget* parent, const NameRefusal& refusedSolution) {
   wizard::WizardSession session(doc_, nullptr);
   wizardui::WizardDialog dialog(
       doc_,
-      [this, parent](int button, const QString& current) {
-        return wizardui::chooseWizardFile(parent, button, current, doc_.folder());
+      [this, parent, &refusedSolution](int button, const QString& current) {
+        return wizardui::chooseWizardFile(parent, button, current, doc_.folder(), refusedSolution);
       },
       wizardui::WizardHelp{help_, help_}, parent);
   const bool finished = dialog.exec() == QDialog::Accepted;
@@ -121,6 +120,7 @@ RunEnd ConDocumentProject::analyze(const RunHost& host) {
     return host.appendEngineOutput && host.appendEngineOutput(std::move(text));
   };
   services.logMessage = host.logMessage;
+  services.refusedSolutionName = host.refusedName;
   services.dataFileStamps = &dataFiles_;
   services.help = {help_, help_};
   boxes_.logFailuresTo(host.logMessage);

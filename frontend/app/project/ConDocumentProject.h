@@ -31,11 +31,11 @@ class ConDocumentProject : public ProjectPort {
   bool dirty() const override { return doc_.dirty(); }
   bool consistent() override { return doc_.validate(false, false); }
   ProjectSummaryInput summaryInput() const override;
-  std::vector<std::string> ownFiles() const override;
+  std::vector<engine::ProjectFile> ownFiles() const override;
   bool saveAs(const std::string& path) override;
   bool changedOnDisk(const std::string& path) const override { return doc_.changedOnDisk(path); }
   std::string saveRefusal(const std::string& path) const override { return doc_.saveRefusal(path); }
-  WizardEnd runSetupWizard(QWidget* parent) override;
+  WizardEnd runSetupWizard(QWidget* parent, const NameRefusal& refusedSolution) override;
   RunEnd analyze(const RunHost& host) override;
   void showSelectionSummary(QWidget* parent, const std::optional<std::string>& engineReport) override;
   bool readyForGrapher() override;

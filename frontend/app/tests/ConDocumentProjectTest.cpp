@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
+#include <QFileDialog>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -38,6 +39,7 @@
 #include "app/ProjectWindows.h"
 #include "runui/SelectionSummaryDialog.h"
 #include "run/SolutionFile.h"
+#include "testing/ChooseFile.h"
 #include "testing/TempFolder.h"
 #include "wizardui/WizardDialog.h"
 
@@ -154,8 +156,13 @@ class AnalyzeInTheProgram : public ::testing::Test {
         modals_([this](QWidget* modal) {
           if (auto* wizard = dynamic_cast<wizardui::WizardDialog*>(modal); wizard && !wizardAnalysis.isEmpty())
             return finishWizard(*wizard);
+          if (auto* files = qobject_cast<QFileDialog*>(modal); files && !typed.isEmpty())
+            return platformtest::chooseFile(*files, typed.takeFirst());
+          if (auto* files = qobject_cast<QFileDialog*>(modal); files && namingFiles) return files->reject();
           if (qobject_cast<runui::SelectionSummaryDialog*>(modal)) ++summaries;
           else boxes.push_back(shownText(*modal));
+          if (auto* box = qobject_cast<platform::MessageBox*>(modal); box && !buttons.isEmpty())
+            return clickButton(*box, buttons.takeFirst());
           if (pressReturn) return returnPressed(*modal);
           if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
         }) {
@@ -175,6 +182,12 @@ class AnalyzeInTheProgram : public ::testing::Test {
     QApplication::sendEvent(modal.focusWidget() ? modal.focusWidget() : &modal, &press);
   }
 
+  static void clickButton(QWidget& box, const QString& text) {
+    for (QPushButton* button : box.findChildren<QPushButton*>())
+      if (button->text().remove('&') == text) return button->click();
+    ADD_FAILURE() << "no button " << text.toStdString();
+  }
+
   // Walks the setup wizard to its end with the analysis type `wizardAnalysis` chosen.
   void finishWizard(wizardui::WizardDialog& dialog) {
     dialog.nextButton()->click();
@@ -189,6 +202,9 @@ class AnalyzeInTheProgram : public ::testing::Test {
   QStringList boxes;
   int summaries = 0;
   bool pressReturn = false;  // every box is answered with Return in place of closing it
+  QStringList typed;         // the names the file dialogs are given, in turn
+  bool namingFiles = false;  // a file dialog without a name left is cancelled, not recorded
+  QStringList buttons;       // the buttons that answer the message boxes, in turn
   QString wizardAnalysis;    // the setup wizard, when it comes up, is finished with this type
 
  protected:
@@ -430,6 +446,54 @@ TEST_F(AnalyzeInTheProgram, AnalyzeAndSaveRefuseACONRepointedOrMadeReadOnly) {
     EXPECT_EQ(testfolder::read(con), c.name == std::string("linked.con") ? "my thesis\n" : text);
     EXPECT_FALSE(project.log().keptEngineOutput());
   }
+}
+
+}  // namespace
+}  // namespace gradwin
+
+namespace gradwin {
+namespace {
+
+// The box of a save refused because the name is a file of an open project, as shown.
+QString projectFileRefusal(const std::filesystem::path& path, const char* role, const char* project) {
+  return "Cannot save as\n" + QString::fromStdString(path.string()) + "\nwhich is the " + role + " of the project " +
+         project + ", open in this program.\nChoose another name.";
+}
+
+// Save As given the project's own species data, and Rename Solution File given it after No to
+// the question before the results are replaced: each refuses it naming its role, before any
+// question and before the project keeps the name, and the data stay whole. The project still
+// names its SOL file, and the next Analyze runs.
+TEST_F(AnalyzeInTheProgram, SavesAndRenameSolutionFileRefuseTheProjectsOwnData) {
+  ProjectWindows& project = open(folder / "valley.con");
+  namingFiles = true;
+  const std::string species = testfolder::read(folder / "valley_species.dta");
+  project.view().analyzeButton()->click();
+  ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+  ASSERT_TRUE(run::solutionHasResults(folder / "valley.sol"));
+  const std::string con = testfolder::read(folder / "valley.con");  // as the run saved it
+
+  typed = {QString::fromStdString((folder / "valley_species.dta").string())};
+  window_->action(24334)->trigger();  // Save As
+  buttons = {"No"};
+  typed = {QString::fromStdString((folder / "valley_species.dta").string())};
+  project.view().analyzeButton()->click();
+  const QString refused = projectFileRefusal(folder / "valley_species.dta", "species data file", "valley.con");
+  ASSERT_EQ(boxes.size(), 3) << boxes.join('|').toStdString();
+  EXPECT_EQ(boxes[0].toStdString(), refused.toStdString());
+  EXPECT_TRUE(boxes[1].contains("already exists - overwrite it?")) << boxes[1].toStdString();
+  EXPECT_EQ(boxes[2].toStdString(), refused.toStdString());
+  EXPECT_EQ(testfolder::read(folder / "valley_species.dta"), species);
+  EXPECT_EQ(testfolder::read(folder / "valley.con"), con);
+  EXPECT_EQ(project.project().path(), (folder / "valley.con").string());
+  EXPECT_TRUE(project.log().text().ends_with("] GRADIX not started: the user declined to write its output files\r\n"))
+      << project.log().text();
+
+  boxes.clear();
+  buttons = {"Yes"};
+  project.view().analyzeButton()->click();
+  ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+  EXPECT_TRUE(project.log().text().ends_with("] GRADIX call succeeded\r\n")) << project.log().text();
 }
 
 }  // namespace

@@ -68,7 +68,12 @@ class WizardProject : public ProjectPort {
   std::string title() const override { return std::filesystem::path(path_).filename().string(); }
   bool dirty() const override { return dirty_; }
   bool consistent() override { return true; }
-  std::vector<std::string> ownFiles() const override { return {path_}; }
+  std::vector<engine::ProjectFile> ownFiles() const override {
+    std::vector<engine::ProjectFile> files;
+    if (!path_.empty()) files.push_back({path_, engine::ProjectFileRole::ConFile, title()});
+    for (const auto& [file, role] : dataFiles) files.push_back({file, role, title()});
+    return files;
+  }
   ProjectSummaryInput summaryInput() const override {
     ProjectSummaryInput in;
     in.hasPath = !path_.empty();
@@ -86,7 +91,7 @@ class WizardProject : public ProjectPort {
   std::string saveRefusal(const std::string& path) const override {
     return path == record_.refusedPath ? path + " is read-only" : std::string();
   }
-  WizardEnd runSetupWizard(QWidget*) override {
+  WizardEnd runSetupWizard(QWidget*, const NameRefusal&) override {
     if (record_.cancelWizard) return WizardEnd::Cancelled;
     analysisType = 1;
     dirty_ = true;
@@ -101,6 +106,7 @@ class WizardProject : public ProjectPort {
   void showSelectionSummary(QWidget*, const std::optional<std::string>&) override {}
   bool readyForGrapher() override { return false; }
   int analysisType = 7;
+  std::vector<std::pair<std::string, engine::ProjectFileRole>> dataFiles;  // beside its CON file
 
  private:
   std::string path_;
@@ -572,18 +578,31 @@ TEST_F(MainWindowTest, AFailedSaveKeepsAChangedProjectOpen) {
   EXPECT_EQ(window.projects().size(), 1u);
 }
 
-// Save As refuses the file of a project open in another window (the two would overwrite each
-// other's settings), and a file the project is never saved as, before anything asks whether
-// that file is to be replaced, and its dialog comes back: another existing file is replaced on
-// Yes. Saving a project onto its own file stays allowed.
-TEST_F(MainWindowTest, SaveAsRefusesAProjectOpenInAnotherWindowBeforeAskingToReplaceIt) {
+// The box of a save refused because the name is a file of an open project, as shown.
+QString projectFileRefusal(const QString& path, const char* role, const QString& project) {
+  return "Cannot save as\n" + path + "\nwhich is the " + role + " of the project " + project +
+         ", open in this program.\nChoose another name.";
+}
+
+// Save As refuses every file of every open project, naming its role: the CON file of a project
+// open in another window (the two would overwrite each other's settings), another project's data
+// file and the project's own; and a file the project is never saved as. Each is refused before
+// anything asks whether that file is to be replaced, and the dialog comes back: another existing
+// file is replaced on Yes. Saving a project onto its own file stays allowed.
+TEST_F(MainWindowTest, SaveAsRefusesTheFilesOfEveryOpenProjectBeforeAskingToReplaceThem) {
   const QString first = folder.filePath("first.con"), locked = folder.filePath("locked.con"),
-                other = folder.filePath("other.con");
-  for (const QString& file : {first, locked, other}) testfolder::write(file.toStdString(), "a project\n");
+                other = folder.filePath("other.con"), firstSpecies = folder.filePath("first_species.dta"),
+                secondSpecies = folder.filePath("second_species.dta");
+  for (const QString& file : {first, locked, other, firstSpecies, secondSpecies})
+    testfolder::write(file.toStdString(), "a file\n");
   record.refusedPath = locked.toStdString();
   ASSERT_TRUE(window.openProject(first));
   ASSERT_TRUE(window.openProject(folder.filePath("second.con")));
+  dynamic_cast<WizardProject&>(window.projects().front()->project()).dataFiles = {
+      {firstSpecies.toStdString(), engine::ProjectFileRole::SpeciesData}};
   ProjectWindows* second = window.projects().back();
+  dynamic_cast<WizardProject&>(second->project()).dataFiles = {
+      {secondSpecies.toStdString(), engine::ProjectFileRole::SpeciesData}};
   QStringList typed;
   // A window still up after 30 s is rejected, so that the test ends rather than waits for ever.
   QElapsedTimer since;
@@ -605,23 +624,25 @@ TEST_F(MainWindowTest, SaveAsRefusesAProjectOpenInAnotherWindowBeforeAskingToRep
   });
 
   window.mdiArea()->setActiveSubWindow(second->projectWindow());
-  typed = {first, locked, other};
+  typed = {first, firstSpecies, secondSpecies, locked, other};
   window.action(24334)->trigger();
-  ASSERT_EQ(shown.size(), 4) << shown.join('|').toStdString();
-  EXPECT_TRUE(shown[0].startsWith("Cannot save the project as\n" + first + "\n")) << shown[0].toStdString();
-  EXPECT_TRUE(shown[0].contains("open in another window"));
-  EXPECT_EQ(shown[1], "Cannot save the project:\n" + locked + " is read-only");
-  EXPECT_EQ(shown[2], other + " already exists. Do you want to replace it?");
+  ASSERT_EQ(shown.size(), 6) << shown.join('|').toStdString();
+  EXPECT_EQ(shown[0], projectFileRefusal(first, "CON file", "first.con"));
+  EXPECT_EQ(shown[1], projectFileRefusal(firstSpecies, "species data file", "first.con"));
+  EXPECT_EQ(shown[2], projectFileRefusal(secondSpecies, "species data file", "second.con"));
+  EXPECT_EQ(shown[3], "Cannot save the project:\n" + locked + " is read-only");
+  EXPECT_EQ(shown[4], other + " already exists. Do you want to replace it?");
   // Under a new name the log may be cleared: run output kept nowhere else, so not on a Return.
-  EXPECT_EQ(shown[3], "Project name changed:\n Clear the log window?");
+  EXPECT_EQ(shown[5], "Project name changed:\n Clear the log window?");
   EXPECT_TRUE(noByDefault.back());
   EXPECT_TRUE(typed.isEmpty());
   EXPECT_EQ(record.saves, std::vector<std::string>{other.toStdString()});
+  for (const QString& file : {first, firstSpecies, secondSpecies}) EXPECT_EQ(testfolder::read(file.toStdString()), "a file\n");
 
   typed = {other};
   window.action(24334)->trigger();
   EXPECT_EQ(record.saves, (std::vector<std::string>{other.toStdString(), other.toStdString()}));
-  EXPECT_EQ(shown.size(), 5);
+  EXPECT_EQ(shown.size(), 7);
 }
 
 // Save, and Analyze, which saves first, ask before they write over a CON file that another
@@ -756,16 +777,19 @@ TEST_F(MainWindowTest, ToolBarButtonsShowPicturesWithTheirWordsAsTips) {
   }
 }
 
-// Save log refuses the project's own file before anything asks to replace it, and its dialog
-// comes back: another existing file is replaced on Yes.
-TEST_F(MainWindowTest, SaveLogRefusesTheProjectsFileBeforeAskingToReplaceIt) {
-  const QString con = folder.filePath("valley.con"), other = folder.filePath("other.log");
+// Save log refuses the files of every open project, its own and another's, naming each, before
+// anything asks to replace it, and its dialog comes back: another existing file is replaced on Yes.
+TEST_F(MainWindowTest, SaveLogRefusesTheFilesOfEveryOpenProjectBeforeAskingToReplaceThem) {
+  const QString con = folder.filePath("valley.con"), another = folder.filePath("another.con"),
+                other = folder.filePath("other.log");
   testfolder::write(con.toStdString(), "the project\n");
+  testfolder::write(another.toStdString(), "another project\n");
   testfolder::write(other.toStdString(), "an old log\n");
+  ASSERT_TRUE(window.openProject(another));
   ASSERT_TRUE(window.openProject(con));
-  ProjectWindows* project = window.projects().front();
+  ProjectWindows* project = window.projects().back();
   project->log().appendText("a report\n");
-  QStringList typed{con, other};
+  QStringList typed{another, con, other};
   // A window still up after 30 s is rejected, so that the test ends rather than waits for ever.
   QElapsedTimer since;
   since.start();
@@ -783,12 +807,15 @@ TEST_F(MainWindowTest, SaveLogRefusesTheProjectsFileBeforeAskingToReplaceIt) {
   dialogs.start(10);
   answerBoxes([](const QString& text) { return text.contains("replace") ? QString("Yes") : QString("OK"); });
 
+  window.mdiArea()->setActiveSubWindow(project->logWindow());
   window.action(3)->trigger();
-  EXPECT_EQ(shown, (QStringList{"The log cannot be saved as\n" + con + "\nwhich is a file of this project.",
+  EXPECT_EQ(shown, (QStringList{projectFileRefusal(another, "CON file", "another.con"),
+                                projectFileRefusal(con, "CON file", "valley.con"),
                                 other + " already exists. Do you want to replace it?"}))
       << shown.join('|').toStdString();
   EXPECT_TRUE(typed.isEmpty());
   EXPECT_EQ(testfolder::read(con.toStdString()), "the project\n");
+  EXPECT_EQ(testfolder::read(another.toStdString()), "another project\n");
   EXPECT_NE(testfolder::read(other.toStdString()).find("a report\n"), std::string::npos);
   EXPECT_FALSE(project->log().changed());
 }

@@ -8,6 +8,7 @@
 #include "log/LineEnds.h"
 #include "log/LogDocument.h"
 #include "log/LogFiles.h"
+#include "log/LimitedLog.h"
 #include "log/LogLines.h"
 #include "log/LogTime.h"
 #include "log/tests/RecordingPrompts.h"
@@ -136,26 +137,25 @@ TEST_F(LogDocumentTest, CancelledOrFailedSaveKeepsTheChangedFlagAndTheOldFile) {
   EXPECT_EQ(leftovers, 1u);
 }
 
-// The dialog refuses a project's own file before it could ask to replace it, and comes back for
-// another name.
-TEST_F(LogDocumentTest, TheProjectsOwnFilesAreNoLogName) {
+// Each save of the log (Save log, and the full text of a report cut to the limit) refuses a name
+// the program keeps from saves (a file of an open project) before it could ask to replace it,
+// with the refusal's own words and the log file's help, and its dialog comes back for another.
+TEST_F(LogDocumentTest, NamesThatTheProgramKeepsAreNoLogName) {
   const fs::path con = folder / "valley.con", sol = folder / "valley.sol";
   std::ofstream(con) << "the project\n";
   log.setProjectPath(con.string());
-  log.setProjectFiles({con.string(), sol.string()});
+  log.setSaveRefusal([&](const std::string& path) {
+    return path == con.string() || path == sol.string() ? "kept: " + path : std::string();
+  });
   log.appendText("a report\n");
-  const auto refusal = [](const fs::path& chosen) {
-    return "The log cannot be saved as\r\n" + chosen.string() + "\r\nwhich is a file of this project.";
-  };
-  // The CON file under another spelling, then a SOL file the project has not written yet: the
-  // dialog is cancelled after both.
-  prompts.savePath = (folder / "." / "valley.con").string();
+  prompts.savePath = con.string();
   prompts.retypedPaths = {sol.string()};
   log.saveLog();
   EXPECT_TRUE(log.changed());
   ASSERT_EQ(prompts.boxes.size(), 3u);
-  EXPECT_EQ(prompts.boxes[0].text, refusal(folder / "." / "valley.con"));
-  EXPECT_EQ(prompts.boxes[1].text, refusal(sol));
+  EXPECT_EQ(prompts.boxes[0].text, "kept: " + con.string());
+  EXPECT_EQ(prompts.boxes[0].helpContext, 3145);
+  EXPECT_EQ(prompts.boxes[1].text, "kept: " + sol.string());
   EXPECT_EQ(prompts.boxes[2].text, "Save cancelled");
   EXPECT_EQ(readFile(con), "the project\n");
   EXPECT_FALSE(fs::exists(sol));
@@ -165,10 +165,22 @@ TEST_F(LogDocumentTest, TheProjectsOwnFilesAreNoLogName) {
   prompts.retypedPaths = {(folder / "valley.log").string()};
   log.saveLog();
   ASSERT_EQ(prompts.boxes.size(), 1u);
-  EXPECT_EQ(prompts.boxes[0].text, refusal(con));
   EXPECT_FALSE(log.changed());
   EXPECT_EQ(readFile(con), "the project\n");
   EXPECT_EQ(readFile(folder / "valley.log"), "a report\n\n");
+
+  // A report longer than a limited log holds offers its full text in a file.
+  prompts.boxes.clear();
+  log.setOptions(LogOptions{false, true});
+  prompts.answers = {LogAnswer::Yes};
+  prompts.savePath = sol.string();
+  prompts.retypedPaths = {(folder / "full.txt").string()};
+  log.appendText(std::string(kLogLimit + 10, 'r') + "\n");
+  ASSERT_EQ(prompts.requests.back().title, "Full Analysis Log");
+  ASSERT_GE(prompts.boxes.size(), 2u);
+  EXPECT_EQ(prompts.boxes[1].text, "kept: " + sol.string());
+  EXPECT_FALSE(fs::exists(sol));
+  EXPECT_TRUE(fs::exists(folder / "full.txt"));
 }
 
 TEST_F(LogDocumentTest, CloseQuestionFollowsTheAnswer) {

@@ -379,6 +379,23 @@ TEST(LogPrintCommandsTest, WithoutAPrinterAReceivedLinkIsRefusedNamingItsTarget)
   EXPECT_EQ(platformtest::filesBelow({received, home}), before);
 }
 
+// A file printed to is a save of the log: a name the log may not be saved as is refused in the
+// log's words before anything asks about it, and the PDF dialog comes back.
+TEST(LogPrintCommandsTest, APrintToAFileRefusesWhatTheLogMayNotBeSavedAs) {
+  PrintedLog f;
+  LogPrintCommands commands(f.prompts, [] { return 9; }, {}, [] { return false; });
+  const fs::path kept = testfolder::own() / "valley.sol";
+  testfolder::write(kept, "results\n");
+  f.log.setSaveRefusal([&kept](const std::string& path) { return path == kept.string() ? "kept: " + path : ""; });
+  PrintAnswers answers(kept, QDialogButtonBox::Yes);
+  commands.print(&f.mainWindow, &f.log, QStringLiteral("valley.con"));
+  EXPECT_EQ(answers.fileDialogs, 2);
+  EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join('|').toStdString();
+  ASSERT_EQ(f.prompts.boxes.size(), 2u);
+  EXPECT_EQ(f.prompts.boxes[1].text, "kept: " + kept.string());
+  EXPECT_EQ(testfolder::read(kept), "results\n");
+}
+
 // A print that fails (a full disk) over an earlier PDF leaves it whole and says why, with or
 // without a printer; one that works replaces it with the log.
 TEST(LogPrintCommandsTest, AFailedPrintLeavesTheEarlierFileWholeAndSaysWhy) {

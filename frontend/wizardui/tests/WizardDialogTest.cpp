@@ -17,6 +17,7 @@
 #include "project/tests/ValleyProjects.h"
 #include "help/HelpService.h"
 #include "wizard/PageList.h"
+#include "testing/ChooseFile.h"
 #include "testing/QtTestApp.h"
 #include "testing/SystemInput.h"
 #include "project/tests/ReaderServices.h"
@@ -343,9 +344,44 @@ TEST_F(WizardWindow, BrowseDialogsHaveTheirTitlesFiltersAndTheProjectsFolder) {
                 std::filesystem::weakly_canonical(folder));
       dialog->reject();
     });
-    EXPECT_TRUE(wizardui::chooseWizardFile(nullptr, c.button, c.current, folder).isEmpty());
+    EXPECT_TRUE(wizardui::chooseWizardFile(nullptr, c.button, c.current, folder, {}).isEmpty());
     EXPECT_TRUE(seen);
   }
+}
+
+// The SOL file's save dialog asks again for a name the program refuses (a file of an open
+// project), before anything asks whether it is to be replaced, and takes the next one.
+TEST_F(WizardWindow, TheSolutionFileDialogAsksAgainForARefusedName) {
+  const auto folder = examples::valleyFolder();
+  const QString species = QString::fromStdString((folder / "valley_species.dta").string());
+  const QString chosen = QString::fromStdString((folder / "new.sol").string());
+  QStringList typed{species, chosen};
+  std::vector<std::string> refused;
+  int otherWindows = 0;  // a question about replacing a file, answered No
+  QTimer dialogs;
+  QObject::connect(&dialogs, &QTimer::timeout, [&typed, &otherWindows] {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!dialog) {
+      if (auto* other = qobject_cast<QDialog*>(modal)) {
+        ++otherWindows;
+        other->reject();
+      }
+      return;
+    }
+    if (typed.isEmpty()) dialog->reject();
+    else platformtest::chooseFile(*dialog, typed.takeFirst());
+  });
+  dialogs.start(10);
+  const QString result = wizardui::chooseWizardFile(nullptr, wizard::DataFilesPage::kBrowseSolution, "valley.sol", folder,
+                                                    [&refused](const std::string& path) {
+                                                      refused.push_back(path);
+                                                      return path.ends_with("valley_species.dta");
+                                                    });
+  EXPECT_EQ(result, chosen);
+  EXPECT_EQ(refused, (std::vector<std::string>{species.toStdString(), chosen.toStdString()}));
+  EXPECT_TRUE(typed.isEmpty());
+  EXPECT_EQ(otherWindows, 0);
 }
 
 // The access key of a text ('\0' when it has none).

@@ -404,6 +404,74 @@ TEST_F(GradPlotMainWindow, SaveAsRefusesANameNowLeadingElsewhereBeforeAskingToRe
   }
 }
 
+// Every save of the program refuses the files of the analysis an open project was made from,
+// naming the file's role, before anything asks whether it is to be replaced: the import of the
+// project's CON file given its SOL file, the project's and a graph's Save As, an export and the
+// diagram settings. The name is asked again, and the file stays.
+TEST_F(GradPlotMainWindow, EverySaveRefusesTheFilesOfAnOpenProjectNamingTheirRoles) {
+  ASSERT_FALSE(projectFile_->empty());
+  WindowFixture f;
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
+  grapher::ProjectDoc* project = f.window.projects().front();
+  const std::string graphPath = saveSamplesGraph(f.window, *project, f.folder);
+  ASSERT_FALSE(graphPath.empty());
+  graph::GraphDoc* graph = f.window.openGraph(graphPath);
+  ASSERT_TRUE(graph);
+  for (QMdiSubWindow* window : f.window.mdiArea()->subWindowList())
+    if (qobject_cast<gradplot::GraphWindow*>(window->widget())) f.window.mdiArea()->setActiveSubWindow(window);
+  ASSERT_TRUE(f.window.activeGraphWindow());
+  const std::filesystem::path con = project->GetConFilePath(), run = con.parent_path();
+  const std::string title = project->GetTitle();
+  QAction* png = f.window.action(32873);
+  ASSERT_TRUE(gradplottest::waitFor([png] { return png->isEnabled(); }));
+  const std::function<void()> import = [&] { EXPECT_FALSE(f.window.newProject(con.string())); };
+  const std::function<void()> projectSaveAs = [&] { EXPECT_FALSE(project->DoSave(true)); };
+  const std::function<void()> graphSaveAs = [&] { EXPECT_FALSE(f.window.saveGraph(*graph, true)); };
+  const std::function<void()> exportPng = [&] { png->trigger(); };
+  const std::function<void()> saveSettings = [&] { f.window.saveDiagramSettings(); };
+  const struct {
+    const char* what;
+    const std::function<void()>& save;
+    const char* chosen;
+    const char* role;
+  } cases[] = {{"import", import, "run.sol", "SOL file"},
+               {"project", projectSaveAs, "valley_species.dta", "species data file"},
+               {"graph", graphSaveAs, "GRADIX.CON", "CON file"},
+               {"export", exportPng, "run.out", "print file"},
+               {"diagram settings", saveSettings, "valley_cov.dta", "covariable file"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path chosen = run / c.chosen;
+    ASSERT_TRUE(std::filesystem::exists(chosen));
+    const std::string before = testfolder::read(chosen);
+    QStringList shown;
+    int dialogs = 0;
+    {
+      // The first dialog takes the name, the one that comes back is cancelled; a box gets OK, a
+      // question No.
+      gradplottest::AnsweringTimer answers([&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+          if (dialogs++ > 0) return static_cast<QDialog*>(files)->reject();
+          chooseInFileDialog(*files, QString::fromStdString(run.string()), c.chosen);
+          static_cast<QDialog*>(files)->accept();
+        } else if (auto* box = qobject_cast<platform::MessageBox*>(modal)) {
+          shown << box->text();
+          auto* buttons = box->findChild<QDialogButtonBox*>();
+          QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+          (ok ? ok : buttons->button(QDialogButtonBox::No))->click();
+        }
+      });
+      c.save();
+    }
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(shown.join('|').toStdString(), "Cannot save as\n" + chosen.string() + "\nwhich is the " + c.role +
+                                                 " of the project " + title + ", open in this program.\nChoose another name.");
+    EXPECT_EQ(testfolder::read(chosen), before);
+  }
+  EXPECT_EQ(f.window.projects().size(), 1u);
+}
+
 TEST_F(GradPlotMainWindow, AGraphExportsFromTheMenuAndItsRequestsDieWithIt) {
   ASSERT_FALSE(projectFile_->empty());
   WindowFixture f;

@@ -46,14 +46,14 @@ QString DefaultName(const graph::GraphDoc& doc, const std::string& title, const 
 std::string ChosenPath(const QFileDialog& dialog) { return platform::pathOf(dialog.selectedFiles().value(0)); }
 
 void PixelExport(graph::GraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips, QWidget* parent,
-                 bool png) {
+                 bool png, const platform::RefusedName& refused) {
   std::optional<graph::BitmapExportOptions> options = PixelExportOptions(doc, defaultDpi, png);
   if (!options) {
     ShowExportMessage(parent, graph::kEmptyGraphMessage);
     return;
   }
   const std::unique_ptr<SaveAsBitmapDialog> dialog = MakePixelExportDialog(doc, title, *options, showTips, parent);
-  if (!platform::runSaveDialog(*dialog)) return;
+  if (!platform::runSaveDialog(*dialog, refused)) return;
   defaultDpi = static_cast<int>(options->Resolution());
   const graph::PixelFileFormat format = png                     ? graph::PixelFileFormat::kPng
                                         : options->TrueColour() ? graph::PixelFileFormat::kBmp24
@@ -109,9 +109,10 @@ std::unique_ptr<QFileDialog> MakeIllustratorExportDialog(const graph::GraphDoc& 
   return MakeIllustratorExportDialog(DefaultName(doc, title, ".ai"), parent);
 }
 
-void ExportIllustratorCommand(graph::GraphDoc& doc, const std::string& title, QWidget* parent) {
+void ExportIllustratorCommand(graph::GraphDoc& doc, const std::string& title, QWidget* parent,
+                              const platform::RefusedName& refused) {
   const std::unique_ptr<QFileDialog> dialog = MakeIllustratorExportDialog(doc, title, parent);
-  if (!platform::runSaveDialog(*dialog)) {
+  if (!platform::runSaveDialog(*dialog, refused)) {
     ShowExportMessage(parent, "Graph export cancelled!");
     return;
   }
@@ -119,9 +120,10 @@ void ExportIllustratorCommand(graph::GraphDoc& doc, const std::string& title, QW
   ShowExportResult(parent, graph::ExportIllustrator(doc, title, ChosenPath(*dialog)));
 }
 
-void ExportMetafileCommand(graph::GraphDoc& doc, const std::string& title, bool showTips, QWidget* parent) {
+void ExportMetafileCommand(graph::GraphDoc& doc, const std::string& title, bool showTips, QWidget* parent,
+                           const platform::RefusedName& refused) {
   const std::unique_ptr<SaveAsMetafileDialog> dialog = MakeMetafileExportDialog(doc, title, showTips, parent);
-  if (!platform::runSaveDialog(*dialog)) return;
+  if (!platform::runSaveDialog(*dialog, refused)) return;
   const WaitCursor wait;
   const draw::QtTextMeasurer measurer;
   // The file's extension decides the format; a name without one took the chosen type's.
@@ -131,13 +133,13 @@ void ExportMetafileCommand(graph::GraphDoc& doc, const std::string& title, bool 
 }
 
 void ExportBitmapCommand(graph::GraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
-                         QWidget* parent) {
-  PixelExport(doc, title, defaultDpi, showTips, parent, false);
+                         QWidget* parent, const platform::RefusedName& refused) {
+  PixelExport(doc, title, defaultDpi, showTips, parent, false, refused);
 }
 
 void ExportPngCommand(graph::GraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
-                      QWidget* parent) {
-  PixelExport(doc, title, defaultDpi, showTips, parent, true);
+                      QWidget* parent, const platform::RefusedName& refused) {
+  PixelExport(doc, title, defaultDpi, showTips, parent, true, refused);
 }
 
 void CopyGraphCommand(graph::GraphDoc& doc, QWidget* parent) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/FileDialogs.h"
 #include "graph/export/BitmapExportOptions.h"
 
 class QFileDialog;
@@ -22,14 +23,18 @@ class GraphDescriptionDialog;
 class SaveAsBitmapDialog;
 class SaveAsMetafileDialog;
 
-void ExportIllustratorCommand(graph::GraphDoc& doc, const std::string& title, QWidget* parent);
-void ExportMetafileCommand(graph::GraphDoc& doc, const std::string& title, bool showTips, QWidget* parent);
+// Each export's file dialog asks again for a name `refused` turns down (a file the program keeps
+// from saves), before anything asks whether it is to be replaced.
+void ExportIllustratorCommand(graph::GraphDoc& doc, const std::string& title, QWidget* parent,
+                              const platform::RefusedName& refused);
+void ExportMetafileCommand(graph::GraphDoc& doc, const std::string& title, bool showTips, QWidget* parent,
+                           const platform::RefusedName& refused);
 // defaultDpi is the application's "DefaultBmpDpi": the dialog starts from it and the chosen
 // resolution becomes it.
 void ExportBitmapCommand(graph::GraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
-                         QWidget* parent);
+                         QWidget* parent, const platform::RefusedName& refused);
 void ExportPngCommand(graph::GraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
-                      QWidget* parent);
+                      QWidget* parent, const platform::RefusedName& refused);
 void CopyGraphCommand(graph::GraphDoc& doc, QWidget* parent);
 // showPictures is the application's "DescriptionBitmaps".
 void DescribeContentsCommand(graph::GraphDoc& doc, bool showPictures, bool showTips, QWidget* parent);

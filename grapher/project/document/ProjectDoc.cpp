@@ -14,6 +14,7 @@
 #include "project/CannotText.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/TextFields.h"
+#include "project/imports/ProjectPaths.h"
 #include "project/numeric/ValueScale.h"
 #include "project/variables/VarFloat.h"
 #include "files/DiskRecord.h"
@@ -214,6 +215,25 @@ bool ProjectDoc::CreateFromConFile(const std::string& conPath) {
   }
   Log(line, kLogNote);
   return Save(path);
+}
+
+std::vector<engine::ProjectFile> ProjectDoc::AnalysisFiles() const {
+  using Role = engine::ProjectFileRole;
+  std::vector<engine::ProjectFile> files;
+  if (conPath_.empty()) return files;
+  const std::string project = GetTitle();
+  files.push_back({conPath_, Role::ConFile, project});
+  const auto add = [&](const std::string& name, Role role) {
+    if (!name.empty()) files.push_back({ResolveBesideProject(name, conPath_), role, project});
+  };
+  const Role slotRoles[] = {Role::SpeciesData, Role::EnvironmentalData, Role::Covariables, Role::SupplementaryData};
+  for (int slot = 0; slot < 4; ++slot)
+    if (conInfo_.fileGiven[slot]) add(conInfo_.fileNames[slot], slotRoles[slot]);
+  add(conInfo_.solFileName, Role::Solution);
+  add(conInfo_.permutationFile, Role::Permutations);
+  for (const engine::OutputTarget& output : ConInfo::RunOutputsOf(conPath_))
+    add(output.name, output.kind == engine::OutputKind::PrintFile ? Role::PrintFile : Role::SpecEnvTable);
+  return files;
 }
 
 bool ProjectDoc::ReadDataFiles() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/DiskRecord.h"
+#include "io/ProjectFiles.h"
 #include "project/document/ProjectInfo.h"
 #include "project/document/ProjectShell.h"
 #include "project/document/UnsavedContents.h"
@@ -64,6 +65,9 @@ class ProjectDoc : public Document, public SelectionProject, public ImportTarget
   bool GetModelFormula(std::string& text) const;
   bool CreateConstOrderVariables();
   std::string GetConFilePath() const { return conPath_; }
+  // The files of the analysis the project was made from, in full and with their roles: its CON
+  // file, data files, SOL and permutation files, and what a run of the CON file writes besides.
+  std::vector<engine::ProjectFile> AnalysisFiles() const;
 
   // Graph links.
   void AttachGraph(ProjectGraph& graph);

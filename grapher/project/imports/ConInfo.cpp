@@ -19,6 +19,7 @@
 #include "format/InputFile.h"
 #include "project/archive/Archive.h"
 #include "project/imports/DataFile.h"
+#include "project/imports/ProjectPaths.h"
 #include "project/imports/TxtParser.h"
 #include "project/numeric/FormatText.h"
 
@@ -317,6 +318,45 @@ class ConInfo::WalkData : public engine::answers::WalkData {
   UserMessages& messages_;
   std::vector<int> blockSizes_;  // of the blocks counted last
 };
+
+namespace {
+
+// A walk of a CON file for its names alone: it asks nothing of the data, and ends where they
+// would count.
+class NamesOnlyWalk : public engine::answers::WalkData {
+ public:
+  int variableCount(VariableFile, const answers::WalkedAnswers&) override { return -1; }
+  int blocks(const answers::WalkedAnswers&) override { return -1; }
+  int blockSize(int, const answers::WalkedAnswers&) override { return -1; }
+  std::optional<engine::SpeciesTable> speciesTable(const answers::WalkedAnswers&) override { return std::nullopt; }
+};
+
+}  // namespace
+
+std::vector<engine::OutputTarget> ConInfo::RunOutputsOf(const std::string& conPath) {
+  std::vector<std::string> lines;
+  try {
+    TxtParser parser(conPath, [](const std::string&, const std::string&, bool, int) {});
+    while (parser.ReadLineQuiet()) lines.push_back(parser.GetLine());
+  } catch (const FileOpenError&) {
+    return {};
+  }
+  engine::EngineSettings ini;
+  engine::readIni(ini, engine::iniCandidates(ProjectFolderOf(conPath)));
+  NamesOnlyWalk data;
+  answers::WalkedAnswers a;
+  try {
+    a = answers::walkCon(lines, ini, data);
+  } catch (const answers::RefusedAnswers& refused) {
+    a = refused.read;
+  }
+  std::vector<engine::OutputTarget> outputs;
+  if (!a.printFile.empty())
+    outputs.push_back({ResolveBesideProject(a.printFile, conPath), engine::OutputKind::PrintFile});
+  if (!a.solFile.empty() && ini.solLevel == 2)
+    outputs.push_back({ResolveBesideProject(ini.specEnvFile, conPath), engine::OutputKind::SpecEnvTable});
+  return outputs;
+}
 
 bool ConInfo::ReadConFile(const std::string& conPath, UserMessages& messages) {
   std::vector<bool> select(kSlots, false);

@@ -9,6 +9,7 @@
 #include "core/EngineSettings.h"
 #include "dialogue/ConAnswers.h"
 #include "dialogue/ConWalk.h"
+#include "io/OutputTarget.h"
 #include "project/lists/IndexList.h"
 #include "project/lists/InteractionList.h"
 #include "project/lists/WeightList.h"
@@ -31,6 +32,10 @@ class ConInfo {
 
   // Fills the settings from a CON file; every problem is shown through the CON message box.
   bool ReadConFile(const std::string& conPath, UserMessages& messages);
+  // The print file and the environment-by-species table that a run of the CON file in its folder
+  // writes, in full, as the file and the initialization file there name them now; read without a
+  // word to the user, and none of a file that cannot be read.
+  static std::vector<engine::OutputTarget> RunOutputsOf(const std::string& conPath);
   void Serialize(Archive& archive);
 
   // "(env. terms) | (covariable terms)" for the model formula. runVariables: the numbers of the

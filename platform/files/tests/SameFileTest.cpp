@@ -29,8 +29,12 @@ TEST(SameFileTest, SpellingsAndLinksOfOneFile) {
                {(folder / "new.con").string(), false},
                {"", false}};
   for (const auto& c : cases) EXPECT_EQ(namesSameFile(a, c.other), c.same) << c.other;
-  // Neither file exists yet: the spelling decides.
+  // Neither file exists yet: the spelling decides, the links of its folders followed.
   EXPECT_TRUE(namesSameFile((folder / "new.con").string(), (folder / "sub" / ".." / "new.con").string()));
+  fs::create_directory(folder / "real");
+  fs::create_directory_symlink(folder / "real", folder / "linked");
+  EXPECT_TRUE(namesSameFile((folder / "real" / "new.sol").string(), (folder / "linked" / "new.sol").string()));
+  EXPECT_FALSE(namesSameFile((folder / "real" / "new.sol").string(), (folder / "linked" / "other.sol").string()));
   fs::current_path(previous);
 }
 

@@ -179,4 +179,41 @@ TEST(PrintTarget, ThePrintDialogsFileIsCheckedAsEverySave) {
   EXPECT_FALSE(fs::exists(chosen)) << "nothing is written before the page is printed";
 }
 
+// A name the program refuses (a file of an open project) is turned down before anything asks
+// about replacing it, in the PDF dialog (which comes back) and in the print dialog (which stays
+// open), even where the file exists.
+TEST(PrintTarget, ANameTheProgramRefusesIsAskedForAgainBeforeAnyQuestion) {
+  const ReceivedFolder folder("kept.pdf");
+  const fs::path kept = folder.received / "valley.sol";
+  testfolder::write(kept, "results\n");
+  QStringList refused;
+  const platform::RefusedName refuses = [&](const QString& path) {
+    refused << path;
+    return path == qPath(kept);
+  };
+  QPrinter printer;
+  {
+    platformtest::SaveDialogAnswers answers(qPath(kept));
+    EXPECT_FALSE(platform::choosePrinterOrPdfFile(printer, nullptr, false, platform::makePrintToPdfDialog, refuses));
+    EXPECT_EQ(answers.dialogsShown, 2);
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join('|').toStdString();
+  }
+  QPrintDialog dialog(&printer);
+  platform::checkPrintFileAsEverySave(dialog, refuses);
+  dialog.show();
+  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+  ASSERT_NE(printers, nullptr);
+  printers->setCurrentIndex(printers->count() - 1);  // the file, after any printer
+  auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  ASSERT_TRUE(file && file->isEnabled());
+  file->setText(qPath(kept));
+  platformtest::SaveDialogAnswers answers({});
+  dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join('|').toStdString();
+  EXPECT_EQ(refused, (QStringList{qPath(kept), qPath(kept)}));
+  EXPECT_EQ(testfolder::read(kept), "results\n");
+  dialog.reject();
+}
+
 }  // namespace

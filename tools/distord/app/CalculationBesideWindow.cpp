@@ -1,17 +1,16 @@
 #include "distord/app/CalculationBesideWindow.h"
 
-#include <QEventLoop>
 #include <QMetaObject>
 #include <QString>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "distord/app/ProgressBox.h"
 #include "distord/core/Calculation.h"
 #include "distord/core/Progress.h"
+#include "dialogs/WorkBesideWindows.h"
 
 namespace distord {
 namespace {
@@ -104,18 +103,13 @@ class WindowThreadPrompt : public platform::UserPrompt {
 
 }  // namespace
 
-std::optional<std::string> calculateBesideWindow(QWidget* window, const DistordOptions& options, GradDatDEntry reader,
-                                                 platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent) {
+std::optional<std::string> calculateBesideWindow(QWidget* window, DistordOptions options, GradDatDEntry reader,
+                                                 platform::UserPrompt& prompt, platform::GivenConsent outputConsent) {
   ProgressBesideBoxes shownProgress(window);
   WindowThreadPrompt workerPrompt(prompt, shownProgress);
-  QEventLoop loop;
   std::optional<std::string> report;
-  std::thread worker([&] {
-    report = calculate(options, reader, workerPrompt, outputConsent, shownProgress.progress());
-    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-  });
-  loop.exec();
-  worker.join();
+  platform::runBesideWindows(
+      [&] { report = calculate(options, reader, workerPrompt, outputConsent, shownProgress.progress()); });
   return report;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// One calculation run on a worker thread beside the window, which keeps painting: a progress
-// box shows its stage and share done and cancels it (Cancel, Escape or closing it; no file is
-// written then); the calculation's messages and questions are shown by the window's thread, with
-// no progress box while they are open.
+// One calculation run on a worker thread beside the window, which keeps painting but takes no
+// input until the calculation ends (platform::runBesideWindows): a progress box shows its stage
+// and share done and cancels it (Cancel, Escape or closing it; no file is written then); the
+// calculation's messages and questions are shown by the window's thread, with no progress box
+// while they are open.
 #include <optional>
 #include <string>
 
@@ -15,8 +16,9 @@ class QWidget;
 
 namespace distord {
 
-// The report after success, as `calculate` gives it.
-std::optional<std::string> calculateBesideWindow(QWidget* window, const DistordOptions& options, GradDatDEntry reader,
-                                                 platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent);
+// The report after success, as `calculate` gives it. The calculation runs on its own copies of
+// the options and the consent, whatever the dialog's model holds meanwhile.
+std::optional<std::string> calculateBesideWindow(QWidget* window, DistordOptions options, GradDatDEntry reader,
+                                                 platform::UserPrompt& prompt, platform::GivenConsent outputConsent);
 
 }  // namespace distord

@@ -56,7 +56,8 @@ bool pathsAccepted(const DistordOptions& options, platform::UserPrompt& prompt,
   return platform::consentToWrite(prompt, options.outputPath);
 }
 
-DistanceMatrix matrixFromFile(const std::string& path) {
+DistanceMatrix matrixFromFile(const std::string& path, Progress& progress) {
+  progress.report(kReadingStage, 0.0);
   fmtio::FileLineSource lines(path);
   const auto refusal = [&](const std::string& reason) {
     return CalculationStop("Failed to open specified input file!\r\n" + path + ": " + reason);
@@ -64,7 +65,7 @@ DistanceMatrix matrixFromFile(const std::string& path) {
   if (!lines.isOpen()) throw refusal(lines.error());
   // A failed read is no end of the matrix.
   lines.onReadFailure = [&](const std::string& reason) { throw refusal(reason); };
-  return readDistanceMatrix(lines);
+  return readDistanceMatrix(lines, progress);
 }
 
 // Asks before a calculation that would take beyond reasonable time; No stops it without a box.
@@ -75,7 +76,7 @@ void confirmLongCalculation(int samples, int species, platform::UserPrompt& prom
 
 DistanceMatrix matrixFromData(const DistordOptions& options, GradDatDEntry reader, platform::UserPrompt& prompt,
                               ReportFacts& facts, Progress& progress) {
-  SampleTable table = readSourceData(options.inputPath, reader, prompt);
+  SampleTable table = readSourceData(options.inputPath, reader, prompt, progress);
   facts.species = table.species;
   transformData(table, options.transformation);
   std::vector<char> kept(static_cast<std::size_t>(table.species), 1);
@@ -99,7 +100,7 @@ std::optional<std::string> calculate(const DistordOptions& options, GradDatDEntr
     ReportFacts facts;
     DistanceMatrix matrix;
     if (options.matrixInput) {
-      matrix = matrixFromFile(options.inputPath);
+      matrix = matrixFromFile(options.inputPath, progress);
       confirmLongCalculation(matrix.samples, 0, prompt);
     } else {
       matrix = matrixFromData(options, reader, prompt, facts, progress);

@@ -111,7 +111,7 @@ void requireZeroDiagonal(const DistanceMatrix& matrix) {
 
 }  // namespace
 
-DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines) {
+DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines, Progress& progress) {
   DistanceMatrix matrix;
   bool labelledRows = false;
   matrix.names = sampleNames(lines, labelledRows, matrix.cutNames);
@@ -121,6 +121,7 @@ DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines) {
   // never claims memory for rows the file does not hold.
   std::string row;
   for (int i = 0; i < matrix.samples; ++i) {
+    progress.report(kReadingStage, static_cast<double>(i) / matrix.samples);
     const int lineNumber = i + 2;
     if (!lines.next(row)) throw CalculationStop(formatting::printed("Error reading distance matrix, at row %i!", lineNumber));
     // Rows one field longer than the header are led by their labels, whose corner cell the

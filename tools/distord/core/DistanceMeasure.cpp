@@ -130,6 +130,8 @@ std::string distanceName(int type) {
 
 DistanceMatrix computeDistances(const SampleTable& table, int type, const std::vector<char>& kept, Progress& progress) {
   if (type < 0 || type >= kDistanceTypes) throw CalculationStop("Incorrect distance type requested!");
+  // Shown before the checks and the matrix's memory, which take a while for many samples.
+  progress.report(kDistanceStage, 0.0);
   if (type != Euclidean) checkSamples(table, kept);
   const Totals totals = totalsOf(table, kept);
 

@@ -97,6 +97,8 @@ PrincipalCoordinates principalCoordinates(DistanceMatrix matrix, bool lingoesCor
                                           Progress& progress) {
   const int n = matrix.samples;
   const auto size = static_cast<std::size_t>(n);
+  // The centring is the reduction's first step: shown as its start.
+  progress.report(kReductionStage, 0.0);
   std::vector<double> a = centredMatrix(matrix);
   std::vector<double> diagonal(size);
   for (std::size_t i = 0; i < size; ++i) diagonal[i] = a[at(i, i, size)];

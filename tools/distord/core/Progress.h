@@ -7,6 +7,9 @@
 
 namespace distord {
 
+// The first stage, of the data file's reader and the distance matrix's alike.
+inline constexpr const char* kReadingStage = "Reading the input file";
+
 class Progress {
  public:
   // Told each new stage and each whole percent of a stage.

@@ -9,7 +9,9 @@
 
 namespace distord {
 
-SampleTable readSourceData(const std::string& path, GradDatDEntry reader, platform::UserPrompt& prompt) {
+SampleTable readSourceData(const std::string& path, GradDatDEntry reader, platform::UserPrompt& prompt,
+                           Progress& progress) {
+  progress.report(kReadingStage, 0.0);
   // The reader takes the name from a fixed field: a longer path is refused, never cut.
   if (path.size() > static_cast<std::size_t>(tools::kFileNameField))
     throw CalculationStop(formatting::printed("The path of the input file is longer than %i characters!", tools::kFileNameField));
@@ -34,6 +36,7 @@ SampleTable readSourceData(const std::string& path, GradDatDEntry reader, platfo
     throw CalculationStop("Out of memory allocating space for sample names!");
   }
 
+  progress.report(kReadingStage, 0.5);
   std::vector<int> present =
       zeroedArray<int>(static_cast<std::size_t>(samples), 1, "Out of memory allocating space for data(2)!");
   int samplesAgain = samples, variablesAgain = variables;

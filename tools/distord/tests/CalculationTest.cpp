@@ -232,7 +232,8 @@ TEST(Calculation, TheOutputRefusesOrAsksAboutAReceivedLinkNamingItsTarget) {
 // progress after the cancel is where it stops (for the writing stage: before the written file
 // replaces the target, which leaves no temporary file either).
 TEST(Calculation, ACancelAtAnyStageLeavesNoFile) {
-  for (const char* stage : {distord::kDistanceStage, distord::kReductionStage, distord::kAxesStage, distord::kWritingStage}) {
+  for (const char* stage : {distord::kReadingStage, distord::kDistanceStage, distord::kReductionStage, distord::kAxesStage,
+                            distord::kWritingStage}) {
     distord::DistordOptions options;
     options.inputPath = distordtest::example("valley_species.dta");
     options.outputPath = distordtest::testFile("pcoa.dta", "");
@@ -251,6 +252,48 @@ TEST(Calculation, ACancelAtAnyStageLeavesNoFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(options.outputPath).parent_path()), fs::directory_iterator()), 0)
         << stage;
     EXPECT_EQ(stages.back(), stage);
+  }
+}
+
+// Each stage is shown from its start, before the work that precedes its first share done (reading
+// a large file, the checks and the memory of the distances, the centring): the progress box
+// never shows an earlier stage meanwhile. A refusal of a stage's checks comes once it is shown.
+TEST(Calculation, EachStageIsShownAtItsStart) {
+  const std::string negative =
+      distordtest::testFile("negative.dta", "negative\n(I5,2F5.1)\n2\n    1  1.0 -1.0\n    2  2.0  1.0\n"
+                                            "    3  1.0  3.0\n    0\nsp1     sp2\ns1      s2      s3\n");
+  const std::vector<std::string> allStages = {distord::kReadingStage, distord::kDistanceStage, distord::kReductionStage,
+                                              distord::kAxesStage, distord::kWritingStage};
+  struct Case {
+    const char* what;
+    distord::DistordOptions options;
+    std::vector<std::string> stages;
+  };
+  distord::DistordOptions data;
+  data.inputPath = distordtest::example("valley_species.dta");
+  data.outputPath = distordtest::testFile("pcoa.dta", "");
+  distord::DistordOptions refused = data;
+  refused.inputPath = negative;
+  const std::vector<Case> cases = {
+      {"data file", data, allStages},
+      {"matrix", matrixOptions(), {distord::kReadingStage, distord::kReductionStage, distord::kAxesStage, distord::kWritingStage}},
+      {"negative values", refused, {distord::kReadingStage, distord::kDistanceStage}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(c.options.outputPath);
+    std::vector<std::pair<std::string, int>> firsts;
+    distord::Progress progress([&](const std::string& stage, int percent) {
+      if (firsts.empty() || firsts.back().first != stage) firsts.emplace_back(stage, percent);
+    });
+    platformtest::RecordingPrompt prompt;
+    distord::calculate(c.options, toolstest::reader(), prompt, {}, progress);
+    std::vector<std::string> stages;
+    for (const auto& [stage, percent] : firsts) {
+      stages.push_back(stage);
+      EXPECT_EQ(percent, 0) << stage;
+    }
+    EXPECT_EQ(stages, c.stages);
   }
 }
 

@@ -536,3 +536,48 @@ TEST(PcoaDialog, CancelDuringTheCalculationLeavesNoFile) {
   EXPECT_EQ(distordFileText(output), distordFileText(options.outputPath));
   std::filesystem::remove_all(folder);
 }
+
+// A calculation keeps the window from the user until it ends: a second click on Calculate, a
+// control clicked and Escape, each as the system delivers them while it runs, reach nothing; and
+// the run keeps the options it started with when the dialog's model changes meanwhile (here by
+// the program itself): one report, and the file of the data input.
+TEST(PcoaDialog, ACalculationKeepsTheWindowAndItsOptionsUntilItEnds) {
+  platformtest::qtApp();
+  const std::filesystem::path folder = testfolder::make();
+  const std::string output = (folder / "out.dta").string();
+  writeManySamples(folder / "many.dta", 1000);  // long enough for several rounds of input
+  platformtest::RecordingPrompt prompt;
+  TestDialog dialog(prompt, toolstest::reader());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.inputEdit()->setText(QString::fromStdString((folder / "many.dta").string()));
+  dialog.outputEdit()->setText(QString::fromStdString(output));
+  QAbstractButton* logTransformation = dialog.transformationGroup()->button(1);
+  QElapsedTimer clock;
+  clock.start();
+  int rounds = 0;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (clock.elapsed() > 180000)  // the test's own end
+      for (auto* progress : dialog.findChildren<distord::ProgressBox*>()) progress->reject();
+    ++rounds;
+    platformtest::clickThroughWindow(*dialog.calculateButton());
+    platformtest::clickThroughWindow(*logTransformation);
+    platformtest::keyThroughWindow(dialog, Qt::Key_Escape);
+    if (rounds == 1) dialog.matrixCheck()->click();  // the model now holds a matrix input
+  });
+  user.start(30);
+  dialog.calculateButton()->click();
+  user.stop();
+  EXPECT_LT(clock.elapsed(), 180000);
+  EXPECT_GE(rounds, 2);
+  EXPECT_EQ(dialog.reports, 1);
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_FALSE(logTransformation->isChecked());
+  EXPECT_TRUE(dialog.model().options().matrixInput);
+  const std::string written = distordFileText(output);
+  EXPECT_EQ(written.substr(0, 15), "PCoA from file ") << written.substr(0, 80);
+  EXPECT_NE(written.substr(0, 80).find("Bray-Curtis"), std::string::npos) << written.substr(0, 80);
+  std::filesystem::remove_all(folder);
+}

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
 
   platform::MessageBox box(nullptr, "GradMerge",
                            platform::displayText("Merged 2 data tables, number of variables = 37.\r\n"
-                                                 "Table was stored in Gradix(TM) full format.\r\n"
+                                                 "Table was stored in Gradix(TM) full format in\r\n"
+                                                 "/home/user/survey/merged.dta\r\n"
                                                  "(2 variables with < 3 occurrences omitted)"),
                            platform::MessageIcon::Information, platform::MessageBox::Buttons::Ok);
   platformtest::saveWindow(box, folder, "gradmerg-message");

@@ -98,10 +98,12 @@ std::string warningLines(const MergeState& state) {
   return text;
 }
 
-std::string resultMessage(const MergeRequest& request, const MergeState& state) {
+// Names the file written, as the other tools' boxes do.
+std::string resultMessage(const MergeRequest& request, const MergeState& state, const std::string& output) {
   std::string text = formatting::printed("Merged %i data tables, number of variables = %i.", state.tables, state.merged());
-  text += request.tabSeparated ? "\r\nTable was stored in TAB-separated values format."
-                               : "\r\nTable was stored in Gradix(TM) full format.";
+  text += request.tabSeparated ? "\r\nTable was stored in TAB-separated values format in\r\n"
+                               : "\r\nTable was stored in Gradix(TM) full format in\r\n";
+  text += output;
   if (state.omitted > 0)
     text += formatting::printed("\r\n(%i variables with < %i occurrences omitted)", state.omitted, request.minOccurrences);
   text += changedLines("variables renamed, their names being in use already", state.keptNames.renamed());
@@ -140,7 +142,7 @@ bool runMerge(const MergeRequest& request, GradDatDEntry reader, platform::UserP
     prompt.tell(error, MessageIcon::Warning);
     return false;
   }
-  prompt.tell(resultMessage(request, state), MessageIcon::Information);
+  prompt.tell(resultMessage(request, state, *output), MessageIcon::Information);
   return true;
 }
 

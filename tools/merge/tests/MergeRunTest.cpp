@@ -11,6 +11,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,7 +105,8 @@ TEST(MergeRun, MergesTheExampleSpeciesAndEnvironmentReadBackToTheSameValues) {
   ASSERT_TRUE(outcome.merged) << outcome.prompt.texts().front();
   ASSERT_EQ(outcome.prompt.shown.size(), 1u);
   EXPECT_EQ(outcome.prompt.shown[0].text,
-            "Merged 2 data tables, number of variables = 39.\r\nTable was stored in Gradix(TM) full format.");
+            "Merged 2 data tables, number of variables = 39.\r\nTable was stored in Gradix(TM) full format in\r\n" +
+                outcome.output);
   EXPECT_EQ(outcome.prompt.shown[0].icon, platform::MessageIcon::Information);
 
   const datafile::DataTable merged = datafile::readDataTable(outcome.output);
@@ -143,7 +145,7 @@ TEST(MergeRun, WritesEveryDigitItRead) {
                                                                "Table was stored in " +
                                                                std::string(tabSeparated ? "TAB-separated values"
                                                                                         : "Gradix(TM) full") +
-                                                               " format."});
+                                                               " format in\r\n" + outcome.output});
     std::ifstream in(outcome.output);
     const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (const char* value : {"20230415.", "20230416.", "20230417.", "123456789.", "625753.967", "625753.968"})
@@ -169,7 +171,8 @@ TEST(MergeRun, TheOccurrenceFilter) {
     const Outcome outcome = runTool({{file}, c.minOccurrences});
     ASSERT_TRUE(outcome.merged);
     EXPECT_EQ(outcome.prompt.shown[0].text, "Merged 1 data tables, number of variables = " + std::to_string(c.kept) +
-                                                ".\r\nTable was stored in Gradix(TM) full format." + c.omittedLine);
+                                                ".\r\nTable was stored in Gradix(TM) full format in\r\n" + outcome.output +
+                                                c.omittedLine);
   }
   // N equal to the number of samples is accepted; one more is refused before the output path is asked.
   Outcome tooMany = runTool({{file}, 4});
@@ -203,13 +206,13 @@ TEST(MergeRun, TheOccurrenceFilterCountsAlikeInAnyUnits) {
     }
     const fs::path path = folder() / "units.dta";
     std::ofstream(path) << text << "    0\nz       n       r       f\na       b       c\n";
-    for (const auto& [minOccurrences, line] : {std::pair{1, "number of variables = 2.\r\nTable was stored in Gradix(TM) "
-                                                            "full format.\r\n(2 variables with < 1 occurrences omitted)"},
-                                               std::pair{3, "number of variables = 1.\r\nTable was stored in Gradix(TM) "
-                                                            "full format.\r\n(3 variables with < 3 occurrences omitted)"}}) {
+    for (const auto& [minOccurrences, kept, omitted] : {std::tuple{1, 2, "(2 variables with < 1 occurrences omitted)"},
+                                                        std::tuple{3, 1, "(3 variables with < 3 occurrences omitted)"}}) {
       const Outcome outcome = runTool({{path.string()}, minOccurrences});
       ASSERT_TRUE(outcome.merged) << outcome.prompt.texts().front();
-      EXPECT_EQ(outcome.prompt.shown[0].text, "Merged 1 data tables, " + std::string(line));
+      EXPECT_EQ(outcome.prompt.shown[0].text, "Merged 1 data tables, number of variables = " + std::to_string(kept) +
+                                                  ".\r\nTable was stored in Gradix(TM) full format in\r\n" +
+                                                  outcome.output + "\r\n" + omitted);
     }
   }
 }
@@ -249,7 +252,8 @@ TEST(MergeRun, ClashingNamesAreNumberedAndListed) {
   Outcome full = runTool({{env, again}});
   ASSERT_TRUE(full.merged) << full.prompt.texts().front();
   EXPECT_EQ(full.prompt.texts(), std::vector<std::string>{"Merged 2 data tables, number of variables = 6.\r\nTable was "
-                                                          "stored in Gradix(TM) full format." + std::string(listed)});
+                                                          "stored in Gradix(TM) full format in\r\n" + full.output +
+                                                          std::string(listed)});
   const datafile::DataTable merged = datafile::readDataTable(full.output);
   std::vector<std::string> labels;
   for (const datafile::Label& label : merged.info.variableLabels) labels.push_back(label.trimmed());
@@ -321,7 +325,8 @@ TEST(MergeRun, TheReadersWarningAndRefusalAreShown) {
     ASSERT_TRUE(outcome.merged) << outcome.prompt.texts().front();
     EXPECT_EQ(outcome.prompt.texts(),
               std::vector<std::string>{"Merged 1 data tables, number of variables = 2.\r\nTable was stored in "
-                                       "Gradix(TM) full format.\r\n" + path.string() + "\r\n " + v.warning});
+                                       "Gradix(TM) full format in\r\n" + outcome.output + "\r\n" + path.string() +
+                                       "\r\n " + v.warning});
   }
 }
 
@@ -444,8 +449,8 @@ TEST(MergeRun, FullFormatHoldsAtMost5000VariablesTheTabTableAnyNumber) {
   const Outcome tab = runTool({{wide, wide}, 0, true, true}, "merged.txt");
   ASSERT_TRUE(tab.merged);
   EXPECT_TRUE(tab.prompt.shown[0].text.starts_with(
-      "Merged 2 data tables, number of variables = 5002.\r\nTable was stored in TAB-separated values format.\r\n5001 "
-      "variables renamed"))
+      "Merged 2 data tables, number of variables = 5002.\r\nTable was stored in TAB-separated values format in\r\n" +
+      tab.output + "\r\n5001 variables renamed"))
       << tab.prompt.shown[0].text;
 }
 
@@ -455,7 +460,8 @@ TEST(MergeRun, TabTableLayout) {
   const Outcome outcome = runTool({{file}, 0, true, true}, "merged.txt");
   ASSERT_TRUE(outcome.merged);
   EXPECT_EQ(outcome.prompt.texts(), std::vector<std::string>{"Merged 1 data tables, number of variables = 2.\r\nTable "
-                                                             "was stored in TAB-separated values format.\r\n2 labels "
+                                                             "was stored in TAB-separated values format in\r\n" +
+                                                             outcome.output + "\r\n2 labels "
                                                              "hold a TAB or a line end, written as a blank: x\tz to x z, "
                                                              "a\tq to a q"});
   std::ifstream in(outcome.output);

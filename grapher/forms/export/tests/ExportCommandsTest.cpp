@@ -77,7 +77,7 @@ TEST_F(ExportCommands, PngAtTheChosenResolutionWhichBecomesTheDefault) {
     platformtest::chooseFile(dialog, path);
   });
   int dpi = 100;
-  ExportPngCommand(doc, "G", dpi, true, nullptr);
+  ExportPngCommand(doc, "G", dpi, true, nullptr, {});
   EXPECT_EQ(dpi, 75);
   const std::optional<graph::ExportGeometry> geometry = graph::SetupBmpRectangles(doc);
   const QImage image(path);
@@ -94,7 +94,7 @@ TEST_F(ExportCommands, AnEightBitBitmapAndAPlaceableMetafile) {
     platformtest::chooseFile(dialog, PathOf("g.bmp"));
   });
   int dpi = 100;
-  ExportBitmapCommand(doc, "G", dpi, false, nullptr);
+  ExportBitmapCommand(doc, "G", dpi, false, nullptr, {});
   EXPECT_EQ(QImage(PathOf("g.bmp")).format(), QImage::Format_Indexed8);
 
   WhenShown<QFileDialog>([&](QFileDialog& d) {
@@ -102,7 +102,7 @@ TEST_F(ExportCommands, AnEightBitBitmapAndAPlaceableMetafile) {
     dialog.TypeBox()->setCurrentIndex(1);
     platformtest::chooseFile(dialog, PathOf("g.wmf"));
   });
-  ExportMetafileCommand(doc, "G", false, nullptr);
+  ExportMetafileCommand(doc, "G", false, nullptr, {});
   ASSERT_EQ(graph::StubShell().log.size(), 2u);
   EXPECT_TRUE(graph::StubShell().log[1].text.starts_with("Exporting in Windows Placeable Metafile Format"));
   EXPECT_TRUE(told.isEmpty());
@@ -110,7 +110,7 @@ TEST_F(ExportCommands, AnEightBitBitmapAndAPlaceableMetafile) {
 
 TEST_F(ExportCommands, ACancelledIllustratorExportSaysSoAndWritesNothing) {
   WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
-  ExportIllustratorCommand(doc, "G", nullptr);
+  ExportIllustratorCommand(doc, "G", nullptr, {});
   EXPECT_EQ(told, QStringList{"Graph export cancelled!"});
   EXPECT_TRUE(graph::StubShell().log.empty());
   EXPECT_TRUE(std::filesystem::is_empty(folder));
@@ -129,19 +129,19 @@ TEST_F(ExportCommands, AFileThatCannotBeWrittenIsToldWithTheFileAndTheReason) {
     std::function<void()> command;
     QString told;  // %1 is the file
   } cases[] = {
-      {"full.ai", [&] { ExportIllustratorCommand(doc, "G", nullptr); },
+      {"full.ai", [&] { ExportIllustratorCommand(doc, "G", nullptr, {}); },
        "Cannot create the file!\nCannot save %1: " + noSpace},
-      {"missing/g.ai", [&] { ExportIllustratorCommand(doc, "G", nullptr); },
+      {"missing/g.ai", [&] { ExportIllustratorCommand(doc, "G", nullptr, {}); },
        "Cannot create the file!\nCannot save %1: " + noFolder},
-      {"full.emf", [&] { ExportMetafileCommand(doc, "G", false, nullptr); },
+      {"full.emf", [&] { ExportMetafileCommand(doc, "G", false, nullptr, {}); },
        "Cannot create the file!\nCannot save %1: " + noSpace},
-      {"full.wmf", [&] { ExportMetafileCommand(doc, "G", false, nullptr); },
+      {"full.wmf", [&] { ExportMetafileCommand(doc, "G", false, nullptr, {}); },
        "Cannot create the place-able metafile!\nCannot save %1: " + noSpace},
-      {"full.bmp", [&] { ExportBitmapCommand(doc, "G", dpi, false, nullptr); },
+      {"full.bmp", [&] { ExportBitmapCommand(doc, "G", dpi, false, nullptr, {}); },
        "Cannot create the bitmap (DIB) file!\nCannot save %1: " + noSpace},
-      {"full.png", [&] { ExportPngCommand(doc, "G", dpi, false, nullptr); },
+      {"full.png", [&] { ExportPngCommand(doc, "G", dpi, false, nullptr, {}); },
        "Cannot create PNG file:\n%1!\n" + noSpace},
-      {"missing/g.png", [&] { ExportPngCommand(doc, "G", dpi, false, nullptr); },
+      {"missing/g.png", [&] { ExportPngCommand(doc, "G", dpi, false, nullptr, {}); },
        "Cannot create PNG file:\n%1!\n" + noFolder},
   };
   for (const auto& c : cases) {
