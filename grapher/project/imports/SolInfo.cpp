@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "io/OutputTarget.h"
 #include "project/archive/Archive.h"
 #include "project/imports/TxtParser.h"
 #include "project/TaggedLabel.h"
@@ -115,7 +116,11 @@ bool SolInfo::Read(const std::string& solPath, CVarCollection& collection, bool 
     {
       TxtParser parser(solPath, messageBox);
       // The compact layout keeps its scores as integers of a multiplier: only the tabbed one is read.
-      if (parser.ReadLineQuiet() && parser.ReadLineQuiet()) {
+      if (parser.ReadLineQuiet() && parser.GetLine() == engine::kSolutionPlaceholderLine)
+        return fail("The SOL file holds no results: the project was not analysed, or its last run wrote no "
+                    "result tables to the SOL file.\r\nRun the analysis with its results written to the SOL file, "
+                    "then import the project again.");
+      if (parser.ReadLineQuiet()) {
         if (parser.GetLine().compare(0, 7, " GRADIX") == 0)
           return fail("The SOL file is in the compact layout, which cannot be imported.\r\n"
                       "Choose the tabbed layout in the engine's initialization file and run the analysis again.");

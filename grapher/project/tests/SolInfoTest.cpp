@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "io/OutputTarget.h"
 #include "project/archive/Archive.h"
 #include "project/imports/SolInfo.h"
 #include "project/testing/TempFiles.h"
@@ -73,6 +74,10 @@ TEST(SolInfo, MissingSectionsAreReportedSampFirst) {
   SolFile compact(" title\n GRADIX options --    5   4\n");
   EXPECT_FALSE(compact.Read());
   EXPECT_NE(compact.messages.shown.at(0).text.find("compact layout"), std::string::npos);
+  // The line a run that wrote no result tables leaves in place of an earlier SOL file.
+  SolFile noResults(std::string(engine::kSolutionPlaceholderLine) + "\n");
+  EXPECT_FALSE(noResults.Read());
+  EXPECT_NE(noResults.messages.shown.at(0).text.find("The SOL file holds no results"), std::string::npos);
 }
 
 // A SOL file whose reads fail (a failing disk) is named with the reason, once, and not said to
