@@ -1,7 +1,7 @@
 // One CON file, one analysis, whoever reads it, with or without an initialization file beside
 // it: the console engine and the engine library run it to the same SOL file or both refuse it; the front-end opens it exactly when they run it
-// (but for a file of more than one analysis, which it refuses), and the file it writes back
-// runs to the same SOL file; the graphing program imports it exactly when they run it, with
+// (but for a file of more than one analysis, and one whose selection steps only the data can
+// read, which it refuses), and the file it writes back runs to the same SOL file; the graphing program imports it exactly when they run it, with
 // the answers the front-end took.
 #include <gtest/gtest.h>
 
@@ -142,10 +142,12 @@ void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
     EXPECT_NE(messages.shown.find("SOL file name is empty!"), std::string::npos) << messages.shown;
     return;
   }
-  // A file that goes on to a further analysis with the same data is more than a project: the
-  // front-end refuses it, whether the engine runs it to its end or not, and the graphing
-  // program imports the first analysis of a run that ended.
-  if (frontEndSaid.find("runs one analysis per project") != std::string::npos) {
+  // A file that goes on to a further analysis with the same data is more than a project, and
+  // one whose selection steps name a variable that a step accepting the best may have taken
+  // is one only the data can read: the front-end refuses them, whether the engine runs them to
+  // their end or not, and the graphing program imports the first analysis of a run that ended.
+  if (frontEndSaid.find("runs one analysis per project") != std::string::npos ||
+      frontEndSaid.find("steps that only the data can read") != std::string::npos) {
     EXPECT_FALSE(opened);
     if (!console.ran) return;
     grapher::ConInfo info;
