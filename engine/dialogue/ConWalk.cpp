@@ -543,8 +543,7 @@ class Walk {
   // correlations question.
   static bool variablesRemain(const VariableAnswers& v, int count) {
     if (!v.products.empty() || v.choice == 1) return true;
-    if (count == 0) return false;
-    return v.numbers.empty() || count < 0 || count > static_cast<int>(v.numbers.size());
+    return count < 0 || !keptVariables(v, count).empty();
   }
 
   // The output of correlations, asked in the long dialogue: a blank answer keeps the one in

@@ -218,6 +218,25 @@ std::optional<Refused> refusalOf(const std::vector<std::string>& lines, int cova
   }
 }
 
+// A variable deleted twice is deleted once: the other variables of its file remain, and the
+// line of output codes has places for their results.
+TEST(ConWalk, AVariableDeletedTwiceLeavesTheOthers) {
+  const struct {
+    std::vector<std::string> deleted;
+    std::size_t places;
+  } cases[] = {{{" 1", " 1"}, answers::kResultPlaces}, {{" 1", " 2"}, answers::kScorePlaces}};
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = shortCcaLines();
+    lines[9] = " -1";
+    lines.insert(lines.begin() + 10, c.deleted.begin(), c.deleted.end());
+    lines.insert(lines.begin() + 12, " 0");
+    DataOfTheWalk data;
+    data.variables = 2;
+    const answers::WalkedAnswers a = answers::walkCon(lines, engine::EngineSettings(), data);
+    EXPECT_EQ(a.outputPlaces, c.places) << c.deleted[1];
+  }
+}
+
 // A variable number lies within its file, when the caller can count it; a number past any
 // table is refused as such first.
 TEST(ConWalk, VariableNumbersLieWithinTheirFile) {
