@@ -822,6 +822,8 @@ class Walk {
     std::vector<StepAnswer> before;  // the answers of the step being read
     int offered = kBest;
     bool tested = false;
+    // A blank number of permutations is the one in force: the test's before.
+    int permutationsInForce = kPermutations.byDefault;
     while (!candidates || accepted.size() < candidates->size()) {
       const auto line = candidates ? std::optional<std::string>(required()) : next();
       if (!line) return;
@@ -834,7 +836,8 @@ class Walk {
         offered = n == kTestBest ? kBest : -n;
         if (candidates && offered != kBest && !contains(*candidates, offered))
           stop(Fault::NotACandidate, lineNumber(), Question::SelectionStep, std::to_string(offered));
-        const int permutations = number(ask(Question::Permutations, kPermutations));
+        permutationsInForce = number(ask(Question::Permutations, kPermutations, permutationsInForce));
+        const int permutations = permutationsInForce;
         if (!tested) {
           a_.permutations = permutations;
           a_.permutationsRead = true;

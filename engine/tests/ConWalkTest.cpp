@@ -540,16 +540,17 @@ TEST(ConWalk, TheCoupletsTakenAreThoseTheEngineUses) {
 }
 
 // Each step's answers before its variable are kept as read: its tests, each with its number of
-// permutations, and a variable named again; so are the answers before the 0 that ends the steps.
+// permutations (a blank one the test's before), and a variable named again; so are the answers
+// before the 0 that ends the steps.
 TEST(ConWalk, EachStepsAnswersAreKeptAsRead) {
-  SelectionFile file{true, {" -3", " 99", "", " 3", " -999", " -49", "", " -999", " 19", " 0"}};
+  SelectionFile file{true, {" -3", " 99", "", " 3", " -999", " -49", "", " -999", "", " 0"}};
   DataOfTheWalk data;
   data.variables = 3;
   const answers::WalkedAnswers a = answers::walkCon(file.lines(), engine::EngineSettings(), data);
   using Step = answers::StepAnswer;
   EXPECT_EQ(a.acceptedSteps, (std::vector<int>{3, 0}));
   EXPECT_EQ(a.stepAnswers, (std::vector<std::vector<Step>>{{{-3, 99}}, {{3, 0}, {answers::kTestBest, -49}}}));
-  EXPECT_EQ(a.answersBeforeEnd, (std::vector<Step>{{answers::kTestBest, 19}}));
+  EXPECT_EQ(a.answersBeforeEnd, (std::vector<Step>{{answers::kTestBest, -49}}));
   EXPECT_EQ(a.permutations, 99);
   EXPECT_EQ(a.dataDecidedStepLine, 0);
 }

@@ -475,8 +475,8 @@ TEST(HandEditedProject, ThePrintAndSolFilesAreTheOnesTheEngineWrites) {
 // Tested steps as a hand may write them, each test with its own number of permutations and model:
 // of every candidate (the third test 99, the last under the reduced model), the first testing a
 // variable it names, which is named again before the second step; of one step, the best of the
-// next tested before the selection ends. The front-end keeps each step's answers as read, so that
-// its file runs the tests the engine ran, to the same SOL file.
+// next tested before the selection ends; a step whose number is blank. The front-end keeps each
+// step's answers as read, so that its file runs the tests the engine ran, to the same SOL file.
 TEST(HandEditedProject, EachSelectionStepKeepsItsTestsAsRead) {
   std::string every = exampleEdited("fs_auto_every_candidate_tested.con", 28,
                                     " ,,,,,,, = accept the variable\n 3 = variable 3 named again");
@@ -490,6 +490,9 @@ TEST(HandEditedProject, EachSelectionStepKeepsItsTestsAsRead) {
       {"every candidate", every, 6, "P-value 0.0100 (variable   2; F-ratio=  2.14; number of permutations=    99)"},
       {"one step", exampleEdited("fs_auto_k0_tested.con", 29, " -999 = test the best\n 49 = permutations\n 0 = end"), 2,
        "number of permutations=    49)"},
+      // A blank number is the one in force: the third test's.
+      {"a blank number of permutations", exampleEdited("fs_auto_every_candidate_tested.con", 36, ""), 6,
+       "(variable   4; F-ratio=  1.35; number of permutations=    99)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
