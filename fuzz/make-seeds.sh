@@ -41,8 +41,9 @@ for project in cca_partial_covariable_products dcca_segments hybrid_cca_piecewis
   engine_input "$written/$project.con" valley_species.dta > "$out/engine/$project"
 done
 cp "$examples/valley.con" "$out/con/valley.con"
-# Blocks of a permutation test are counted from the covariable data, which that fuzzer never reads.
-for con in "$written"/*.con; do [[ "$con" == *in_blocks* ]] || cp "$con" "$out/con/"; done
+# Blocks of a permutation test are counted from the covariable data, which that fuzzer never reads,
+# and a test's file of permutations must be there, which that fuzzer never has.
+for con in "$written"/*.con; do [[ "$con" == *in_blocks* || "$con" == *from_file* ]] || cp "$con" "$out/con/"; done
 
 # The first samples of the species data as a table copied from a spreadsheet (labels in the
 # first row and column), for two layouts of the clipboard converter; and their distances.

@@ -37,4 +37,13 @@ constexpr int shortDialogueScalingCode(int type, int pair = kDefaultScalingPair)
   return scalingCode(scalingOfPair(pair, linear), linear);
 }
 
+// An answer that a step of an unattended selection gives before the variable it accepts, or
+// before the 0 that ends the steps: a test, of the best (kTestBest) or of variable -answer, with
+// its signed number of permutations; or a variable added before, which the engine asks again.
+struct StepAnswer {
+  int answer = 0;
+  int permutations = 0;  // of a test
+  bool operator==(const StepAnswer&) const = default;
+};
+
 }  // namespace engine::answers

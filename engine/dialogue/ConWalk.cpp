@@ -105,6 +105,8 @@ class Walk {
     } catch (const RefusedLine& refused) {
       throw RefusedAnswers(refused.refusal, a_);
     }
+    // A file the engine stops on says only why.
+    if (testIgnored_) data_.notice(WalkData::Notice::SelectionWithTest);
     return a_;
   }
 
@@ -120,7 +122,7 @@ class Walk {
       a_.selectionCorrelations = correlations();
       a_.selectionTest = number(ask(Question::SelectionTest, kSelectionTest));
       a_.tested = a_.selectionTest != 0;
-      if (a_.tested) readDesign();
+      if (a_.tested) readDesign(Design::Selection);
       else readSelectionSteps();
     } else {
       readFurtherAnalyses();
@@ -541,8 +543,7 @@ class Walk {
   // correlations question.
   static bool variablesRemain(const VariableAnswers& v, int count) {
     if (!v.products.empty() || v.choice == 1) return true;
-    if (count == 0) return false;
-    return v.numbers.empty() || count < 0 || count > static_cast<int>(v.numbers.size());
+    return count < 0 || !keptVariables(v, count).empty();
   }
 
   // The output of correlations, asked in the long dialogue: a blank answer keeps the one in
@@ -591,10 +592,22 @@ class Walk {
     if (!isCanonicalAnalysis(a_.analysisType)) return furtherAnalysis(Question::FurtherAnalyses);
     a_.testType = number(ask(Question::TestType, kTestType));
     if (a_.testType <= 0) return furtherAnalysis(Question::TestType);
-    // A test of the variables a selection chose: what follows is not read.
-    if (a_.forwardSelection >= 1) return data_.notice(WalkData::Notice::SelectionWithTest);
+    if (a_.forwardSelection >= 1) return readIgnoredTest();
     a_.tested = true;
     readDesign();
+  }
+
+  // A test of the variables a selection chose, which the programs that read CON files do not
+  // keep: its answers are read for where the engine stops on them, and what follows the test
+  // is the file's, but the answers are not taken. Blocks of covariables end what is read: they
+  // would be the data's blocks of this test, not of the selection's.
+  void readIgnoredTest() {
+    testIgnored_ = true;
+    const DesignAnswers selectionDesign = a_.design;
+    const int permutations = a_.permutations;
+    readDesign(Design::Ignored);
+    a_.design = selectionDesign;
+    a_.permutations = permutations;
   }
 
   // Another analysis starts at the line just read: the walk ends there.
@@ -616,7 +629,10 @@ class Walk {
     return a_.furtherAnalyses;
   }
 
-  void readDesign() {
+  // The design of a test: of the selection's steps, of the test after the analysis, or of one
+  // the walk reads without keeping.
+  enum class Design { Selection, Analysis, Ignored };
+  void readDesign(Design of = Design::Analysis) {
     DesignAnswers& d = a_.design;
     d = DesignAnswers();
     // Blocks are defined by the covariables kept.
@@ -631,14 +647,17 @@ class Walk {
       while ((name = fileName(name)).empty()) {
       }
       d.permutationFile = name;
+      // The run opens the file at its name and stops when it cannot.
+      if (std::string refusal = data_.unreadablePermutationFile(name); !refusal.empty())
+        stop(Fault::UnreadableFile, lineNumber(), Question::PermutationFile, std::move(refusal));
     }
     if (type == 2) d.blocks = 1;
-    if (type == 3 || type == 4) readBlocks(kept);
+    if (type == 3 || type == 4) readBlocks(kept, of == Design::Ignored);
     if (type == 2 || type == 4) readRestriction();
     if (type != 0) readSeeds();
-    if (a_.forwardSelection >= 1) return readSelectionSteps();
+    if (of == Design::Selection) return readSelectionSteps();
     a_.permutations = number(ask(Question::Permutations, kPermutations));
-    a_.permutationsRead = true;
+    if (of == Design::Analysis) a_.permutationsRead = true;
     const int further = furtherAnalyses();
     if (further == 1 || further == 4) return furtherAnalysis(Question::FurtherAnalyses);
     if (further == 2 || further == 3) readPassive();
@@ -647,7 +666,7 @@ class Walk {
   // The covariables that define blocks, numbered up to one past the highest kept. The engine
   // passes over a number given again or not kept; without any it permutes as without blocks;
   // and it stops unless those it takes lead the covariables kept.
-  void readBlocks(const std::optional<std::vector<int>>& kept) {
+  void readBlocks(const std::optional<std::vector<int>>& kept, bool ignored) {
     DesignAnswers& d = a_.design;
     const auto q = item(Question::BlockCovariable);
     const auto within = kept ? item(q.question, *std::max_element(kept->begin(), kept->end()) + 1) : q;
@@ -672,6 +691,7 @@ class Walk {
         if (std::find(kept->begin(), leading, d.blockCovariables[k]) == leading)
           stop(Fault::BlocksNotFirst, d.blockCovariableLines[k], q.question, std::to_string(d.blockCovariables[k]));
     }
+    if (ignored) throw BlocksUnknown();
     d.blocks = data_.blocks(a_);
     if (d.blocks < 0) throw BlocksUnknown();
   }
@@ -788,8 +808,10 @@ class Walk {
   // stops at the end of the file, and at a test of a variable that is no candidate; a number
   // it cannot add (no candidate, or one added already) is asked again. Only the data tell
   // which is the best, whether the basis refuses another, and whether the engine ends the
-  // selection itself (then it passes over the steps left up to a 0, which reads alike).
-  // Without the candidates the file may end within the steps, and a number ends them.
+  // selection itself (then it passes over the steps left up to a 0, which reads alike); a
+  // variable added by number after a best may be one that best took. Each step's answers are
+  // kept as read. Without the candidates the file may end within the steps, and a number ends
+  // them.
   void readSelectionSteps() {
     if (a_.forwardSelection != 1 && a_.forwardSelection != 2) return readFurtherAnalyses();
     auto candidates = keptOf(a_.environmentalFile, a_.environment, environmentalCount_);
@@ -801,8 +823,12 @@ class Walk {
     step.lo = a_.tested ? kTestBest : 0;
     if (candidates) step.hi = *std::max_element(candidates->begin(), candidates->end());
     std::vector<int> accepted;
+    std::vector<std::vector<StepAnswer>> stepAnswers;
+    std::vector<StepAnswer> before;  // the answers of the step being read
     int offered = kBest;
     bool tested = false;
+    // A blank number of permutations is the one in force: the test's before.
+    int permutationsInForce = kPermutations.byDefault;
     while (!candidates || accepted.size() < candidates->size()) {
       const auto line = candidates ? std::optional<std::string>(required()) : next();
       if (!line) return;
@@ -815,12 +841,14 @@ class Walk {
         offered = n == kTestBest ? kBest : -n;
         if (candidates && offered != kBest && !contains(*candidates, offered))
           stop(Fault::NotACandidate, lineNumber(), Question::SelectionStep, std::to_string(offered));
-        const int permutations = number(ask(Question::Permutations, kPermutations));
+        permutationsInForce = number(ask(Question::Permutations, kPermutations, permutationsInForce));
+        const int permutations = permutationsInForce;
         if (!tested) {
           a_.permutations = permutations;
           a_.permutationsRead = true;
         }
         tested = true;
+        before.push_back({n, permutations});
         continue;
       } else if (!candidates) {
         --at_;
@@ -830,21 +858,29 @@ class Walk {
       if (candidates && n != kBest && !contains(*candidates, n))
         stop(Fault::NotACandidate, lineNumber(), Question::SelectionStep, std::to_string(n));
       // One added before is collinear with the model: the engine asks again.
-      if (candidates && n != kBest && contains(accepted, n)) continue;
+      if (candidates && n != kBest && contains(accepted, n)) {
+        before.push_back({n, 0});
+        continue;
+      }
+      if (n != kBest && contains(accepted, kBest) && a_.dataDecidedStepLine == 0) {
+        a_.dataDecidedStepLine = lineNumber();
+        a_.dataDecidedVariable = n;
+      }
       accepted.push_back(n);
+      stepAnswers.push_back(std::exchange(before, {}));
     }
     a_.stepsTested = tested;
     a_.acceptedSteps = std::move(accepted);
+    a_.stepAnswers = std::move(stepAnswers);
+    a_.answersBeforeEnd = std::move(before);
     readFurtherAnalyses();
   }
 
   void readPassive() {
     a_.passiveAnalysis = a_.furtherAnalyses;
     a_.supplementaryRead = true;
-    const auto line = next();
-    if (!line) return;
     // The engine asks again for a name it has none for: the next line is no name.
-    a_.supplementaryFile = fileName(*line, "");
+    a_.supplementaryFile = fileName("");
     if (a_.supplementaryFile.empty()) stop(Fault::NoSupplementaryFile, lineNumber());
     a_.supplementary = VariableAnswers();
     const int count = readSelection(Question::SupplementaryChoice, Question::SupplementaryNumber,
@@ -866,6 +902,7 @@ class Walk {
   WalkedAnswers a_;
   int correlations_;
   int covariableCount_ = -1, environmentalCount_ = -1;
+  bool testIgnored_ = false;  // a test after a selection was read and not kept
   // The maximum sizes in force, and what the species data hold where sizes are changed.
   MaxDimensions dims_ = startingDimensions();
   std::optional<SpeciesTable> species_;

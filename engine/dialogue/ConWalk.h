@@ -12,6 +12,7 @@
 
 #include "core/EngineSettings.h"
 #include "dialogue/AnswerNumbers.h"
+#include "dialogue/ConAnswers.h"
 #include "dialogue/ConDialogue.h"
 #include "dialogue/DesignFit.h"
 #include "dialogue/SizeFit.h"
@@ -30,7 +31,7 @@ enum class Question {
   SpeciesCentring, SampleCentring, Downweighting,
   Correlations, SelectionTest, SelectionStep, OutputCodes, FurtherAnalyses, TestType,
   PermutationType, BlockCovariable, Restriction, SameBlocks, GridRows, SplitPlots, Take, Skip,
-  WholePlotExchangeability, SplitPlotExchangeability, Seed1, Seed2, Permutations,
+  WholePlotExchangeability, SplitPlotExchangeability, Seed1, Seed2, Permutations, PermutationFile,
 };
 
 // Why the walk stopped.
@@ -53,6 +54,7 @@ enum class Fault {
   Unreadable,         // the line cannot be read (the token says why)
   NothingSelected,    // an unattended selection ends before it accepts a variable: the library
                       // stops, no explanatory variable remaining
+  UnreadableFile,     // a file the run reads cannot be read (the token holds the engine's words)
 };
 
 struct Refusal {
@@ -170,6 +172,16 @@ struct WalkedAnswers {
   // the file ends within them, which only a file whose candidates are unknown may.
   std::optional<bool> stepsTested;
   std::vector<int> acceptedSteps;
+  // What each accepted step answers before its variable (beside acceptedSteps), and what the
+  // steps answer after the last of them, before the 0 that ends them.
+  std::vector<std::vector<StepAnswer>> stepAnswers;
+  std::vector<StepAnswer> answersBeforeEnd;
+  // The first step that adds a variable by its number after a step accepted the best: only the
+  // data tell whether that best was the variable, which the engine then asks again for (a
+  // reader that runs the file refuses it; one that takes a finished run's answers reads on as
+  // if the variable were added). 0 for none.
+  int dataDecidedStepLine = 0;
+  int dataDecidedVariable = 0;
   // The line and question that start another analysis with the current data (other than the
   // permutation test of this one), whose answers the walk does not read; 0 for none.
   int furtherAnalysisLine = 0;
@@ -215,7 +227,13 @@ class WalkData {
   // The species data that changed maximum sizes must hold (speciesTableOf); nullopt when the
   // caller cannot read them.
   virtual std::optional<SpeciesTable> speciesTable(const WalkedAnswers& answers) = 0;
-  // Something the caller's program does not do, said as the walk meets it.
+  // Why the run cannot read the file of permutations that a test names, in the console
+  // program's words ("Error, no file with this name: NAME"); empty when it can, or when the
+  // caller, which does not run the file, does not look.
+  virtual std::string unreadablePermutationFile(const std::string&) { return {}; }
+  // Something the caller's program does not do: a test of the variables a selection chose
+  // (which the walk reads, for where the engine would stop, but does not keep), said once the
+  // whole file is read; restrictions that differ between blocks, said as the walk meets them.
   enum class Notice { SelectionWithTest, NonUniformBlocks };
   virtual void notice(Notice) {}
 };

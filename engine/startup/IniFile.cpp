@@ -70,13 +70,11 @@ class ValueLines {
 };
 
 // Lines 1-31: each reads its value and stores it; false stops the paragraph there. A default
-// of a dialogue answer takes the answer's range; the lines the dialogue does not ask (the
-// page, the SOL file's layout and level, the mirroring, the choice of B) and the selection's
-// and the analysis's, which the file offers in a narrower form (a selection on or off, no
-// non-standard analysis, 0 for none), keep their own.
+// of a dialogue answer takes its range from kIniAnswerLines; the lines the dialogue does not ask
+// (the page, the SOL file's layout and level, the mirroring) keep their own.
 int readValueLines(ValueLines& in, EngineSettings& s) {
-  using namespace answers;
   int page = 0, linear = 2, unimodal = 2, threshold = 0, specEnv = 1;
+  const auto answer = [&in](int line, int& value) { return in.integer(iniAnswerRange(line), value); };
   std::vector<std::function<bool()>> lines = {
       [&] { return in.integer(0, s.solLayout, 1); },
       [&] { return in.character(s.fieldSeparator); },
@@ -84,35 +82,33 @@ int readValueLines(ValueLines& in, EngineSettings& s) {
       [&] { return in.character(s.tableEnd); },
       [&] { return in.integer(0, page, 1); },  // page mode stays off whatever it holds
       [&] { return in.integer(10, s.pageLength, 100); },
-      [&] { return in.integer(kScaling, linear); },
+      [&] { return answer(7, linear); },
       [&] {
-        if (!in.integer(kScaling, unimodal)) return false;
+        if (!answer(8, unimodal)) return false;
         s.scalingCode = 10 * (unimodal + 4) + (linear + 4);
         return true;
       },
-      [&] { return in.integer(kBiplotAxes, s.biplotAxes); },
-      [&] { return in.integer(kSegments, s.segments); },
-      [&] { return in.integer(kRescaling, s.rescalingPasses); },
+      [&] { return answer(9, s.biplotAxes); },
+      [&] { return answer(10, s.segments); },
+      [&] { return answer(11, s.rescalingPasses); },
       [&] {
-        // 100 times the threshold, whole.
-        if (!in.integer(static_cast<int>(kRescalingThreshold.lo), threshold, static_cast<int>(kRescalingThreshold.hi)))
-          return false;
+        if (!answer(12, threshold)) return false;
         s.rescalingThreshold = threshold / 100.0;
         return true;
       },
       [&] {
         int downweighting = 0;
-        if (!in.integer(kDownweighting, downweighting)) return false;
+        if (!answer(13, downweighting)) return false;
         s.downweighting = downweighting;
         return true;
       },
-      [&] { return in.integer(kSpeciesCentring, s.speciesCentring); },
-      [&] { return in.integer(kSampleCentring, s.sampleCentring); },
-      [&] { return in.integer(kLongDialogue, s.longDialogue); },
-      [&] { return in.integer(0, s.forwardSelection, 1); },
-      [&] { return in.integer(kDiagnostics, s.diagnostics); },
+      [&] { return answer(14, s.speciesCentring); },
+      [&] { return answer(15, s.sampleCentring); },
+      [&] { return answer(16, s.longDialogue); },
+      [&] { return answer(17, s.forwardSelection); },
+      [&] { return answer(18, s.diagnostics); },
       [&] {
-        if (!in.integer(kCorrelations, s.correlationOutput)) return false;
+        if (!answer(19, s.correlationOutput)) return false;
         if (s.correlationOutput >= 2) s.correlationOutput = 4;
         return true;
       },
@@ -122,9 +118,9 @@ int readValueLines(ValueLines& in, EngineSettings& s) {
         return true;
       },
       [&] { return in.integer(0, s.independentMirroring, 1); },
-      [&] { return in.integer(kTransformation, s.transformation); },
-      [&] { return in.integer(0, s.logTransformB, 1); },
-      [&] { return in.integer(0, s.analysisNumber, kLastStandardAnalysis); },
+      [&] { return answer(22, s.transformation); },
+      [&] { return answer(23, s.logTransformB); },
+      [&] { return answer(24, s.analysisNumber); },
       [&] { return in.name(s.answerFile); },
       [&] { return in.name(s.speciesFile); },
       [&] { return in.name(s.covariableFile); },

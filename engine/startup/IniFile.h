@@ -2,10 +2,12 @@
 // The initialization file: a paragraph between "*GRADIX" and "*ENDGRADIX" lines whose 32
 // value lines replace the engine's defaults. Looked for as "GRADIX.INI" in the current
 // folder, then as the file that GRADIXINI names, then as /etc/gradix/gradix.ini.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/EngineSettings.h"
+#include "dialogue/ConDialogue.h"
 
 namespace engine {
 
@@ -21,6 +23,41 @@ struct IniResult {
   };
   std::vector<Unreadable> unreadable;
 };
+
+// The value lines that give answers of the dialogue their defaults (counted from 1), and the range
+// the file holds each in: the answer's own from the dialogue's table, or the narrower form the
+// file offers (a selection on or off, B of ln(Ay+B) as 0 or 1, no non-standard analysis and 0
+// for none, the rescaling threshold 100 times, whole).
+struct IniAnswerLine {
+  int line;
+  const char* what;
+  answers::Range<int> range;
+};
+inline constexpr IniAnswerLine kIniAnswerLines[] = {
+    {7, "linear scaling", answers::kScaling},
+    {8, "unimodal scaling", answers::kScaling},
+    {9, "biplot axes", answers::kBiplotAxes},
+    {10, "segments", answers::kSegments},
+    {11, "rescaling", answers::kRescaling},
+    {12, "rescaling threshold",
+     {static_cast<int>(answers::kRescalingThreshold.lo), static_cast<int>(answers::kRescalingThreshold.hi), 0}},
+    {13, "downweighting", answers::kDownweighting},
+    {14, "species centring", answers::kSpeciesCentring},
+    {15, "sample centring", answers::kSampleCentring},
+    {16, "long dialogue", answers::kLongDialogue},
+    {17, "forward selection", {0, 1, 0}},
+    {18, "diagnostics", answers::kDiagnostics},
+    {19, "correlations", answers::kCorrelations},
+    {22, "transformation", answers::kTransformation},
+    {23, "B of ln(Ay+B)", {0, 1, 0}},
+    {24, "analysis", {0, answers::kLastStandardAnalysis, 0}},
+};
+// The range of one of those lines.
+constexpr const answers::Range<int>& iniAnswerRange(int line) {
+  for (const IniAnswerLine& answer : kIniAnswerLines)
+    if (answer.line == line) return answer.range;
+  throw std::out_of_range("no answer's default on that line");
+}
 
 // The value lines that name the run's output files.
 inline constexpr int kIniPrintFileLine = 29;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +21,11 @@ struct DataOfTheWalk : answers::WalkData {
   int blockSize(int block, const answers::WalkedAnswers&) override { return sizes[static_cast<std::size_t>(block)]; }
   std::optional<engine::SpeciesTable> speciesTable(const answers::WalkedAnswers&) override { return std::nullopt; }
   void notice(Notice notice) override { notices.push_back(notice); }
+  std::string unreadablePermutationFile(const std::string& name) override {
+    return name == unreadable ? "no file " + name : "";
+  }
   int variables = -1;
+  std::string unreadable;  // the permutation file that cannot be read
   std::vector<int> sizes{-1};  // of each block; -1: unknown
   std::vector<Notice> notices;
 };
@@ -210,6 +215,25 @@ std::optional<Refused> refusalOf(const std::vector<std::string>& lines, int cova
     return std::nullopt;
   } catch (const answers::RefusedAnswers& refused) {
     return Refused{refused.refusal.fault, refused.refusal.line, refused.refusal.hi};
+  }
+}
+
+// A variable deleted twice is deleted once: the other variables of its file remain, and the
+// line of output codes has places for their results.
+TEST(ConWalk, AVariableDeletedTwiceLeavesTheOthers) {
+  const struct {
+    std::vector<std::string> deleted;
+    std::size_t places;
+  } cases[] = {{{" 1", " 1"}, answers::kResultPlaces}, {{" 1", " 2"}, answers::kScorePlaces}};
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = shortCcaLines();
+    lines[9] = " -1";
+    lines.insert(lines.begin() + 10, c.deleted.begin(), c.deleted.end());
+    lines.insert(lines.begin() + 12, " 0");
+    DataOfTheWalk data;
+    data.variables = 2;
+    const answers::WalkedAnswers a = answers::walkCon(lines, engine::EngineSettings(), data);
+    EXPECT_EQ(a.outputPlaces, c.places) << c.deleted[1];
   }
 }
 
@@ -515,8 +539,100 @@ TEST(ConWalk, TheCoupletsTakenAreThoseTheEngineUses) {
   EXPECT_EQ(a.couplets, (std::vector<std::pair<double, double>>{{6, 3.6}, {9, 4}}));
 }
 
+// Each step's answers before its variable are kept as read: its tests, each with its number of
+// permutations (a blank one the test's before), and a variable named again; so are the answers
+// before the 0 that ends the steps.
+TEST(ConWalk, EachStepsAnswersAreKeptAsRead) {
+  SelectionFile file{true, {" -3", " 99", "", " 3", " -999", " -49", "", " -999", "", " 0"}};
+  DataOfTheWalk data;
+  data.variables = 3;
+  const answers::WalkedAnswers a = answers::walkCon(file.lines(), engine::EngineSettings(), data);
+  using Step = answers::StepAnswer;
+  EXPECT_EQ(a.acceptedSteps, (std::vector<int>{3, 0}));
+  EXPECT_EQ(a.stepAnswers, (std::vector<std::vector<Step>>{{{-3, 99}}, {{3, 0}, {answers::kTestBest, -49}}}));
+  EXPECT_EQ(a.answersBeforeEnd, (std::vector<Step>{{answers::kTestBest, -49}}));
+  EXPECT_EQ(a.permutations, 99);
+  EXPECT_EQ(a.dataDecidedStepLine, 0);
+}
+
+// A step that adds a variable by number after a step that accepted the best is one only the
+// data can read: that best may have been the variable, which the engine asks again for. A
+// variable named before, or a best after named ones, is no such step.
+TEST(ConWalk, AVariableAddedByNumberAfterABestIsTheDatas) {
+  const struct {
+    const char* what;
+    SelectionFile file;
+    int line;  // of the step, counted from the first; -1 for none
+    int variable;
+  } cases[] = {
+      {"a number after a best", {false, {"", " 2", " 0"}}, 1, 2},
+      {"a tested variable accepted after a best", {true, {" -999", " 9", "", " -3", " 9", "", " 0"}}, 5, 3},
+      {"a number named again after a best", {false, {" 2", "", " 2", " 0"}}, -1, 0},
+      {"bests after a number", {false, {" 2", "", ""}}, -1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataOfTheWalk data;
+    data.variables = 3;
+    const answers::WalkedAnswers a = answers::walkCon(c.file.lines(), engine::EngineSettings(), data);
+    EXPECT_EQ(a.dataDecidedStepLine, c.line < 0 ? 0 : c.file.first() + c.line);
+    EXPECT_EQ(a.dataDecidedVariable, c.variable);
+  }
+}
+
+// The files of a run stop it where it reads them: a file of permutations that cannot be read,
+// at its name; a pass of supplementary variables whose file the file does not name, at its end.
+TEST(ConWalk, AFileTheRunCannotHaveStopsItAtItsLine) {
+  std::vector<std::string> permutations = shortCcaLines();
+  permutations.insert(permutations.end(), {" 1", " 3", " 0", " gone.per", " -99", " 0"});
+  std::vector<std::string> supplementary = shortCcaLines();
+  supplementary.emplace_back(" 3");
+  for (const auto& [lines, fault, line] : {std::tuple{permutations, answers::Fault::UnreadableFile, 16},
+                                           std::tuple{supplementary, answers::Fault::Ended, 14}}) {
+    DataOfTheWalk data;
+    data.unreadable = "gone.per";
+    try {
+      answers::walkCon(lines, engine::EngineSettings(), data);
+      ADD_FAILURE() << "taken";
+    } catch (const answers::RefusedAnswers& refused) {
+      EXPECT_EQ(refused.refusal.fault, fault);
+      EXPECT_EQ(refused.refusal.line, line);
+      if (fault == answers::Fault::UnreadableFile) {
+        EXPECT_EQ(refused.refusal.question, answers::Question::PermutationFile);
+        EXPECT_EQ(refused.refusal.token, "no file gone.per");
+      }
+    }
+  }
+}
+
+// A test of the variables a selection chose, which the programs that read CON files do not
+// keep, is read for where the engine stops on it, and what follows it is the file's; the
+// notice that it is not kept comes only for a file that is read to its end.
+TEST(ConWalk, ATestAfterASelectionIsReadButNotKept) {
+  const auto walked = [](const std::vector<std::string>& after, DataOfTheWalk& data) {
+    SelectionFile file{false, {"", " 0"}, true};
+    std::vector<std::string> lines = file.lines();
+    lines.insert(lines.end(), {" 1", " 2 2", " 1", " 2"});
+    lines.insert(lines.end(), after.begin(), after.end());
+    data.variables = 3;
+    return answers::walkCon(lines, engine::EngineSettings(), data);
+  };
+  DataOfTheWalk passive;
+  const answers::WalkedAnswers a =
+      walked({" 1", " 1 1", " -99", " 2", " env.dta", " 0", " 0 0", " 1", " 2 2", " 0"}, passive);
+  EXPECT_FALSE(a.tested);
+  EXPECT_FALSE(a.permutationsRead);
+  EXPECT_EQ(a.design.permutationType, answers::kPermutationType.byDefault);
+  EXPECT_EQ(a.supplementaryFile, "env.dta");
+  EXPECT_EQ(passive.notices, std::vector<answers::WalkData::Notice>{answers::WalkData::Notice::SelectionWithTest});
+  // Without covariables the permutation type goes up to 2.
+  DataOfTheWalk refused;
+  EXPECT_THROW(walked({" 3"}, refused), answers::RefusedAnswers);
+  EXPECT_TRUE(refused.notices.empty());
+}
+
 // A selection followed by more analyses with the current data: a test of the variables it
-// chose (which the front-end does not run) ends what is read; anything else is another
+// chose (which the front-end does not run) is read but not kept; anything else is another
 // analysis, named at its line.
 TEST(ConWalk, AnAnalysisAfterASelectionIsAFurtherAnalysis) {
   for (const char* test : {" 0", " 2"}) {

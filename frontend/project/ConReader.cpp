@@ -27,6 +27,7 @@
 #include "project/ReaderCall.h"
 #include "services/MessageBoxes.h"
 #include "files/RegularFile.h"
+#include "io/FileIdentity.h"
 #include "format/InputStream.h"
 #include "startup/IniFile.h"
 
@@ -100,6 +101,9 @@ ParseError refusalOf(const answers::Refusal& r) {
       return {"Incorrect variable # in forward selection\r\nLine " + std::to_string(r.line) + " (" + q.name +
                   "): variable " + r.token + " is no candidate of the selection",
               q.number, q.help};
+    case Fault::UnreadableFile:
+      return {r.token + "\r\nLine " + std::to_string(r.line) + " (" + q.name + "): the run stops at this name",
+              q.number, q.help};
     case Fault::Answer: break;
   }
   const std::string lo = shown(r.lo, r.whole), hi = shown(r.hi, r.whole);
@@ -120,6 +124,31 @@ ParseError furtherAnalysisRefusal(const answers::WalkedAnswers& a) {
   return {"Gradix for Windows runs one analysis per project\r\nLine " + std::to_string(a.furtherAnalysisLine) + " (" +
               q.name + "): another analysis with the current data follows; run this file in the console program",
           q.number, q.help};
+}
+
+// A step that adds a variable by number after a step that accepted the best: only the data
+// tell whether that best was the variable, and the engine asks again for a variable it has
+// added, reading the lines after it as other answers. A project written back would be
+// another run.
+ParseError dataDecidedStepRefusal(const answers::WalkedAnswers& a) {
+  const questions::QuestionWords q = wordsOf(Question::SelectionStep);
+  const std::string variable = std::to_string(a.dataDecidedVariable);
+  return {"Forward selection steps that only the data can read\r\nLine " + std::to_string(a.dataDecidedStepLine) +
+              " (" + q.name + "): variable " + variable +
+              " follows a step that accepts the best, which may be variable " + variable +
+              " (the engine then asks again); name the variable of each step before it, or run this file in the "
+              "console program",
+          q.number, q.help};
+}
+
+// Whether the steps answer only what the project writes of its own: with tests, a test of the
+// best at each step with the first test's number of permutations; without, nothing.
+bool answersOfItsOwn(const answers::WalkedAnswers& a) {
+  if (!a.answersBeforeEnd.empty()) return false;
+  const std::vector<answers::StepAnswer> own =
+      *a.stepsTested ? std::vector<answers::StepAnswer>{{answers::kTestBest, a.permutations}}
+                     : std::vector<answers::StepAnswer>{};
+  return std::all_of(a.stepAnswers.begin(), a.stepAnswers.end(), [&own](const auto& step) { return step == own; });
 }
 
 // Numbers from 1 as the project's, from 0.
@@ -184,9 +213,12 @@ class ConReader : public answers::WalkData {
     try {
       const answers::WalkedAnswers a = answers::walkCon(lines, ini_, *this, unreadableRest);
       if (a.furtherAnalysisLine > 0) throw furtherAnalysisRefusal(a);
+      if (a.dataDecidedStepLine > 0) throw dataDecidedStepRefusal(a);
       applyBeforeTests(a);
       applyTests(a);
-    } catch (const answers::RefusedLine& refused) {
+    } catch (const answers::RefusedAnswers& refused) {
+      // Past a step that only the data can read, the lines may answer other questions.
+      if (refused.read.dataDecidedStepLine > 0) throw dataDecidedStepRefusal(refused.read);
       throw refusalOf(refused.refusal);
     }
   }
@@ -243,6 +275,17 @@ class ConReader : public answers::WalkData {
     return s_.nBlocks;
   }
 
+  // The run opens the file beside the project and stops at a name it cannot read, saying so as
+  // the console program does.
+  std::string unreadablePermutationFile(const std::string& name) override {
+    const std::filesystem::path path = besideProject(name, doc_.folder());
+    const std::string problem = engine::readProblem(path.string(), false);
+    if (problem.empty()) return {};
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return "Error, no file with this name: " + name;
+    return "Error, cannot read file " + name + ": " + problem;
+  }
+
   std::optional<engine::SpeciesTable> speciesTable(const answers::WalkedAnswers& a) override {
     return engine::speciesTableOf(besideProject(a.speciesFile, doc_.folder()).string());
   }
@@ -280,6 +323,7 @@ class ConReader : public answers::WalkData {
     explanatoryFile(s_.covarFile, s_.nCovar, a.covariableFile);
     explanatoryFile(s_.envFile, s_.nEnv, a.environmentalFile);
     s_.solFile = a.solFile;
+    s_.printFile = a.printFile;
     s_.analysisType = a.analysisType;
     if (a.canonicalAxes) s_.hybridAxes = *a.canonicalAxes;
     // Detrending is set by the file only for detrended analyses; the others keep the
@@ -291,6 +335,8 @@ class ConReader : public answers::WalkData {
       s_.autoSelection = fs == 1 || fs == 2;
       s_.bestK = fs == 2 ? -1 : 0;
       s_.acceptedVariables.clear();
+      s_.stepAnswers.clear();
+      s_.answersBeforeEnd.clear();
     }
     if (a.detrending) s_.detrending = *a.detrending;
     if (a.segmentsAnswered) {
@@ -389,6 +435,10 @@ class ConReader : public answers::WalkData {
       if (s_.bestK >= 0) s_.bestK = static_cast<int>(a.acceptedSteps.size());
       if (std::any_of(a.acceptedSteps.begin(), a.acceptedSteps.end(), [](int n) { return n != 0; }))
         s_.acceptedVariables = a.acceptedSteps;
+      if (!answersOfItsOwn(a)) {
+        s_.stepAnswers = a.stepAnswers;
+        s_.answersBeforeEnd = a.answersBeforeEnd;
+      }
     }
     if (a.selectionCorrelations) s_.selectionCorrelations = *a.selectionCorrelations;
     if (a.correlations) s_.correlations = *a.correlations;

@@ -38,7 +38,7 @@ void writeHead(ConLines& out, const ProjectSettings& s) {
   out << " " << ConLines::path(s.speciesFile) << " = PRIMARY DATA FILE\n";
   out << " " << ConLines::path(namesCovarFile(s) ? s.covarFile : "S") << " = COVARIABLES FILE\n";
   out << " " << ConLines::path(namesEnvFile(s) ? s.envFile : "S") << " = ENV.VARIABLES FILE\n";
-  out << " " << ConLines::path(kPrintFileName) << " = OUTPUT FILE\n";
+  out << " " << ConLines::path(s.printFile) << " = OUTPUT FILE\n";
   out << " " << ConLines::path(s.solFile) << " = SOL.FILE\n";
 }
 
@@ -150,17 +150,66 @@ void writeCentring(ConLines& out, const ProjectSettings& s) {
   }
 }
 
-void writeTestLines(ConLines& out, const ProjectSettings& s) {
-  if (s.permutationTest)
-    out << " " << answers::kTestBest << " = test best variable\n " << signedPermutations(s) << " = "
-        << comment(answers::kPermutations) << "\n";
+void writeTest(ConLines& out, int answer, int permutations) {
+  if (answer == answers::kTestBest) out << " " << answer << " = test best variable\n";
+  else out << " " << answer << " = " << comment(answers::kSelectionStep) << "\n";
+  out << " " << permutations << " = " << comment(answers::kPermutations) << "\n";
 }
 
-// A step's test (when the selection tests) and its acceptance: of the variable the project
-// names for that step while the analysis keeps it (the engine would ask again for another),
-// or of the best.
+// The number of permutations of the first test the steps were read with; none for steps the
+// file did not test.
+std::optional<int> firstTestRead(const ProjectSettings& s) {
+  const auto test = [](const answers::StepAnswer& a) { return a.answer < 0; };
+  for (const auto& step : s.stepAnswers)
+    if (const auto at = std::find_if(step.begin(), step.end(), test); at != step.end()) return at->permutations;
+  const auto& end = s.answersBeforeEnd;
+  if (const auto at = std::find_if(end.begin(), end.end(), test); at != end.end()) return at->permutations;
+  return std::nullopt;
+}
+
+// Whether the variable is one that a step before step `k` adds by number.
+bool addedByNumberBefore(const ProjectSettings& s, int variable, int k) {
+  const auto end = s.acceptedVariables.begin() + std::min<std::ptrdiff_t>(k, std::ssize(s.acceptedVariables));
+  return std::find(s.acceptedVariables.begin(), end, variable) != end && isSelectionCandidate(s, variable);
+}
+
+// The answers of step `k` as read (the answers before the end for the step past the last),
+// while every variable they name still means what it meant: a test's a candidate, a variable
+// named again one that an earlier step adds.
+const std::vector<answers::StepAnswer>* answersAsRead(const ProjectSettings& s, int k, bool beforeEnd) {
+  const auto step = static_cast<std::size_t>(k);
+  const std::vector<answers::StepAnswer>* kept =
+      beforeEnd ? &s.answersBeforeEnd : step < s.stepAnswers.size() ? &s.stepAnswers[step] : nullptr;
+  if (!kept) return nullptr;
+  for (const answers::StepAnswer& a : *kept) {
+    if (a.answer == answers::kTestBest) continue;
+    if (a.answer < 0 ? !isSelectionCandidate(s, -a.answer) : !addedByNumberBefore(s, a.answer, k)) return nullptr;
+  }
+  return kept;
+}
+
+// What a step answers before it adds its variable. The file's tests are written back as read,
+// each with its own number of permutations while the project's is still the first test's (the
+// wizard's number is every test's); a project that tests what its file did not tests the best.
+void writeStepAnswers(ConLines& out, const ProjectSettings& s, int k, bool beforeEnd = false) {
+  const std::optional<int> first = firstTestRead(s);
+  const bool testsAsRead = s.permutationTest && first.has_value();
+  const std::vector<answers::StepAnswer>* kept = answersAsRead(s, k, beforeEnd);
+  if (s.permutationTest && (!testsAsRead || !kept) && !beforeEnd)
+    writeTest(out, answers::kTestBest, signedPermutations(s));
+  if (!kept) return;
+  const int permutations = signedPermutations(s);
+  for (const answers::StepAnswer& a : *kept) {
+    if (a.answer >= 0) out << " " << a.answer << " = " << comment(answers::kSelectionStep) << "\n";
+    else if (testsAsRead) writeTest(out, a.answer, permutations == *first ? a.permutations : permutations);
+  }
+}
+
+// A step's answers before its variable, and its acceptance: of the variable the project names
+// for that step while the analysis keeps it (the engine would ask again for another), or of
+// the best.
 void writeStep(ConLines& out, const ProjectSettings& s, int k, std::string_view best) {
-  writeTestLines(out, s);
+  writeStepAnswers(out, s, k);
   const auto step = static_cast<std::size_t>(k);
   if (step < s.acceptedVariables.size() && isSelectionCandidate(s, s.acceptedVariables[step]))
     out << " " << s.acceptedVariables[step] << " = " << comment(answers::kSelectionStep) << "\n";
@@ -178,7 +227,10 @@ void writeSelectionSteps(ConLines& out, ProjectSettings& s) {
   } else {
     s.bestK = std::clamp(s.bestK, 1, std::max(candidates, 1));
     for (int k = 0; k < s.bestK; ++k) writeStep(out, s, k, "accept the best");
-    if (s.bestK < candidates) out << "  0 = end of forward selection\n";
+    if (s.bestK < candidates) {
+      writeStepAnswers(out, s, s.bestK, true);
+      out << "  0 = end of forward selection\n";
+    }
   }
 }
 

@@ -7,8 +7,6 @@
 
 namespace gradwin {
 
-inline constexpr const char* kPrintFileName = "gradix.out";
-
 // The whole CON file. Writing settles two things in the record: a restricted design
 // without covariable blocks has one block, and an automatic selection keeps the number of
 // steps it wrote.

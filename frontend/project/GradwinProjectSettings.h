@@ -63,9 +63,14 @@ inline constexpr std::size_t kPassiveRegressionItems = engine::answers::kPassive
 // A new project's code for every place: the SOL file.
 inline constexpr int kDefaultResultCode = 2;
 
+// A new project's print file, beside it.
+inline constexpr const char* kPrintFileName = "gradix.out";
+
 struct ProjectSettings {
   // Data files; an empty path is an unset one.
   std::string speciesFile, envFile, covarFile, supplFile, solFile;
+  // The print file that the run writes, and Analyze moves into the log: kept as a file names it.
+  std::string printFile = kPrintFileName;
 
   // What the data files hold (filled by loading them, never by the CON file). A label list
   // that is empty while its count is positive has not been loaded yet.
@@ -98,6 +103,12 @@ struct ProjectSettings {
   // The variables that the steps of an unattended selection add by number, in order (from 1;
   // 0 where a step adds the best): kept as a file names them and written back.
   std::vector<int> acceptedVariables;
+  // What those steps answer before each adds its variable (its tests, each of the best or of a
+  // variable with its own number of permutations, and variables named again), and after the
+  // last before the 0 that ends them: kept as a file gives them and written back while the
+  // project's number of permutations is the first test's (the wizard edits that one for all).
+  std::vector<std::vector<engine::answers::StepAnswer>> stepAnswers;
+  std::vector<engine::answers::StepAnswer> answersBeforeEnd;
   int detrending = 1;  // 0 none, 1 segments, 2-4 polynomial order
   // Answers that the wizard does not edit but a file may hold: kept as read and written back.
   // The maximum sizes that a file changes (none: the engine's own).

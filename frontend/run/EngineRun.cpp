@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -129,26 +130,33 @@ PrintFileStamp stampOf(const fs::path& file) {
   return stamp;
 }
 
-// Moves the print file into the log; its result is the run's. A file the call did not write
-// counts as missing and stays where it is; a report the log did not take is kept under a name
-// of its own beside the project.
-bool logPrintFile(const fs::path& printFile, const fs::path& project, bool written, bool succeeded, RunHost& host,
-                  MessageBoxes& boxes) {
+// What the engine's print file says of a complete run that wrote no result table.
+constexpr std::string_view kNoResultTablesNotice = " *** No result tables written";
+
+// Moves the print file into the log; its result is the run's, and a run whose print file says
+// that it wrote no result table is no plain success. A file the call did not write counts as
+// missing and stays where it is; a report the log did not take is kept under a name of its own
+// beside the project.
+RunEnd logPrintFile(const fs::path& printFile, const fs::path& project, bool written, bool succeeded, RunHost& host,
+                    MessageBoxes& boxes) {
   fmtio::InputStream in;
   if (written) in.open(printFile.string());
   if (!written || !in.is_open()) {
     if (succeeded)
-      boxes.showNumbered(std::string("Error opening ") + kPrintFileName + ":\r\n" +
+      boxes.showNumbered("Error opening " + printFile.filename().string() + ":\r\n" +
                              (written ? in.error() : systemMessage(ENOENT)),
                          kBoxExclamation, 5207, 3098);
-    return false;
+    return RunEnd::Failed;
   }
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.failed()) {
     boxes.showNumbered(printFile.string() + ":\r\n" + in.error(), kBoxExclamation, 5209, 3100);
-    return false;
+    return RunEnd::Failed;
   }
   in.close();
+  const RunEnd end = !succeeded                                                    ? RunEnd::Failed
+                     : text.find(kNoResultTablesNotice) != std::string::npos ? RunEnd::SucceededWithoutTables
+                                                                                   : RunEnd::Succeeded;
   const std::string cannotLog = "Cannot log the GRADIX output:\r\n";
   const bool empty = text.empty();
   if (!empty && !host.appendEngineOutput(std::move(text))) {
@@ -156,12 +164,12 @@ bool logPrintFile(const fs::path& printFile, const fs::path& project, bool writt
     boxes.showNumbered(cannotLog + "the report is kept in " +
                            (kept ? kept->string() : printFile.string() + ", which the next Analyze replaces"),
                        kBoxExclamation, 5210, 3101);
-    return succeeded;
+    return end;
   }
   if (empty) boxes.showNumbered(cannotLog + printFile.string() + " is empty", kBoxExclamation, 5210, 3101);
   std::error_code error;
   fs::remove(printFile, error);
-  return succeeded;
+  return end;
 }
 
 }  // namespace
@@ -195,7 +203,7 @@ RunEnd runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader) {
     return RunEnd::Failed;
   }
   const fs::path folder = doc.path().parent_path();
-  const fs::path printFile = folder / kPrintFileName;
+  const fs::path printFile = besideProject(doc.settings().printFile, folder);
   const PrintFileStamp before = stampOf(printFile);
   if (const auto line = callersTestsLine(doc.settings())) host.logMessage(*line);
   const EngineOutcome outcome = callLoaded(doc, folder, host, *load.engine, *agreed);
@@ -208,7 +216,7 @@ RunEnd runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader) {
     boxes->showNumbered(engineFailureText(outcome.status, outcome.message), kBoxExclamation, exception ? 5205 : 5204,
                         exception ? 3096 : 3095);
   }
-  return logPrintFile(printFile, doc.path(), written, outcome.status == 0, host, *boxes) ? RunEnd::Succeeded : RunEnd::Failed;
+  return logPrintFile(printFile, doc.path(), written, outcome.status == 0, host, *boxes);
 }
 
 }  // namespace gradwin::run

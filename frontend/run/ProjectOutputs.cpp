@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "project/ConWriter.h"
 #include "core/EngineSettings.h"
 #include "startup/IniFile.h"
 #include "project/ProjectValidation.h"
@@ -30,7 +29,8 @@ std::string shownName(const engine::OutputTarget& file, const fs::path& projectF
 ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& projectFolder) {
   ProjectOutputs outputs;
   const fs::path folder = engine::fullName(".", projectFolder);
-  outputs.files.push_back({engine::fullName(kPrintFileName, folder), engine::OutputKind::PrintFile});
+  outputs.files.push_back(
+      {engine::fullName(besideProject(settings.printFile, folder).string(), folder), engine::OutputKind::PrintFile});
   if (settings.solFile.empty()) return outputs;
   // The run reads the initialization file in the project's folder, its current one.
   engine::EngineSettings engineSettings;

@@ -7,6 +7,7 @@
 #include "dialogue/AnswerNumbers.h"
 #include "dialogue/ConDialogue.h"
 #include "format/CharacterBoundary.h"
+#include "format/LineSource.h"
 #include "format/TerminalText.h"
 
 namespace gradhost {
@@ -42,8 +43,11 @@ int selectionStep(int nCandidates, int* answer, int testFlag, const int* ranking
   }
   std::cerr << "  answer (n adds, -n tests, -999 tests the best, 0 ends) [" << *answer << "]: " << std::flush;
   std::string typed;
-  // At the end of the input there is no answer: the run stops, as the console program's does.
-  if (!std::getline(std::cin, typed)) {
+  // Lines are read as the console program reads its keyboard (a CR before the line end is no
+  // part of the answer); at the end of the input there is no answer: the run stops, as the
+  // console program's does.
+  static fmtio::StreamLineSource keyboard(std::cin);
+  if (!keyboard.next(typed)) {
     std::cerr << "  no answer: end of input" << std::endl;
     return 0;
   }

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "dialogue/AnswerNumbers.h"
 #include "dialogue/ConAnswers.h"
 #include "dll/host/EngineLibrary.h"
 #include "files/OversizedWrites.h"
@@ -17,11 +19,23 @@
 namespace {
 
 int usage() {
+  constexpr auto& permutations = engine::answers::kPermutations;
   std::cerr << "usage: gradhost [-p PERMUTATIONS] CONFILE\n"
-               "  PERMUTATIONS: the tests of an interactive forward selection (negative: reduced model;"
-               " default "
-            << engine::answers::kPermutations.byDefault << ")\n";
+               "  PERMUTATIONS: the tests of an interactive forward selection, a whole number from "
+            << permutations.lo << " to " << permutations.hi << " (negative: reduced model; default "
+            << permutations.byDefault << ")\n";
   return 2;
+}
+
+// The number of permutations read as the dialogue reads its answer: a whole number within the
+// question's range; none for anything else, a blank included.
+std::optional<int> permutationsOption(const std::string& text) {
+  constexpr auto& permutations = engine::answers::kPermutations;
+  int value = permutations.lo - 1;  // kept by an answer that gives no number
+  if (engine::readAnswer(text, permutations.lo, value, permutations.hi).outcome != engine::AnswerOutcome::Taken ||
+      value < permutations.lo)
+    return std::nullopt;
+  return value;
 }
 
 // The library writes what the CON file and the initialization file name without asking: an
@@ -46,11 +60,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (argument == "-p" && i + 1 < argc) {
-      try {
-        permutations = std::stoi(argv[++i]);
-      } catch (const std::exception&) {
-        return usage();
-      }
+      const std::optional<int> given = permutationsOption(argv[++i]);
+      if (!given) return usage();
+      permutations = *given;
     } else if (conFile.empty() && !argument.starts_with("-")) {
       conFile = argument;
     } else {

@@ -247,5 +247,47 @@ TEST(LibraryPermutations, TheHostProgramAsksTheStepsOnItsInput) {
   }
 }
 
+// Typed steps are read as the console program reads its keyboard: lines ended by CR LF give the
+// run that lines ended by LF give.
+TEST(LibraryPermutations, TheHostProgramReadsStepsEndedByCarriageReturns) {
+  const ConsoleRun console = typedRun(typedSelection());
+  std::vector<std::string> sols;
+  for (const char* typed : {"-999\n\n0\n", "-999\r\n\r\n0\r\n"}) {
+    const fs::path folder = dataFolder();
+    testfolder::write(folder / "run.con", interactive(console.con));
+    const testprocess::Outcome host =
+        testprocess::run(GRADHOST_PROGRAM, {"-p", "19", "run.con"}, typed, folder.string(), {"GRADIXINI="});
+    EXPECT_EQ(host.exitStatus, 0) << host.output;
+    sols.push_back(testfolder::read(folder / "run.sol"));
+  }
+  EXPECT_FALSE(sols[0].empty());
+  EXPECT_EQ(sols[1], sols[0]);
+}
+
+// -p is read as the dialogue reads the number of permutations: one whole number within its
+// range; anything else is a usage error, and the run does not start.
+TEST(LibraryPermutations, TheHostProgramsNumberOfPermutationsIsReadByTheDialoguesRule) {
+  const ConsoleRun console = typedRun(typedSelection());
+  const fs::path folder = dataFolder();
+  testfolder::write(folder / "run.con", interactive(console.con));
+  for (const char* given : {"1e3", "5x", "1.5", "x", "", "10000", "99999", "-10000", "2147483648"}) {
+    const testprocess::Outcome host =
+        testprocess::run(GRADHOST_PROGRAM, {"-p", given, "run.con"}, "-999\n\n0\n", folder.string(), {"GRADIXINI="});
+    EXPECT_EQ(host.exitStatus, 2) << given << "\n" << host.output;
+    EXPECT_EQ(host.output.rfind("usage: gradhost [-p PERMUTATIONS] CONFILE\n", 0), 0u) << host.output;
+    EXPECT_EQ(host.output.find("[progress]"), std::string::npos) << given;
+  }
+  // The ends of the range run; a selection ended at once tests nothing.
+  for (const char* given : {"9999", "-9999", "0"}) {
+    const testprocess::Outcome host =
+        testprocess::run(GRADHOST_PROGRAM, {"-p", given, "run.con"}, "0\n", folder.string(), {"GRADIXINI="});
+    EXPECT_EQ(host.exitStatus, 0) << given << "\n" << host.output;
+  }
+  const testprocess::Outcome host =
+      testprocess::run(GRADHOST_PROGRAM, {"-p", "-29", "run.con"}, "-999\n\n0\n", folder.string(), {"GRADIXINI="});
+  ASSERT_EQ(host.exitStatus, 0) << host.output;
+  EXPECT_NE(host.output.find("(29 permutations)"), std::string::npos) << host.output;
+}
+
 }  // namespace
 }  // namespace librarytest

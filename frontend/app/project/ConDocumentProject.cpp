@@ -126,7 +126,9 @@ RunEnd ConDocumentProject::analyze(const RunHost& host) {
   boxes_.logFailuresTo(host.logMessage);
   const RunEnd end = runui::analyzeProject(doc_, services);
   boxes_.logFailuresTo({});
-  if (end == RunEnd::Succeeded) lastSuccessfulRun_ = ProjectDocument::Clock::now();
+  // A run without result tables still leaves its selection's report.
+  if (end == RunEnd::Succeeded || end == RunEnd::SucceededWithoutTables)
+    lastSuccessfulRun_ = ProjectDocument::Clock::now();
   return end;
 }
 

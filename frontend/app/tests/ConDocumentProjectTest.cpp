@@ -83,7 +83,7 @@ TEST(ConDocumentProjectTest, TheExampleOpensAndTheWizardChangesItsSummary) {
   const int count = options.count();
   ASSERT_GE(count, 4);
   EXPECT_EQ(options.item(count - 4)->text(), "detrend by segments");
-  EXPECT_EQ(options.item(count - 3)->text(), "Writes print file gradix.out");
+  EXPECT_EQ(options.item(count - 3)->text(), "Writes print file valley.out");
   EXPECT_TRUE(options.item(count - 2)->text().startsWith("Writes SOL file "));
   EXPECT_EQ(options.item(count - 1)->text(), "Writes environment-by-species table SPEC_ENV.TAB");
   EXPECT_TRUE(project.log().text().ends_with("] Settings changed\r\n"));
@@ -231,7 +231,7 @@ TEST_F(AnalyzeInTheProgram, PutsTheEngineReportInTheLogAndScoresInTheSolFile) {
   EXPECT_TRUE(running < eigenvalues && eigenvalues < succeeded);
   ASSERT_TRUE(project.log().keptEngineOutput());
   EXPECT_NE(project.log().keptEngineOutput()->find(" Eigenvalues"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(folder / "gradix.out"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "valley.out"));
 
   EXPECT_TRUE(run::solutionHasResults(folder / "valley.sol"));
   EXPECT_NE(testfolder::read(folder / "valley.sol").find("\n Samp: Sample scores"), std::string::npos);

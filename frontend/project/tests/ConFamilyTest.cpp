@@ -1,8 +1,9 @@
 // One CON file, one analysis, whoever reads it, with or without an initialization file beside
-// it: the console engine and the engine library run it to the same SOL file or both refuse it; the front-end opens it exactly when they run it
-// (but for a file of more than one analysis, which it refuses), and the file it writes back
-// runs to the same SOL file; the graphing program imports it exactly when they run it, with
-// the answers the front-end took.
+// it: the console engine and the engine library run it to the same SOL file or both refuse it;
+// the front-end opens it exactly when they run it (but for a file of more than one analysis, and
+// one whose selection steps only the data can read, which it refuses), and the file it writes
+// back runs to the same SOL file and the same tests in its print file; the graphing program
+// imports it exactly when they run it, with the answers the front-end took.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +24,9 @@
 #include "dialogue/ConAnswers.h"
 #include "dialogue/ConWalk.h"
 #include "dialogue/SizeFit.h"
+#include "startup/IniFile.h"
 #include "project/ConWriter.h"
+#include "project/tests/PrintedTests.h"
 #include "project/tests/ValleyProjects.h"
 #include "project/tests/ReaderServices.h"
 #include "tests/ProcessRun.h"
@@ -71,23 +74,39 @@ std::string shown(const Answers& a) {
 // A selection by hand asks its steps at the terminal: the best twice, then the end.
 constexpr const char* kSelectionByHand = "\n\n0\n";
 
-// What an engine run leaves: whether it ran, and its SOL file (whatever its name).
+// What an engine run leaves: whether it ran, its SOL file and what its print file reports of its
+// tests (whatever their names).
 struct EngineRun {
   bool ran = false;
   std::string sol;
+  std::vector<std::string> tests;
   std::string said;
 };
 
+// The files of the edits, which a run reads: the data and permutations, the CON and
+// initialization files. Every other file is an output.
+bool isInput(const fs::path& file) {
+  const std::string extension = file.extension().string();
+  return extension == ".dta" || extension == ".per" || extension == ".con" || file.filename() == "GRADIX.INI";
+}
+
+bool isSol(const fs::path& file) { return file.extension() == ".sol" || file.extension() == ".SOL"; }
+
 EngineRun runEngine(const char* program, const fs::path& dir, const std::string& con) {
+  std::vector<fs::path> outputs;
   for (const auto& entry : fs::directory_iterator(dir))
-    if (entry.path().extension() == ".sol" || entry.path().extension() == ".SOL") fs::remove(entry.path());
+    if (!isInput(entry.path())) outputs.push_back(entry.path());
+  for (const fs::path& output : outputs) fs::remove(output);
   const testprocess::Outcome outcome = testprocess::run(program, {con}, kSelectionByHand, dir.string(), {"GRADIXINI="});
   EngineRun r;
   r.ran = outcome.exitStatus == 0;
   r.said = outcome.output;
   if (fs::exists(dir / "output.log")) r.said += testfolder::read(dir / "output.log");
-  for (const auto& entry : fs::directory_iterator(dir))
-    if (entry.path().extension() == ".sol" || entry.path().extension() == ".SOL") r.sol = testfolder::read(entry.path());
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (isInput(entry.path()) || entry.path().filename() == "output.log") continue;
+    if (isSol(entry.path())) r.sol = testfolder::read(entry.path());
+    else if (const auto tests = printed::testResults(testfolder::read(entry.path())); !tests.empty()) r.tests = tests;
+  }
   return r;
 }
 
@@ -101,16 +120,27 @@ bool skipsSolFile(const std::string& text) {
   return answer == "S";
 }
 
-// The front-end's project written back runs to the SOL file of the console engine's run of the
-// file it read.
-void expectWrittenBackToTheSameSol(gradwin::ProjectSettings s, const std::string& text, const fs::path& dir,
-                                   const EngineRun& console) {
+// The tests of a selection's steps, which name their variables in the print file.
+std::vector<std::string> selectionTests(const std::vector<std::string>& tests) {
+  std::vector<std::string> kept;
+  for (const std::string& line : tests)
+    if (line.find("(variable") != std::string::npos) kept.push_back(line);
+  return kept;
+}
+
+// The front-end's project written back runs to the SOL file and the tests of the console
+// engine's run of the file it read (but for a test after a selection, which the front-end says
+// it does not run).
+void expectWrittenBackToTheSameRun(gradwin::ProjectSettings s, const std::string& text, const fs::path& dir,
+                                   const EngineRun& console, bool testIgnored = false) {
   const std::string written = gradwin::conFileText(s);
   if (written == text) return;
   testfolder::write(dir / "rewritten.con", written);
   const EngineRun rewritten = runEngine(GRADIX_PROGRAM, dir, "rewritten.con");
   EXPECT_TRUE(rewritten.ran) << rewritten.said;
   EXPECT_EQ(rewritten.sol, console.sol) << "the front-end wrote\n" << written;
+  EXPECT_EQ(rewritten.tests, testIgnored ? selectionTests(console.tests) : console.tests)
+      << "the front-end wrote\n" << written;
 }
 
 // Reads the file as every reader does, and holds their verdicts and analyses against the
@@ -142,10 +172,12 @@ void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
     EXPECT_NE(messages.shown.find("SOL file name is empty!"), std::string::npos) << messages.shown;
     return;
   }
-  // A file that goes on to a further analysis with the same data is more than a project: the
-  // front-end refuses it, whether the engine runs it to its end or not, and the graphing
-  // program imports the first analysis of a run that ended.
-  if (frontEndSaid.find("runs one analysis per project") != std::string::npos) {
+  // A file that goes on to a further analysis with the same data is more than a project, and
+  // one whose selection steps name a variable that a step accepting the best may have taken
+  // is one only the data can read: the front-end refuses them, whether the engine runs them to
+  // their end or not, and the graphing program imports the first analysis of a run that ended.
+  if (frontEndSaid.find("runs one analysis per project") != std::string::npos ||
+      frontEndSaid.find("steps that only the data can read") != std::string::npos) {
     EXPECT_FALSE(opened);
     if (!console.ran) return;
     grapher::ConInfo info;
@@ -156,7 +188,10 @@ void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
   EXPECT_EQ(opened, console.ran) << "console: " << console.said << "\nfront-end: " << frontEndSaid;
   if (!opened || !console.ran) return;
   const gradwin::ProjectSettings& s = doc.settings();
-  expectWrittenBackToTheSameSol(s, text, dir, console);
+  const bool testIgnored = std::any_of(services.boxes.shown.begin(), services.boxes.shown.end(), [](const auto& box) {
+    return box.text.find("MCPT ignored") != std::string::npos;
+  });
+  expectWrittenBackToTheSameRun(s, text, dir, console, testIgnored);
 
   // The graphing program imports a finished run: its SOL file is there.
   if (console.sol.empty()) return;
@@ -285,21 +320,10 @@ std::vector<std::string> answersFor(const engine::answers::AskedLine& asked) {
   return list;
 }
 
-// An initialization file's value line that gives a default of the dialogue, and the range the
-// engine reads it within.
-struct IniKey {
-  int line;  // from 1
-  const char* what;
-  int lo, hi;
-};
-constexpr IniKey kIniKeys[] = {
-    {7, "linear scaling", -3, 3},      {8, "unimodal scaling", -3, 3},  {9, "biplot axes", 1, 4},
-    {10, "segments", 10, 46},          {11, "rescaling", 0, 20},        {12, "rescaling threshold", 0, 100},
-    {13, "downweighting", 0, 1},       {14, "species centring", 0, 4},  {15, "sample centring", 0, 3},
-    {16, "long dialogue", 0, 1},       {17, "forward selection", 0, 1}, {18, "diagnostics", 0, 3},
-    {19, "correlations", 0, 4},        {22, "transformation", 0, 3},    {23, "B of ln(Ay+B)", 0, 1},
-    {24, "analysis", 0, 9},
-};
+// The initialization file's value lines that give defaults of the dialogue, each with the range
+// the engine reads it within, as the dialogue's table gives them.
+using IniKey = engine::IniAnswerLine;
+constexpr const auto& kIniKeys = engine::kIniAnswerLines;
 
 // The initialization files beside the edits: each key at the lowest and then the highest of its
 // range, in the order of kIniKeys; then files whose values differ from the engine's own: the
@@ -308,17 +332,18 @@ constexpr IniKey kIniKeys[] = {
 std::vector<std::pair<std::string, std::string>> initializationFiles() {
   std::vector<std::pair<std::string, std::string>> files;
   for (const IniKey& key : kIniKeys)
-    for (const int value : {key.lo, key.hi})
+    for (const int value : {key.range.lo, key.range.hi})
       files.emplace_back(key.what, examples::initializationFile({{key.line, value}}));
   const auto file = [](int (*pick)(const IniKey&)) {
     std::vector<std::pair<int, int>> values;
     for (const IniKey& key : kIniKeys) values.emplace_back(key.line, pick(key));
     return examples::initializationFile(values);
   };
-  files.emplace_back("the lowest values", file([](const IniKey& k) { return k.lo; }));
-  files.emplace_back("the highest values", file([](const IniKey& k) { return k.hi; }));
-  files.emplace_back("values between",
-                     file([](const IniKey& k) { return k.line == 24 ? 5 : k.lo + (k.hi - k.lo + 1) / 3; }));
+  files.emplace_back("the lowest values", file([](const IniKey& k) { return k.range.lo; }));
+  files.emplace_back("the highest values", file([](const IniKey& k) { return k.range.hi; }));
+  files.emplace_back("values between", file([](const IniKey& k) {
+                       return k.line == 24 ? 5 : k.range.lo + (k.range.hi - k.range.lo + 1) / 3;
+                     }));
   return files;
 }
 
@@ -377,8 +402,8 @@ Kinds familyCases(const std::vector<std::pair<std::string, std::string>>& projec
       for (const std::size_t end : {0u, 1u}) {
         const IniKey& key = kIniKeys[k];
         add(std::string("initialization ") + key.what,
-            {name + " with " + key.what + " " + std::to_string(end == 0 ? key.lo : key.hi) + " beside it", &text, 0,
-             std::nullopt, false, &inis[2 * k + end].second});
+            {name + " with " + key.what + " " + std::to_string(end == 0 ? key.range.lo : key.range.hi) + " beside it",
+             &text, 0, std::nullopt, false, &inis[2 * k + end].second});
       }
     for (std::size_t k = 2 * std::size(kIniKeys); k < inis.size(); ++k)
       for (const engine::answers::AskedLine& a : asked)
@@ -487,7 +512,7 @@ bool expectSizesReadAsTheEngineReadsThem(const std::string& text, const engine::
         engine::answers::walkCon(linesOf(gradwin::conFileText(doc.settings())), engine::EngineSettings(), data);
     EXPECT_TRUE(written.sizes && written.sizes->sizes == sizes) << "the front-end wrote\n"
                                                                 << gradwin::conFileText(doc.settings());
-    if (console.ran) expectWrittenBackToTheSameSol(doc.settings(), text, dir, console);
+    if (console.ran) expectWrittenBackToTheSameRun(doc.settings(), text, dir, console);
     return console.ran;
   }
   // A size the answer's range refuses is no refusal of the data.

@@ -405,12 +405,13 @@ TEST(ConReader, AShortDialogueFileIsTheAnalysisTheConsoleProgramRan) {
     Opened read = open(services, dir / "GRADIX.CON");
     ASSERT_TRUE(read.ok) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
     fs::remove(dir / "run.sol");
+    fs::remove(dir / read.settings.printFile);
     testfolder::write(dir / "project.con", gradwin::conFileText(read.settings));
     const testprocess::Outcome library =
         testprocess::run(GRADHOST_PROGRAM, {"project.con"}, "", dir.string(), {"GRADIXINI="});
     ASSERT_EQ(library.exitStatus, 0) << library.output << testfolder::read(dir / "project.con");
     EXPECT_EQ(testfolder::read(dir / "run.sol"), sol) << testfolder::read(dir / "project.con");
-    EXPECT_EQ(printedResults(testfolder::read(dir / gradwin::kPrintFileName)), print);
+    EXPECT_EQ(printedResults(testfolder::read(dir / read.settings.printFile)), print);
   }
 }
 
@@ -441,11 +442,12 @@ TEST(ConReader, AnswersAfterTheAnalysisAreKeptAsTyped) {
   EXPECT_EQ(std::vector<int>(codes.begin(), codes.begin() + 3), (std::vector<int>{1, 1, 1}));  // the pass's places
 
   fs::remove(dir / "run.sol");
+  fs::remove(dir / read.settings.printFile);
   testfolder::write(dir / "project.con", gradwin::conFileText(read.settings));
   const testprocess::Outcome rerun = testprocess::run(GRADIX_PROGRAM, {"project.con"}, "", dir.string(), {"GRADIXINI="});
   ASSERT_EQ(rerun.exitStatus, 0) << rerun.output << testfolder::read(dir / "project.con");
   EXPECT_EQ(testfolder::read(dir / "run.sol"), sol) << testfolder::read(dir / "project.con");
-  EXPECT_EQ(printedResults(testfolder::read(dir / gradwin::kPrintFileName)), print);
+  EXPECT_EQ(printedResults(testfolder::read(dir / read.settings.printFile)), print);
 }
 
 // With an initialization file beside the project, a blank answer is its value where the engine

@@ -160,6 +160,51 @@ TEST(ConWriter, SelectionStepsNameTheVariablesKept) {
   EXPECT_EQ(text.find(" 6 = env. var."), std::string::npos) << text;
 }
 
+// Steps as a hand may write them, kept as read while the project keeps them: the first tests
+// variable 3 and adds it, the second names it again before it tests the best, the third tests
+// the best twice (the second time under the reduced model), and the best of the fourth is
+// tested before the selection ends. A number of permutations changed in the wizard is every
+// test's, tests turned off leave only the variable named again, and a step that names a
+// variable no longer a candidate tests the best.
+TEST(ConWriter, SelectionStepsKeepTheirAnswersWhileTheProjectDoes) {
+  using engine::answers::kTestBest;
+  ProjectSettings asRead = unattendedSelection(3);
+  asRead.delEnv.clear();
+  asRead.permutationTest = true;
+  asRead.nPermutations = 199;
+  asRead.reducedModel = false;
+  asRead.acceptedVariables = {3, 0, 0};
+  asRead.stepAnswers = {{{-3, 199}}, {{3, 0}, {kTestBest, 199}}, {{kTestBest, 99}, {kTestBest, -199}}};
+  asRead.answersBeforeEnd = {{kTestBest, 49}};
+  const std::vector<std::string> counts{" 199", " 199", " 99", " -199", " 49"};
+  const struct {
+    const char* what;
+    void (*edit)(ProjectSettings&);
+    std::vector<std::string> counts;  // of the tests, in order
+    int testsOfVariable3, variable3Named;
+  } cases[] = {
+      {"as read", [](ProjectSettings&) {}, counts, 1, 2},
+      {"another number", [](ProjectSettings& s) { s.nPermutations = 299; }, std::vector<std::string>(5, " 299"), 1, 2},
+      {"another model", [](ProjectSettings& s) { s.reducedModel = true; }, std::vector<std::string>(5, " -199"), 1, 2},
+      {"no tests", [](ProjectSettings& s) { s.permutationTest = false; }, {}, 0, 2},
+      // The first two steps test the best with the project's number.
+      {"variable 3 deleted", [](ProjectSettings& s) { s.delEnv = {2}; }, counts, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProjectSettings s = asRead;
+    c.edit(s);
+    const std::string text = gradwin::conFileText(s);
+    std::vector<std::string> written;
+    for (const std::string& line : linesOf(text))
+      if (line.ends_with(" = number of permutations")) written.push_back(line.substr(0, line.find(" = ")));
+    EXPECT_EQ(written, c.counts) << text;
+    EXPECT_EQ(countLines(text, " -3 = env. var. added or tested"), c.testsOfVariable3);
+    EXPECT_EQ(countLines(text, " 3 = env. var. added or tested"), c.variable3Named);
+    EXPECT_EQ(countLines(text, "  0 = end of forward selection"), 1);
+  }
+}
+
 TEST(ConWriter, RestrictedDesignWithoutCovariableBlocksHasOneBlock) {
   ProjectSettings s = examples::valleyBase();
   s.analysisType = 5;

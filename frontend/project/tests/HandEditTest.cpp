@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "project/ConWriter.h"
+#include "project/tests/PrintedTests.h"
 #include "project/tests/ValleyProjects.h"
 #include "tests/ProcessRun.h"
 #include "project/tests/ReaderServices.h"
@@ -336,10 +337,196 @@ TEST(HandEditedProject, FilesBeyondOneAnalysisAreRefusedNamingTheirLine) {
   }
 }
 
+// The text with line `line` (from 1) replaced by `with` (an empty line inserted before it when
+// null), perhaps cut after it.
+std::string lineEdited(const std::string& text, int line, const char* with, bool cut = false) {
+  std::vector<std::string> lines;
+  for (std::size_t from = 0, at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+    lines.push_back(text.substr(from, at - from));
+  const auto at = lines.begin() + line - 1;
+  if (with) *at = with;
+  else lines.insert(at, "");
+  if (cut) lines.resize(static_cast<std::size_t>(line));
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+// An example project so edited.
+std::string exampleEdited(const char* name, int line, const char* with, bool cut = false) {
+  return lineEdited(testfolder::read(fs::path(GRADWIN_TEST_DATA) / "con" / name), line, with, cut);
+}
+
+// Edits of the example projects that stop the engine in both builds: the front-end refuses
+// each at open, at the line where the engine stops and in its words, and shows nothing else;
+// where the engine would ask again for a variable that a step accepting the best took, which
+// only the data tell, at the step that names it.
+TEST(HandEditedProject, FilesTheEngineStopsOnAreRefusedAtOpen) {
+  const struct {
+    const char* what;
+    std::string text;
+    const char* engineSays;  // in the engine's output.log
+    std::string refusal;     // the front-end's reason
+    int number;
+  } cases[] = {
+      {"a variable named twice, then one a best took", [] {
+         std::string t = exampleEdited("fs_auto_k9.con", 24, "  1 = accept the best");
+         return t.replace(t.find(" ,,,,,,, = accept the best"), 26, "  1 = accept the best");
+       }(),
+       "End of the answer file before the question above",
+       "Forward selection steps that only the data can read\r\nLine 31 (Forward selection step): variable 2 follows "
+       "a step that accepts the best, which may be variable 2 (the engine then asks again); name the variable of "
+       "each step before it, or run this file in the console program",
+       5224},
+      {"a weight that takes the lines after it", exampleEdited("fs_auto_k9.con", 20, " 100 = weight for sample"),
+       "End of the answer file before the question above",
+       "Forward selection steps that only the data can read\r\nLine 30 (Forward selection step): variable 1 follows "
+       "a step that accepts the best, which may be variable 1 (the engine then asks again); name the variable of "
+       "each step before it, or run this file in the console program",
+       5224},
+      {"an empty line before the correlations", exampleEdited("fs_auto_k2_supplementary.con", 22, nullptr),
+       "Error, no file with this name: ,,,,,,,",
+       "Error, no file with this name: ,,,,,,,\r\nLine 25 (File with permutations): the run stops at this name", 5148},
+      {"cut after the pass of supplementary variables",
+       exampleEdited("cca_supplementary_variables.con", 24, " 3 = analysis of supplementary variables", true),
+       "End of the answer file before the question above",
+       "Premature end of project file\r\nLine 25: the file ends where an answer is expected", 5152},
+      {"a selected variable, then a test the file does not mean",
+       exampleEdited("fs_auto_k2_supplementary.con", 14, " 1 = delete some env.variables"),
+       "ERROR, parameter out of range",
+       "Permutation type not in range (0,2)\r\nLine 29 (Permutation type): \"3\" where a whole number from 0 to 2 "
+       "is expected",
+       5168},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path dir = examples::valleyFolder();
+    testfolder::write(dir / "edited.con", c.text);
+    const testprocess::Outcome engine = testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="});
+    const std::string log = testfolder::read(dir / "output.log");
+    EXPECT_EQ(engine.exitStatus, 1) << log;
+    EXPECT_NE(log.find(c.engineSays), std::string::npos) << log;
+    EXPECT_NE(testprocess::run(GRADHOST_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0);
+
+    fakes::Services services;
+    gradwin::ProjectDocument doc(services.forDocument());
+    doc.setPath(dir / "edited.con");
+    EXPECT_FALSE(doc.initDoc());
+    std::vector<std::string> said;
+    for (const auto& box : services.boxes.shown) said.push_back(box.text);
+    EXPECT_EQ(said, std::vector<std::string>{gradwin::numberedText(
+                        "Error parsing project file\r\n\"" + (dir / "edited.con").string() + "\":\r\n" + c.refusal,
+                        c.number)});
+  }
+}
+
+// The print file and the SOL file are the ones the engine writes: each line as the engine takes
+// it (here the two swapped), a blank print file the initialization file's where the run reads
+// one. The front-end keeps them, and its file runs to the same files.
+TEST(HandEditedProject, ThePrintAndSolFilesAreTheOnesTheEngineWrites) {
+  gradwin::ProjectSettings project = weightedCca();
+  const std::string saved = gradwin::conFileText(project);
+  const auto line = [&saved](const char* comment) {
+    const auto at = saved.find(comment);
+    const auto start = saved.rfind('\n', at) + 1;
+    return saved.substr(start, saved.find('\n', at) + 1 - start);
+  };
+  const std::string print = line("= OUTPUT FILE"), sol = line("= SOL.FILE");
+  std::string swapped = saved, blank = saved;
+  swapped.replace(swapped.find(print + sol), print.size() + sol.size(), sol + print);
+  blank.replace(blank.find(print), print.size(), "\n");
+  std::string ini = examples::initializationFile({});
+  ini.replace(ini.find(" GRADIX.OUT\n"), 12, " named.out\n");
+  const struct {
+    const char* what;
+    std::string text, ini;
+    const char* printFile;
+    const char* solFile;
+  } cases[] = {
+      {"the print and SOL lines swapped", swapped, "", "valley.sol", "gradix.out"},
+      {"a blank print file beside an initialization file", blank, ini, "named.out", "valley.sol"},
+      {"a blank print file", blank, "", "GRADIX.OUT", "valley.sol"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path dir = examples::valleyFolder();
+    if (!c.ini.empty()) testfolder::write(dir / "GRADIX.INI", c.ini);
+    testfolder::write(dir / "edited.con", c.text);
+    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0)
+        << testfolder::read(dir / "output.log");
+    EXPECT_NE(testfolder::read(dir / c.printFile).find(" Eigenvalues"), std::string::npos);
+    const std::string results = testfolder::read(dir / c.solFile);
+
+    fakes::Services services;
+    gradwin::ProjectDocument doc(services.forDocument());
+    doc.setPath(dir / "edited.con");
+    ASSERT_TRUE(doc.initDoc()) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
+    EXPECT_EQ(doc.settings().printFile, c.printFile);
+    EXPECT_EQ(doc.settings().solFile, c.solFile);
+    fs::remove(dir / c.printFile);
+    fs::remove(dir / c.solFile);
+    testfolder::write(dir / "written.con", gradwin::conFileText(doc.settings()));
+    ASSERT_EQ(testprocess::run(GRADHOST_PROGRAM, {"written.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0);
+    EXPECT_NE(testfolder::read(dir / c.printFile).find(" Eigenvalues"), std::string::npos);
+    EXPECT_EQ(testfolder::read(dir / c.solFile), results);
+  }
+}
+
+// Tested steps as a hand may write them, each test with its own number of permutations and model:
+// of every candidate (the third test 99, the last under the reduced model), the first testing a
+// variable it names, which is named again before the second step; of one step, the best of the
+// next tested before the selection ends; a step whose number is blank. The front-end keeps each
+// step's answers as read, so that its file runs the tests the engine ran, to the same SOL file.
+TEST(HandEditedProject, EachSelectionStepKeepsItsTestsAsRead) {
+  std::string every = exampleEdited("fs_auto_every_candidate_tested.con", 28,
+                                    " ,,,,,,, = accept the variable\n 3 = variable 3 named again");
+  every = lineEdited(every, 26, " -3 = test variable 3");
+  const struct {
+    const char* what;
+    std::string text;
+    std::size_t tests;
+    const char* shows;  // in the print file's tests
+  } cases[] = {
+      {"every candidate", every, 6, "P-value 0.0100 (variable   2; F-ratio=  2.14; number of permutations=    99)"},
+      {"one step", exampleEdited("fs_auto_k0_tested.con", 29, " -999 = test the best\n 49 = permutations\n 0 = end"), 2,
+       "number of permutations=    49)"},
+      // A blank number is the one in force: the third test's.
+      {"a blank number of permutations", exampleEdited("fs_auto_every_candidate_tested.con", 36, ""), 6,
+       "(variable   4; F-ratio=  1.35; number of permutations=    99)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path dir = examples::valleyFolder();
+    testfolder::write(dir / "edited.con", c.text);
+    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0)
+        << testfolder::read(dir / "output.log");
+    const std::vector<std::string> tests = printed::testResults(testfolder::read(dir / "gradix.out"));
+    ASSERT_EQ(tests.size(), c.tests);
+    EXPECT_NE(std::find_if(tests.begin(), tests.end(),
+                           [&c](const std::string& line) { return line.find(c.shows) != std::string::npos; }),
+              tests.end());
+    const std::string sol = testfolder::read(dir / "valley.sol");
+
+    fakes::Services services;
+    gradwin::ProjectDocument doc(services.forDocument());
+    doc.setPath(dir / "edited.con");
+    ASSERT_TRUE(doc.initDoc()) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
+    EXPECT_EQ(doc.settings().nPermutations, 199);
+    EXPECT_FALSE(doc.settings().reducedModel);
+    fs::remove(dir / "gradix.out");
+    fs::remove(dir / "valley.sol");
+    testfolder::write(dir / "written.con", gradwin::conFileText(doc.settings()));
+    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"written.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0);
+    EXPECT_EQ(printed::testResults(testfolder::read(dir / "gradix.out")), tests);
+    EXPECT_EQ(testfolder::read(dir / "valley.sol"), sol);
+  }
+}
+
 // The steps of an unattended selection edited by hand, in the valley CCA (candidates 1 to 6)
 // that tests the best and accepts it twice: the front-end opens the file exactly when the
-// engine runs it, keeps the variables the steps name, which its file runs again as the engine
-// ran them, and refuses where the engine stops, naming the line.
+// engine runs it, keeps the variables the steps name and the variables its tests name, which its
+// file runs again as the engine ran them (the same SOL file and tests), and refuses where the
+// engine stops, naming the line.
 TEST(HandEditedProject, SelectionStepsReadAsTheEngineReadsThem) {
   gradwin::ProjectSettings project = examples::valleyCca();
   project.forwardSelection = project.autoSelection = project.permutationTest = true;
@@ -382,6 +569,8 @@ TEST(HandEditedProject, SelectionStepsReadAsTheEngineReadsThem) {
       EXPECT_NE(log.find(c.engineSays), std::string::npos) << log;
     }
     const std::string sol = ran ? testfolder::read(dir / "valley.sol") : "";
+    const std::vector<std::string> tests =
+        ran ? printed::testResults(testfolder::read(dir / "gradix.out")) : std::vector<std::string>{};
 
     fakes::Services services;
     gradwin::ProjectDocument doc(services.forDocument());
@@ -406,9 +595,11 @@ TEST(HandEditedProject, SelectionStepsReadAsTheEngineReadsThem) {
     gradwin::ProjectSettings read = doc.settings();
     testfolder::write(dir / "written.con", gradwin::conFileText(read));
     fs::remove(dir / "valley.sol");
+    fs::remove(dir / "gradix.out");
     const testprocess::Outcome again = testprocess::run(GRADIX_PROGRAM, {"written.con"}, "", dir.string(), {"GRADIXINI="});
     ASSERT_EQ(again.exitStatus, 0) << testfolder::read(dir / "output.log");
     EXPECT_EQ(testfolder::read(dir / "valley.sol"), sol);
+    EXPECT_EQ(printed::testResults(testfolder::read(dir / "gradix.out")), tests);
   }
 }
 

@@ -11,7 +11,8 @@ inline std::string differences(const gradwin::ProjectSettings& a, const gradwin:
 #define GRADWIN_FIELD(f) \
   if (!(a.f == b.f)) out += " " #f;
   GRADWIN_FIELD(speciesFile) GRADWIN_FIELD(envFile) GRADWIN_FIELD(covarFile) GRADWIN_FIELD(supplFile)
-  GRADWIN_FIELD(solFile) GRADWIN_FIELD(nSpecies) GRADWIN_FIELD(nSamples) GRADWIN_FIELD(nEnv) GRADWIN_FIELD(nCovar)
+  GRADWIN_FIELD(solFile) GRADWIN_FIELD(printFile) GRADWIN_FIELD(nSpecies) GRADWIN_FIELD(nSamples) GRADWIN_FIELD(nEnv)
+  GRADWIN_FIELD(nCovar)
   GRADWIN_FIELD(nSuppl) GRADWIN_FIELD(nEnvMissing) GRADWIN_FIELD(sampleNames) GRADWIN_FIELD(speciesNames)
   GRADWIN_FIELD(envNames) GRADWIN_FIELD(covarNames) GRADWIN_FIELD(supplNames) GRADWIN_FIELD(analysisType)
   GRADWIN_FIELD(hybridAxes) GRADWIN_FIELD(deleteChoices) GRADWIN_FIELD(weightChoices)
@@ -22,7 +23,7 @@ inline std::string differences(const gradwin::ProjectSettings& a, const gradwin:
   GRADWIN_FIELD(couplets) GRADWIN_FIELD(sampleWeights) GRADWIN_FIELD(speciesWeights) GRADWIN_FIELD(scalingCode)
   GRADWIN_FIELD(speciesCentring) GRADWIN_FIELD(sampleCentring) GRADWIN_FIELD(downweightRare)
   GRADWIN_FIELD(forwardSelection) GRADWIN_FIELD(permutationTest) GRADWIN_FIELD(autoSelection) GRADWIN_FIELD(bestK)
-  GRADWIN_FIELD(acceptedVariables)
+  GRADWIN_FIELD(acceptedVariables) GRADWIN_FIELD(stepAnswers) GRADWIN_FIELD(answersBeforeEnd)
   GRADWIN_FIELD(detrending) GRADWIN_FIELD(nPermutations) GRADWIN_FIELD(reducedModel) GRADWIN_FIELD(mcTestType)
   GRADWIN_FIELD(permutationFile) GRADWIN_FIELD(seed1) GRADWIN_FIELD(seed2) GRADWIN_FIELD(leverageSeeds)
   GRADWIN_FIELD(blockCovar) GRADWIN_FIELD(nBlocks) GRADWIN_FIELD(blockSizes) GRADWIN_FIELD(permutationType)

@@ -227,7 +227,13 @@ std::vector<NamedProject> valleyProjects() {
         s.nSuppl = 7;
         s.delSuppl = {1};
       }),
-      project("fs_auto_every_candidate_tested", [](ProjectSettings& s) { forwardSelection(s, true, -1, true); }),
+      // Each step's test with its own number of permutations, the last under the reduced model.
+      project("fs_auto_every_candidate_tested", [](ProjectSettings& s) {
+        forwardSelection(s, true, -1, true);
+        using engine::answers::kTestBest;
+        s.stepAnswers = {{{kTestBest, 199}}, {{kTestBest, 199}}, {{kTestBest, 99}},
+                         {{kTestBest, 199}}, {{kTestBest, 199}}, {{kTestBest, -199}}};
+      }),
       project("mc_free_leverage", [](ProjectSettings& s) {
         monteCarlo(s, 1);
         s.leverageSeeds = true;

@@ -26,10 +26,11 @@ struct LibraryRunProject {
     doc.settings() = std::move(settings);
     doc.setPath(this->folder / "project.con");
   }
-  bool analyze() {
+  gradwin::RunEnd run() {
     LibraryLoader loader(runtest::libraryFolder());
-    return runEngine(doc, host, loader) == gradwin::RunEnd::Succeeded;
+    return runEngine(doc, host, loader);
   }
+  bool analyze() { return run() == gradwin::RunEnd::Succeeded; }
   fs::path folder;
   fakes::RecordingBoxes boxes;
   gradwin::ProjectDocument doc;
@@ -52,6 +53,32 @@ TEST(LibraryRun, AnalysesTheExampleAndLogsTheReportWithProgressInOrder) {
   p.boxes.answers = {gradwin::kButtonYes};
   ASSERT_TRUE(p.analyze());
   EXPECT_EQ(testfolder::read(p.folder / "valley.sol"), first);
+}
+
+// A print file and a SOL file of any names, as a project file holds them (here each named as the
+// other is by default): the run writes each where the project says, and the print file goes into
+// the log.
+TEST(LibraryRun, ThePrintFileIsTheOneTheProjectNames) {
+  gradwin::ProjectSettings s = runtest::partialCca();
+  s.printFile = "valley.sol";
+  s.solFile = gradwin::kPrintFileName;
+  LibraryRunProject p(s);
+  ASSERT_TRUE(p.analyze()) << (p.boxes.shown.empty() ? "" : p.boxes.shown[0].text);
+  ASSERT_EQ(p.host.logged.size(), 1u);
+  EXPECT_NE(p.host.logged[0].find(" Eigenvalues"), std::string::npos);
+  EXPECT_FALSE(fs::exists(p.folder / "valley.sol"));
+  EXPECT_TRUE(solutionHasResults(p.folder / gradwin::kPrintFileName));
+}
+
+// A complete run that writes no result table says so, and is no plain success.
+TEST(LibraryRun, ARunThatWritesNoResultTableIsNoPlainSuccess) {
+  gradwin::ProjectSettings s = runtest::partialCca();
+  s.resultCodes.assign(s.resultCodes.size(), 0);
+  LibraryRunProject p(s);
+  EXPECT_EQ(p.run(), gradwin::RunEnd::SucceededWithoutTables) << (p.boxes.shown.empty() ? "" : p.boxes.shown[0].text);
+  ASSERT_EQ(p.host.logged.size(), 1u);
+  EXPECT_NE(p.host.logged[0].find(" Eigenvalues"), std::string::npos);
+  EXPECT_EQ(LibraryRunProject(runtest::partialCca()).run(), gradwin::RunEnd::Succeeded);
 }
 
 TEST(LibraryRun, ABrokenDataFileShowsTheEnginesStatusAndTheNextRunStillWorks) {

@@ -138,6 +138,7 @@ const char* WhatOf(Question question) {
     case Question::Seed1:
     case Question::Seed2: return "generator seeds";
     case Question::Permutations: return "number of permutations";
+    case Question::PermutationFile: return "file with permutations";
   }
   return "answer";
 }
@@ -175,6 +176,7 @@ std::pair<std::string, std::string> RefusalText(const answers::Refusal& r, const
     case Fault::NothingSelected:
       return {kConError, place + "\r\nNo explanatory variables remained: the selection ends before it accepts a variable"};
     case Fault::Unreadable: return {"Parse error", Format("Reading file %s:\r\n", conPath.c_str()) + r.token};
+    case Fault::UnreadableFile: return {kConError, place + "\r\n" + r.token};
     case Fault::Answer: break;
   }
   if (r.outcome == engine::AnswerOutcome::DecimalComma)
