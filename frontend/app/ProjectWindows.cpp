@@ -20,7 +20,7 @@ constexpr int kHelpLogClose = 3006;
 const char* runEndMessage(RunEnd end) {
   switch (end) {
     case RunEnd::Succeeded: return "GRADIX call succeeded\n";
-    case RunEnd::SucceededWithoutTables: return "GRADIX call succeeded, but the run wrote no result tables\n";
+    case RunEnd::SucceededWithoutTables: return "GRADIX call succeeded, but the run wrote no result tables to the SOL file\n";
     case RunEnd::Declined: return "GRADIX not started: the user declined to write its output files\n";
     case RunEnd::Failed: break;
   }

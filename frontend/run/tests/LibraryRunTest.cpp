@@ -70,14 +70,18 @@ TEST(LibraryRun, ThePrintFileIsTheOneTheProjectNames) {
   EXPECT_TRUE(solutionHasResults(p.folder / gradwin::kPrintFileName));
 }
 
-// A complete run that writes no result table says so, and is no plain success.
+// A complete run that writes no result table to the SOL file, none at all or the print file's
+// only, says so, and is no plain success.
 TEST(LibraryRun, ARunThatWritesNoResultTableIsNoPlainSuccess) {
-  gradwin::ProjectSettings s = runtest::partialCca();
-  s.resultCodes.assign(s.resultCodes.size(), 0);
-  LibraryRunProject p(s);
-  EXPECT_EQ(p.run(), gradwin::RunEnd::SucceededWithoutTables) << (p.boxes.shown.empty() ? "" : p.boxes.shown[0].text);
-  ASSERT_EQ(p.host.logged.size(), 1u);
-  EXPECT_NE(p.host.logged[0].find(" Eigenvalues"), std::string::npos);
+  for (const int code : {0, 1}) {
+    SCOPED_TRACE(code);
+    gradwin::ProjectSettings s = runtest::partialCca();
+    s.resultCodes.assign(s.resultCodes.size(), code);
+    LibraryRunProject p(s);
+    EXPECT_EQ(p.run(), gradwin::RunEnd::SucceededWithoutTables) << (p.boxes.shown.empty() ? "" : p.boxes.shown[0].text);
+    ASSERT_EQ(p.host.logged.size(), 1u);
+    EXPECT_NE(p.host.logged[0].find(" Eigenvalues"), std::string::npos);
+  }
   EXPECT_EQ(LibraryRunProject(runtest::partialCca()).run(), gradwin::RunEnd::Succeeded);
 }
 
