@@ -6,10 +6,10 @@
 namespace gradwin::wizard {
 namespace {
 
-// The radio ids of each group run in order; 103 (normalise samples) lies between.
-constexpr int kSamplesNone = 101, kSamplesCentre = 102, kSamplesBoth = 104;
-constexpr int kSpeciesNone = 105, kSpeciesCentre = 106, kSpeciesNorm = 107, kSpeciesBoth = 108,
-              kSpeciesErrorVariance = 109;
+// The radio ids of each group run in order: samples none, centred, normed, both (101-104);
+// species none, centred, normed, both, by error variance (105-109).
+constexpr int kSamplesNone = 101, kSamplesBoth = 104;
+constexpr int kSpeciesNone = 105, kSpeciesCentre = 106, kSpeciesNorm = 107, kSpeciesErrorVariance = 109;
 
 }  // namespace
 
@@ -50,16 +50,9 @@ bool CenteringPage::killActive() {
   return false;
 }
 
-bool CenteringPage::refused() {
-  const bool centreSamples = control(kSamplesCentre).on || control(kSamplesBoth).on;
-  const bool standardiseSpecies = control(kSpeciesNorm).on || control(kSpeciesBoth).on;
-  if (!(centreSamples && standardiseSpecies)) return false;
-  if (boxes()) boxes()->show(kRefusedCentring, kBoxExclamation, 3165);
-  return true;
-}
+// Every combination of centring by samples and by species is the engine's.
+int CenteringPage::wizBack() { return kTransform; }
 
-int CenteringPage::wizBack() { return refused() ? kStay : kTransform; }
-
-int CenteringPage::wizNext() { return refused() ? kStay : kEditChoices; }
+int CenteringPage::wizNext() { return kEditChoices; }
 
 }  // namespace gradwin::wizard

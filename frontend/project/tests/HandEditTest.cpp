@@ -357,6 +357,36 @@ std::string exampleEdited(const char* name, int line, const char* with, bool cut
   return lineEdited(testfolder::read(fs::path(GRADWIN_TEST_DATA) / "con" / name), line, with, cut);
 }
 
+// Centring or standardising by samples with standardising by species, in the partial RDA: the
+// engine runs each combination, and the front-end opens it without a word and saves it as read,
+// so that its file runs to the same SOL file.
+TEST(HandEditedProject, EveryCentringCombinationIsKeptAsTheEngineRunsIt) {
+  for (const auto& [species, samples] : {std::pair{2, 1}, std::pair{2, 3}, std::pair{3, 1}, std::pair{3, 3}}) {
+    SCOPED_TRACE("species " + std::to_string(species) + ", samples " + std::to_string(samples));
+    const std::string text =
+        lineEdited(exampleEdited("rda_partial_products.con", 24,
+                                 (" " + std::to_string(species) + " = centering/standardization by species").c_str()),
+                   25, (" " + std::to_string(samples) + " = centering/standardization by samples").c_str());
+    const fs::path dir = examples::valleyFolder();
+    testfolder::write(dir / "edited.con", text);
+    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0)
+        << testfolder::read(dir / "output.log");
+    const std::string sol = testfolder::read(dir / "valley.sol");
+
+    fakes::Services services;
+    gradwin::ProjectDocument doc(services.forDocument());
+    doc.setPath(dir / "edited.con");
+    ASSERT_TRUE(doc.initDoc());
+    doc.setPath(dir / "saved.con");
+    ASSERT_TRUE(doc.writeConFile());
+    EXPECT_TRUE(services.boxes.shown.empty()) << services.boxes.shown[0].text;
+    EXPECT_EQ(doc.settings().speciesCentring, species);
+    EXPECT_EQ(doc.settings().sampleCentring, samples);
+    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"saved.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0);
+    EXPECT_TRUE(testfolder::read(dir / "valley.sol") == sol) << "the saved file runs another analysis";
+  }
+}
+
 // Edits of the example projects that stop the engine in both builds: the front-end refuses
 // each at open, at the line where the engine stops and in its words, and shows nothing else;
 // where the engine would ask again for a variable that a step accepting the best took, which

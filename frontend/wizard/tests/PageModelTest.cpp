@@ -203,31 +203,26 @@ TEST(Transformation, ConstantsWithinTheirRange) {
   EXPECT_EQ(s.logC, answers::logConstantB(true).lo);
 }
 
-TEST(Centring, SampleCentringWithSpeciesStandardisingIsRefused) {
-  for (const int species : {107, 108}) {
-    for (const bool forward : {true, false}) {
-      BlankProject p;
-      p.doc.settings().analysisType = 1;
-      CenteringPage page(p.doc, kCentering);
-      page.setActive();
-      page.clicked(102);
-      page.clicked(species);
-      EXPECT_EQ(forward ? page.wizNext() : page.wizBack(), kStay);
-      ASSERT_EQ(p.services.boxes.shown.size(), 1u);
-      EXPECT_EQ(p.services.boxes.shown[0].text, kRefusedCentring);
-      EXPECT_EQ(p.services.boxes.shown[0].help, 3165);
+// Each centring by samples goes with each standardising by species, as the engine runs them:
+// the page goes on without a box and keeps the pair.
+TEST(Centring, EveryCombinationGoesOn) {
+  for (const int samples : {102, 103, 104}) {
+    for (const int species : {107, 108}) {
+      for (const bool forward : {true, false}) {
+        BlankProject p;
+        p.doc.settings().analysisType = 1;
+        CenteringPage page(p.doc, kCentering);
+        page.setActive();
+        page.clicked(samples);
+        page.clicked(species);
+        EXPECT_EQ(forward ? page.wizNext() : page.wizBack(), forward ? kEditChoices : kTransform);
+        EXPECT_TRUE(p.services.boxes.shown.empty());
+        EXPECT_FALSE(page.killActive());
+        EXPECT_EQ(p.doc.settings().sampleCentring, samples - 101);
+        EXPECT_EQ(p.doc.settings().speciesCentring, species - 105);
+      }
     }
   }
-  BlankProject p;
-  p.doc.settings().analysisType = 1;
-  CenteringPage page(p.doc, kCentering);
-  page.setActive();
-  page.clicked(103);  // standardising samples by norm goes with it
-  page.clicked(108);
-  EXPECT_EQ(page.wizNext(), kEditChoices);
-  page.killActive();
-  EXPECT_EQ(p.doc.settings().sampleCentring, 2);
-  EXPECT_EQ(p.doc.settings().speciesCentring, 3);
 }
 
 TEST(Centring, ConstrainedLinearAnalysesCentreTheSpecies) {
