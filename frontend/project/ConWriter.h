@@ -11,5 +11,7 @@ namespace gradwin {
 // without covariable blocks has one block, and an automatic selection keeps the number of
 // steps it wrote.
 std::string conFileText(ProjectSettings& s);
+// The file the project writes of its own, without the selection's lines kept as read.
+std::string conFileTextWithoutStepLines(const ProjectSettings& s);
 
 }  // namespace gradwin
