@@ -1,6 +1,5 @@
 #include "wizard/CenteringPage.h"
 
-#include "wizard/DesignCounts.h"
 #include "wizard/PageList.h"
 
 namespace gradwin::wizard {
@@ -25,15 +24,13 @@ void CenteringPage::setActive() {
   const int samples = s.sampleCentring >= 0 && s.sampleCentring <= 2 ? kSamplesNone + s.sampleCentring : kSamplesBoth;
   int species = s.speciesCentring >= 0 && s.speciesCentring <= 3 ? kSpeciesNone + s.speciesCentring
                                                                    : kSpeciesErrorVariance;
-  const int environment = availableEnv(s);
-  const int covariables = effectiveCovariables(s);
-  if (species == kSpeciesErrorVariance && environment == 0) species = kSpeciesCentre;
-  const bool mustCentre = s.analysisType == 2 || s.analysisType == 3 || (s.analysisType == 1 && covariables > 0);
-  if (mustCentre && (species == kSpeciesNone || species == kSpeciesNorm)) species = kSpeciesCentre;
+  // Every choice the engine offers, and only those: standardisation by error variance to a
+  // canonical analysis of environmental variables.
+  const bool errorVariance = isConstrained(s.analysisType) && availableEnv(s) > 0;
+  if (species == kSpeciesErrorVariance && !errorVariance) species = kSpeciesCentre;
   selectRadio(kSamplesNone, kSamplesBoth, samples);
   selectRadio(kSpeciesNone, kSpeciesErrorVariance, species);
-  control(kSpeciesErrorVariance).enabled = environment > 0;
-  control(kSpeciesNone).enabled = control(kSpeciesNorm).enabled = !mustCentre;
+  control(kSpeciesErrorVariance).enabled = errorVariance;
   buttons_ = kButtonBack | kButtonNext;
 }
 
