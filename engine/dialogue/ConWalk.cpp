@@ -91,11 +91,19 @@ std::vector<SampleRole> sampleRoles(const WalkedAnswers& answers, int count) {
 
 struct BlocksUnknown {};
 
+// One reading of a file. At each selection step that names a variable after a best that may
+// have taken it, `bestTook` chooses (in the order the steps come; false beyond its end) whether
+// the reading takes it as added, or as taken by a best, which the engine asks again for.
 class Walk {
  public:
   Walk(const std::vector<std::string>& lines, const std::string& unreadableRest, const EngineSettings& ini,
-       WalkData& data)
-      : lines_(lines), unreadableRest_(unreadableRest), ini_(ini), data_(data), correlations_(ini.correlationOutput) {}
+       WalkData& data, const std::vector<bool>& bestTook)
+      : lines_(lines),
+        unreadableRest_(unreadableRest),
+        ini_(ini),
+        data_(data),
+        bestTook_(bestTook),
+        correlations_(ini.correlationOutput) {}
 
   WalkedAnswers run() {
     try {
@@ -105,10 +113,11 @@ class Walk {
     } catch (const RefusedLine& refused) {
       throw RefusedAnswers(refused.refusal, a_);
     }
-    // A file the engine stops on says only why.
-    if (testIgnored_) data_.notice(WalkData::Notice::SelectionWithTest);
     return a_;
   }
+  // The steps met that only the data can read, each a choice of the reading.
+  std::size_t choicesMet() const { return choicesMet_; }
+  bool testIgnored() const { return testIgnored_; }
 
  private:
   void walk() {
@@ -570,8 +579,8 @@ class Walk {
   }
 
   void readFurtherAnalyses() {
-    const bool environment =
-        !a_.environmentalFile.empty() && variablesRemain(a_.environment, environmentalCount_);
+    const bool environment = !a_.environmentalFile.empty() && !a_.nothingSelected() &&
+                             variablesRemain(a_.environment, environmentalCount_);
     if (environment) a_.correlations = correlations();
     // The summary then takes the environmental variables kept and the scores of the axes, of
     // every active sample, for the correlations, t-values and biplot scores (after a
@@ -589,7 +598,9 @@ class Walk {
     // The engine asks on (the test, or the next analysis): the file must answer.
     required();
     --at_;
-    if (!isCanonicalAnalysis(a_.analysisType)) return furtherAnalysis(Question::FurtherAnalyses);
+    // The test of canonical axes is asked of an analysis that keeps environmental variables.
+    if (!isCanonicalAnalysis(a_.analysisType) || a_.nothingSelected())
+      return furtherAnalysis(Question::FurtherAnalyses);
     a_.testType = number(ask(Question::TestType, kTestType));
     if (a_.testType <= 0) return furtherAnalysis(Question::TestType);
     if (a_.forwardSelection >= 1) return readIgnoredTest();
@@ -809,9 +820,10 @@ class Walk {
   // it cannot add (no candidate, or one added already) is asked again. Only the data tell
   // which is the best, whether the basis refuses another, and whether the engine ends the
   // selection itself (then it passes over the steps left up to a 0, which reads alike); a
-  // variable added by number after a best may be one that best took. Each step's answers are
-  // kept as read. Without the candidates the file may end within the steps, and a number ends
-  // them.
+  // variable added by number after a best may be one that best took, and then the engine asks
+  // again: the reading chooses (bestTook_). The first 0 ends them; one before any variable is
+  // accepted selects none. Each step's answers are kept as read. Without the candidates the
+  // file may end within the steps, and a number ends them.
   void readSelectionSteps() {
     if (a_.forwardSelection != 1 && a_.forwardSelection != 2) return readFurtherAnalyses();
     auto candidates = keptOf(a_.environmentalFile, a_.environment, environmentalCount_);
@@ -822,7 +834,8 @@ class Walk {
     auto step = ask(Question::SelectionStep, kSelectionStep, kBlank);
     step.lo = a_.tested ? kTestBest : 0;
     if (candidates) step.hi = *std::max_element(candidates->begin(), candidates->end());
-    std::vector<int> accepted;
+    a_.firstStepLine = lineNumber() + 1;
+    std::vector<int> accepted, takenByBests;
     std::vector<std::vector<StepAnswer>> stepAnswers;
     std::vector<StepAnswer> before;  // the answers of the step being read
     int offered = kBest;
@@ -833,8 +846,10 @@ class Walk {
       const auto line = candidates ? std::optional<std::string>(required()) : next();
       if (!line) return;
       int n = number(step, *line);
-      if (n == 0 && accepted.empty()) stop(Fault::NothingSelected, lineNumber(), Question::SelectionStep, "0");
-      if (n == 0) break;
+      if (n == 0) {
+        a_.stepsEndedByZero = true;
+        break;
+      }
       if (n == kBlank) {
         n = offered;
       } else if (n < 0) {
@@ -858,13 +873,20 @@ class Walk {
       if (candidates && n != kBest && !contains(*candidates, n))
         stop(Fault::NotACandidate, lineNumber(), Question::SelectionStep, std::to_string(n));
       // One added before is collinear with the model: the engine asks again.
-      if (candidates && n != kBest && contains(accepted, n)) {
+      if (candidates && n != kBest && (contains(accepted, n) || contains(takenByBests, n))) {
         before.push_back({n, 0});
         continue;
       }
-      if (n != kBest && contains(accepted, kBest) && a_.dataDecidedStepLine == 0) {
-        a_.dataDecidedStepLine = lineNumber();
-        a_.dataDecidedVariable = n;
+      // A best that the reading has not yet given a variable may have taken this one.
+      const auto bests = static_cast<std::size_t>(std::count(accepted.begin(), accepted.end(), kBest));
+      if (candidates && n != kBest && bests > takenByBests.size()) {
+        if (a_.dataDecidedStepLine == 0) a_.dataDecidedStepLine = lineNumber();
+        const std::size_t choice = choicesMet_++;
+        if (choice < bestTook_.size() && bestTook_[choice]) {
+          takenByBests.push_back(n);
+          before.push_back({n, 0});
+          continue;
+        }
       }
       accepted.push_back(n);
       stepAnswers.push_back(std::exchange(before, {}));
@@ -898,6 +920,8 @@ class Walk {
   const std::string& unreadableRest_;
   const EngineSettings& ini_;
   WalkData& data_;
+  const std::vector<bool>& bestTook_;
+  std::size_t choicesMet_ = 0;
   std::size_t at_ = 0;
   WalkedAnswers a_;
   int correlations_;
@@ -916,9 +940,56 @@ std::vector<bool> activeSamples(const WalkedAnswers& answers, int count) {
   return active;
 }
 
+namespace {
+
+// Another reading of a file asks the data what the first asked, and tells nothing again.
+class QuietData : public WalkData {
+ public:
+  explicit QuietData(WalkData& data) : data_(data) {}
+  int variableCount(VariableFile file, const WalkedAnswers& a) override { return data_.variableCount(file, a); }
+  int blocks(const WalkedAnswers& a) override { return data_.blocks(a); }
+  int blockSize(int block, const WalkedAnswers& a) override { return data_.blockSize(block, a); }
+  std::optional<SpeciesTable> speciesTable(const WalkedAnswers& a) override { return data_.speciesTable(a); }
+  std::string unreadablePermutationFile(const std::string& name) override {
+    return data_.unreadablePermutationFile(name);
+  }
+
+ private:
+  WalkData& data_;
+};
+
+// The readings of steps that only the data can read, beyond which the file is taken as
+// stopping where its first reading stops.
+constexpr std::size_t kMostReadings = 64;
+
+}  // namespace
+
 WalkedAnswers walkCon(const std::vector<std::string>& lines, const EngineSettings& ini, WalkData& data,
                       const std::string& unreadableRest) {
-  return Walk(lines, unreadableRest, ini, data).run();
+  // First the reading whose bests took other variables than the steps name (the common run),
+  // then, where it stops, the others in turn: the first that runs is the file's.
+  QuietData quiet(data);
+  std::vector<std::vector<bool>> readings{{}};
+  std::optional<RefusedAnswers> firstStop;
+  for (std::size_t k = 0; k < readings.size() && k < kMostReadings; ++k) {
+    const std::vector<bool> bestTook = readings[k];
+    Walk walk(lines, unreadableRest, ini, k == 0 ? data : quiet, bestTook);
+    try {
+      WalkedAnswers a = walk.run();
+      // A file the engine stops on says only why.
+      if (walk.testIgnored()) data.notice(WalkData::Notice::SelectionWithTest);
+      return a;
+    } catch (const RefusedAnswers& refused) {
+      if (!firstStop) firstStop = refused;
+      for (std::size_t choice = bestTook.size(); choice < walk.choicesMet(); ++choice) {
+        std::vector<bool> other = bestTook;
+        other.resize(choice, false);
+        other.push_back(true);
+        readings.push_back(std::move(other));
+      }
+    }
+  }
+  throw *firstStop;
 }
 
 }  // namespace engine::answers

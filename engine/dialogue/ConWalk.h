@@ -52,8 +52,6 @@ enum class Fault {
   SizesUnfit,         // changed maximum sizes that leave no room for the data (SizeFit.h)
   NotACandidate,      // a selection step adds or tests a variable that is no candidate
   Unreadable,         // the line cannot be read (the token says why)
-  NothingSelected,    // an unattended selection ends before it accepts a variable: the library
-                      // stops, no explanatory variable remaining
   UnreadableFile,     // a file the run reads cannot be read (the token holds the engine's words)
 };
 
@@ -168,20 +166,24 @@ struct WalkedAnswers {
   int permutations = kPermutations.byDefault;
   bool permutationsRead = false;
   // The steps of an unattended selection: whether they test, and the variables they accept
-  // in order (numbers from 1; 0 for the best of its step, which the data decide). Empty when
-  // the file ends within them, which only a file whose candidates are unknown may.
+  // in order (numbers from 1; 0 for the best of its step, which the data decide; a number
+  // after a best as the reading takes it, walkCon). Empty when the file ends within them,
+  // which only a file whose candidates are unknown may.
   std::optional<bool> stepsTested;
   std::vector<int> acceptedSteps;
+  // A 0 ended the steps before every candidate was in.
+  bool stepsEndedByZero = false;
+  // The line of the first step, and of the first step that only the data can read: one that
+  // adds a variable by its number after a best that may have taken it (the engine then asks
+  // again, and reads the lines after it as other answers); 0 for none.
+  int firstStepLine = 0, dataDecidedStepLine = 0;
+  // The steps end before they accept a variable: the analysis goes on without environmental
+  // variables (no correlations, the output codes of the scores, no test of canonical axes).
+  bool nothingSelected() const { return stepsEndedByZero && acceptedSteps.empty(); }
   // What each accepted step answers before its variable (beside acceptedSteps), and what the
   // steps answer after the last of them, before the 0 that ends them.
   std::vector<std::vector<StepAnswer>> stepAnswers;
   std::vector<StepAnswer> answersBeforeEnd;
-  // The first step that adds a variable by its number after a step accepted the best: only the
-  // data tell whether that best was the variable, which the engine then asks again for (a
-  // reader that runs the file refuses it; one that takes a finished run's answers reads on as
-  // if the variable were added). 0 for none.
-  int dataDecidedStepLine = 0;
-  int dataDecidedVariable = 0;
   // The line and question that start another analysis with the current data (other than the
   // permutation test of this one), whose answers the walk does not read; 0 for none.
   int furtherAnalysisLine = 0;
@@ -244,7 +246,10 @@ std::vector<bool> activeSamples(const WalkedAnswers& answers, int count);
 
 // Walks the lines of a CON file; unasked and blank answers take the defaults where the engine
 // takes them (the initialization file's, `ini`, or an earlier answer's). Throws RefusedAnswers
-// where the engine would stop. `unreadableRest`, when not empty, says why the file cannot be
+// where the engine would stop. Selection steps that only the data can read are read as the run
+// whose bests took other variables than the steps name, or, where that run stops, as the first
+// run that goes on whose bests took some of them; where none goes on, the walk throws where
+// the first stops. `unreadableRest`, when not empty, says why the file cannot be
 // read past `lines` (a line too long): the walk stops there if it reads on, as the engine does.
 WalkedAnswers walkCon(const std::vector<std::string>& lines, const EngineSettings& ini, WalkData& data,
                       const std::string& unreadableRest = {});

@@ -488,8 +488,6 @@ TEST(ConWalk, SelectionStepsAsTheEngineAsksThem) {
       {"every candidate in, no end line", {false, {" ,,,,,,,", " 3", ""}}, 3, std::nullopt, {0, 3, 0}},
       {"a variable added again is asked again", {false, {" 2", " 2", " 1,5", " 0"}}, 3, std::nullopt, {2, 1}},
       {"a test offers its variable", {true, {" -3", " 99", "", " -999", " 99", " 0"}}, 3, std::nullopt, {3}},
-      {"no variable accepted", {true, {" -999", " 99", " 0"}}, 3,
-       Stop{answers::Fault::NothingSelected, answers::Question::SelectionStep, 2}, {}},
       {"the file ends within the steps", {false, {" ,,,,,,,"}, true}, 3,
        Stop{answers::Fault::Ended, answers::Question::LongDialogue, 1}, {}},
       {"an added variable that was deleted", {false, {" 2"}, false, {" -1", " 2", " 0", " 0 0"}}, 3,
@@ -552,31 +550,74 @@ TEST(ConWalk, EachStepsAnswersAreKeptAsRead) {
   EXPECT_EQ(a.stepAnswers, (std::vector<std::vector<Step>>{{{-3, 99}}, {{3, 0}, {answers::kTestBest, -49}}}));
   EXPECT_EQ(a.answersBeforeEnd, (std::vector<Step>{{answers::kTestBest, -49}}));
   EXPECT_EQ(a.permutations, 99);
-  EXPECT_EQ(a.dataDecidedStepLine, 0);
 }
 
-// A step that adds a variable by number after a step that accepted the best is one only the
-// data can read: that best may have been the variable, which the engine asks again for. A
-// variable named before, or a best after named ones, is no such step.
-TEST(ConWalk, AVariableAddedByNumberAfterABestIsTheDatas) {
+// A 0 before any variable is accepted selects none: the engine goes on without the
+// environmental variables, asking no correlations, the output codes of the scores, and after
+// "1 = more analyses" no test of canonical axes but another analysis.
+TEST(ConWalk, ASelectionOfNoneGoesOnWithoutTheEnvironmentalVariables) {
+  for (const bool tested : {false, true}) {
+    SCOPED_TRACE(tested ? "tested" : "untested");
+    std::vector<std::string> steps;
+    if (tested) steps = {" -999", " 99"};
+    steps.insert(steps.end(), {" 0", " 2 2", " 1", " 0"});
+    const SelectionFile file{tested, steps, true};
+    DataOfTheWalk data;
+    data.variables = 3;
+    const answers::WalkedAnswers a = answers::walkCon(file.lines(), engine::EngineSettings(), data);
+    EXPECT_TRUE(a.nothingSelected());
+    EXPECT_TRUE(a.acceptedSteps.empty());
+    EXPECT_EQ(a.answersBeforeEnd.size(), tested ? 1u : 0u);
+    EXPECT_FALSE(a.correlations.has_value());
+    EXPECT_EQ(a.outputPlaces, answers::kScorePlaces);
+    EXPECT_EQ(a.outputCodesLine, " 2 2");
+    EXPECT_EQ(a.furtherAnalysisLine, file.first() + static_cast<int>(steps.size()) - 2);
+    EXPECT_EQ(a.testType, 0);
+  }
+}
+
+// A step that adds a variable by its number after a best is one only the data can read: that
+// best may have taken the variable, and then the engine asks again, reading the lines after it
+// as other answers. The walk reads it as the run whose bests took other variables; where that
+// run stops, as the first that goes on; where none goes on, it stops where the first stops.
+TEST(ConWalk, StepsThatOnlyTheDataCanReadAreReadAsARunThatGoesOn) {
+  using Step = answers::StepAnswer;
   const struct {
     const char* what;
     SelectionFile file;
-    int line;  // of the step, counted from the first; -1 for none
-    int variable;
+    std::vector<int> accepted;
+    std::vector<std::vector<Step>> stepAnswers;
+    std::optional<int> stops;  // the line where every run stops, counted from the first step
   } cases[] = {
-      {"a number after a best", {false, {"", " 2", " 0"}}, 1, 2},
-      {"a tested variable accepted after a best", {true, {" -999", " 9", "", " -3", " 9", "", " 0"}}, 5, 3},
-      {"a number named again after a best", {false, {" 2", "", " 2", " 0"}}, -1, 0},
-      {"bests after a number", {false, {" 2", "", ""}}, -1, 0},
+      {"a number after a best", {false, {"", " 2", " 0"}}, {0, 2}, {{}, {}}, std::nullopt},
+      // Added, the number completes the candidates and the 0 answers the correlations; the
+      // lines after it answer nothing the engine asks. Taken by the best, it is asked again.
+      {"a number after a best that only a run asking again reads", {false, {"", " 2", "", " 0"}}, {0, 0},
+       {{}, {{2, 0}}}, std::nullopt},
+      {"a number after a best that every run stops on", {false, {"", " 2", " 0"}, true}, {}, {}, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     DataOfTheWalk data;
     data.variables = 3;
-    const answers::WalkedAnswers a = answers::walkCon(c.file.lines(), engine::EngineSettings(), data);
-    EXPECT_EQ(a.dataDecidedStepLine, c.line < 0 ? 0 : c.file.first() + c.line);
-    EXPECT_EQ(a.dataDecidedVariable, c.variable);
+    try {
+      const answers::WalkedAnswers a = answers::walkCon(c.file.lines(), engine::EngineSettings(), data);
+      ASSERT_FALSE(c.stops) << "taken";
+      EXPECT_EQ(a.acceptedSteps, c.accepted);
+      EXPECT_EQ(a.stepAnswers, c.stepAnswers);
+      EXPECT_EQ(a.firstStepLine, c.file.first());
+      EXPECT_EQ(a.dataDecidedStepLine, c.file.first() + 1);
+    } catch (const answers::RefusedAnswers& refused) {
+      ASSERT_TRUE(c.stops) << "refused at line " << refused.refusal.line;
+      EXPECT_EQ(refused.refusal.fault, answers::Fault::Ended);
+      EXPECT_EQ(refused.refusal.line, c.file.first() + *c.stops);
+    }
+  }
+  // A variable named again after it was added, and bests after a number, are no such steps.
+  for (const SelectionFile& file : {SelectionFile{false, {" 2", "", " 2", " 0"}}, SelectionFile{false, {" 2", "", ""}}}) {
+    DataOfTheWalk data;
+    data.variables = 3;
+    EXPECT_EQ(answers::walkCon(file.lines(), engine::EngineSettings(), data).dataDecidedStepLine, 0);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "dialogue/SizeFit.h"
 #include "format/InputFile.h"
 #include "project/ConQuestions.h"
+#include "project/ConWriter.h"
 #include "project/DataFileCheck.h"
 #include "project/DataFileLoading.h"
 #include "project/DocumentServices.h"
@@ -93,10 +94,6 @@ ParseError refusalOf(const answers::Refusal& r) {
                   r.unfit.detail,
               q.number, q.help};
     case Fault::Unreadable: return {r.token, 5154, 3045};
-    case Fault::NothingSelected:
-      return {"No explanatory variables remained\r\nLine " + std::to_string(r.line) + " (" + q.name +
-                  "): the selection ends before it accepts a variable",
-              q.number, q.help};
     case Fault::NotACandidate:
       return {"Incorrect variable # in forward selection\r\nLine " + std::to_string(r.line) + " (" + q.name +
                   "): variable " + r.token + " is no candidate of the selection",
@@ -123,21 +120,6 @@ ParseError furtherAnalysisRefusal(const answers::WalkedAnswers& a) {
   const questions::QuestionWords q = wordsOf(a.furtherAnalysisQuestion);
   return {"Gradix for Windows runs one analysis per project\r\nLine " + std::to_string(a.furtherAnalysisLine) + " (" +
               q.name + "): another analysis with the current data follows; run this file in the console program",
-          q.number, q.help};
-}
-
-// A step that adds a variable by number after a step that accepted the best: only the data
-// tell whether that best was the variable, and the engine asks again for a variable it has
-// added, reading the lines after it as other answers. A project written back would be
-// another run.
-ParseError dataDecidedStepRefusal(const answers::WalkedAnswers& a) {
-  const questions::QuestionWords q = wordsOf(Question::SelectionStep);
-  const std::string variable = std::to_string(a.dataDecidedVariable);
-  return {"Forward selection steps that only the data can read\r\nLine " + std::to_string(a.dataDecidedStepLine) +
-              " (" + q.name + "): variable " + variable +
-              " follows a step that accepts the best, which may be variable " + variable +
-              " (the engine then asks again); name the variable of each step before it, or run this file in the "
-              "console program",
           q.number, q.help};
 }
 
@@ -213,12 +195,15 @@ class ConReader : public answers::WalkData {
     try {
       const answers::WalkedAnswers a = answers::walkCon(lines, ini_, *this, unreadableRest);
       if (a.furtherAnalysisLine > 0) throw furtherAnalysisRefusal(a);
-      if (a.dataDecidedStepLine > 0) throw dataDecidedStepRefusal(a);
       applyBeforeTests(a);
       applyTests(a);
+      s_.stepLinesAsRead.clear();
+      s_.writtenWithoutStepLines.clear();
+      // Steps only the data can read stand as read, with the lines after them, which the run
+      // may read as other answers; but for a test after them, which the project leaves out.
+      if (a.dataDecidedStepLine > 0 && !testIgnored_)
+        s_.stepLinesAsRead.assign(lines.begin() + a.firstStepLine - 1, lines.end());
     } catch (const answers::RefusedAnswers& refused) {
-      // Past a step that only the data can read, the lines may answer other questions.
-      if (refused.read.dataDecidedStepLine > 0) throw dataDecidedStepRefusal(refused.read);
       throw refusalOf(refused.refusal);
     }
   }
@@ -304,6 +289,7 @@ class ConReader : public answers::WalkData {
   }
 
   void notice(Notice notice) override {
+    if (notice == Notice::SelectionWithTest) testIgnored_ = true;
     if (!doc_.services().boxes) return;
     if (notice == Notice::SelectionWithTest)
       doc_.services().boxes->show("Gradix for Windows does not support forward selection\n\rand permutation tests "
@@ -329,6 +315,7 @@ class ConReader : public answers::WalkData {
     // Detrending is set by the file only for detrended analyses; the others keep the
     // record's, which they do not use.
     s_.forwardSelection = s_.permutationTest = s_.autoSelection = false;
+    s_.nothingSelected = s_.everyCandidateAnswer = false;
     if (a.longDialogue && answers::asksForwardSelection(a.analysisType, !a.environmentalFile.empty())) {
       const int fs = a.forwardSelection;
       s_.forwardSelection = fs >= 1;
@@ -432,7 +419,10 @@ class ConReader : public answers::WalkData {
     }
     if (a.stepsTested) {
       s_.permutationTest = *a.stepsTested;
-      if (s_.bestK >= 0) s_.bestK = static_cast<int>(a.acceptedSteps.size());
+      // Answer 2 reads its steps as 1 does: steps that a 0 ends are that many, the answer kept.
+      s_.everyCandidateAnswer = s_.bestK < 0 && a.stepsEndedByZero;
+      if (s_.bestK >= 0 || s_.everyCandidateAnswer) s_.bestK = static_cast<int>(a.acceptedSteps.size());
+      s_.nothingSelected = a.nothingSelected();
       if (std::any_of(a.acceptedSteps.begin(), a.acceptedSteps.end(), [](int n) { return n != 0; }))
         s_.acceptedVariables = a.acceptedSteps;
       if (!answersOfItsOwn(a)) {
@@ -513,6 +503,7 @@ class ConReader : public answers::WalkData {
   ProjectSettings& s_;
   engine::EngineSettings ini_;
   bool blocksComputed_ = false;
+  bool testIgnored_ = false;  // a test after the selection, which the project leaves out
   VariableList covar_{&s_.delCovar};
   VariableList env_{&s_.delEnv};
   VariableList suppl_{&s_.delSuppl};
@@ -561,7 +552,9 @@ bool readConFile(ProjectDocument& doc) {
   dropRepeatedItems(s);
   if (!checkDataFiles(doc)) return false;
   reader.settleSelections();
-  return doc.validate(true, false);
+  if (!doc.validate(true, false)) return false;
+  if (!s.stepLinesAsRead.empty()) s.writtenWithoutStepLines = conFileTextWithoutStepLines(s);
+  return true;
 }
 
 }  // namespace gradwin

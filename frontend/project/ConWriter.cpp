@@ -45,7 +45,7 @@ void writeHead(ConLines& out, const ProjectSettings& s) {
 int forwardSelectionAnswer(const ProjectSettings& s) {
   if (!s.forwardSelection) return 0;
   if (!s.autoSelection) return 3;
-  return s.bestK < 0 ? 2 : 1;
+  return s.bestK < 0 || s.everyCandidateAnswer ? 2 : 1;
 }
 
 int scalingAnswer(const ProjectSettings& s) {
@@ -219,10 +219,14 @@ void writeStep(ConLines& out, const ProjectSettings& s, int k, std::string_view 
 
 // The selection steps of an unattended selection. The steps end with a 0 unless they
 // accept every candidate: the engine ends the selection itself once every candidate is in
-// (or none is left that improves the fit, when it skips the steps left over).
+// (or none is left that improves the fit, when it skips the steps left over). A selection of
+// none answers what its file answered before its 0.
 void writeSelectionSteps(ConLines& out, ProjectSettings& s) {
   const int candidates = availableEnv(s);
-  if (s.bestK < 0) {
+  if (s.nothingSelected) {
+    writeStepAnswers(out, s, 0, true);
+    out << "  0 = end of forward selection\n";
+  } else if (s.bestK < 0) {
     for (int k = 0; k < candidates; ++k) writeStep(out, s, k, "accept the variable");
   } else {
     s.bestK = std::clamp(s.bestK, 1, std::max(candidates, 1));
@@ -234,9 +238,9 @@ void writeSelectionSteps(ConLines& out, ProjectSettings& s) {
   }
 }
 
-// The selection's head and, for an unattended one, its steps; the analysis of the chosen
-// variables follows as after any selection.
-void writeForwardSelection(ConLines& out, ProjectSettings& s) {
+// The selection's head and, for an unattended one, its steps (or the file's lines from them
+// to its end, as read); the analysis of the chosen variables follows as after any selection.
+void writeForwardSelection(ConLines& out, ProjectSettings& s, bool stepLinesAsRead) {
   if (!s.forwardSelection) return;
   if (namesEnvFile(s)) out << " " << s.selectionCorrelations << " = " << comment(answers::kCorrelations) << "\n";
   if (s.permutationTest) {
@@ -245,7 +249,9 @@ void writeForwardSelection(ConLines& out, ProjectSettings& s) {
   } else {
     out << " 0 = no permutation test in forw. selection\n";
   }
-  if (s.autoSelection) writeSelectionSteps(out, s);
+  if (!s.autoSelection) return;
+  if (!stepLinesAsRead) return writeSelectionSteps(out, s);
+  for (const std::string& line : s.stepLinesAsRead) out << line << "\n";
 }
 
 // The codes as the project holds them, a place each; a blank line stays blank, so that the
@@ -288,6 +294,9 @@ void writeAfterOptions(ConLines& out, ProjectSettings& s) {
 }  // namespace
 
 std::string conFileText(ProjectSettings& s) {
+  // The file's lines from its steps on stand while the project is the one read.
+  const bool stepLinesAsRead = !s.stepLinesAsRead.empty() && s.forwardSelection && s.autoSelection &&
+                               conFileTextWithoutStepLines(s) == s.writtenWithoutStepLines;
   ConLines out;
   writeHead(out, s);
   writeOptions(out, s);
@@ -295,9 +304,15 @@ std::string conFileText(ProjectSettings& s) {
   writeTransformation(out, s);
   writeWeights(out, s);
   writeCentring(out, s);
-  writeForwardSelection(out, s);
-  writeAfterOptions(out, s);
+  writeForwardSelection(out, s, stepLinesAsRead);
+  if (!stepLinesAsRead) writeAfterOptions(out, s);
   return out.text();
+}
+
+std::string conFileTextWithoutStepLines(const ProjectSettings& s) {
+  ProjectSettings plain = s;
+  plain.stepLinesAsRead.clear();
+  return conFileText(plain);
 }
 
 }  // namespace gradwin

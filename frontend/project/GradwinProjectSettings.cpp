@@ -28,7 +28,8 @@ bool namesEnvFile(const ProjectSettings& s) { return !s.envFile.empty() && s.nEn
 bool namesCovarFile(const ProjectSettings& s) { return !s.covarFile.empty() && s.nCovar > 0; }
 
 std::size_t resultCodePlaces(const ProjectSettings& s) {
-  return engine::answers::resultPlaces(namesEnvFile(s) && availableEnv(s) > 0);
+  const bool noneSelected = s.forwardSelection && s.autoSelection && s.nothingSelected;
+  return engine::answers::resultPlaces(namesEnvFile(s) && availableEnv(s) > 0 && !noneSelected);
 }
 
 std::size_t supplResultCodePlaces(const ProjectSettings& s) {

@@ -100,6 +100,14 @@ struct ProjectSettings {
   bool permutationTest = false;
   bool autoSelection = false;
   int bestK = 0;       // negative: every candidate is accepted in turn
+  // A file's unattended selection whose steps end before they accept a variable (a 0 first):
+  // the analysis goes on without the environmental variables. Kept until the wizard's K is
+  // edited.
+  bool nothingSelected = false;
+  // A file's answer 2 (every candidate) to a selection whose steps a 0 ends before every
+  // candidate is in: the engine reads those steps as it reads them after 1, printing the
+  // answer, so the answer is kept with the steps.
+  bool everyCandidateAnswer = false;
   // The variables that the steps of an unattended selection add by number, in order (from 1;
   // 0 where a step adds the best): kept as a file names them and written back.
   std::vector<int> acceptedVariables;
@@ -109,6 +117,13 @@ struct ProjectSettings {
   // project's number of permutations is the first test's (the wizard edits that one for all).
   std::vector<std::vector<engine::answers::StepAnswer>> stepAnswers;
   std::vector<engine::answers::StepAnswer> answersBeforeEnd;
+  // The lines of a file from its first selection step to its end, as read, when a step only the
+  // data can read (a variable named after a best that may have taken it: the engine then asks
+  // again and reads the lines after it as other answers); and the file the project wrote
+  // without them when it was read. While the project writes that file still, the lines are
+  // written back as they are, so that the run reads them as it read the file's.
+  std::vector<std::string> stepLinesAsRead;
+  std::string writtenWithoutStepLines;
   int detrending = 1;  // 0 none, 1 segments, 2-4 polynomial order
   // Answers that the wizard does not edit but a file may hold: kept as read and written back.
   // The maximum sizes that a file changes (none: the engine's own).

@@ -73,7 +73,7 @@ bool ProjectDocument::saveAs(const std::filesystem::path& path) {
   return false;
 }
 
-bool ProjectDocument::validate(bool show, bool warn) {
+bool ProjectDocument::validate(bool show, bool warn) const {
   return validateProject(settings_, show, warn, ValidationContext{services_.boxes, folder()});
 }
 

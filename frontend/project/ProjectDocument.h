@@ -54,7 +54,7 @@ class ProjectDocument {
   std::string saveRefusal(const std::filesystem::path& path) const { return disk_.saveRefusal(path.string()); }
 
   // Validation of the record, shown through the application's boxes when show is on.
-  bool validate(bool show, bool warn);
+  bool validate(bool show, bool warn) const;
 
   // Writes the CON file at the document's path (its folder checked first, then the project
   // validated) and makes the SOL file's

@@ -162,9 +162,6 @@ class Reporter {
   void numberedWarning(const std::string& text, int number, int help) {
     if (boxes_ && warn_) boxes_->showNumbered(text, kBoxExclamation, number, help);
   }
-  void note(const std::string& text, int help) {
-    if (boxes_) boxes_->show(text, kBoxInformation, help);
-  }
 
  private:
   MessageBoxes* boxes_;
@@ -219,7 +216,7 @@ std::string nameInProject(const std::filesystem::path& chosen, const std::filesy
   return inFolder && file.has_filename() ? file.filename().string() : chosen.string();
 }
 
-bool validateProject(ProjectSettings& s, bool show, bool warn, const ValidationContext& context) {
+bool validateProject(const ProjectSettings& s, bool show, bool warn, const ValidationContext& context) {
   Reporter report(context.boxes, show, warn);
   if (const auto f = firstError(s)) return fail(report, *f);
   if (isLinear(s.analysisType) && (s.logA < 1 || s.logC < 1))
@@ -234,13 +231,6 @@ bool validateProject(ProjectSettings& s, bool show, bool warn, const ValidationC
                    "  of the selected variables",
                    kBoxInformation, 3041);
   if (show) noteSharedVariables(s, report);
-  if (show && isLinear(s.analysisType) && (s.sampleCentring == 1 || s.sampleCentring == 3) &&
-      (s.speciesCentring == 2 || s.speciesCentring == 3)) {
-    report.note("Project warning:\r\nCombination of centering by samples and\r\nstandardizing by species not "
-                "supported!\r\nChanged to no sample standardization or centering",
-                3165);
-    s.sampleCentring = 0;
-  }
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The gate before a project is written, run or handed to the graphing program: stops at the
-// first error; shows a few warnings and notes along the way; may correct one setting.
+// first error; shows a few warnings and notes along the way. It changes nothing: a project
+// holds the analysis the engine runs.
 #include <filesystem>
 
 #include "services/MessageBoxes.h"
@@ -16,9 +17,9 @@ struct ValidationContext {
   std::filesystem::path projectFolder;  // relative data-file paths are found here
 };
 
-// With show off nothing is shown and nothing corrected; warnings and notes need both flags,
-// except the centring correction, which needs show only. True when the project is consistent.
-bool validateProject(ProjectSettings& s, bool show, bool warn, const ValidationContext& context);
+// With show off nothing is shown; warnings and notes need both flags. True when the project
+// is consistent.
+bool validateProject(const ProjectSettings& s, bool show, bool warn, const ValidationContext& context);
 
 // The path as the project's folder makes it: relative paths are beside the project.
 std::filesystem::path besideProject(const std::string& path, const std::filesystem::path& projectFolder);

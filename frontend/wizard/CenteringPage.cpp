@@ -1,15 +1,14 @@
 #include "wizard/CenteringPage.h"
 
-#include "wizard/DesignCounts.h"
 #include "wizard/PageList.h"
 
 namespace gradwin::wizard {
 namespace {
 
-// The radio ids of each group run in order; 103 (normalise samples) lies between.
-constexpr int kSamplesNone = 101, kSamplesCentre = 102, kSamplesBoth = 104;
-constexpr int kSpeciesNone = 105, kSpeciesCentre = 106, kSpeciesNorm = 107, kSpeciesBoth = 108,
-              kSpeciesErrorVariance = 109;
+// The radio ids of each group run in order: samples none, centred, normed, both (101-104);
+// species none, centred, normed, both, by error variance (105-109).
+constexpr int kSamplesNone = 101, kSamplesBoth = 104;
+constexpr int kSpeciesNone = 105, kSpeciesCentre = 106, kSpeciesNorm = 107, kSpeciesErrorVariance = 109;
 
 }  // namespace
 
@@ -25,15 +24,13 @@ void CenteringPage::setActive() {
   const int samples = s.sampleCentring >= 0 && s.sampleCentring <= 2 ? kSamplesNone + s.sampleCentring : kSamplesBoth;
   int species = s.speciesCentring >= 0 && s.speciesCentring <= 3 ? kSpeciesNone + s.speciesCentring
                                                                    : kSpeciesErrorVariance;
-  const int environment = availableEnv(s);
-  const int covariables = effectiveCovariables(s);
-  if (species == kSpeciesErrorVariance && environment == 0) species = kSpeciesCentre;
-  const bool mustCentre = s.analysisType == 2 || s.analysisType == 3 || (s.analysisType == 1 && covariables > 0);
-  if (mustCentre && (species == kSpeciesNone || species == kSpeciesNorm)) species = kSpeciesCentre;
+  // Every choice the engine offers, and only those: standardisation by error variance to a
+  // canonical analysis of environmental variables.
+  const bool errorVariance = isConstrained(s.analysisType) && availableEnv(s) > 0;
+  if (species == kSpeciesErrorVariance && !errorVariance) species = kSpeciesCentre;
   selectRadio(kSamplesNone, kSamplesBoth, samples);
   selectRadio(kSpeciesNone, kSpeciesErrorVariance, species);
-  control(kSpeciesErrorVariance).enabled = environment > 0;
-  control(kSpeciesNone).enabled = control(kSpeciesNorm).enabled = !mustCentre;
+  control(kSpeciesErrorVariance).enabled = errorVariance;
   buttons_ = kButtonBack | kButtonNext;
 }
 
@@ -50,16 +47,9 @@ bool CenteringPage::killActive() {
   return false;
 }
 
-bool CenteringPage::refused() {
-  const bool centreSamples = control(kSamplesCentre).on || control(kSamplesBoth).on;
-  const bool standardiseSpecies = control(kSpeciesNorm).on || control(kSpeciesBoth).on;
-  if (!(centreSamples && standardiseSpecies)) return false;
-  if (boxes()) boxes()->show(kRefusedCentring, kBoxExclamation, 3165);
-  return true;
-}
+// Every combination of centring by samples and by species is the engine's.
+int CenteringPage::wizBack() { return kTransform; }
 
-int CenteringPage::wizBack() { return refused() ? kStay : kTransform; }
-
-int CenteringPage::wizNext() { return refused() ? kStay : kEditChoices; }
+int CenteringPage::wizNext() { return kEditChoices; }
 
 }  // namespace gradwin::wizard

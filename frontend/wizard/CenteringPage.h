@@ -12,13 +12,6 @@ class CenteringPage : public WizardPage {
   int wizBack() override;
   int wizNext() override;
   int helpContext() const override { return 1231; }
-
- private:
-  // Centring samples with standardising species is refused, with its box.
-  bool refused();
 };
-
-inline constexpr const char* kRefusedCentring =
-    "Combination of centering by samples and standardizing by species not supported";
 
 }  // namespace gradwin::wizard

@@ -19,16 +19,16 @@ void ForwardSelectionPage::load() {
   control(kBestK).text = std::to_string(n);
   control(kPermutations).text = std::to_string(s.nPermutations);
   int radio = kManual;
-  everyCandidate_ = false;
+  keptSteps_ = false;
   if (!s.forwardSelection) {
     radio = kNoSelection;
   } else if (s.autoSelection) {
     radio = kAutomatic;
-    // Testing every candidate (a negative K) has no control here: K shows n and the choice
-    // stays until K is edited.
-    everyCandidate_ = s.bestK < 0;
-    if (!everyCandidate_ && (s.bestK == 0 || s.bestK > n)) s.bestK = n;
-    control(kBestK).text = std::to_string(everyCandidate_ ? n : s.bestK);
+    // Accepting every candidate (a negative K) or none has no control here: K shows n or 0
+    // and the choice stays until K is edited.
+    keptSteps_ = s.bestK < 0 || s.nothingSelected;
+    if (!keptSteps_ && (s.bestK == 0 || s.bestK > n)) s.bestK = n;
+    control(kBestK).text = std::to_string(s.nothingSelected ? 0 : keptSteps_ ? n : s.bestK);
   }
   shownK_ = control(kBestK).text;
   selectRadio(kNoSelection, kAutomatic, radio);
@@ -60,11 +60,15 @@ bool ForwardSelectionPage::killActive() {
   s.forwardSelection = !control(kNoSelection).on;
   s.autoSelection = control(kAutomatic).on;
   // K follows the data as they are now; a disabled field never keeps the page.
-  // An untouched K keeps testing every candidate.
-  if (control(kAutomatic).on && !(everyCandidate_ && control(kBestK).text == shownK_)) {
+  // An untouched K keeps accepting every candidate, or none.
+  if (control(kAutomatic).on && !(keptSteps_ && control(kBestK).text == shownK_)) {
     const IntegerValidator kRange(1, availableEnv(s));
-    if (kRange.check(control(kBestK).text, boxes())) s.bestK = static_cast<int>(IntegerValidator::value(control(kBestK).text));
-    else refused = true;
+    if (kRange.check(control(kBestK).text, boxes())) {
+      s.bestK = static_cast<int>(IntegerValidator::value(control(kBestK).text));
+      s.nothingSelected = false;
+    } else {
+      refused = true;
+    }
   }
   s.permutationTest = control(kUseTests).on;
   s.reducedModel = !control(kFullModel).on;

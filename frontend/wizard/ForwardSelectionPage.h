@@ -29,8 +29,10 @@ class ForwardSelectionPage : public WizardPage {
   void load();
   void enableControls();
 
-  bool everyCandidate_ = false;  // the stored selection tests every candidate
-  std::string shownK_;           // K as the page showed it
+  // The stored selection accepts every candidate, or none (a file's): K has no value for it,
+  // and the selection stays until K is edited.
+  bool keptSteps_ = false;
+  std::string shownK_;  // K as the page showed it
 };
 
 }  // namespace gradwin::wizard

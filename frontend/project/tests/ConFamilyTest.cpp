@@ -1,9 +1,10 @@
 // One CON file, one analysis, whoever reads it, with or without an initialization file beside
 // it: the console engine and the engine library run it to the same SOL file or both refuse it;
-// the front-end opens it exactly when they run it (but for a file of more than one analysis, and
-// one whose selection steps only the data can read, which it refuses), and the file it writes
-// back runs to the same SOL file and the same tests in its print file; the graphing program
-// imports it exactly when they run it, with the answers the front-end took.
+// the front-end opens it exactly when they run it (but for a file of more than one analysis,
+// which it refuses, and one that runs or stops by what only the run finds in the data, which it
+// opens), and the file it writes back runs to the same SOL file and the same tests in its print
+// file, or stops alike; the graphing program imports it exactly when they run it, with the
+// answers the front-end took.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,7 +82,20 @@ struct EngineRun {
   std::string sol;
   std::vector<std::string> tests;
   std::string said;
+  std::string stop;  // the last two lines of the log of a run that stopped: why, and what it left
 };
+
+// The last two lines that are not blank.
+std::string lastLines(const std::string& text) {
+  std::vector<std::string> kept;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.find_first_not_of(" \r") != std::string::npos) kept.push_back(line);
+  if (kept.size() > 2) kept.erase(kept.begin(), kept.end() - 2);
+  std::string joined;
+  for (const std::string& line : kept) joined += line + "\n";
+  return joined;
+}
 
 // The files of the edits, which a run reads: the data and permutations, the CON and
 // initialization files. Every other file is an output.
@@ -101,7 +115,11 @@ EngineRun runEngine(const char* program, const fs::path& dir, const std::string&
   EngineRun r;
   r.ran = outcome.exitStatus == 0;
   r.said = outcome.output;
-  if (fs::exists(dir / "output.log")) r.said += testfolder::read(dir / "output.log");
+  if (fs::exists(dir / "output.log")) {
+    const std::string log = testfolder::read(dir / "output.log");
+    r.said += log;
+    if (!r.ran) r.stop = lastLines(log);
+  }
   for (const auto& entry : fs::directory_iterator(dir)) {
     if (isInput(entry.path()) || entry.path().filename() == "output.log") continue;
     if (isSol(entry.path())) r.sol = testfolder::read(entry.path());
@@ -137,7 +155,11 @@ void expectWrittenBackToTheSameRun(gradwin::ProjectSettings s, const std::string
   if (written == text) return;
   testfolder::write(dir / "rewritten.con", written);
   const EngineRun rewritten = runEngine(GRADIX_PROGRAM, dir, "rewritten.con");
-  EXPECT_TRUE(rewritten.ran) << rewritten.said;
+  EXPECT_EQ(rewritten.ran, console.ran) << rewritten.said;
+  if (!console.ran) {
+    EXPECT_EQ(rewritten.stop, console.stop) << "the front-end wrote\n" << written;
+    return;
+  }
   EXPECT_EQ(rewritten.sol, console.sol) << "the front-end wrote\n" << written;
   EXPECT_EQ(rewritten.tests, testIgnored ? selectionTests(console.tests) : console.tests)
       << "the front-end wrote\n" << written;
@@ -172,12 +194,10 @@ void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
     EXPECT_NE(messages.shown.find("SOL file name is empty!"), std::string::npos) << messages.shown;
     return;
   }
-  // A file that goes on to a further analysis with the same data is more than a project, and
-  // one whose selection steps name a variable that a step accepting the best may have taken
-  // is one only the data can read: the front-end refuses them, whether the engine runs them to
-  // their end or not, and the graphing program imports the first analysis of a run that ended.
-  if (frontEndSaid.find("runs one analysis per project") != std::string::npos ||
-      frontEndSaid.find("steps that only the data can read") != std::string::npos) {
+  // A file that goes on to a further analysis with the same data is more than a project: the
+  // front-end refuses it, whether the engine runs it to its end or not, and the graphing
+  // program imports the first analysis of a run that ended.
+  if (frontEndSaid.find("runs one analysis per project") != std::string::npos) {
     EXPECT_FALSE(opened);
     if (!console.ran) return;
     grapher::ConInfo info;
@@ -185,6 +205,13 @@ void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
     EXPECT_TRUE(info.ReadConFile((dir / "family.con").string(), messages)) << messages.shown;
     return;
   }
+  // Where only the run finds whether the engine stops (selection steps that name a variable a
+  // best may have taken, kept as read; a file of permutations whose records run out), the
+  // front-end opens the file, and its file stops alike.
+  const bool stopOfTheData = !doc.settings().stepLinesAsRead.empty() ||
+                             console.stop.find("values read for next permutation do not form a permutation") !=
+                                 std::string::npos;
+  if (opened && !console.ran && stopOfTheData) return expectWrittenBackToTheSameRun(doc.settings(), text, dir, console);
   EXPECT_EQ(opened, console.ran) << "console: " << console.said << "\nfront-end: " << frontEndSaid;
   if (!opened || !console.ran) return;
   const gradwin::ProjectSettings& s = doc.settings();

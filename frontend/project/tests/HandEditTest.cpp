@@ -357,10 +357,38 @@ std::string exampleEdited(const char* name, int line, const char* with, bool cut
   return lineEdited(testfolder::read(fs::path(GRADWIN_TEST_DATA) / "con" / name), line, with, cut);
 }
 
+// Centring or standardising by samples with standardising by species, in the partial RDA: the
+// engine runs each combination, and the front-end opens it without a word and saves it as read,
+// so that its file runs to the same SOL file.
+TEST(HandEditedProject, EveryCentringCombinationIsKeptAsTheEngineRunsIt) {
+  for (const auto& [species, samples] : {std::pair{2, 1}, std::pair{2, 3}, std::pair{3, 1}, std::pair{3, 3}}) {
+    SCOPED_TRACE("species " + std::to_string(species) + ", samples " + std::to_string(samples));
+    const std::string text =
+        lineEdited(exampleEdited("rda_partial_products.con", 24,
+                                 (" " + std::to_string(species) + " = centering/standardization by species").c_str()),
+                   25, (" " + std::to_string(samples) + " = centering/standardization by samples").c_str());
+    const fs::path dir = examples::valleyFolder();
+    testfolder::write(dir / "edited.con", text);
+    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0)
+        << testfolder::read(dir / "output.log");
+    const std::string sol = testfolder::read(dir / "valley.sol");
+
+    fakes::Services services;
+    gradwin::ProjectDocument doc(services.forDocument());
+    doc.setPath(dir / "edited.con");
+    ASSERT_TRUE(doc.initDoc());
+    doc.setPath(dir / "saved.con");
+    ASSERT_TRUE(doc.writeConFile());
+    EXPECT_TRUE(services.boxes.shown.empty()) << services.boxes.shown[0].text;
+    EXPECT_EQ(doc.settings().speciesCentring, species);
+    EXPECT_EQ(doc.settings().sampleCentring, samples);
+    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"saved.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0);
+    EXPECT_TRUE(testfolder::read(dir / "valley.sol") == sol) << "the saved file runs another analysis";
+  }
+}
+
 // Edits of the example projects that stop the engine in both builds: the front-end refuses
-// each at open, at the line where the engine stops and in its words, and shows nothing else;
-// where the engine would ask again for a variable that a step accepting the best took, which
-// only the data tell, at the step that names it.
+// each at open, at the line where the engine stops and in its words, and shows nothing else.
 TEST(HandEditedProject, FilesTheEngineStopsOnAreRefusedAtOpen) {
   const struct {
     const char* what;
@@ -369,21 +397,6 @@ TEST(HandEditedProject, FilesTheEngineStopsOnAreRefusedAtOpen) {
     std::string refusal;     // the front-end's reason
     int number;
   } cases[] = {
-      {"a variable named twice, then one a best took", [] {
-         std::string t = exampleEdited("fs_auto_k9.con", 24, "  1 = accept the best");
-         return t.replace(t.find(" ,,,,,,, = accept the best"), 26, "  1 = accept the best");
-       }(),
-       "End of the answer file before the question above",
-       "Forward selection steps that only the data can read\r\nLine 31 (Forward selection step): variable 2 follows "
-       "a step that accepts the best, which may be variable 2 (the engine then asks again); name the variable of "
-       "each step before it, or run this file in the console program",
-       5224},
-      {"a weight that takes the lines after it", exampleEdited("fs_auto_k9.con", 20, " 100 = weight for sample"),
-       "End of the answer file before the question above",
-       "Forward selection steps that only the data can read\r\nLine 30 (Forward selection step): variable 1 follows "
-       "a step that accepts the best, which may be variable 1 (the engine then asks again); name the variable of "
-       "each step before it, or run this file in the console program",
-       5224},
       {"an empty line before the correlations", exampleEdited("fs_auto_k2_supplementary.con", 22, nullptr),
        "Error, no file with this name: ,,,,,,,",
        "Error, no file with this name: ,,,,,,,\r\nLine 25 (File with permutations): the run stops at this name", 5148},
@@ -417,6 +430,122 @@ TEST(HandEditedProject, FilesTheEngineStopsOnAreRefusedAtOpen) {
     EXPECT_EQ(said, std::vector<std::string>{gradwin::numberedText(
                         "Error parsing project file\r\n\"" + (dir / "edited.con").string() + "\":\r\n" + c.refusal,
                         c.number)});
+  }
+}
+
+// Steps that only the data can read: a variable named after a best that may have taken it,
+// which the engine then asks again for, reading the lines after it as other answers. The
+// front-end opens such a file where a run goes on (here where the bests took other variables)
+// and keeps the lines from the steps on as read, so that its file runs as the engine runs the
+// file: to the same SOL file and tests, or to the same stop where the data make one.
+TEST(HandEditedProject, StepsThatOnlyTheDataCanReadStandAsRead) {
+  // The valley CCA's first best is Moisture (1), and the four after it leave Pasture (5).
+  const std::string namedTwice = [] {
+    std::string t = exampleEdited("fs_auto_k9.con", 24, "  1 = accept the best");
+    return t.replace(t.find(" ,,,,,,, = accept the best"), 26, "  1 = accept the best");
+  }();
+  const struct {
+    const char* what;
+    std::string text;
+    bool runs;
+    int firstStep;  // the line of the first selection step
+  } cases[] = {
+      {"a best, then the variable it took", exampleEdited("fs_auto_k2_supplementary.con", 25, " 1 = named"), true,
+       24},
+      {"a best, then another variable", exampleEdited("fs_auto_k2_supplementary.con", 25, " 4 = named"), true, 24},
+      {"a variable named twice, then one a best took", namedTwice, false, 24},
+      {"a variable named twice, then one the bests left", lineEdited(namedTwice, 31, " 5 = named"), true, 24},
+      // The sample number 0 ends the weights, and the lines after it answer the questions after.
+      {"a weight that takes the lines after it", exampleEdited("fs_auto_k9.con", 20, " 100 = weight for sample"),
+       false, 26},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path dir = examples::valleyFolder();
+    const auto run = [&dir](const char* program, const char* con) {
+      for (const char* output : {"valley.sol", "gradix.out", "output.log"}) fs::remove(dir / output);
+      const testprocess::Outcome outcome = testprocess::run(program, {con}, "", dir.string(), {"GRADIXINI="});
+      struct {
+        bool ran;
+        std::string said, sol;
+        std::vector<std::string> tests;
+      } r{outcome.exitStatus == 0, outcome.output + testfolder::read(dir / "output.log"), "", {}};
+      if (r.ran) r.sol = testfolder::read(dir / "valley.sol");
+      if (r.ran) r.tests = printed::testResults(testfolder::read(dir / "gradix.out"));
+      return r;
+    };
+    testfolder::write(dir / "edited.con", c.text);
+    const auto engine = run(GRADIX_PROGRAM, "edited.con");
+    ASSERT_EQ(engine.ran, c.runs) << engine.said;
+    EXPECT_EQ(run(GRADHOST_PROGRAM, "edited.con").ran, c.runs);
+
+    fakes::Services services;
+    gradwin::ProjectDocument doc(services.forDocument());
+    doc.setPath(dir / "edited.con");
+    ASSERT_TRUE(doc.initDoc()) << services.boxes.shown[0].text;
+    EXPECT_TRUE(services.boxes.shown.empty()) << services.boxes.shown[0].text;
+    const std::string written = gradwin::conFileText(doc.settings());
+    std::size_t from = 0;
+    for (int line = 1; line < c.firstStep; ++line) from = c.text.find('\n', from) + 1;
+    const std::string steps = c.text.substr(from);
+    EXPECT_TRUE(written.ends_with(steps)) << written;
+    testfolder::write(dir / "written.con", written);
+    const auto again = run(GRADIX_PROGRAM, "written.con");
+    ASSERT_EQ(again.ran, c.runs) << again.said;
+    if (c.runs) {
+      EXPECT_TRUE(again.sol == engine.sol) << "the written file runs another analysis";
+      EXPECT_EQ(again.tests, engine.tests);
+    } else {
+      EXPECT_NE(again.said.find("End of the answer file before the question above"), std::string::npos)
+          << again.said;
+    }
+    // A project changed since it was read writes its own steps.
+    gradwin::ProjectSettings changed = doc.settings();
+    changed.resultCodes.assign(gradwin::kResultItems, 0);
+    EXPECT_FALSE(gradwin::conFileText(changed).ends_with(steps));
+  }
+}
+
+// Selections the engine runs as a file gives them: steps that end before they accept a
+// variable (the analysis goes on without the environmental variables: no correlations, the
+// output codes of the scores), and the answer for every candidate with steps a 0 ends (read as
+// after 1). Both builds run them, and the front-end opens them, keeps them and writes a file
+// that runs to the same SOL file.
+TEST(HandEditedProject, SelectionsAsTheEngineRunsThem) {
+  const struct {
+    const char* what;
+    std::string text;
+    bool nothingSelected;
+    const char* written;  // a line of the file the front-end writes
+  } cases[] = {
+      {"no variable accepted", exampleEdited("fs_auto_k9.con", 24, " 0 = end"), true,
+       " 0 = no permutation test in forw. selection\n  0 = end of forward selection\n"},
+      {"no variable accepted, before a pass of supplementary variables",
+       exampleEdited("fs_auto_k2_supplementary.con", 24, " 0 = end"), true,
+       " 0 = no permutation test in forw. selection\n  0 = end of forward selection\n"},
+      {"every candidate answered, two accepted", exampleEdited("fs_auto_k2_supplementary.con", 10, " 2 = every"),
+       false, " 2 = forward selection?\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path dir = examples::valleyFolder();
+    testfolder::write(dir / "edited.con", c.text);
+    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0)
+        << testfolder::read(dir / "output.log");
+    const std::string sol = testfolder::read(dir / "valley.sol");
+    EXPECT_EQ(testprocess::run(GRADHOST_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0);
+
+    fakes::Services services;
+    gradwin::ProjectDocument doc(services.forDocument());
+    doc.setPath(dir / "edited.con");
+    ASSERT_TRUE(doc.initDoc()) << services.boxes.shown[0].text;
+    EXPECT_EQ(doc.settings().nothingSelected, c.nothingSelected);
+    const std::string written = gradwin::conFileText(doc.settings());
+    EXPECT_NE(written.find(c.written), std::string::npos) << written;
+    testfolder::write(dir / "written.con", written);
+    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"written.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0)
+        << testfolder::read(dir / "output.log");
+    EXPECT_TRUE(testfolder::read(dir / "valley.sol") == sol) << "the written file runs another analysis";
   }
 }
 

@@ -239,27 +239,6 @@ TEST(Validation, NotesOnPassiveVariablesAndSharedVariables) {
   EXPECT_TRUE(validate(s, true, false).shown.empty());
 }
 
-TEST(Validation, SampleCentringWithSpeciesStandardisingIsCorrectedWhenShown) {
-  for (const auto& [species, samples] : {std::pair{2, 3}, std::pair{3, 1}}) {
-    ProjectSettings s = examples::valleyBase();
-    s.analysisType = 1;
-    s.scalingCode = 1;
-    s.speciesCentring = species;
-    s.sampleCentring = samples;
-    ProjectSettings quiet = s;
-    EXPECT_TRUE(gradwin::validateProject(quiet, false, false, {nullptr, GRADIX_EXAMPLES_DIR}));
-    EXPECT_EQ(quiet.sampleCentring, samples);
-
-    fakes::RecordingBoxes boxes;
-    EXPECT_TRUE(gradwin::validateProject(s, true, false, {&boxes, GRADIX_EXAMPLES_DIR}));
-    EXPECT_EQ(s.sampleCentring, 0);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "Project warning:\r\nCombination of centering by samples and\r\nstandardizing by "
-                                   "species not supported!\r\nChanged to no sample standardization or centering");
-    EXPECT_EQ(boxes.shown[0].help, 3165);
-  }
-}
-
 }  // namespace
 
 // Numbers a CON file may hold that the loaded data files do not have: each kind of item has

@@ -243,6 +243,29 @@ TEST(ForwardSelection, KFollowsTheDataAndTheCountsAreChecked) {
   EXPECT_EQ(s.bestK, 1);
 }
 
+// A file's selection of every candidate (a negative K), or of none, has no K: the page shows
+// the number of candidates or 0 and keeps the selection until K is edited.
+TEST(ForwardSelection, AFilesSelectionStaysUntilKIsEdited) {
+  for (const bool none : {true, false}) {
+    SCOPED_TRACE(none ? "none" : "every candidate");
+    FilledProject p;
+    ProjectSettings& s = p.doc.settings();
+    s.forwardSelection = s.autoSelection = true;
+    s.bestK = none ? 0 : -1;
+    s.nothingSelected = none;
+    ForwardSelectionPage page(p.doc, kForwardSelection);
+    page.setActive();
+    EXPECT_EQ(page.control(ForwardSelectionPage::kBestK).text, none ? "0" : std::to_string(gradwin::availableEnv(s)));
+    EXPECT_FALSE(page.killActive());
+    EXPECT_EQ(s.bestK, none ? 0 : -1);
+    EXPECT_EQ(s.nothingSelected, none);
+    page.setText(ForwardSelectionPage::kBestK, "2");
+    EXPECT_FALSE(page.killActive());
+    EXPECT_EQ(s.bestK, 2);
+    EXPECT_FALSE(s.nothingSelected);
+  }
+}
+
 TEST(ForwardSelection, NextLeadsByTheChoices) {
   FilledProject p;
   ForwardSelectionPage page(p.doc, kForwardSelection);

@@ -203,50 +203,65 @@ TEST(Transformation, ConstantsWithinTheirRange) {
   EXPECT_EQ(s.logC, answers::logConstantB(true).lo);
 }
 
-TEST(Centring, SampleCentringWithSpeciesStandardisingIsRefused) {
-  for (const int species : {107, 108}) {
-    for (const bool forward : {true, false}) {
-      BlankProject p;
-      p.doc.settings().analysisType = 1;
-      CenteringPage page(p.doc, kCentering);
-      page.setActive();
-      page.clicked(102);
-      page.clicked(species);
-      EXPECT_EQ(forward ? page.wizNext() : page.wizBack(), kStay);
-      ASSERT_EQ(p.services.boxes.shown.size(), 1u);
-      EXPECT_EQ(p.services.boxes.shown[0].text, kRefusedCentring);
-      EXPECT_EQ(p.services.boxes.shown[0].help, 3165);
+// Each centring by samples goes with each standardising by species, as the engine runs them:
+// the page goes on without a box and keeps the pair.
+TEST(Centring, EveryCombinationGoesOn) {
+  for (const int samples : {102, 103, 104}) {
+    for (const int species : {107, 108}) {
+      for (const bool forward : {true, false}) {
+        BlankProject p;
+        p.doc.settings().analysisType = 1;
+        CenteringPage page(p.doc, kCentering);
+        page.setActive();
+        page.clicked(samples);
+        page.clicked(species);
+        EXPECT_EQ(forward ? page.wizNext() : page.wizBack(), forward ? kEditChoices : kTransform);
+        EXPECT_TRUE(p.services.boxes.shown.empty());
+        EXPECT_FALSE(page.killActive());
+        EXPECT_EQ(p.doc.settings().sampleCentring, samples - 101);
+        EXPECT_EQ(p.doc.settings().speciesCentring, species - 105);
+      }
     }
   }
-  BlankProject p;
-  p.doc.settings().analysisType = 1;
-  CenteringPage page(p.doc, kCentering);
-  page.setActive();
-  page.clicked(103);  // standardising samples by norm goes with it
-  page.clicked(108);
-  EXPECT_EQ(page.wizNext(), kEditChoices);
-  page.killActive();
-  EXPECT_EQ(p.doc.settings().sampleCentring, 2);
-  EXPECT_EQ(p.doc.settings().speciesCentring, 3);
 }
 
-TEST(Centring, ConstrainedLinearAnalysesCentreTheSpecies) {
-  BlankProject p;
-  ProjectSettings& s = p.doc.settings();
-  s.analysisType = 2;
-  s.speciesCentring = 2;
-  CenteringPage page(p.doc, kCentering);
-  page.setActive();
-  EXPECT_TRUE(page.control(106).on);
-  EXPECT_FALSE(page.control(105).enabled || page.control(107).enabled);
-  EXPECT_FALSE(page.control(109).enabled);
-  s.analysisType = 1;
-  s.speciesCentring = 4;
-  page.setActive();
-  EXPECT_TRUE(page.control(106).on);  // no error variance without environmental variables
-  s.speciesCentring = 2;
-  page.setActive();
-  EXPECT_TRUE(page.control(107).on);
+// The page shows the project's centring of the species, each the engine runs, and offers the
+// standardisation by error variance only to a canonical analysis of environmental variables.
+TEST(Centring, TheSpeciesCentringIsTheProjects) {
+  const struct {
+    int analysis;
+    bool environment, covariables;
+    int stored, shown;
+    bool errorVariance;
+  } cases[] = {
+      {2, true, false, 2, 107, true},   // an RDA standardising species by norm alone
+      {2, true, false, 0, 105, true},   // an RDA leaving the species uncentred
+      {3, true, false, 4, 109, true},   // a hybrid RDA by error variance
+      {1, false, true, 2, 107, false},  // a partial PCA standardising by norm alone
+      {1, true, false, 4, 106, false},  // a PCA has no error variance, whatever its data
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("analysis " + std::to_string(c.analysis) + ", stored " + std::to_string(c.stored));
+    BlankProject p;
+    ProjectSettings& s = p.doc.settings();
+    s.analysisType = c.analysis;
+    if (c.environment) {
+      s.envFile = "env.dta";
+      s.nEnv = 3;
+    }
+    if (c.covariables) {
+      s.covarFile = "cov.dta";
+      s.nCovar = 2;
+    }
+    s.speciesCentring = c.stored;
+    CenteringPage page(p.doc, kCentering);
+    page.setActive();
+    EXPECT_TRUE(page.control(c.shown).on);
+    for (const int radio : {105, 106, 107, 108}) EXPECT_TRUE(page.control(radio).enabled) << radio;
+    EXPECT_EQ(page.control(109).enabled, c.errorVariance);
+    EXPECT_FALSE(page.killActive());
+    EXPECT_EQ(s.speciesCentring, c.shown == 109 ? 4 : c.shown - 105);
+  }
 }
 
 TEST(DataFiles, EmptySpeciesNameGivesTwoBoxesInOrder) {

@@ -173,8 +173,6 @@ std::pair<std::string, std::string> RefusalText(const answers::Refusal& r, const
     case Fault::NotACandidate:
       return {kConError, place + "\r\nIncorrect variable # in forward selection: variable " + r.token +
                              " is no candidate of the selection"};
-    case Fault::NothingSelected:
-      return {kConError, place + "\r\nNo explanatory variables remained: the selection ends before it accepts a variable"};
     case Fault::Unreadable: return {"Parse error", Format("Reading file %s:\r\n", conPath.c_str()) + r.token};
     case Fault::UnreadableFile: return {kConError, place + "\r\n" + r.token};
     case Fault::Answer: break;
