@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <exception>
 #include <thread>
 
@@ -16,9 +17,10 @@ namespace {
 
 constexpr int kShowAfterMs = 400;  // a short piece of work shows no box
 
-// Drops the user's input unless a modal box opened since the work started is up: Qt itself
-// keeps that box's input from the windows below it. The window that was modal at the start (a
-// program whose main window is a dialog) is one of the windows below.
+// Drops the user's input unless it is meant for a modal box opened since the work started, or for
+// that box's drop-down list or menu. The window that was modal at the start (a program whose main
+// window is a dialog) is one of the windows below. A close asked of a window below by the program
+// itself is dropped too: nothing the work may need goes meanwhile.
 class InputBlocker : public QObject {
  public:
   InputBlocker() : below_(QApplication::activeModalWidget()) { qApp->installEventFilter(this); }
@@ -28,7 +30,7 @@ class InputBlocker : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (isUserInput(event->type()) && !boxOverTheWindows()) return true;
+    if (isUserInput(event->type()) && !reachesABoxOpenedSince(watched)) return true;
     return QObject::eventFilter(watched, event);
   }
 
@@ -49,9 +51,21 @@ class InputBlocker : public QObject {
         return false;
     }
   }
-  bool boxOverTheWindows() const {
+  // The top-level widget an event is meant for: the system hands input to a window first.
+  static QWidget* windowOf(QObject* target) {
+    if (auto* widget = qobject_cast<QWidget*>(target)) return widget->window();
+    if (auto* window = qobject_cast<QWindow*>(target))
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == window) return top;
+    return nullptr;
+  }
+  bool reachesABoxOpenedSince(QObject* target) const {
     QWidget* modal = QApplication::activeModalWidget();
-    return modal && modal != below_;
+    if (!modal || modal == below_) return false;
+    QWidget* top = windowOf(target);
+    if (!top) return false;
+    if (top->windowType() == Qt::Popup) return true;
+    return top->isModal() && top != below_;
   }
 
   QPointer<QWidget> below_;
