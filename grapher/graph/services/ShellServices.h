@@ -82,6 +82,18 @@ class StubShellServices final : public ShellServices, public grapher::LinkOpener
   void PostProjectRequest(GraphDoc& graph, ProjectRequest request, long param, const PlotRequest& plot) override {
     projectRequests.push_back({&graph, request, param, plot});
   }
+  // Long work runs at once; with `cancelLongWork` the user cancels it at its first report.
+  bool RunBesideWindows(const std::function<void(platform::WorkProgress&)>& work) override {
+    platform::WorkProgress progress;
+    if (cancelLongWork) progress.cancel();
+    try {
+      work(progress);
+    } catch (const platform::WorkCancelled&) {
+      return false;
+    }
+    return true;
+  }
+  bool cancelLongWork = false;
 
   struct LogLine {
     std::string text;
