@@ -10,6 +10,19 @@
 
 namespace grapher {
 
+// Runs `work` at once, as a host without windows does: false when it stopped at WorkCancelled,
+// as it does at its first report when `cancelled` (a test's user who cancels).
+inline bool RunAtOnce(const std::function<void(platform::WorkProgress&)>& work, bool cancelled = false) {
+  platform::WorkProgress progress;
+  if (cancelled) progress.cancel();
+  try {
+    work(progress);
+  } catch (const platform::WorkCancelled&) {
+    return false;
+  }
+  return true;
+}
+
 class LongWork {
  public:
   // While it lives, the pieces of work of one command share a progress box and its Cancel, and
@@ -23,11 +36,7 @@ class LongWork {
 
   // Runs `work` and returns once it has ended: false when the user cancelled it (it then stopped
   // at a report of its progress, or did not start as its command was cancelled before).
-  virtual bool RunBesideWindows(const std::function<void(platform::WorkProgress&)>& work) {
-    platform::WorkProgress none;
-    work(none);
-    return true;
-  }
+  virtual bool RunBesideWindows(const std::function<void(platform::WorkProgress&)>& work) { return RunAtOnce(work); }
   // The scope of a command of several pieces of work; null where each runs at once.
   virtual std::unique_ptr<Command> BeginCommand() { return nullptr; }
   // Whether the user cancelled the command open now.

@@ -84,14 +84,7 @@ class StubShellServices final : public ShellServices, public grapher::LinkOpener
   }
   // Long work runs at once; with `cancelLongWork` the user cancels it at its first report.
   bool RunBesideWindows(const std::function<void(platform::WorkProgress&)>& work) override {
-    platform::WorkProgress progress;
-    if (cancelLongWork) progress.cancel();
-    try {
-      work(progress);
-    } catch (const platform::WorkCancelled&) {
-      return false;
-    }
-    return true;
+    return grapher::RunAtOnce(work, cancelLongWork);
   }
   bool cancelLongWork = false;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "project/commands/ImportClipboardDlg.h"
 #include "project/commands/ImportPRCDlg.h"
@@ -126,7 +127,18 @@ bool ProjectCommands::ImportFromDataFile() {
   const auto refusedText = [&] {
     return CannotText("import the data file", file.GetPath().empty() ? path : file.GetPath(), file.GetMessage());
   };
-  if (!file.Open(path, project_.GetConFilePath())) {
+  // Read beside the windows, which take no input meanwhile; a cancelled read adds nothing.
+  bool opened = false, read = false;
+  if (!project_.LongWorkOf().RunBesideWindows([&](platform::WorkProgress& progress) {
+        const std::string stage = "Reading " + std::filesystem::path(path).filename().string();
+        progress.report(stage, 0.0);
+        opened = file.Open(path, project_.GetConFilePath());
+        if (!opened) return;
+        progress.report(stage, 0.5);  // the reader goes through the file twice: its sizes, then its values
+        read = file.ReadForImport();
+      }))
+    return false;
+  if (!opened) {
     const std::string text = refusedText();
     AddToProjectLog(project_.ProjectLog(), text + "\r\n", kLogFailure, true);
     messages_.Show(text, UserMessages::Icon::Exclamation, 0);
@@ -134,7 +146,7 @@ bool ProjectCommands::ImportFromDataFile() {
   }
   // Imports report success and change the project only when something was added; a failed read
   // has shown its box already.
-  if (!file.ImportVariables(project_, dialogs_)) {
+  if (!read || !file.ImportVariables(project_, dialogs_)) {
     if (file.HasFailed()) AddToProjectLog(project_.ProjectLog(), refusedText() + "\r\n", kLogFailure, true);
     return false;
   }

@@ -98,6 +98,8 @@ class ProjectDoc : public Document, public SelectionProject, public ImportTarget
     return solution_.constrainedWithEnv && !info_.settings.forceSamp;
   }
   ProjectLogSink& ProjectLog() const override { return *log_; }
+  // How the project's commands run their long work: the shell's way.
+  LongWork& LongWorkOf() const { return shell_; }
   CVarCollection& GetImportedCollection() override { return imported_; }
   InteractionList& GetImportedPairs() override { return importedPairs_; }
   std::vector<GraphsPlotting> GraphsUsing(const std::vector<int>& variableIds) override;

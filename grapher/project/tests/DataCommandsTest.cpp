@@ -438,4 +438,17 @@ TEST(DataCommands, ImportOfADataFileReportsWhatWentWrongAndWhatItBrought) {
   EXPECT_TRUE(ProjectLogHas(run.project, "\"Moisture\" is imported already: the new variable is named \"Moisture#2\"", kLogSkipped));
   int id = 0;
   EXPECT_TRUE(run.project.GetImportedCollection().FindByName("Moisture#2", id));
+
+  // A read the user cancels imports nothing, logs nothing and says nothing.
+  run.project.SetModified(false);
+  const auto variables = run.project.GetImportedCollection().GetVariableCount();
+  const auto entries = run.project.GetLogDoc()->GetEntries().size();
+  const auto shown = run.shell.shown.size();
+  run.shell.cancelLongWork = true;
+  EXPECT_FALSE(commands.Execute(cmd::kImportDataFile));
+  run.shell.cancelLongWork = false;
+  EXPECT_FALSE(run.project.IsModified());
+  EXPECT_EQ(run.project.GetImportedCollection().GetVariableCount(), variables);
+  EXPECT_EQ(run.project.GetLogDoc()->GetEntries().size(), entries);
+  EXPECT_EQ(run.shell.shown.size(), shown);
 }
