@@ -183,15 +183,22 @@ std::vector<std::pair<std::string, int>> ProjectCommands::AvailableStatistics() 
   return statistics;
 }
 
-std::string ProjectCommands::StatisticsText(const std::vector<int>& codes) const {
+std::optional<std::string> ProjectCommands::StatisticsText(const std::vector<int>& codes) const {
   const auto available = AvailableStatistics();
+  std::vector<int> known;
+  for (int code : codes)
+    if (std::any_of(available.begin(), available.end(), [code](const auto& s) { return s.second == code; }))
+      known.push_back(code);
+  const std::optional<std::vector<SampleStatistic>> computed = ComputeStatisticsBesideWindows(project_, known);
+  if (!computed) return std::nullopt;
   std::vector<std::vector<float>> columns;
   std::string text = "Indices";
-  for (int code : codes) {
+  for (std::size_t c = 0; c < known.size(); ++c) {
+    const int code = known[c];
     const auto at = std::find_if(available.begin(), available.end(), [code](const auto& s) { return s.second == code; });
-    std::vector<float> values;
-    int degenerate = 0;
-    if (at == available.end() || !ComputeSampleStatistic(project_, code, values, degenerate)) continue;
+    std::vector<float> values = (*computed)[c].values;
+    const int degenerate = (*computed)[c].degenerate;
+    if (!(*computed)[c].formed) continue;
     if (degenerate > 0)
       AddToProjectLog(
           project_.ProjectLog(),
@@ -227,7 +234,9 @@ bool ProjectCommands::ExportStatistics() {
   std::vector<int> codes;
   for (std::size_t i = 0; i < available.size() && i < checked.size(); ++i)
     if (checked[i]) codes.push_back(available[i].second);
-  if (!dialogs_.PutClipboardText(StatisticsText(codes))) {
+  const std::optional<std::string> text = StatisticsText(codes);
+  if (!text) return false;
+  if (!dialogs_.PutClipboardText(*text)) {
     messages_.Show("Cannot place the exported statistics onto Clipboard!", UserMessages::Icon::Exclamation, 674);
     return false;
   }

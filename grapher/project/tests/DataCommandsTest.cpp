@@ -7,6 +7,7 @@
 #include "project/commands/ImportClipboardDlg.h"
 #include "project/commands/ImportPRCDlg.h"
 #include "project/commands/ProjectCommands.h"
+#include "project/commands/SampleStatistics.h"
 #include "project/document/ProjectDoc.h"
 #include "project/imports/DeleteImport.h"
 #include "project/summaries/ProjectSampleSummary.h"
@@ -370,7 +371,7 @@ TEST(DataCommands, EnablingImportsAndStatistics) {
   EXPECT_EQ(run.project.GetImportedPairCount(), 2);
 
   // The statistics text: sample numbers, the number of species per sample and the totals.
-  const std::string text = commands.StatisticsText({0x11050000, 0x110B0000});
+  const std::string text = commands.StatisticsText({0x11050000, 0x110B0000}).value_or("");
   std::istringstream lines(text);
   std::string header, first;
   std::getline(lines, header);
@@ -396,6 +397,27 @@ TEST(DataCommands, EnablingImportsAndStatistics) {
   EXPECT_EQ(dialogs.offered.size(), 9u);
   EXPECT_EQ(run.shell.shown.back(), "Selected data statistics were copied to Clipboard.");
   EXPECT_EQ(dialogs.clipboard.substr(0, 7), "Indices");
+
+  // Statistics whose computing the user cancels are neither copied nor made into variables, and
+  // nothing is said.
+  dialogs.clipboard = "before";
+  const auto shown = run.shell.shown.size();
+  CVarCollection* createdVariables = nullptr;
+  ASSERT_TRUE(run.project.GetCollection(6, createdVariables));
+  const auto created = createdVariables->GetVariableCount();
+  run.project.SetModified(false);
+  run.shell.cancelLongWork = true;
+  EXPECT_FALSE(commands.StatisticsText({0x11050000}));
+  EXPECT_FALSE(commands.Execute(cmd::kExportStatistics));
+  int made = -1;
+  EXPECT_FALSE(CreateSampleStatistic(run.project, 0x11050000, "Richness", made));
+  StatisticIds ids;
+  EXPECT_FALSE(CreateStatisticVariables(run.project, 0x11050000, {}, ids));
+  run.shell.cancelLongWork = false;
+  EXPECT_EQ(dialogs.clipboard, "before");
+  EXPECT_EQ(run.shell.shown.size(), shown);
+  EXPECT_EQ(createdVariables->GetVariableCount(), created);
+  EXPECT_FALSE(run.project.IsModified());
 }
 
 namespace {
