@@ -30,7 +30,7 @@ class InputBlocker : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (isUserInput(event->type()) && !reachesABoxOpenedSince(watched)) return true;
+    if (isUserInput(event->type()) && !reachesABoxOpenedSince(watched, event->type())) return true;
     return QObject::eventFilter(watched, event);
   }
 
@@ -59,11 +59,13 @@ class InputBlocker : public QObject {
         if (top->windowHandle() == window) return top;
     return nullptr;
   }
-  bool reachesABoxOpenedSince(QObject* target) const {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == below_) return false;
+  bool reachesABoxOpenedSince(QObject* target, QEvent::Type type) const {
     QWidget* top = windowOf(target);
-    if (!top) return false;
+    // A drop-down list or menu closes whenever the program or Qt closes it (a box that opens
+    // closes them all): only a box opens one meanwhile.
+    if (type == QEvent::Close && top && top->windowType() == Qt::Popup) return true;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == below_ || !top) return false;
     if (top->windowType() == Qt::Popup) return true;
     return top->isModal() && top != below_;
   }

@@ -213,3 +213,28 @@ TEST(WorkBesideWindows, NoProgressBoxCoversAQuestionAndFailuresReachTheCaller) {
   }), std::length_error);
   EXPECT_TRUE(below.window.findChildren<platform::WorkProgressBox*>().empty());
 }
+
+// A drop-down list open when the work's box opens is closed by Qt, as every open popup is when a
+// modal box shows, also over a window that was itself modal at the start (a program whose main
+// window is a dialog): the box shows and is answered. (Dropping that close once left Qt closing
+// the list for ever.)
+TEST(WorkBesideWindows, APopupOpenWhenABoxOpensCloses) {
+  platformtest::qtApp();
+  CountingWindow below;
+  below.window.setWindowModality(Qt::ApplicationModal);
+  below.window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&below.window));
+  bool answered = false;
+  platform::runWithProgress(&below.window, "Test", [&](platform::WorkProgress&) {
+    platform::onWindowThread([&] {
+      QWidget list(&below.window, Qt::Popup);
+      list.resize(100, 80);
+      list.show();
+      QMessageBox box(QMessageBox::Question, "Test", "Replace it?", QMessageBox::Yes | QMessageBox::No, &below.window);
+      QTimer::singleShot(100, &box, [&box] { QTest::keyClick(&box, Qt::Key_Y, Qt::AltModifier); });
+      answered = box.exec() == QMessageBox::Yes;
+      EXPECT_FALSE(list.isVisible());
+    });
+  });
+  EXPECT_TRUE(answered);
+}
