@@ -157,6 +157,9 @@ class WorkSession::Progress : public QObject {
     box_ = new WorkProgressBox(window_, caption_, [this] { progress_.cancel(); });
     box_->showStage(stage_, percent_);
     box_->show();
+    // Its keys (Escape) reach it, not the windows below, which take none.
+    box_->raise();
+    box_->activateWindow();
   }
 
  public:
