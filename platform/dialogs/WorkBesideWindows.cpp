@@ -132,7 +132,7 @@ class WorkSession::Progress : public QObject {
   void stageReached(const QString& stage, int percent) {
     stage_ = stage;
     percent_ = percent;
-    if (box_) box_->showStage(stage_, percent_);
+    if (box_) static_cast<WorkProgressBox*>(box_.data())->showStage(stage_, percent_);
   }
   bool otherBoxOpen() const {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -154,9 +154,10 @@ class WorkSession::Progress : public QObject {
   void showBox() {
     // Between two pieces of work the window's thread runs no event loop but a box's.
     if (!running_ || box_ || otherBoxOpen() || progress_.cancelled()) return;
-    box_ = new WorkProgressBox(window_, caption_, [this] { progress_.cancel(); });
-    box_->showStage(stage_, percent_);
-    box_->show();
+    auto* box = new WorkProgressBox(window_, caption_, [this] { progress_.cancel(); });
+    box->showStage(stage_, percent_);
+    box_ = box;
+    box->show();
     // Its keys (Escape) reach it, not the windows below, which take none.
     box_->raise();
     box_->activateWindow();
@@ -180,7 +181,8 @@ class WorkSession::Progress : public QObject {
       stageReached(text, percent);
     }, Qt::QueuedConnection);
   }};
-  QPointer<WorkProgressBox> box_;
+  // As a widget: the box is compared with the widgets whose events pass, also while it is destroyed.
+  QPointer<QWidget> box_;
   QString stage_;
   int percent_ = 0;
   bool running_ = false;

@@ -21,6 +21,8 @@ class WorkProgressBox : public QDialog {
   bool stopping() const { return stopping_; }
 
   void reject() override;
+  // It has nothing to accept: only the work's end closes it.
+  void accept() override {}
 
  private:
   QLabel* stage_;
