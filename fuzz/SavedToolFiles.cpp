@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   bool saved = true;
 
   GivenTarget target((out / "pastgrad.dta").string());
-  saved &= pastgrad::saveClipboardTable({true, kCopiedTable}, {}, target, prompt, {&pastgrd_convert});
+  saved &= pastgrad::saveClipboardTable({true, kCopiedTable}, {}, target, prompt, {&pastgrd_convert_watched});
 
   for (const bool tabSeparated : {false, true}) {
     const merge::MergeRequest request{{(examples / "valley_env.dta").string(), (examples / "valley_cov.dta").string()},

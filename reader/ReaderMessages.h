@@ -55,6 +55,9 @@ inline std::string writtenValueOf(double value, long long variable, long long sa
 // The value that single precision keeps of a value, when it differs within the digits the value
 // was written with ("20230416" for 20230415, "625753.938" for 625753.967); "" when it does not.
 inline std::string singleIfChanged(double value) {
+  // A value that single precision holds exactly, as every 0 and count is, keeps all its digits;
+  // the texts below would only say so at the cost of a large table's reading time.
+  if (static_cast<double>(static_cast<float>(value)) == value) return {};
   const std::string text = written(value);
   const std::size_t exponent = text.find('e');
   int digits = 0;

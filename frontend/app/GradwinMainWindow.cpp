@@ -23,6 +23,7 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QWhatsThis>
@@ -34,6 +35,7 @@
 #include "app/GradwinAboutBox.h"
 #include "services/FailureLoggingBoxes.h"
 #include "services/GradwinCannotText.h"
+#include "dialogs/WorkBesideWindows.h"
 #include "dialogs/DisplayText.h"
 #include "app/GradwinCommandLine.h"
 #include "files/DiskRecord.h"
@@ -417,7 +419,11 @@ platform::Outcome MainWindow::openProject(const QString& path) {
   return platform::Outcome::success();
 }
 
-void MainWindow::open(const QString& path) { static_cast<void>(openProject(path)); }
+void MainWindow::open(const QString& path) {
+  static_cast<void>(openProject(path));
+  // A project handed over while this one was read waits for its end.
+  if (!handedOver_.isEmpty()) QTimer::singleShot(0, this, &MainWindow::openHandedOver);
+}
 
 // A new project whose setup is cancelled was never anything: its windows go.
 void MainWindow::newProject() {
@@ -553,14 +559,16 @@ bool MainWindow::engineRunning() const {
 
 void MainWindow::receiveHandOver(const QString& path) {
   handedOver_ << path;
-  if (!engineRunning()) openHandedOver();
+  if (!busy()) openHandedOver();
 }
 
 void MainWindow::openHandedOver() {
-  while (!handedOver_.isEmpty() && !engineRunning()) {
+  while (!handedOver_.isEmpty() && !busy()) {
     open(handedOver_.takeFirst());
   }
 }
+
+bool MainWindow::busy() const { return engineRunning() || platform::WorkSession::current(); }
 
 void MainWindow::bringForward() {
   if (QWidget* modal = QApplication::activeModalWidget()) {

@@ -56,6 +56,8 @@ class MainWindow : public QMainWindow {
   // a run or dialog when one is up.
   void bringForward();
   bool engineRunning() const;
+  // The engine runs, or a project is read beside the windows: a project handed over waits.
+  bool busy() const;
   // From the moment the program is asked to end until that is cancelled, or for good once it
   // ends: hand-overs are refused then, so a second start runs as the program itself.
   bool closing() const { return closing_; }

@@ -37,6 +37,7 @@
 #include "app/WindowTitles.h"
 #include "app/WorkspaceDialog.h"
 #include "dialogs/DisplayText.h"
+#include "dialogs/WorkBesideWindows.h"
 #include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "draw/qt/ToolBars.h"
@@ -431,15 +432,22 @@ void MainWindow::postProjectRequest(graph::GraphDoc& doc, graph::ProjectRequest 
                                     const graph::PlotRequest& plot) {
   const auto found = std::find_if(graphs_.begin(), graphs_.end(), [&doc](const auto& open) { return open->doc.get() == &doc; });
   if (found == graphs_.end()) return;
-  QTimer::singleShot(0, this, [this, id = (*found)->id, request, param, plot] {
-    // The graph may have closed meanwhile; then the request goes with it.
-    for (const auto& graph : graphs_)
-      if (graph->id == id) {
-        grapher::ProjectDoc* project = graph->doc->GetProjectDoc();
-        if (project && projectRequestHandler_) projectRequestHandler_(*project, *graph->doc, request, param, plot);
-        return;
-      }
-  });
+  QTimer::singleShot(0, this, [this, id = (*found)->id, request, param, plot] { runProjectRequest(id, request, param, plot); });
+}
+
+void MainWindow::runProjectRequest(int graphId, graph::ProjectRequest request, long param, const graph::PlotRequest& plot) {
+  // Long work runs beside the windows: the request waits for its end, as the user's input does.
+  if (platform::WorkSession::current()) {
+    QTimer::singleShot(100, this, [this, graphId, request, param, plot] { runProjectRequest(graphId, request, param, plot); });
+    return;
+  }
+  // The graph may have closed meanwhile; then the request goes with it.
+  for (const auto& graph : graphs_)
+    if (graph->id == graphId) {
+      grapher::ProjectDoc* project = graph->doc->GetProjectDoc();
+      if (project && projectRequestHandler_) projectRequestHandler_(*project, *graph->doc, request, param, plot);
+      return;
+    }
 }
 
 void MainWindow::buildZoomBox() {
@@ -757,8 +765,9 @@ void MainWindow::receiveHandOver(const HandOverRequest& request) {
 }
 
 void MainWindow::runHandOvers() {
-  // A modal window (a dialog, a question) must end first; look again shortly.
-  if (QApplication::activeModalWidget()) {
+  // A modal window (a dialog, a question) or long work beside the windows must end first; look
+  // again shortly.
+  if (QApplication::activeModalWidget() || platform::WorkSession::current()) {
     QTimer::singleShot(250, this, &MainWindow::runHandOvers);
     return;
   }

@@ -199,6 +199,7 @@ class MainWindow : public QMainWindow, public ShellWindow {
   void addRecent(const QString& path);
   void updateRecentMenu();
   void runHandOvers();
+  void runProjectRequest(int graphId, graph::ProjectRequest request, long param, const graph::PlotRequest& plot);
   void applyLogOptions();
   // The "Project" menu's commands by their rules (its submenus only with a project).
   void updateProjectCommands();

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 
-#include "app/FileProgressBox.h"
 #include "app/ActiveProject.h"
 #include "app/AppOptions.h"
 #include "app/ProjectDetails.h"
@@ -16,6 +15,7 @@
 #include "graph/document/GraphDoc.h"
 #include "graph/document/GraphFileVariables.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/WorkBesideWindows.h"
 #include "project/CommandIds.h"
 #include "project/commands/ProjectCommands.h"
 #include "project/document/ProjectDoc.h"
@@ -122,8 +122,29 @@ bool QtShell::ManageDependentGraphs(const std::vector<std::string>& names, std::
   return gradplot::ManageDependentGraphs(parent_, names, open, remove, project ? project->GetPathName() : std::string());
 }
 
-std::unique_ptr<grapher::FileProgress> QtShell::BeginFileProgress(const std::string& text) {
-  return std::make_unique<FileProgressBox>(platform::displayText(text), parent_);
+bool QtShell::RunBesideWindows(const std::function<void(platform::WorkProgress&)>& work) {
+  return platform::runWithProgress(parent_, QApplication::applicationDisplayName(), work);
+}
+
+namespace {
+
+class SessionCommand final : public grapher::LongWork::Command {
+ public:
+  explicit SessionCommand(QWidget* window) : session_(window, QApplication::applicationDisplayName()) {}
+
+ private:
+  platform::WorkSession session_;
+};
+
+}  // namespace
+
+std::unique_ptr<grapher::LongWork::Command> QtShell::BeginCommand() {
+  return std::make_unique<SessionCommand>(parent_);
+}
+
+bool QtShell::CommandCancelled() const {
+  const platform::WorkSession* session = platform::WorkSession::current();
+  return session && session->cancelled();
 }
 
 graph::DiagramSettings& QtShell::GlobalSettings() { return window_.globalSettings(); }

@@ -41,7 +41,10 @@ class QtShell final : public graph::ShellServices, public grapher::ProjectShell 
                 std::string& chosen) override;
   bool ManageDependentGraphs(const std::vector<std::string>& names, std::vector<bool>& open,
                              std::vector<bool>& remove) override;
-  std::unique_ptr<grapher::FileProgress> BeginFileProgress(const std::string& text) override;
+  // grapher::LongWork, of both interfaces: beside the program's windows (platform::WorkSession).
+  bool RunBesideWindows(const std::function<void(platform::WorkProgress&)>& work) override;
+  std::unique_ptr<Command> BeginCommand() override;
+  bool CommandCancelled() const override;
 
   // graph::ShellServices
   graph::DiagramSettings& GlobalSettings() override;

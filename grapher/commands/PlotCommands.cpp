@@ -115,10 +115,17 @@ std::unique_ptr<graph::GraphDoc> PlotCommands::MakeGraph(const graph::PlotReques
                                                            const graph::DiagramSettings* settings) const {
   graph::ShellServices& host = shell_.GraphHost();
   const bool modified = project_.IsModified();
+  const std::unique_ptr<LongWork::Command> command = host.BeginCommand();
   auto graph = std::make_unique<graph::GraphDoc>(host);
-  if (graph->OnNewDocument(request, settings ? *settings : host.GlobalSettings())) return graph;
+  const bool made = graph->OnNewDocument(request, settings ? *settings : host.GlobalSettings());
+  cancelled_ = host.CommandCancelled();
+  if (made && !cancelled_) return graph;
   DiscardGraph(std::move(graph), project_, modified);
   return nullptr;
+}
+
+void PlotCommands::ShowFailure(int message) const {
+  if (!cancelled_) messages_.Show(MessageText(message), Icon::Exclamation, message);
 }
 
 PlotCommands::PlotCommands(ProjectDoc& project, PlotCommandShell& shell, UserMessages& messages)
@@ -210,7 +217,7 @@ void PlotCommands::AxisTitles(graph::PlotRequest& request) const {
 bool PlotCommands::NewGraph(const graph::PlotRequest& request, int failureMessage) const {
   std::unique_ptr<graph::GraphDoc> graph = MakeGraph(request);
   if (!graph) {
-    messages_.Show(MessageText(failureMessage), Icon::Exclamation, failureMessage);
+    ShowFailure(failureMessage);
     return false;
   }
   shell_.ShowGraph(std::move(graph));
@@ -291,7 +298,7 @@ bool PlotCommands::SpeciesResponse() {
   settings.approveModelSettings = false;
   std::unique_ptr<graph::GraphDoc> graph = MakeGraph(request, &settings);
   if (!graph) {
-    messages_.Show(MessageText(681), Icon::Exclamation, 681);
+    ShowFailure(681);
     return false;
   }
   shell_.ShowGraph(std::move(graph));
@@ -365,7 +372,7 @@ bool PlotCommands::RecreateGraph(graph::GraphDoc& graph, bool recreate, const gr
   const graph::DiagramSettings settings = RebuildSettings(graph, defaults);
   std::unique_ptr<graph::GraphDoc> made = MakeGraph(request, &settings);
   if (!made) {
-    messages_.Show(MessageText(691), Icon::Exclamation, 691);
+    ShowFailure(691);
     return false;
   }
   if (!replace) {

@@ -3,7 +3,8 @@
 // options dialog) and opens a new graph made from it, linked to the project; with the rules that
 // enable them, the answers to the graph views' requests to rebuild a graph or make a residual
 // plot, and the attribute plot of one variable asked for by a view.
-// Every failure leaves the project as it was and says so.
+// Every failure leaves the project as it was and says so; so does a graph whose models' fits the
+// user cancelled, which says nothing.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -75,9 +76,12 @@ class PlotCommands {
   std::uint32_t OrdinationMask(int kinds) const;
   void AxisTitles(graph::PlotRequest& request) const;
   // A graph of the request for the project, built with the settings given (the host's when
-  // none), or null.
+  // none), or null. Its models are fitted beside the windows in one command of the host, whose
+  // Cancel stops them all; `cancelled` then tells so.
   std::unique_ptr<graph::GraphDoc> MakeGraph(const graph::PlotRequest& request,
                                               const graph::DiagramSettings* settings = nullptr) const;
+  // The failure's message, unless the user cancelled the graph.
+  void ShowFailure(int message) const;
   bool NewGraph(const graph::PlotRequest& request, int failureMessage) const;
   bool OrdinationDiagram(int command);
   bool SimplePlot();
@@ -90,6 +94,7 @@ class PlotCommands {
   ProjectDoc& project_;
   PlotCommandShell& shell_;
   UserMessages& messages_;
+  mutable bool cancelled_ = false;  // by the last MakeGraph
 };
 
 }  // namespace grapher

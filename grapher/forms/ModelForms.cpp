@@ -15,8 +15,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <tuple>
+#include <utility>
 
 #include "dialogs/DisplayText.h"
+#include "dialogs/WindowThread.h"
 #include "fonts/FixedPitchFont.h"
 #include "forms/Clipboard.h"
 #include "forms/FormParts.h"
@@ -261,41 +263,58 @@ void ResidPlotForm::accept() {
   QDialog::accept();
 }
 
+// The sheets, summaries and reports are the window thread's, also when a fit beside the windows
+// asks for them.
+namespace {
+
+template <typename Form, typename... Arguments>
+bool accepted(Arguments&&... arguments) {
+  bool yes = false;
+  platform::onWindowThread([&] {
+    Form form(std::forward<Arguments>(arguments)...);
+    yes = form.exec() == QDialog::Accepted;
+  });
+  return yes;
+}
+
+}  // namespace
+
 bool QtModelShell::EditGlmOptions(graph::GlmOptions& options, const std::string& caption) {
-  GlmOptionsSheet sheet(options, caption, messages_, showTips_, parent_);
-  return sheet.exec() == QDialog::Accepted;
+  return accepted<GlmOptionsSheet>(options, caption, messages_, showTips_, parent_);
 }
 
 bool QtModelShell::EditGamOptions(graph::GamOptions& options, const std::string& caption) {
-  GamOptionsSheet sheet(options, caption, messages_, showTips_, parent_);
-  return sheet.exec() == QDialog::Accepted;
+  return accepted<GamOptionsSheet>(options, caption, messages_, showTips_, parent_);
 }
 
 bool QtModelShell::EditLoessOptions(graph::LoessOptions& options, const std::string& caption) {
-  LoessOptionsSheet sheet(options, caption, messages_, showTips_, parent_);
-  return sheet.exec() == QDialog::Accepted;
+  return accepted<LoessOptionsSheet>(options, caption, messages_, showTips_, parent_);
 }
 
 bool QtModelShell::ShowGamSummary(const models::CGamModel& model) {
-  GamSummaryForm form(model, messages_, showTips_, parent_);
-  return form.exec() == QDialog::Accepted;
+  return accepted<GamSummaryForm>(model, messages_, showTips_, parent_);
 }
 
 bool QtModelShell::ShowLoessSummary(const models::CLoessModel& model) {
-  LoessSummaryForm form(model, messages_, showTips_, parent_);
-  return form.exec() == QDialog::Accepted;
+  return accepted<LoessSummaryForm>(model, messages_, showTips_, parent_);
 }
 
 bool QtModelShell::ShowGlmSummary(const models::CGlmModel& model) {
-  GlmSummaryForm form(model, messages_, showTips_, parent_);
-  return form.exec() == QDialog::Accepted;
+  return accepted<GlmSummaryForm>(model, messages_, showTips_, parent_);
 }
 
-bool QtModelShell::ShowReport(const std::string& report) {
-  ReportForm form(report, parent_);
-  return form.exec() == QDialog::Accepted;
+bool QtModelShell::ShowReport(const std::string& report) { return accepted<ReportForm>(report, parent_); }
+
+bool QtModelShell::WindowThreadLog::AddMessage(const std::string& text, grapher::LogType type, bool timeStamp) {
+  bool added = false;
+  platform::onWindowThread([&] { added = log_.AddMessage(text, type, timeStamp); });
+  return added;
 }
 
-bool QtModelShell::CopyToClipboard(const std::string& text) { return gradplot::CopyToClipboard(text) != 0; }
+bool QtModelShell::CopyToClipboard(const std::string& text) {
+  bool copied = false;
+  platform::onWindowThread([&] { copied = gradplot::CopyToClipboard(text) != 0; });
+  return copied;
+}
 
 }  // namespace gradplot

@@ -93,14 +93,14 @@ class QtModelShell : public models::ModelShell {
                const bool& showModelSummary, const bool& showTips)
       : parent_(parent),
         messages_(messages),
-        log_(log),
         defaults_(defaults),
         gamDefaults_(gamDefaults),
         loessDefaults_(loessDefaults),
         showModelSummary_(showModelSummary),
-        showTips_(showTips) {}
+        showTips_(showTips),
+        windowLog_(log) {}
   grapher::UserMessages& Messages() override { return messages_; }
-  grapher::ProjectLogSink& ProjectLog() override { return log_; }
+  grapher::ProjectLogSink& ProjectLog() override { return windowLog_; }
   bool EditGlmOptions(graph::GlmOptions& options, const std::string& caption) override;
   bool EditGamOptions(graph::GamOptions& options, const std::string& caption) override;
   bool EditLoessOptions(graph::LoessOptions& options, const std::string& caption) override;
@@ -117,12 +117,20 @@ class QtModelShell : public models::ModelShell {
  private:
   QWidget* parent_;
   grapher::UserMessages& messages_;
-  grapher::ProjectLogSink& log_;
   graph::GlmOptions& defaults_;
   graph::GamOptions& gamDefaults_;
   graph::LoessOptions& loessDefaults_;
   const bool& showModelSummary_;
   const bool& showTips_;
+  // The log as a fit beside the windows writes to it: on the window's thread, as its window is.
+  class WindowThreadLog final : public grapher::ProjectLogSink {
+   public:
+    explicit WindowThreadLog(grapher::ProjectLogSink& log) : log_(log) {}
+    bool AddMessage(const std::string& text, grapher::LogType type, bool timeStamp) override;
+
+   private:
+    grapher::ProjectLogSink& log_;
+  } windowLog_;
 };
 
 }  // namespace gradplot

@@ -5,6 +5,7 @@
 #include "dialogs/DisplayText.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/MessageBoxPrompt.h"
+#include "dialogs/WindowThread.h"
 
 namespace gradplot {
 namespace {
@@ -39,17 +40,28 @@ platform::MessageBox boxWithHelp(QWidget* parent, const std::string& text, platf
 
 void QtUserMessages::ConnectHelp(std::function<void(int)> help) { connectedHelp() = std::move(help); }
 
+// Every box is the window thread's, also when long work beside the windows shows it.
 void QtUserMessages::Show(const std::string& text, Icon icon, int helpId) {
-  if (helpId == 0 || !connectedHelp()) {
-    promptOver(parent_).tell(text, iconOf(icon));
-    return;
-  }
-  boxWithHelp(parent_, text, iconOf(icon), platform::MessageBox::Buttons::Ok, helpId).answer();
+  platform::onWindowThread([&] {
+    if (helpId == 0 || !connectedHelp()) {
+      promptOver(parent_).tell(text, iconOf(icon));
+      return;
+    }
+    boxWithHelp(parent_, text, iconOf(icon), platform::MessageBox::Buttons::Ok, helpId).answer();
+  });
 }
 
-bool QtUserMessages::AskYesNo(const std::string& text, int helpId) { return Ask(text, helpId, false); }
+bool QtUserMessages::AskYesNo(const std::string& text, int helpId) {
+  bool yes = false;
+  platform::onWindowThread([&] { yes = Ask(text, helpId, false); });
+  return yes;
+}
 
-bool QtUserMessages::AskYesNoDefaultNo(const std::string& text, int helpId) { return Ask(text, helpId, true); }
+bool QtUserMessages::AskYesNoDefaultNo(const std::string& text, int helpId) {
+  bool yes = false;
+  platform::onWindowThread([&] { yes = Ask(text, helpId, true); });
+  return yes;
+}
 
 bool QtUserMessages::Ask(const std::string& text, int helpId, bool noByDefault) {
   if (helpId == 0 || !connectedHelp()) {

@@ -4,6 +4,7 @@
 // response models they fit, and the dialogs that let the user approve what a plot proposes.
 // Every plot object is made with its host; tests and render programs give stubs and no dialogs,
 // so proposals stand as after OK.
+#include <functional>
 #include <string>
 
 #include "graph/services/ShellServices.h"
@@ -34,6 +35,10 @@ class PlotHost {
   models::ModelShell& Models() const { return *models_; }
   // Null where no one is asked.
   PlotDialogs* Dialogs() const { return dialogs_; }
+  // Long work of a plot (a model's fit), beside the program's windows; false when cancelled.
+  bool RunBesideWindows(const std::function<void(platform::WorkProgress&)>& work) const {
+    return shell_->RunBesideWindows(work);
+  }
 
  private:
   ShellServices* shell_;

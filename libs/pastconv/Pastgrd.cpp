@@ -17,6 +17,7 @@
 static_assert(std::is_same_v<decltype(&_pastgrd), PastgrdEntry>);
 static_assert(std::is_same_v<decltype(&pastgrd_message), PastgrdMessageEntry>);
 static_assert(std::is_same_v<decltype(&pastgrd_convert), PastgrdConvertEntry>);
+static_assert(std::is_same_v<decltype(&pastgrd_convert_watched), PastgrdConvertWatchedEntry>);
 
 namespace {
 
@@ -50,6 +51,33 @@ bool readText(const char* path, std::string& text) {
   return true;
 }
 
+// The caller's watch, told each permille of a stage once; a watch that answers "stop" ends the
+// conversion by Stopped, thrown through it to the entry.
+class Watch {
+ public:
+  struct Stopped {};
+
+  Watch(PastgrdWatch watch, void* context) : watch_(watch), context_(context) {}
+
+  // The stage's StageDone: 1 reading the text, 2 writing the data file.
+  pastconv::StageDone stage(int number) {
+    if (!watch_) return {};
+    return [this, number](double done) {
+      const int permille = std::clamp(static_cast<int>(done * 1000.0), 0, 1000);
+      if (number == stage_ && permille == permille_) return;
+      stage_ = number;
+      permille_ = permille;
+      if (watch_(context_, number, permille) != 0) throw Stopped();
+    };
+  }
+
+ private:
+  PastgrdWatch watch_;
+  void* context_;
+  int stage_ = 0;
+  int permille_ = -1;
+};
+
 // The layout the entry points' int flags describe.
 pastconv::TableLayout layoutOf(int skipLines, int generateVariableLabels, int generateSampleLabels,
                                int emptyCellsAreZero, int samplesInColumns) {
@@ -65,12 +93,19 @@ std::string titleLine(const char* title) {
   return line;
 }
 
-Told writeDataFile(const pastconv::LabelledTable& table, const char* path, bool condensed, const char* title) {
+Told writeDataFile(const pastconv::LabelledTable& table, const char* path, bool condensed, const char* title,
+                   const pastconv::StageDone& done) {
+  // The writer goes through the values sample by sample twice: to size their field, to write them.
+  int pass = 0;
   const datafile::TableToWrite view{table.samples,
                                     table.variables,
                                     &table.variableNames,
                                     &table.sampleNames,
-                                    [&table](int i, int k) {
+                                    [&table, &done, &pass](int i, int k) {
+                                      if (k == 0 && done) {
+                                        if (i == 0) ++pass;
+                                        done((pass - 1 + static_cast<double>(i) / table.samples) / 2);
+                                      }
                                       return table.values[static_cast<std::size_t>(i) * static_cast<std::size_t>(table.variables) +
                                                           static_cast<std::size_t>(k)];
                                     },
@@ -103,21 +138,22 @@ std::string cellReason(Result result, const pastconv::StoppingCell& cell) {
 }
 
 // The table of the text file; a table that does not read is told with the cell it stops at.
-Told readTable(const char* textPath, const pastconv::TableLayout& layout, pastconv::LabelledTable& table) {
+Told readTable(const char* textPath, const pastconv::TableLayout& layout, pastconv::LabelledTable& table,
+               const pastconv::StageDone& done) {
   std::string text;
   if (!textPath || !readText(textPath, text)) return told(Result::CannotReadText);
   pastconv::StoppingCell cell;
-  const Result result = pastconv::parseTextTable(text, layout, table, &cell);
+  const Result result = pastconv::parseTextTable(text, layout, table, &cell, done);
   if (result == Result::NotANumber || result == Result::EmptyCell) return {result, cellReason(result, cell)};
   return told(result);
 }
 
 Told convert(const char* textPath, const char* dataPath, const pastconv::TableLayout& layout, bool condensed,
-             const char* title) {
+             const char* title, Watch& watch) {
   if (!dataPath) return told(Result::CannotReadText);
   pastconv::LabelledTable table;
-  if (Told read = readTable(textPath, layout, table); read.result != Result::Converted) return read;
-  Told written = writeDataFile(table, dataPath, condensed, title);
+  if (Told read = readTable(textPath, layout, table, watch.stage(1)); read.result != Result::Converted) return read;
+  Told written = writeDataFile(table, dataPath, condensed, title, watch.stage(2));
   if (written.result == Result::Converted) written.reason = notesText(table.notes);
   return written;
 }
@@ -134,13 +170,24 @@ extern "C" int _pastgrd(const char* textPath, const char* dataPath, int skipLine
 extern "C" int pastgrd_convert(const char* textPath, const char* dataPath, int skipLines, int generateVariableLabels,
                                int generateSampleLabels, int emptyCellsAreZero, int condensed, int samplesInColumns,
                                const char* title, char* reason, int size) {
+  return pastgrd_convert_watched(textPath, dataPath, skipLines, generateVariableLabels, generateSampleLabels,
+                                 emptyCellsAreZero, condensed, samplesInColumns, title, reason, size, nullptr, nullptr);
+}
+
+extern "C" int pastgrd_convert_watched(const char* textPath, const char* dataPath, int skipLines,
+                                       int generateVariableLabels, int generateSampleLabels, int emptyCellsAreZero,
+                                       int condensed, int samplesInColumns, const char* title, char* reason, int size,
+                                       PastgrdWatch watch, void* context) {
   const pastconv::TableLayout layout =
       layoutOf(skipLines, generateVariableLabels, generateSampleLabels, emptyCellsAreZero, samplesInColumns);
   Told outcome;
+  Watch watched(watch, context);
   try {
-    outcome = convert(textPath, dataPath, layout, condensed != 0, title);
+    outcome = convert(textPath, dataPath, layout, condensed != 0, title, watched);
   } catch (const std::bad_alloc&) {
     outcome = told(Result::TooLarge);
+  } catch (const Watch::Stopped&) {
+    outcome = told(Result::Stopped);
   }
   if (reason && size > 0) {
     const std::size_t length = std::min(outcome.reason.size(), static_cast<std::size_t>(size) - 1);
@@ -163,6 +210,7 @@ extern "C" const char* pastgrd_message(int result) {
     case Result::BlankRow: return "The table holds a blank row: remove it and copy the table again.";
     case Result::ControlInLabel:
       return "A label holds a NUL or carriage-return character: remove it and copy the table again.";
+    case Result::Stopped: return "The conversion was stopped.";
   }
   return "Unknown result of the conversion.";
 }

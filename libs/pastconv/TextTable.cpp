@@ -158,7 +158,9 @@ bool isBlank(const std::vector<std::string_view>& row) {
 
 }  // namespace
 
-Result parseTextTable(std::string_view text, const TableLayout& layout, LabelledTable& table, StoppingCell* stop) {
+Result parseTextTable(std::string_view text, const TableLayout& layout, LabelledTable& table, StoppingCell* stop,
+                      const StageDone& done) {
+  if (done) done(0.0);
   const Grid cells = cellsOf(text, layout.skipLines);
   const auto& grid = cells.rows;
   // A blank line inside the table is no sample of zeros: the copy was not what the user meant.
@@ -186,7 +188,8 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
   auto cell = [&grid](std::size_t r, std::size_t c) {
     return c < grid[r].size() ? grid[r][c] : std::string_view();
   };
-  for (std::size_t r = 0; r < bodyRows; ++r)
+  for (std::size_t r = 0; r < bodyRows; ++r) {
+    if (done) done(static_cast<double>(r) / static_cast<double>(bodyRows));
     for (std::size_t c = 0; c < bodyColumns; ++c) {
       const std::size_t sample = rowsAreSamples ? r : c, variable = rowsAreSamples ? c : r;
       const std::string_view value = cell(firstRow + r, firstColumn + c);
@@ -198,6 +201,7 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
         return result;
       }
     }
+  }
 
   noteRaggedRows(grid, headerRow, columns, rowsBefore, table.notes);
   names::NamesKeptApart columnLabels, rowLabels;

@@ -1,6 +1,7 @@
 #pragma once
 // A TAB-separated text table with its labels in the first row and column, as the user copied
 // it from a spreadsheet, turned into a labelled table of values.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,7 +20,11 @@ enum class Result {
   ValueTooWide = 7,
   BlankRow = 8,
   ControlInLabel = 9,
+  Stopped = 10,
 };
+
+// Told the share (0..1) of a stage of the conversion done; it throws to stop the conversion.
+using StageDone = std::function<void(double done)>;
 
 struct TableLayout {
   int skipLines = 0;
@@ -64,8 +69,9 @@ struct StoppingCell {
   std::string text;
 };
 
-// `stop`, when given, receives the cell of a NotANumber or EmptyCell result.
+// `stop`, when given, receives the cell of a NotANumber or EmptyCell result; `done`, when
+// given, is told the share of the table's rows read.
 Result parseTextTable(std::string_view text, const TableLayout& layout, LabelledTable& table,
-                      StoppingCell* stop = nullptr);
+                      StoppingCell* stop = nullptr, const StageDone& done = {});
 
 }  // namespace pastconv

@@ -48,6 +48,22 @@ PASTCONV_EXPORT int pastgrd_convert(const char* textPath, const char* dataPath, 
                                     int condensed, int samplesInColumns, const char* title, char* reason, int size);
 typedef int (*PastgrdConvertEntry)(const char*, const char*, int, int, int, int, int, int, const char*, char*, int);
 
+/* Told how far pastgrd_convert_watched has come: `stage` 1 while the table is read from the
+ * text, 2 while the data file's values are sized and written, with `permille` (0 to 1000) of
+ * the stage done. A return other than 0 stops the conversion: it then leaves no data file (an
+ * earlier file of that name stays as it was) and returns 10, "The conversion was stopped.". */
+typedef int (*PastgrdWatch)(void* context, int stage, int permille);
+
+/* pastgrd_convert, telling `watch` (given `context`) how far it has come, several times a
+ * second of work, and stopped by it; a null watch is never told. */
+PASTCONV_EXPORT int pastgrd_convert_watched(const char* textPath, const char* dataPath, int skipLines,
+                                            int generateVariableLabels, int generateSampleLabels,
+                                            int emptyCellsAreZero, int condensed, int samplesInColumns,
+                                            const char* title, char* reason, int size, PastgrdWatch watch,
+                                            void* context);
+typedef int (*PastgrdConvertWatchedEntry)(const char*, const char*, int, int, int, int, int, int, const char*, char*,
+                                          int, PastgrdWatch, void*);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,5 +1,6 @@
 #include "app/project/ConDocumentProject.h"
 
+#include <QApplication>
 #include <filesystem>
 
 #include "runui/Analyze.h"
@@ -10,6 +11,8 @@
 #include "wizardui/WizardDialog.h"
 #include "wizardui/WizardFiles.h"
 #include "wizard/WizardSession.h"
+#include "dialogs/WindowThread.h"
+#include "dialogs/WorkBesideWindows.h"
 
 namespace gradwin {
 namespace {
@@ -141,29 +144,61 @@ void ConDocumentProject::showSelectionSummary(QWidget* parent, const std::option
 
 namespace {
 
-// The model's boxes as the program's boxes.
+// The model's boxes as the program's boxes, shown by the window's thread also while a project is
+// read beside the windows.
 class AppBoxes : public MessageBoxes {
  public:
   explicit AppBoxes(std::function<LogAnswer(const LogBox&)> show) : show_(std::move(show)) {}
   int show(const std::string& text, unsigned style, int helpContext) override;
 
  private:
+  int showHere(const std::string& text, unsigned style, int helpContext);
+
   std::function<LogAnswer(const LogBox&)> show_;
+};
+
+// The reader's progress: a stage of the open's work beside the windows while a project is read
+// there, else the window thread's box, shown at once (the setup wizard's and a run's checks).
+class ReadingProgress : public ProgressBox {
+ public:
+  void open(const std::string& heading, const std::string& text) override {
+    if (work_) work_->report(text.empty() ? heading : "Reading " + text, 0.0);
+    else box_.open(heading, text);
+  }
+  void close() override {
+    if (!work_) box_.close();
+  }
+  // The open's progress while it reads; null afterwards.
+  void readFor(platform::WorkProgress* work) { work_ = work; }
+
+ private:
+  platform::WorkProgress* work_ = nullptr;
+  runui::ProgressWindowBox box_;
 };
 
 class ConDocumentSource : public ProjectSource {
  public:
   ConDocumentSource(std::function<LogAnswer(const LogBox&)> show, std::function<void(int)> help)
       : boxes_(std::move(show)), help_(std::move(help)) {}
+  // The CON file and its data files are read beside the windows, which take no input meanwhile;
+  // a reading the user cancels opens nothing and says nothing.
   std::unique_ptr<ProjectPort> open(const std::string& path) override {
-    auto project = std::make_unique<ConDocumentProject>(path, boxes_, &progress_, &reader_, help_);
-    if (!project->opened()) return nullptr;
+    std::unique_ptr<ConDocumentProject> project;
+    const bool read = platform::runWithProgress(QApplication::activeWindow(), QStringLiteral("Gradix"),
+                                                [&](platform::WorkProgress& work) {
+                                                  progress_.readFor(&work);
+                                                  work.report("Reading " + std::filesystem::path(path).filename().string(), 0.0);
+                                                  project = std::make_unique<ConDocumentProject>(path, boxes_, &progress_,
+                                                                                                 &reader_, help_);
+                                                });
+    progress_.readFor(nullptr);
+    if (!read || !project->opened()) return nullptr;
     return project;
   }
 
  private:
   AppBoxes boxes_;
-  runui::ProgressWindowBox progress_;
+  ReadingProgress progress_;
   std::function<void(int)> help_;
   ReaderLibrary reader_;  // a missing library fails each reading with the loader's reason
 };
@@ -176,6 +211,12 @@ std::unique_ptr<ProjectSource> makeProjectSource(std::function<LogAnswer(const L
 }
 
 int AppBoxes::show(const std::string& text, unsigned style, int helpContext) {
+  int answer = 0;
+  platform::onWindowThread([&] { answer = showHere(text, style, helpContext); });
+  return answer;
+}
+
+int AppBoxes::showHere(const std::string& text, unsigned style, int helpContext) {
   LogBox box{text, LogButtons::Ok, LogIcon::Information, 0, helpContext};
   switch (style & 0xF) {
     case kBoxOkCancel: box.buttons = LogButtons::OkCancel; break;

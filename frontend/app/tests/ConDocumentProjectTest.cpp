@@ -15,7 +15,10 @@
 #include <QRadioButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -27,6 +30,10 @@
 #include <string>
 
 #include "app/project/ConDocumentProject.h"
+#include "dialogs/WorkProgressBox.h"
+#include "generator/Community.h"
+#include "generator/DataFileForms.h"
+#include "testing/SystemInput.h"
 #include "project/ConWriter.h"
 #include "run/tests/EngineProjects.h"
 #include "project/tests/ValleyProjects.h"
@@ -497,4 +504,122 @@ TEST_F(AnalyzeInTheProgram, SavesAndRenameSolutionFileRefuseTheProjectsOwnData) 
 }
 
 }  // namespace
+}  // namespace gradwin
+
+namespace gradwin {
+namespace {
+
+// A folder with the bundled example's CON file whose species data are a simulated table of
+// 6,000 samples and 800 species in full form (with environmental data and covariables of the
+// same samples): seconds of reading for the check of its data files.
+QString LargeProject(const QDir& folder) {
+  namespace fs = std::filesystem;
+  const fs::path at = folder.path().toStdString();
+  const gradgen::Community community = gradgen::simulate({6000, 800, 115, gradgen::Scale::Octaves, "large"});
+  const std::pair<const char*, const gradgen::Table*> tables[] = {{"valley_species.dta", &community.species},
+                                                                  {"valley_env.dta", &community.environment},
+                                                                  {"valley_cov.dta", &community.covariables}};
+  for (const auto& [name, table] : tables) {
+    std::ofstream out(at / name, std::ios::binary);
+    gradgen::writeDataFile(out, *table, gradgen::Form::Full);
+  }
+  fs::copy_file(GRADIX_EXAMPLES_DIR "/valley.con", at / "valley.con");
+  return folder.filePath("valley.con");
+}
+
+struct LargeProjectWindow {
+  LargeProjectWindow()
+      : projects(makeProjectSource([this](const LogBox& box) {
+                                     boxes.push_back(box.text);
+                                     return LogAnswer::Ok;
+                                   },
+                                   {})),
+        window(settings, [this](const std::string& path) { return projects->open(path); },
+               folder.filePath("GradWin.ini"), folder.filePath("help").toStdString()),
+        path(LargeProject(folder)) {
+    window.resize(900, 640);
+    window.show();
+  }
+  platform::WorkProgressBox* progressBox() {
+    for (auto* box : window.findChildren<platform::WorkProgressBox*>())
+      if (box->isVisible()) return box;
+    return nullptr;
+  }
+
+  QDir folder = testfolder::makeQDir();
+  AppSettings settings;
+  std::vector<std::string> boxes;
+  std::unique_ptr<ProjectSource> projects;
+  MainWindow window;
+  QString path;
+};
+
+}  // namespace
+
+// While a project's data files are read the windows take nothing: a double-click on Open and
+// on New in the tool bar, Ctrl+O and a close, as the system delivers them. The one project opens
+// with its counts, and no dialog or box came up.
+TEST(ConDocumentProjectTest, AProjectIsReadBesideWindowsThatTakeNoInput) {
+  LargeProjectWindow w;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+  QElapsedTimer clock;
+  clock.start();
+  int rounds = 0;
+  bool sawProgress = false;
+  QStringList modals;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (platform::WorkProgressBox* box = w.progressBox()) {
+      sawProgress = true;
+      if (clock.elapsed() > 240000) box->reject();  // the test's own end
+    }
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && !qobject_cast<platform::WorkProgressBox*>(modal)) {
+      modals << modal->windowTitle();
+      modal->close();
+    }
+    ++rounds;
+    for (int command : {24332, 24331}) {
+      QWidget* button = w.window.toolBar()->widgetForAction(w.window.action(command));
+      QTest::mouseDClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                         button->mapTo(&w.window, button->rect().center()));
+    }
+    platformtest::keyThroughWindow(w.window, Qt::Key_O, Qt::ControlModifier);
+    w.window.close();
+  });
+  user.start(40);
+  EXPECT_TRUE(w.window.openProject(w.path));
+  user.stop();
+  EXPECT_GT(rounds, 5);
+  EXPECT_TRUE(sawProgress);
+  EXPECT_TRUE(modals.isEmpty()) << modals.join(" | ").toStdString();
+  EXPECT_TRUE(w.boxes.empty()) << w.boxes.front();
+  EXPECT_TRUE(w.window.isVisible());
+  ASSERT_EQ(w.window.projects().size(), 1u);
+  EXPECT_EQ(w.window.projects().front()->project().summaryInput().nSamples, 6000);
+  EXPECT_TRUE(w.window.findChildren<platform::WorkProgressBox*>().empty());
+}
+
+// Cancel in the progress box while the data files are read opens nothing and says nothing; the
+// windows take input again.
+TEST(ConDocumentProjectTest, CancelWhileAProjectIsReadOpensNothing) {
+  LargeProjectWindow w;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+  bool pressed = false;
+  QTimer canceller;
+  QObject::connect(&canceller, &QTimer::timeout, [&] {
+    platform::WorkProgressBox* box = w.progressBox();
+    if (!box || pressed) return;
+    pressed = true;
+    platformtest::clickThroughWindow(*box->findChild<QPushButton*>());
+  });
+  canceller.start(30);
+  EXPECT_FALSE(w.window.openProject(w.path));
+  canceller.stop();
+  EXPECT_TRUE(pressed);
+  EXPECT_TRUE(w.window.projects().empty());
+  EXPECT_TRUE(w.boxes.empty()) << w.boxes.front();
+  EXPECT_TRUE(w.window.findChildren<platform::WorkProgressBox*>().empty());
+  EXPECT_TRUE(w.window.openProject(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con")));
+}
+
 }  // namespace gradwin

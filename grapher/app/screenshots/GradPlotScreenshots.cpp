@@ -15,7 +15,7 @@
 #include <fstream>
 
 #include "dialogs/AboutBox.h"
-#include "app/FileProgressBox.h"
+#include "dialogs/WorkProgressBox.h"
 #include "app/MainWindow.h"
 #include "app/PreviewFileDialog.h"
 #include "app/QtShell.h"
@@ -170,8 +170,8 @@ int main(int argc, char** argv) {
   gradplot::TipDialog tip(book, true, &window);
   platformtest::saveWindow(tip, folder, "gradplot_tip_of_the_day");
 
-  gradplot::FileProgressBox progress(QStringLiteral("Saving valley-survey.gpw"), &window, std::chrono::milliseconds(0));
-  progress.Update(2, 5);
+  platform::WorkProgressBox progress(&window, QStringLiteral("GradPlot"), [] {});
+  progress.showStage(QStringLiteral("Saving valley-survey.gpw"), 40);
   platformtest::saveWindow(progress, folder, "gradplot_file_progress");
 
   platformtest::saveModal([&window] { window.showAbout(); }, folder, "gradplot_about");

@@ -28,6 +28,7 @@
 #include "graph/plotbase/PlotRequest.h"
 #include "settings/IniSettingsStore.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/WorkProgressBox.h"
 #include "plots/testing/StubPlotHost.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ExampleProjects.h"
@@ -99,8 +100,9 @@ class AnsweringTimer {
 
 // While it lives, answers every modal window the program or Qt shows: the program's message
 // boxes with the button given (OK where the box has no such button), Qt's message boxes by
-// closing them, file dialogs with the file they propose, any other dialog with Cancel. Records
-// what each said, in order: a message box's text, another dialog's title.
+// closing them, file dialogs with the file they propose, any other dialog with Cancel but the
+// progress box of long work, which asks nothing. Records what each said, in order: a message
+// box's text, another dialog's title.
 class ModalReplies {
  public:
   explicit ModalReplies(QDialogButtonBox::StandardButton button) : button_(button) {}
@@ -123,7 +125,7 @@ class ModalReplies {
     } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
       said << files->windowTitle();
       static_cast<QDialog*>(files)->accept();
-    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && !qobject_cast<platform::WorkProgressBox*>(modal)) {
       said << dialog->windowTitle();
       dialog->reject();
     }

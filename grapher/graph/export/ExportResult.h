@@ -13,8 +13,10 @@ struct [[nodiscard]] ExportResult {
   std::vector<std::string> warnings;
   // The message box text of the failure; empty when the file was written and logged.
   std::string failure;
+  // The user stopped the export: nothing was written, and there is nothing more to say.
+  bool cancelled = false;
 
-  bool Written() const { return failure.empty(); }
+  bool Written() const { return failure.empty() && !cancelled; }
   // Every text in the order the user sees it.
   std::vector<std::string> Messages() const {
     std::vector<std::string> messages = warnings;

@@ -37,36 +37,32 @@ std::string BmpMemoryFailure(int width, int height) {
          " by " + std::to_string(height) + " pixels.";
 }
 
-ExportResult ExportPng(const GraphDoc& doc, const std::string& title, const std::string& path,
-                       const PixelImage& image, int dpi) {
+ExportResult WritePng(const std::string& path, const PixelImage& image, int dpi) {
   const PngResult png = EncodePng(image, dpi);
   ExportResult result{png.warnings, {}};
   if (!png.ok) {
     result.failure = png.error;
     return result;
   }
-  if (const platform::Outcome saved = platform::writeWholeFile(path, png.bytes); !saved) {
+  if (const platform::Outcome saved = platform::writeWholeFile(path, png.bytes); !saved)
     // The message names the file already.
     result.failure = "Cannot create PNG file:\r\n" + path + "!\r\n" + saved.reason();
-    return result;
-  }
-  grapher::AddToProjectLog(
-      doc.Host().ProjectLog(),
-      ExportLogText("PNG Format", title, ExportContents(doc), path, PixelFacts{dpi, image.width, image.height}),
-      grapher::kLogGraph, true);
   return result;
 }
 
-ExportResult ExportBmp(const GraphDoc& doc, const std::string& title, const std::string& path,
-                       const PixelImage& image, int dpi, bool trueColour) {
-  const std::string bytes = trueColour ? EncodeBmp24(image, dpi) : EncodeBmp8(image, dpi, BitmapColourTable(GraphPalette(doc)));
+ExportResult WriteBmp(const std::string& path, const PixelImage& image, int dpi,
+                      const std::optional<std::vector<draw::ColorRef>>& palette) {
+  const std::string bytes = palette ? EncodeBmp8(image, dpi, *palette) : EncodeBmp24(image, dpi);
   if (const platform::Outcome saved = platform::writeWholeFile(path, bytes); !saved)
     return SaveFailure(kBmpFailureMessage, path, saved.reason());
-  grapher::AddToProjectLog(doc.Host().ProjectLog(),
-                           ExportLogText("Windows Bitmap Format", title, ExportContents(doc), path,
-                                         PixelFacts{dpi, image.width, image.height}),
-                           grapher::kLogGraph, true);
   return {};
+}
+
+void LogPixelExport(const GraphDoc& doc, const char* format, const std::string& title, const std::string& path,
+                    const PixelImage& image, int dpi) {
+  grapher::AddToProjectLog(doc.Host().ProjectLog(),
+                           ExportLogText(format, title, ExportContents(doc), path, PixelFacts{dpi, image.width, image.height}),
+                           grapher::kLogGraph, true);
 }
 
 }  // namespace graph

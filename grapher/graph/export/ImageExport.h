@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "draw/DrawTypes.h"
 #include "graph/export/ExportResult.h"
 #include "graph/export/PixelImage.h"
 
@@ -22,10 +24,13 @@ inline constexpr const char* kBmpFailureMessage = "Cannot create the bitmap (DIB
 // cannot be saved.
 std::string BmpMemoryFailure(int width, int height);
 
-ExportResult ExportPng(const GraphDoc& doc, const std::string& title, const std::string& path,
-                       const PixelImage& image, int dpi);
-// 24 bits for true colour, else 8 bits with the graph's palette.
-ExportResult ExportBmp(const GraphDoc& doc, const std::string& title, const std::string& path,
-                       const PixelImage& image, int dpi, bool trueColour);
+// The picture's file, written whole or not at all, without the graph: the encoding and writing
+// may run beside the windows. A palette is the 8-bit bitmap's (BitmapColourTable); none: 24 bits.
+ExportResult WritePng(const std::string& path, const PixelImage& image, int dpi);
+ExportResult WriteBmp(const std::string& path, const PixelImage& image, int dpi,
+                      const std::optional<std::vector<draw::ColorRef>>& palette);
+// The project log's entry of a picture file written ("PNG Format", "Windows Bitmap Format").
+void LogPixelExport(const GraphDoc& doc, const char* format, const std::string& title, const std::string& path,
+                    const PixelImage& image, int dpi);
 
 }  // namespace graph

@@ -1,6 +1,7 @@
 #pragma once
 // What a graph asks of the graphing program that hosts it: the global diagram settings it is
-// built with, its project, the project log and messages. Every graph document is made with its
+// built with, its project, the project log, messages and the running of long work (the fits of
+// its models). Every graph document is made with its
 // host; a stub host collects messages and log lines and holds default global settings, which
 // tests and render programs use.
 
@@ -13,6 +14,7 @@
 #include "graph/plotbase/PlotRequest.h"
 #include "graph/settings/GlobalSettings.h"
 #include "project/links/PersistentLink.h"
+#include "project/LongWork.h"
 #include "project/ProjectLog.h"
 
 namespace grapher {
@@ -28,7 +30,7 @@ class GraphDoc;
 // a residual plot of that request.
 enum ProjectRequest : int { kRecreateGraph = 0x465, kCreateResidualPlot = 0x466 };
 
-class ShellServices : public ClassFillSource {
+class ShellServices : public ClassFillSource, public grapher::LongWork {
  public:
   virtual ~ShellServices() = default;
   // The program-wide defaults new diagrams are built from.
@@ -80,6 +82,11 @@ class StubShellServices final : public ShellServices, public grapher::LinkOpener
   void PostProjectRequest(GraphDoc& graph, ProjectRequest request, long param, const PlotRequest& plot) override {
     projectRequests.push_back({&graph, request, param, plot});
   }
+  // Long work runs at once; with `cancelLongWork` the user cancels it at its first report.
+  bool RunBesideWindows(const std::function<void(platform::WorkProgress&)>& work) override {
+    return grapher::RunAtOnce(work, cancelLongWork);
+  }
+  bool cancelLongWork = false;
 
   struct LogLine {
     std::string text;

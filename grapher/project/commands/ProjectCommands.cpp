@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "project/commands/ImportClipboardDlg.h"
 #include "project/commands/ImportPRCDlg.h"
@@ -126,7 +127,18 @@ bool ProjectCommands::ImportFromDataFile() {
   const auto refusedText = [&] {
     return CannotText("import the data file", file.GetPath().empty() ? path : file.GetPath(), file.GetMessage());
   };
-  if (!file.Open(path, project_.GetConFilePath())) {
+  // Read beside the windows, which take no input meanwhile; a cancelled read adds nothing.
+  bool opened = false, read = false;
+  if (!project_.LongWorkOf().RunBesideWindows([&](platform::WorkProgress& progress) {
+        const std::string stage = "Reading " + std::filesystem::path(path).filename().string();
+        progress.report(stage, 0.0);
+        opened = file.Open(path, project_.GetConFilePath());
+        if (!opened) return;
+        progress.report(stage, 0.5);  // the reader goes through the file twice: its sizes, then its values
+        read = file.ReadForImport();
+      }))
+    return false;
+  if (!opened) {
     const std::string text = refusedText();
     AddToProjectLog(project_.ProjectLog(), text + "\r\n", kLogFailure, true);
     messages_.Show(text, UserMessages::Icon::Exclamation, 0);
@@ -134,7 +146,7 @@ bool ProjectCommands::ImportFromDataFile() {
   }
   // Imports report success and change the project only when something was added; a failed read
   // has shown its box already.
-  if (!file.ImportVariables(project_, dialogs_)) {
+  if (!read || !file.ImportVariables(project_, dialogs_)) {
     if (file.HasFailed()) AddToProjectLog(project_.ProjectLog(), refusedText() + "\r\n", kLogFailure, true);
     return false;
   }
@@ -171,15 +183,22 @@ std::vector<std::pair<std::string, int>> ProjectCommands::AvailableStatistics() 
   return statistics;
 }
 
-std::string ProjectCommands::StatisticsText(const std::vector<int>& codes) const {
+std::optional<std::string> ProjectCommands::StatisticsText(const std::vector<int>& codes) const {
   const auto available = AvailableStatistics();
+  std::vector<int> known;
+  for (int code : codes)
+    if (std::any_of(available.begin(), available.end(), [code](const auto& s) { return s.second == code; }))
+      known.push_back(code);
+  const std::optional<std::vector<SampleStatistic>> computed = ComputeStatisticsBesideWindows(project_, known);
+  if (!computed) return std::nullopt;
   std::vector<std::vector<float>> columns;
   std::string text = "Indices";
-  for (int code : codes) {
+  for (std::size_t c = 0; c < known.size(); ++c) {
+    const int code = known[c];
     const auto at = std::find_if(available.begin(), available.end(), [code](const auto& s) { return s.second == code; });
-    std::vector<float> values;
-    int degenerate = 0;
-    if (at == available.end() || !ComputeSampleStatistic(project_, code, values, degenerate)) continue;
+    std::vector<float> values = (*computed)[c].values;
+    const int degenerate = (*computed)[c].degenerate;
+    if (!(*computed)[c].formed) continue;
     if (degenerate > 0)
       AddToProjectLog(
           project_.ProjectLog(),
@@ -215,7 +234,9 @@ bool ProjectCommands::ExportStatistics() {
   std::vector<int> codes;
   for (std::size_t i = 0; i < available.size() && i < checked.size(); ++i)
     if (checked[i]) codes.push_back(available[i].second);
-  if (!dialogs_.PutClipboardText(StatisticsText(codes))) {
+  const std::optional<std::string> text = StatisticsText(codes);
+  if (!text) return false;
+  if (!dialogs_.PutClipboardText(*text)) {
     messages_.Show("Cannot place the exported statistics onto Clipboard!", UserMessages::Icon::Exclamation, 674);
     return false;
   }

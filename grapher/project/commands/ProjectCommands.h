@@ -2,6 +2,7 @@
 // The project's data commands: item lists, nominal variables, classifications, series, groups,
 // imports and their deletion, PRC scores and the export of sample statistics, with the rules
 // that enable them. The dialogs they open come from the shell (ProjectDialogs).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,9 @@ class ProjectCommands {
 
   // The sample statistics the export offers: names and codes (group statistics add the index).
   std::vector<std::pair<std::string, int>> AvailableStatistics() const;
-  // "Indices" and the statistics' names, then per sample its number and values ("%.6f" trimmed).
-  std::string StatisticsText(const std::vector<int>& codes) const;
+  // "Indices" and the statistics' names, then per sample its number and values ("%.6f" trimmed);
+  // nothing when the user cancels their computing.
+  std::optional<std::string> StatisticsText(const std::vector<int>& codes) const;
 
  private:
   bool EditList(ObjectsList& list);

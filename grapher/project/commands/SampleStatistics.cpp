@@ -118,11 +118,27 @@ bool ComputeSampleStatistic(const ProjectDoc& project, int code, std::vector<flo
   }
 }
 
+std::optional<std::vector<SampleStatistic>> ComputeStatisticsBesideWindows(const ProjectDoc& project,
+                                                                           const std::vector<int>& codes) {
+  std::vector<SampleStatistic> statistics(codes.size());
+  // The project is only read meanwhile: the windows take no input.
+  if (!project.LongWorkOf().RunBesideWindows([&](platform::WorkProgress& progress) {
+        for (std::size_t c = 0; c < codes.size(); ++c) {
+          progress.report("Computing sample statistics", static_cast<double>(c) / static_cast<double>(codes.size()));
+          statistics[c].formed = ComputeSampleStatistic(project, codes[c], statistics[c].values, statistics[c].degenerate);
+        }
+      }))
+    return std::nullopt;
+  return statistics;
+}
+
 bool CreateSampleStatistic(ProjectDoc& project, int code, const std::string& name, int& id) {
-  std::vector<float> values;
-  int degenerate = 0;
+  const std::optional<std::vector<SampleStatistic>> computed = ComputeStatisticsBesideWindows(project, {code});
+  if (!computed) return false;
+  std::vector<float> values = computed->front().values;
+  const int degenerate = computed->front().degenerate;
   const DataTable table(project, 0);
-  if (!ComputeSampleStatistic(project, code, values, degenerate)) {
+  if (!computed->front().formed) {
     AddToProjectLog(project.ProjectLog(),
                     "Cannot calculate data statistics for " + std::to_string(table.GetSampleCount()) + " samples\r\n",
                     kLogSkipped);
@@ -157,10 +173,12 @@ bool CreateStatisticVariables(ProjectDoc& project, int code, const std::vector<S
   if (!set || !project.GetCollection(6, created)) return false;
   char name[16];
   std::snprintf(name, sizeof name, "%#X", static_cast<unsigned>(code));
-  std::vector<float> values;
-  int failed = 0;
+  const std::optional<std::vector<SampleStatistic>> computed = ComputeStatisticsBesideWindows(project, {code});
+  if (!computed) return false;
+  const std::vector<float>& values = computed->front().values;
+  const int failed = computed->front().degenerate;
   const DataTable table(project, set->tableKind);
-  if (!ComputeSampleStatistic(project, code, values, failed)) {
+  if (!computed->front().formed) {
     // Nothing can be formed, so no sample has a value.
     AddToProjectLog(project.ProjectLog(),
                     "Cannot calculate data statistics for " + std::to_string(table.GetSampleCount()) + " samples\r\n",

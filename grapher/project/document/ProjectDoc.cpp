@@ -149,13 +149,44 @@ bool ProjectDoc::OnNewDocument() {
 
 bool ProjectDoc::CreateFromConFile(const std::string& conPath) {
   conPath_ = conPath;
-  if (!conInfo_.ReadConFile(conPath, shell_)) return false;
+  // Read beside the windows, which take no input meanwhile; the project is theirs only once made.
+  bool read = false;
+  if (!shell_.RunBesideWindows([&](platform::WorkProgress& progress) { read = ReadAnalysis(progress); }) || !read)
+    return false;
+  SetPathName(fs::path(conPath).replace_extension(".gpw").string());
+  std::string path = GetPathName();
+  if (!shell_.AskSavePath(*this, path)) return false;
+
+  // The entry names the file the user chose and is made before the first save, so the saved log holds it.
+  std::string description;
+  std::string line = "Created project \"" + path + "\"\r\n";
+  if (GetDescription(description)) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start <= description.size();) {
+      const std::size_t end = description.find("\r\n", start);
+      lines.push_back(description.substr(start, end == std::string::npos ? std::string::npos : end - start));
+      if (end == std::string::npos) break;
+      start = end + 2;
+    }
+    line += " Method: " + GetAnalysisTypeName() + " ; Gradix project: \"" + conPath_ + "\"";
+    if (lines.size() > 2) line += "\r\n " + lines[2];
+    if (conInfo_.IsConstrained() && lines.size() > 3) line += "\r\n" + lines[3];
+    line += "\r\n";
+  }
+  Log(line, kLogNote);
+  return Save(path);
+}
+
+bool ProjectDoc::ReadAnalysis(platform::WorkProgress& progress) {
+  progress.report("Reading " + fs::path(conPath_).filename().string(), 0.0);
+  if (!conInfo_.ReadConFile(conPath_, shell_)) return false;
   SetModified();
   created_ = shell_.Now();
   solutionVariables_.SetType(CVarCollection::kSolution);
   solutionVariables_.SetRemovalAllowed(false);
   solutionVariables_.SetSecondFlag(false);
   const bool constrained = conInfo_.IsConstrained();
+  progress.report("Reading " + GetFileNameFromPath(conInfo_.solFileName), 0.0);
   if (!solution_.Read(conInfo_.solFileName, solutionVariables_, conInfo_.fileGiven[1], conInfo_.fileGiven[3], constrained,
                       shell_))
     return false;
@@ -182,7 +213,7 @@ bool ProjectDoc::CreateFromConFile(const std::string& conPath) {
   createdVariables_.SetType(CVarCollection::kCreated);
   imported_.SetType(CVarCollection::kImported);
   if (!CreateConstOrderVariables()) return false;
-  if (!ReadDataFiles()) return false;
+  if (!ReadDataFiles(progress)) return false;
 
   info_.InitItemLists(solution_);
   if (solution_.axesPerItem[12] > 0)
@@ -193,28 +224,7 @@ bool ProjectDoc::CreateFromConFile(const std::string& conPath) {
     info_.nominalSupplementary.Init(solution_.passiveLabelsId, solution_.indexVariablePerItem[SolInfo::kPassiveBipE],
                                     "Select nominal pas. variables", "Move nominal pas. variables to right list",
                                     "Non-nominal variables", "Nominal variables");
-  SetPathName(fs::path(conPath).replace_extension(".gpw").string());
-  std::string path = GetPathName();
-  if (!shell_.AskSavePath(*this, path)) return false;
-
-  // The entry names the file the user chose and is made before the first save, so the saved log holds it.
-  std::string description;
-  std::string line = "Created project \"" + path + "\"\r\n";
-  if (GetDescription(description)) {
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start <= description.size();) {
-      const std::size_t end = description.find("\r\n", start);
-      lines.push_back(description.substr(start, end == std::string::npos ? std::string::npos : end - start));
-      if (end == std::string::npos) break;
-      start = end + 2;
-    }
-    line += " Method: " + GetAnalysisTypeName() + " ; Gradix project: \"" + conPath_ + "\"";
-    if (lines.size() > 2) line += "\r\n " + lines[2];
-    if (constrained && lines.size() > 3) line += "\r\n" + lines[3];
-    line += "\r\n";
-  }
-  Log(line, kLogNote);
-  return Save(path);
+  return true;
 }
 
 std::vector<engine::ProjectFile> ProjectDoc::AnalysisFiles() const {
@@ -236,7 +246,7 @@ std::vector<engine::ProjectFile> ProjectDoc::AnalysisFiles() const {
   return files;
 }
 
-bool ProjectDoc::ReadDataFiles() {
+bool ProjectDoc::ReadDataFiles(platform::WorkProgress& progress) {
   static const int kHelp[4] = {665, 666, 667, 668};
   std::size_t longest = 0;
   for (int slot = 0; slot < 4; ++slot) {
@@ -250,12 +260,15 @@ bool ProjectDoc::ReadDataFiles() {
       Log(text + "\r\n", kLogSkipped);
       continue;
     }
+    const std::string stage = "Reading " + GetFileNameFromPath(conInfo_.fileNames[slot]);
+    progress.report(stage, 0.0);
     DataFile file(shell_);
     if (!file.Open(conInfo_.fileNames[slot], conPath_)) {
       shell_.Show("Error parsing data file:\r\n" + conInfo_.fileNames[slot] + "\r\n" + file.GetMessage(),
                   UserMessages::Icon::Exclamation, kHelp[slot]);
       return false;
     }
+    progress.report(stage, 0.5);  // the reader goes through the file twice: its sizes, then its values
     int count = 0;
     if (!file.ReadData(*CollectionOfSlot(slot), masks_[slot], count)) return false;
     longest = std::max(longest, masks_[slot].size());
@@ -654,9 +667,11 @@ bool ProjectDoc::OnSaveDocument(const std::string& path) {
   // Another window or program saved over the file since: its state is not lost to a hasty Return.
   if (disk_.changedSince(path) && !shell_.AskYesNoDefaultNo(platform::changedOnDiskQuestion(path), 0)) return false;
   std::string failure;
-  {
-    // The box stays until the file is on the disk and goes before any message.
-    const std::unique_ptr<FileProgress> box = shell_.BeginFileProgress("Saving " + fs::path(path).filename().string());
+  // Beside the windows, which take no input meanwhile, so the project stays as it is stored; a
+  // cancelled save leaves the last good file in place and the project unsaved.
+  const std::string stage = "Saving " + fs::path(path).filename().string();
+  const bool ran = shell_.RunBesideWindows([&](platform::WorkProgress& progress) {
+    progress.report(stage, 0.0);
     // A failed write leaves the last good file in place.
     platform::SafeFileWriter file(path);
     try {
@@ -664,20 +679,20 @@ bool ProjectDoc::OnSaveDocument(const std::string& path) {
       Archive archive([&file](const std::uint8_t* data, std::size_t size) {
         file.write(std::string_view(reinterpret_cast<const char*>(data), size));
       });
-      if (box) {
-        // A pass that stores nothing gives the length, so the box can tell how far the save is.
-        Archive counting = Archive::Counting();
-        Serialize(counting);
-        archive.SetProgress([&box](std::uint64_t done, std::uint64_t total) { box->Update(done, total); },
-                            counting.Size());
-      }
+      // A pass that stores nothing gives the length, so the box can tell how far the save is.
+      Archive counting = Archive::Counting();
+      Serialize(counting);
+      archive.SetProgress([&](std::uint64_t done, std::uint64_t total) {
+        progress.report(stage, total == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total));
+      }, counting.Size());
       Serialize(archive);
       archive.Finish();
       if (const platform::Outcome saved = file.commit(); !saved) failure = CannotText("save", path, saved.reason());
     } catch (const ArchiveError& error) {
       failure = CannotText("save", path, error.what());
     }
-  }
+  });
+  if (!ran) return false;
   if (!failure.empty()) {
     shell_.Show(failure, UserMessages::Icon::Exclamation, 0);
     return false;
@@ -701,33 +716,35 @@ bool ProjectDoc::OnOpenDocument(const std::string& path) {
   // What a save that was killed left beside the project goes.
   platform::SafeFileWriter::removeStaleTemporaries(path);
   std::string failure;
-  {
-    // The box goes before any message or question.
-    const std::unique_ptr<FileProgress> box = shell_.BeginFileProgress("Opening " + fs::path(path).filename().string());
+  // Beside the windows, which take no input meanwhile; a cancelled open leaves no project.
+  const std::string stage = "Opening " + fs::path(path).filename().string();
+  const bool ran = shell_.RunBesideWindows([&](platform::WorkProgress& progress) {
+    progress.report(stage, 0.0);
     // Only a regular file is read: a folder or a device is refused, not read until memory runs out.
     fmtio::InputFileReader file;
     std::string problem;
     if (!file.open(path, problem)) {
       failure = problem;
-    } else {
-      // Loaded as it is read, so the file is never held beside the values made of it, and a file
-      // that is no project is refused by its header before the rest is read.
-      SerialClassRegistry registry;
-      Archive archive([&file](std::uint8_t* data, std::size_t size) { return file.read(data, size); }, file.size(),
-                      &registry);
-      if (box)
-        archive.SetProgress([&box](std::uint64_t done, std::uint64_t total) { box->Update(done, total); },
-                            file.size());
-      try {
-        Serialize(archive);
-      } catch (const ArchiveError& error) {
-        const std::string reason = file.failureAtEnd();
-        failure = !reason.empty() ? reason : error.what();
-      } catch (const std::bad_alloc&) {
-        failure = "Not enough memory";
-      }
+      return;
     }
-  }
+    // Loaded as it is read, so the file is never held beside the values made of it, and a file
+    // that is no project is refused by its header before the rest is read.
+    SerialClassRegistry registry;
+    Archive archive([&file](std::uint8_t* data, std::size_t size) { return file.read(data, size); }, file.size(),
+                    &registry);
+    archive.SetProgress([&](std::uint64_t done, std::uint64_t total) {
+      progress.report(stage, total == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total));
+    }, file.size());
+    try {
+      Serialize(archive);
+    } catch (const ArchiveError& error) {
+      const std::string reason = file.failureAtEnd();
+      failure = !reason.empty() ? reason : error.what();
+    } catch (const std::bad_alloc&) {
+      failure = "Not enough memory";
+    }
+  });
+  if (!ran) return false;
   if (!failure.empty()) {
     shell_.Show("Failed to open document.\r\n" + path + "\r\n" + failure, UserMessages::Icon::Exclamation, 0);
     return false;

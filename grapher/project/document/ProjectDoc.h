@@ -40,7 +40,8 @@ class ProjectDoc : public Document, public SelectionProject, public ImportTarget
   // A new project from the CON file the shell names.
   bool OnNewDocument() override;
   // A new project from a CON file, its SOL file and data files; saved at once under the path
-  // the user confirms. False, with the reason shown, when any step fails.
+  // the user confirms. False, with the reason shown, when any step fails, and without one when
+  // the user cancels the reading or the save.
   bool CreateFromConFile(const std::string& conPath);
   // Reads the whole file; false, with the document to be discarded, when any part is wrong.
   bool OnOpenDocument(const std::string& path) override;
@@ -97,6 +98,8 @@ class ProjectDoc : public Document, public SelectionProject, public ImportTarget
     return solution_.constrainedWithEnv && !info_.settings.forceSamp;
   }
   ProjectLogSink& ProjectLog() const override { return *log_; }
+  // How the project's commands run their long work: the shell's way.
+  LongWork& LongWorkOf() const { return shell_; }
   CVarCollection& GetImportedCollection() override { return imported_; }
   InteractionList& GetImportedPairs() override { return importedPairs_; }
   std::vector<GraphsPlotting> GraphsUsing(const std::vector<int>& variableIds) override;
@@ -122,7 +125,9 @@ class ProjectDoc : public Document, public SelectionProject, public ImportTarget
   class GraphOpener;
   // The kinds of content the user makes in a project, as the question before closing names them.
   std::vector<UnsavedContents::Kind> UserContents();
-  bool ReadDataFiles();
+  // What an import reads: the CON and SOL files and the data files, each a stage of the progress.
+  bool ReadAnalysis(platform::WorkProgress& progress);
+  bool ReadDataFiles(platform::WorkProgress& progress);
   CVarCollection* CollectionOfSlot(int slot);
   const CVarCollection* CollectionOfSlot(int slot) const;
   void Log(const std::string& text, LogType type) const;

@@ -1,7 +1,7 @@
 #pragma once
 // What the project document needs of the graphing program's shell: its options, the clock,
-// message boxes, the save-as step, the links dialog and the open graph documents. The Qt shell
-// implements it; tests script it.
+// message boxes, the save-as step, the links dialog, the open graph documents and the running of
+// long work (its saves, opens and imports). The Qt shell implements it; tests script it.
 #include <cstdint>
 #include <ctime>
 #include <memory>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "project/framework/Document.h"
+#include "project/LongWork.h"
 #include "project/UserMessages.h"
 
 namespace grapher {
@@ -29,14 +30,6 @@ class ProjectGraph {
   virtual bool UsesProjectVariable(int id) const = 0;
 };
 
-// A progress box while a large file is saved or opened; it goes when the object goes.
-class FileProgress {
- public:
-  virtual ~FileProgress() = default;
-  // `done` of `total` bytes.
-  virtual void Update(std::uint64_t done, std::uint64_t total) = 0;
-};
-
 struct ShellOptions {
   bool showProjectStatusOnOpen = false;
   bool reopenGraphsWithProject = true;
@@ -45,7 +38,7 @@ struct ShellOptions {
   int legendMode = 0;
 };
 
-class ProjectShell : public UserMessages, public DocumentPrompts {
+class ProjectShell : public UserMessages, public DocumentPrompts, public LongWork {
  public:
   virtual ShellOptions GetOptions() const = 0;
   virtual std::time_t Now() const = 0;
@@ -63,12 +56,6 @@ class ProjectShell : public UserMessages, public DocumentPrompts {
   // The open-file dialog through which a graph link finds a file that has moved; false on cancel.
   virtual bool FindFile(const std::string& title, const std::string& filter, const std::string& start,
                         std::string& chosen) = 0;
-  // The progress box of a save or open, headed by the text; none by default (a shell without
-  // windows shows nothing).
-  virtual std::unique_ptr<FileProgress> BeginFileProgress(const std::string& text) {
-    (void)text;
-    return nullptr;
-  }
   // "Manage Dependent Graphs" (142): the listed links; fills which to open and which to delete.
   virtual bool ManageDependentGraphs(const std::vector<std::string>& names, std::vector<bool>& open,
                                      std::vector<bool>& remove) = 0;

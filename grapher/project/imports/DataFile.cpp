@@ -91,6 +91,8 @@ DataFile::DataFile(UserMessages& messages)
       variableLabelsA_(kVariableCapacity * 4, ' '),
       variableLabelsB_(kVariableCapacity * 4, ' ') {}
 
+DataFile::~DataFile() = default;
+
 void DataFile::Fail(const std::string& message) {
   message_ = message;
   failed_ = true;
@@ -297,12 +299,15 @@ bool DataFile::CountBlocks(const IndexList& conditioning, const InteractionList&
   return true;
 }
 
+bool DataFile::ReadForImport() {
+  return ReadAll(importValues_, importPresent_, "Out of memory reading data [%i*%i] from:\r\n%s", 539,
+                 "Error reading data file:\r\n%s\r\n", 540);
+}
+
 bool DataFile::ImportVariables(ImportTarget& project, ListSelectDialog& dialog) {
-  std::unique_ptr<ReleasableTable> values;
-  std::vector<int> present;
-  if (!ReadAll(values, present, "Out of memory reading data [%i*%i] from:\r\n%s", 539, "Error reading data file:\r\n%s\r\n",
-               540))
-    return false;
+  if (!importValues_) return false;
+  const std::unique_ptr<ReleasableTable> values = std::move(importValues_);
+  const std::vector<int> present = std::move(importPresent_);
   std::vector<std::string> names;
   for (int j = 0; j < variableCount_; ++j) names.push_back(GetVariableLabel(j));
   std::vector<bool> checked(names.size(), true);

@@ -51,6 +51,9 @@ class DataFile {
   static constexpr int kFileNameField = 260;
 
   explicit DataFile(UserMessages& messages);
+  ~DataFile();
+  DataFile(const DataFile&) = delete;
+  DataFile& operator=(const DataFile&) = delete;
 
   // Resolves a name from a CON file ("\" separates folders, a drive letter is dropped) against
   // the CON file's folder; false, with the reason kept, when no file is found.
@@ -65,8 +68,11 @@ class DataFile {
   // number from 1; 0 for a sample without a row in the file).
   bool CountBlocks(const IndexList& conditioning, const InteractionList& interactions, int& blocks,
                    std::vector<int>& blockOfSample);
-  // False when reading fails, the user cancels or checks nothing. A name the imported
-  // variables hold already gets a number ("pH#2") so that each stays its own.
+  // Reads the values an import takes, after Open; false, with the reason shown, when it fails.
+  bool ReadForImport();
+  // The variables of the values read that the user checks; false when nothing was read, the
+  // user cancels or checks nothing. A name the imported variables hold already gets a number
+  // ("pH#2") so that each stays its own.
   bool ImportVariables(ImportTarget& project, ListSelectDialog& dialog);
   // What the last import brought: the sample numbers it holds values for and the names it
   // had to change, as (name in the file, name given).
@@ -105,6 +111,8 @@ class DataFile {
   bool freeFormat_ = false;
   std::vector<int> importedSamples_;
   std::vector<std::pair<std::string, std::string>> renamed_;
+  std::unique_ptr<ReleasableTable> importValues_;  // read for an import
+  std::vector<int> importPresent_;
 };
 
 }  // namespace grapher

@@ -30,6 +30,10 @@ struct ScriptedProjectShell : grapher::ProjectShell {
   void Show(const std::string& text, Icon, int helpId) override;
   bool AskYesNo(const std::string&, int) override { return answerYes; }
   bool AskYesNoDefaultNo(const std::string&, int) override { return answerYes; }
+  // Long work runs at once; with `cancelLongWork` the user cancels it at its first report.
+  bool RunBesideWindows(const std::function<void(platform::WorkProgress&)>& work) override {
+    return grapher::RunAtOnce(work, cancelLongWork);
+  }
 
   grapher::ShellOptions options;
   std::vector<grapher::ProjectGraph*> open;
@@ -38,6 +42,7 @@ struct ScriptedProjectShell : grapher::ProjectShell {
   std::vector<std::string> shown;
   std::vector<int> shownHelpIds;
   bool answerYes = true;
+  bool cancelLongWork = false;
   // The programs pass what they are told on to the standard error.
   bool printShown = false;
 };

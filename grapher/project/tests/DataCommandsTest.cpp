@@ -7,6 +7,7 @@
 #include "project/commands/ImportClipboardDlg.h"
 #include "project/commands/ImportPRCDlg.h"
 #include "project/commands/ProjectCommands.h"
+#include "project/commands/SampleStatistics.h"
 #include "project/document/ProjectDoc.h"
 #include "project/imports/DeleteImport.h"
 #include "project/summaries/ProjectSampleSummary.h"
@@ -370,7 +371,7 @@ TEST(DataCommands, EnablingImportsAndStatistics) {
   EXPECT_EQ(run.project.GetImportedPairCount(), 2);
 
   // The statistics text: sample numbers, the number of species per sample and the totals.
-  const std::string text = commands.StatisticsText({0x11050000, 0x110B0000});
+  const std::string text = commands.StatisticsText({0x11050000, 0x110B0000}).value_or("");
   std::istringstream lines(text);
   std::string header, first;
   std::getline(lines, header);
@@ -396,6 +397,27 @@ TEST(DataCommands, EnablingImportsAndStatistics) {
   EXPECT_EQ(dialogs.offered.size(), 9u);
   EXPECT_EQ(run.shell.shown.back(), "Selected data statistics were copied to Clipboard.");
   EXPECT_EQ(dialogs.clipboard.substr(0, 7), "Indices");
+
+  // Statistics whose computing the user cancels are neither copied nor made into variables, and
+  // nothing is said.
+  dialogs.clipboard = "before";
+  const auto shown = run.shell.shown.size();
+  CVarCollection* createdVariables = nullptr;
+  ASSERT_TRUE(run.project.GetCollection(6, createdVariables));
+  const auto created = createdVariables->GetVariableCount();
+  run.project.SetModified(false);
+  run.shell.cancelLongWork = true;
+  EXPECT_FALSE(commands.StatisticsText({0x11050000}));
+  EXPECT_FALSE(commands.Execute(cmd::kExportStatistics));
+  int made = -1;
+  EXPECT_FALSE(CreateSampleStatistic(run.project, 0x11050000, "Richness", made));
+  StatisticIds ids;
+  EXPECT_FALSE(CreateStatisticVariables(run.project, 0x11050000, {}, ids));
+  run.shell.cancelLongWork = false;
+  EXPECT_EQ(dialogs.clipboard, "before");
+  EXPECT_EQ(run.shell.shown.size(), shown);
+  EXPECT_EQ(createdVariables->GetVariableCount(), created);
+  EXPECT_FALSE(run.project.IsModified());
 }
 
 namespace {
@@ -438,4 +460,17 @@ TEST(DataCommands, ImportOfADataFileReportsWhatWentWrongAndWhatItBrought) {
   EXPECT_TRUE(ProjectLogHas(run.project, "\"Moisture\" is imported already: the new variable is named \"Moisture#2\"", kLogSkipped));
   int id = 0;
   EXPECT_TRUE(run.project.GetImportedCollection().FindByName("Moisture#2", id));
+
+  // A read the user cancels imports nothing, logs nothing and says nothing.
+  run.project.SetModified(false);
+  const auto variables = run.project.GetImportedCollection().GetVariableCount();
+  const auto entries = run.project.GetLogDoc()->GetEntries().size();
+  const auto shown = run.shell.shown.size();
+  run.shell.cancelLongWork = true;
+  EXPECT_FALSE(commands.Execute(cmd::kImportDataFile));
+  run.shell.cancelLongWork = false;
+  EXPECT_FALSE(run.project.IsModified());
+  EXPECT_EQ(run.project.GetImportedCollection().GetVariableCount(), variables);
+  EXPECT_EQ(run.project.GetLogDoc()->GetEntries().size(), entries);
+  EXPECT_EQ(run.shell.shown.size(), shown);
 }

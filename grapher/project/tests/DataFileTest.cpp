@@ -228,12 +228,17 @@ TEST(DataFile, ImportsCheckedVariablesUnderAnIndex) {
   ImportedData project;
   ScriptedSelection dialog;
   dialog.choice = {false, false};
+  EXPECT_FALSE(file.ImportVariables(project, dialog));  // nothing read yet
+  EXPECT_EQ(dialog.seen, "");
+  ASSERT_TRUE(file.ReadForImport());
   EXPECT_FALSE(file.ImportVariables(project, dialog));
   EXPECT_EQ(project.collection.GetVariableCount(), 0);
   dialog.ok = false;
+  ASSERT_TRUE(file.ReadForImport());
   EXPECT_FALSE(file.ImportVariables(project, dialog));
   dialog.ok = true;
   dialog.choice = {false, true};
+  ASSERT_TRUE(file.ReadForImport());
   ASSERT_TRUE(file.ImportVariables(project, dialog));
   EXPECT_EQ(dialog.seen, "Available Variables|Checked variables will be imported:|2");
   EXPECT_EQ(project.collection.GetType(), 0x4010000);
@@ -293,6 +298,7 @@ TEST(DataFile, TheReadersRefusalAndWarningAreShown) {
     ImportedData imported;
     ScriptedSelection dialog;
     dialog.choice = {true, false};
+    ASSERT_TRUE(file.ReadForImport());
     ASSERT_TRUE(file.ImportVariables(imported, dialog));
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1].text, warning);

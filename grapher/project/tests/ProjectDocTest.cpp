@@ -62,27 +62,39 @@ Bytes ReadBytes(const fs::path& path) {
   return Bytes(text.begin(), text.end());
 }
 
-// Records what the progress boxes of saves and opens are told.
+// Runs the long work at once, as a shell without windows does, recording the stages it reports
+// and the share of the last one done; cancels the work when a stage is told, once it is half done
+// when it tells its share.
 struct ProgressShell : Shell {
-  struct Box : FileProgress {
-    explicit Box(std::vector<std::pair<std::uint64_t, std::uint64_t>>& updates) : updates(updates) {}
-    void Update(std::uint64_t done, std::uint64_t total) override { updates.emplace_back(done, total); }
-    std::vector<std::pair<std::uint64_t, std::uint64_t>>& updates;
-  };
-  std::unique_ptr<FileProgress> BeginFileProgress(const std::string& text) override {
-    headings.push_back(text);
-    updates.clear();
-    return std::make_unique<Box>(updates);
+  bool RunBesideWindows(const std::function<void(platform::WorkProgress&)>& work) override {
+    platform::WorkProgress* self = nullptr;
+    platform::WorkProgress progress([&](const std::string& stage, int percent) {
+      if (stages.empty() || stages.back() != stage) {
+        stages.push_back(stage);
+        percents.clear();
+      }
+      percents.push_back(percent);
+      const bool shared = stage.starts_with("Saving") || stage.starts_with("Opening");
+      if (!cancelAt.empty() && stage.starts_with(cancelAt) && (!shared || percent >= 50)) self->cancel();
+    });
+    self = &progress;
+    try {
+      work(progress);
+    } catch (const platform::WorkCancelled&) {
+      return false;
+    }
+    return true;
   }
-  std::vector<std::string> headings;
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> updates;
+  std::vector<std::string> stages;
+  std::vector<int> percents;  // of the last stage
+  std::string cancelAt;       // the start of the stage to cancel; none when empty
 };
 
-// The progress told ends at the total and never goes back.
-void ExpectProgressTo(const std::vector<std::pair<std::uint64_t, std::uint64_t>>& updates, std::uint64_t total) {
-  ASSERT_FALSE(updates.empty());
-  for (std::size_t i = 1; i < updates.size(); ++i) EXPECT_LE(updates[i - 1].first, updates[i].first);
-  EXPECT_EQ(updates.back(), std::make_pair(total, total));
+// The progress told ends with the whole and never goes back.
+void ExpectProgressToTheEnd(const std::vector<int>& percents) {
+  ASSERT_FALSE(percents.empty());
+  EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+  EXPECT_EQ(percents.back(), 100);
 }
 
 }  // namespace
@@ -97,12 +109,50 @@ TEST(ProjectDoc, SavesAreWrittenInPiecesWithTheStoredBytesAndShowTheirProgress) 
   Archive whole;
   project.Serialize(whole);
   EXPECT_EQ(saved, whole.Bytes());
-  ASSERT_EQ(shell.headings, std::vector<std::string>{"Saving run.gpw"});
-  ExpectProgressTo(shell.updates, saved.size());
+  // The import reads its files one by one and saves at once.
+  EXPECT_EQ(shell.stages, (std::vector<std::string>{"Reading run.con", "Reading run.sol", "Reading valley_species.dta",
+                                                    "Reading valley_env.dta", "Saving run.gpw"}));
+  ExpectProgressToTheEnd(shell.percents);
 
   ASSERT_TRUE(ProjectDoc::Open((folder / "run.gpw").string(), shell));
-  EXPECT_EQ(shell.headings.back(), "Opening run.gpw");
-  ExpectProgressTo(shell.updates, saved.size());  // read as it is loaded
+  EXPECT_EQ(shell.stages.back(), "Opening run.gpw");
+  ExpectProgressToTheEnd(shell.percents);  // read as it is loaded
+}
+
+// A save, an open or an import cancelled at any of its stages leaves things as they were: the
+// project's last good file in place and the project still unsaved, no project opened, no project
+// made and no file written for it, and nothing said.
+TEST(ProjectDoc, ACancelledSaveOpenOrImportLeavesThingsAsTheyWere) {
+  ProgressShell shell;
+  const fs::path folder = EngineRun("");
+  ProjectDoc project(shell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
+  const Bytes saved = ReadBytes(folder / "run.gpw");
+  project.SetModified();
+  const auto filesSaved = std::distance(fs::directory_iterator(folder), {});
+  shell.cancelAt = "Saving";
+  EXPECT_FALSE(project.Save((folder / "run.gpw").string()));
+  EXPECT_EQ(ReadBytes(folder / "run.gpw"), saved);
+  EXPECT_TRUE(project.IsModified());
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), filesSaved);  // no temporary left
+
+  shell.cancelAt = "Opening";
+  EXPECT_EQ(ProjectDoc::Open((folder / "run.gpw").string(), shell), nullptr);
+
+  for (const char* stage : {"Reading run.con", "Reading run.sol", "Reading valley_species.dta", "Reading valley_env.dta",
+                            "Saving"}) {
+    SCOPED_TRACE(stage);
+    fs::remove(folder / "run.gpw");
+    const auto filesBefore = std::distance(fs::directory_iterator(folder), {});
+    shell.cancelAt = stage;
+    shell.stages.clear();
+    ProjectDoc imported(shell);
+    EXPECT_FALSE(imported.CreateFromConFile((folder / "run.con").string()));
+    EXPECT_TRUE(shell.stages.back().starts_with(stage));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), filesBefore);
+  }
+  EXPECT_TRUE(shell.shown.empty()) << shell.shown.front();
+  fs::remove_all(folder);
 }
 
 TEST(ProjectDoc, OpeningRemovesAKilledSavesTemporaryAndRefusesAHugeFileUnread) {

@@ -20,6 +20,7 @@ struct Library {
   PastgrdEntry convert = library.entry<PastgrdEntry>("_pastgrd");
   PastgrdMessageEntry message = library.entry<PastgrdMessageEntry>("pastgrd_message");
   PastgrdConvertEntry convertSaying = library.entry<PastgrdConvertEntry>("pastgrd_convert");
+  PastgrdConvertWatchedEntry convertWatched = library.entry<PastgrdConvertWatchedEntry>("pastgrd_convert_watched");
 };
 
 const Library& pastconv() {
@@ -412,4 +413,55 @@ TEST(Pastconv, GeneratedLabelsReadBackAsTheNotesGiveThem) {
         << notes;
   }
   fs::remove_all(folder());
+}
+
+// The watch is told the reading and then the writing, each from 0 to 1000 permille without going
+// back; stopped at any point of either, the conversion leaves the earlier file of the name as it
+// was and nothing beside it, and says so. Without a stop it writes what pastgrd_convert writes.
+TEST(Pastconv, AWatchedConversionIsToldHowFarItIsAndCanBeStopped) {
+  std::string text = "\tA\tB\tC\n";
+  for (int row = 1; row <= 400; ++row)
+    text += "S" + std::to_string(row) + "\t" + std::to_string(row % 7) + "\t" + std::to_string(row % 3) + ".5\t0\n";
+  const fs::path place = folder() / "watched";
+  fs::create_directories(place);
+  const fs::path source = folder() / "clipboard.txt", target = place / "table.dta";
+  std::ofstream(source, std::ios::binary) << text;
+  struct Watcher {
+    std::vector<std::pair<int, int>> told;
+    std::pair<int, int> stopAt{0, 0};  // none
+    static int watch(void* context, int stage, int permille) {
+      auto& self = *static_cast<Watcher*>(context);
+      self.told.emplace_back(stage, permille);
+      return self.stopAt.first == stage && permille >= self.stopAt.second ? 1 : 0;
+    }
+  };
+  char reason[1024];
+  Watcher whole;
+  ASSERT_EQ(pastconv().convertWatched(source.c_str(), target.c_str(), 0, 0, 0, 1, 0, 0, Options{}.title, reason,
+                                      sizeof reason, &Watcher::watch, &whole), 0);
+  std::ifstream written(target, std::ios::binary);
+  const std::string wholeFile{std::istreambuf_iterator<char>(written), {}};
+  ASSERT_FALSE(whole.told.empty());
+  EXPECT_EQ(whole.told.front(), std::make_pair(1, 0));
+  EXPECT_TRUE(std::is_sorted(whole.told.begin(), whole.told.end())) << "the stages and their shares go on";
+  EXPECT_GT(std::count_if(whole.told.begin(), whole.told.end(), [](auto t) { return t.first == 2; }), 10);
+  EXPECT_GT(whole.told.size(), 100u);
+  ASSERT_EQ(convert(text, Options{}, "plain.dta"), 0);
+  std::ifstream plain(folder() / "plain.dta", std::ios::binary);
+  EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(plain), {}) == wholeFile);
+
+  for (const std::pair<int, int>& stop : {std::pair{1, 0}, std::pair{1, 500}, std::pair{2, 0}, std::pair{2, 400},
+                                         std::pair{2, 900}}) {
+    SCOPED_TRACE(std::to_string(stop.first) + " " + std::to_string(stop.second));
+    std::ofstream(target, std::ios::binary) << "old";
+    Watcher stopping;
+    stopping.stopAt = stop;
+    EXPECT_EQ(pastconv().convertWatched(source.c_str(), target.c_str(), 0, 0, 0, 1, 0, 0, "t", reason, sizeof reason,
+                                        &Watcher::watch, &stopping), 10);
+    EXPECT_STREQ(reason, "The conversion was stopped.");
+    EXPECT_EQ(stopping.told.back().first, stop.first);
+    std::ifstream kept(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(place), {}), 1);
+  }
 }

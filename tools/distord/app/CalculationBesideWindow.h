@@ -1,9 +1,9 @@
 #pragma once
-// One calculation run on a worker thread beside the window, which keeps painting but takes no
-// input until the calculation ends (platform::runBesideWindows): a progress box shows its stage
-// and share done and cancels it (Cancel, Escape or closing it; no file is written then); the
-// calculation's messages and questions are shown by the window's thread, with no progress box
-// while they are open.
+// One calculation run beside the window (platform::WorkSession): the window keeps painting but
+// takes no input until the calculation ends, a progress box shows its stage and share done and
+// cancels it (Cancel, Escape or closing it; no file is written then), and the calculation's
+// messages and questions are shown by the window's thread, with no progress box while they are
+// open.
 #include <optional>
 #include <string>
 

@@ -56,7 +56,7 @@ bool pathsAccepted(const DistordOptions& options, platform::UserPrompt& prompt,
   return platform::consentToWrite(prompt, options.outputPath);
 }
 
-DistanceMatrix matrixFromFile(const std::string& path, Progress& progress) {
+DistanceMatrix matrixFromFile(const std::string& path, platform::WorkProgress& progress) {
   progress.report(kReadingStage, 0.0);
   fmtio::FileLineSource lines(path);
   const auto refusal = [&](const std::string& reason) {
@@ -75,7 +75,7 @@ void confirmLongCalculation(int samples, int species, platform::UserPrompt& prom
 }
 
 DistanceMatrix matrixFromData(const DistordOptions& options, GradDatDEntry reader, platform::UserPrompt& prompt,
-                              ReportFacts& facts, Progress& progress) {
+                              ReportFacts& facts, platform::WorkProgress& progress) {
   SampleTable table = readSourceData(options.inputPath, reader, prompt, progress);
   facts.species = table.species;
   transformData(table, options.transformation);
@@ -94,7 +94,7 @@ DistanceMatrix matrixFromData(const DistordOptions& options, GradDatDEntry reade
 
 std::optional<std::string> calculate(const DistordOptions& options, GradDatDEntry reader,
                                      platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent,
-                                     Progress& progress) {
+                                     platform::WorkProgress& progress) {
   if (!pathsAccepted(options, prompt, outputConsent)) return std::nullopt;
   try {
     ReportFacts facts;
@@ -117,6 +117,8 @@ std::optional<std::string> calculate(const DistordOptions& options, GradDatDEntr
         !failure.empty())
       throw CalculationStop("Cannot create the specified output file!\r\n" + failure);
     return analysisReport(options, facts, coordinates) + (cutNames.empty() ? "" : "\r\n" + cutNames);
+  } catch (const platform::WorkCancelled&) {
+    return std::nullopt;
   } catch (const CalculationStop& stop) {
     if (*stop.what() != '\0') prompt.tell(stop.what(), stop.icon());
     return std::nullopt;

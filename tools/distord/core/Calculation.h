@@ -8,7 +8,7 @@
 
 #include "distord/core/DistordOptions.h"
 #include "files/GivenConsent.h"
-#include "distord/core/Progress.h"
+#include "dialogs/WorkProgress.h"
 #include "dialogs/UserPrompt.h"
 #include "entries/graddat_api.h"
 
@@ -20,11 +20,11 @@ namespace distord {
 // as it did. The progress is told every stage, from the thread the calculation runs on.
 std::optional<std::string> calculate(const DistordOptions& options, GradDatDEntry reader,
                                      platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent,
-                                     Progress& progress);
+                                     platform::WorkProgress& progress);
 
 inline std::optional<std::string> calculate(const DistordOptions& options, GradDatDEntry reader,
                                             platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent = {}) {
-  Progress none;
+  platform::WorkProgress none;
   return calculate(options, reader, prompt, outputConsent, none);
 }
 

@@ -111,7 +111,7 @@ void requireZeroDiagonal(const DistanceMatrix& matrix) {
 
 }  // namespace
 
-DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines, Progress& progress) {
+DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines, platform::WorkProgress& progress) {
   DistanceMatrix matrix;
   bool labelledRows = false;
   matrix.names = sampleNames(lines, labelledRows, matrix.cutNames);

@@ -128,7 +128,7 @@ std::string distanceName(int type) {
   return type >= 0 && type < kDistanceTypes ? kNames[type] : "ERROR";
 }
 
-DistanceMatrix computeDistances(const SampleTable& table, int type, const std::vector<char>& kept, Progress& progress) {
+DistanceMatrix computeDistances(const SampleTable& table, int type, const std::vector<char>& kept, platform::WorkProgress& progress) {
   if (type < 0 || type >= kDistanceTypes) throw CalculationStop("Incorrect distance type requested!");
   // Shown before the checks and the matrix's memory, which take a while for many samples.
   progress.report(kDistanceStage, 0.0);

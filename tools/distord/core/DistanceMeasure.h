@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "distord/core/Progress.h"
+#include "dialogs/WorkProgress.h"
 #include "distord/core/Tables.h"
 
 namespace distord {
@@ -17,11 +17,11 @@ std::string distanceName(int type);
 // The distance matrix of the table (its names copied); throws CalculationStop with the
 // reason when the type is unknown, the data do not suit the measure, or a pair of samples
 // has no defined or no finite distance. The distances are computed and kept in double precision.
-DistanceMatrix computeDistances(const SampleTable& table, int type, const std::vector<char>& kept, Progress& progress);
+DistanceMatrix computeDistances(const SampleTable& table, int type, const std::vector<char>& kept, platform::WorkProgress& progress);
 
 // The same without progress, for callers that need none.
 inline DistanceMatrix computeDistances(const SampleTable& table, int type, const std::vector<char>& kept) {
-  Progress none;
+  platform::WorkProgress none;
   return computeDistances(table, type, kept, none);
 }
 

@@ -25,7 +25,7 @@ std::string pcoaTitle(const OutputHeading& heading) {
 
 std::string writePcoaOutput(const std::string& path, const OutputHeading& heading,
                             const PrincipalCoordinates& coordinates, const std::vector<std::string>& sampleNames,
-                            Progress& progress) {
+                            platform::WorkProgress& progress) {
   progress.report(kWritingStage, 0.0);
   std::vector<std::string> axisNames;
   for (int a = 1; a <= coordinates.axes; ++a) axisNames.push_back("Ax" + std::to_string(a));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "distord/core/PrincipalCoordinates.h"
-#include "distord/core/Progress.h"
+#include "dialogs/WorkProgress.h"
 
 namespace distord {
 
@@ -29,6 +29,6 @@ inline constexpr const char* kWritingStage = "Writing the output file";
 // it replaces the target, where a cancel still leaves no file.
 std::string writePcoaOutput(const std::string& path, const OutputHeading& heading,
                             const PrincipalCoordinates& coordinates, const std::vector<std::string>& sampleNames,
-                            Progress& progress);
+                            platform::WorkProgress& progress);
 
 }  // namespace distord

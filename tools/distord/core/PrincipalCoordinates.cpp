@@ -57,7 +57,7 @@ void correctedAgain(std::vector<double>& a, const std::vector<double>& diagonal,
 }
 
 PrincipalCoordinates coordinatesOf(const TridiagonalEigen& decomposition, std::vector<double> ascending, int n,
-                                   Progress& progress) {
+                                   platform::WorkProgress& progress) {
   PrincipalCoordinates result;
   result.eigenvalues.assign(ascending.rbegin(), ascending.rend());
   result.noise = noiseBound(result.eigenvalues);
@@ -94,7 +94,7 @@ double noiseBound(const std::vector<double>& eigenvalues) {
 }
 
 PrincipalCoordinates principalCoordinates(DistanceMatrix matrix, bool lingoesCorrection, platform::UserPrompt& prompt,
-                                          Progress& progress) {
+                                          platform::WorkProgress& progress) {
   const int n = matrix.samples;
   const auto size = static_cast<std::size_t>(n);
   // The centring is the reduction's first step: shown as its start.

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "distord/core/Progress.h"
+#include "dialogs/WorkProgress.h"
 #include "distord/core/Tables.h"
 #include "dialogs/UserPrompt.h"
 
@@ -36,11 +36,11 @@ inline constexpr const char* kAxesStage = "Computing the axes";
 // Throws CalculationStop on failure; tells the user when a requested correction is not needed.
 // The matrix is used up: its values become the centred matrix.
 PrincipalCoordinates principalCoordinates(DistanceMatrix matrix, bool lingoesCorrection, platform::UserPrompt& prompt,
-                                          Progress& progress);
+                                          platform::WorkProgress& progress);
 
 inline PrincipalCoordinates principalCoordinates(DistanceMatrix matrix, bool lingoesCorrection,
                                                  platform::UserPrompt& prompt) {
-  Progress none;
+  platform::WorkProgress none;
   return principalCoordinates(std::move(matrix), lingoesCorrection, prompt, none);
 }
 

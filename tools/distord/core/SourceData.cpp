@@ -10,7 +10,7 @@
 namespace distord {
 
 SampleTable readSourceData(const std::string& path, GradDatDEntry reader, platform::UserPrompt& prompt,
-                           Progress& progress) {
+                           platform::WorkProgress& progress) {
   progress.report(kReadingStage, 0.0);
   // The reader takes the name from a fixed field: a longer path is refused, never cut.
   if (path.size() > static_cast<std::size_t>(tools::kFileNameField))

@@ -2,7 +2,7 @@
 // Reading the samples-by-species table of a data file through the reader library.
 #include <string>
 
-#include "distord/core/Progress.h"
+#include "dialogs/WorkProgress.h"
 #include "distord/core/Tables.h"
 #include "dialogs/UserPrompt.h"
 #include "entries/graddat_api.h"
@@ -14,11 +14,11 @@ namespace distord {
 // last label of a line) is told through the prompt. The reader goes through the file twice, its
 // counts and then its values: the progress is told at the start of each.
 SampleTable readSourceData(const std::string& path, GradDatDEntry reader, platform::UserPrompt& prompt,
-                           Progress& progress);
+                           platform::WorkProgress& progress);
 
 // The same without progress, for callers that need none.
 inline SampleTable readSourceData(const std::string& path, GradDatDEntry reader, platform::UserPrompt& prompt) {
-  Progress none;
+  platform::WorkProgress none;
   return readSourceData(path, reader, prompt, none);
 }
 

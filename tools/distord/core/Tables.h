@@ -8,6 +8,9 @@
 
 namespace distord {
 
+// The first stage of a calculation, the reading of a data file or of a distance matrix alike.
+inline constexpr const char* kReadingStage = "Reading the input file";
+
 struct SampleTable {
   int samples = 0;
   int species = 0;

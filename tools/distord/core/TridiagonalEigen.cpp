@@ -177,7 +177,7 @@ void turnBack(const double* a, const double* tau, int n, double* z, int columns)
 
 }  // namespace
 
-TridiagonalEigen::TridiagonalEigen(std::vector<double>& matrix, int n, Progress& progress, const char* stage)
+TridiagonalEigen::TridiagonalEigen(std::vector<double>& matrix, int n, platform::WorkProgress& progress, const char* stage)
     : matrix_(matrix), n_(n) {
   const auto size = static_cast<std::size_t>(n);
   diagonal_.assign(size, 0.0);
@@ -216,7 +216,7 @@ std::vector<double> TridiagonalEigen::eigenvalues() const {
   return values;
 }
 
-std::vector<double> TridiagonalEigen::largestEigenvectors(int count, Progress& progress, const char* stage) const {
+std::vector<double> TridiagonalEigen::largestEigenvectors(int count, platform::WorkProgress& progress, const char* stage) const {
   const auto size = static_cast<std::size_t>(n_);
   std::vector<double> d = diagonal_, e = offDiagonal_;
   std::vector<double> values(size), vectors = zeroedArray<double>(size, static_cast<std::size_t>(count),

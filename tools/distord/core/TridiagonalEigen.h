@@ -7,7 +7,7 @@
 // same on any number of them.
 #include <vector>
 
-#include "distord/core/Progress.h"
+#include "dialogs/WorkProgress.h"
 
 namespace distord {
 
@@ -16,14 +16,14 @@ class TridiagonalEigen {
   // Reduces the symmetric matrix of order n held in `matrix` (column-major); its upper
   // triangle and diagonal are read and replaced by the reduction, its strictly lower triangle
   // is left as it was. The matrix must outlive this object.
-  TridiagonalEigen(std::vector<double>& matrix, int n, Progress& progress, const char* stage);
+  TridiagonalEigen(std::vector<double>& matrix, int n, platform::WorkProgress& progress, const char* stage);
 
   // All n eigenvalues, ascending.
   std::vector<double> eigenvalues() const;
 
   // The unit eigenvectors of the `count` largest eigenvalues, the largest's first: vector c
   // at c * n .. c * n + n - 1.
-  std::vector<double> largestEigenvectors(int count, Progress& progress, const char* stage) const;
+  std::vector<double> largestEigenvectors(int count, platform::WorkProgress& progress, const char* stage) const;
 
  private:
   std::vector<double>& matrix_;

@@ -239,8 +239,8 @@ TEST(Calculation, ACancelAtAnyStageLeavesNoFile) {
     options.outputPath = distordtest::testFile("pcoa.dta", "");
     fs::remove(options.outputPath);
     std::vector<std::string> stages;
-    distord::Progress* self = nullptr;
-    distord::Progress progress([&](const std::string& now, int) {
+    platform::WorkProgress* self = nullptr;
+    platform::WorkProgress progress([&](const std::string& now, int) {
       if (stages.empty() || stages.back() != now) stages.push_back(now);
       if (now == stage) self->cancel();
     });
@@ -283,7 +283,7 @@ TEST(Calculation, EachStageIsShownAtItsStart) {
     SCOPED_TRACE(c.what);
     fs::remove(c.options.outputPath);
     std::vector<std::pair<std::string, int>> firsts;
-    distord::Progress progress([&](const std::string& stage, int percent) {
+    platform::WorkProgress progress([&](const std::string& stage, int percent) {
       if (firsts.empty() || firsts.back().first != stage) firsts.emplace_back(stage, percent);
     });
     platformtest::RecordingPrompt prompt;

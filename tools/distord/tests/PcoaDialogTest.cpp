@@ -26,7 +26,7 @@
 #include "dialogs/NumberEdit.h"
 #include "distord/app/PcoaDialog.h"
 #include "distord/app/PcoaReportDialog.h"
-#include "distord/app/ProgressBox.h"
+#include "dialogs/WorkProgressBox.h"
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
@@ -505,7 +505,7 @@ TEST(PcoaDialog, CancelDuringTheCalculationLeavesNoFile) {
     bool pressed = false;
     QTimer canceller;
     QObject::connect(&canceller, &QTimer::timeout, [&] {
-      for (auto* progress : dialog.findChildren<distord::ProgressBox*>()) {
+      for (auto* progress : dialog.findChildren<platform::WorkProgressBox*>()) {
         if (!progress->isVisible() || pressed) continue;
         pressed = true;
         platformtest::clickThroughWindow(*progress->findChild<QPushButton*>());
@@ -518,7 +518,7 @@ TEST(PcoaDialog, CancelDuringTheCalculationLeavesNoFile) {
     EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
     EXPECT_EQ(dialog.reports, 0);
     EXPECT_FALSE(std::filesystem::exists(output));
-    EXPECT_TRUE(dialog.findChildren<distord::ProgressBox*>().empty());
+    EXPECT_TRUE(dialog.findChildren<platform::WorkProgressBox*>().empty());
   }
   distord::DistordOptions options;
   options.inputPath = std::string(GRADIX_EXAMPLES_DIR) + "/valley_species.dta";
@@ -559,7 +559,7 @@ TEST(PcoaDialog, ACalculationKeepsTheWindowAndItsOptionsUntilItEnds) {
   QTimer user;
   QObject::connect(&user, &QTimer::timeout, [&] {
     if (clock.elapsed() > 180000)  // the test's own end
-      for (auto* progress : dialog.findChildren<distord::ProgressBox*>()) progress->reject();
+      for (auto* progress : dialog.findChildren<platform::WorkProgressBox*>()) progress->reject();
     ++rounds;
     platformtest::clickThroughWindow(*dialog.calculateButton());
     platformtest::clickThroughWindow(*logTransformation);

@@ -25,7 +25,7 @@ std::vector<std::string> names(int samples) {
   return result;
 }
 
-distord::Progress none;
+platform::WorkProgress none;
 const distord::OutputHeading kHeading{"/data/surveys/2026/valley/a-rather-long-folder/species.dta", "Bray-Curtis"};
 
 }  // namespace

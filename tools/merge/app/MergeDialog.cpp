@@ -15,6 +15,8 @@
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
 #include "dialogs/NumberEdit.h"
+#include "dialogs/WindowThread.h"
+#include "dialogs/WorkBesideWindows.h"
 
 namespace merge {
 namespace {
@@ -128,10 +130,20 @@ void MergeDialog::runMerge() {
     occurrences_->setFocus();
     return;
   }
-  merge::runMerge(model_.request(), reader_, prompt_, [this](bool tab) -> std::optional<std::string> {
-    const QString path = tab ? askOutputFile({"merged.txt", kTabFilter, "txt"}) : askOutputFile({"merged.dta", kDataFilter, "dta"});
+  // The merge runs beside the window on its own copy of the request; its boxes and the output
+  // file's dialog are the window thread's.
+  const MergeRequest request = model_.request();
+  platform::WindowThreadPrompt workerPrompt(prompt_);
+  const auto askPath = [this](bool tab) -> std::optional<std::string> {
+    QString path;
+    platform::onWindowThread([&] {
+      path = tab ? askOutputFile({"merged.txt", kTabFilter, "txt"}) : askOutputFile({"merged.dta", kDataFilter, "dta"});
+    });
     if (path.isEmpty()) return std::nullopt;
     return platform::pathOf(path);
+  };
+  platform::runWithProgress(this, "GradMerge", [&](platform::WorkProgress& progress) {
+    merge::runMerge(request, reader_, workerPrompt, askPath, progress);
   });
 }
 

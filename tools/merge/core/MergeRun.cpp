@@ -1,5 +1,6 @@
 #include "merge/core/MergeRun.h"
 
+#include <filesystem>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -17,9 +18,16 @@ using platform::MessageIcon;
 
 const char* const kOutOfMemory = "Out of memory allocating space for the merged table!";
 
+// "Checking FILE" or "Reading FILE", by the file's name alone.
+std::string fileStage(const char* doing, const std::string& path) {
+  return std::string(doing) + " " + std::filesystem::path(path).filename().string();
+}
+
 // The counts of every file, or the message of the first that fails.
-std::string probeAll(const MergeRequest& request, GradDatDEntry reader, MergeState& state, bool& silent) {
+std::string probeAll(const MergeRequest& request, GradDatDEntry reader, MergeState& state, bool& silent,
+                     platform::WorkProgress& progress) {
   for (std::size_t t = 0; t < request.files.size(); ++t) {
+    progress.report(fileStage("Checking", request.files[t]), static_cast<double>(t) / request.files.size());
     Probe probe;
     if (std::string error = probeDataFile(reader, request.files[t], probe, silent); !error.empty() || silent)
       return error;
@@ -56,9 +64,11 @@ std::string reserveMergedTable(MergeState& state) {
   return {};
 }
 
-std::string mergeAll(const MergeRequest& request, GradDatDEntry reader, MergeState& state) {
+std::string mergeAll(const MergeRequest& request, GradDatDEntry reader, MergeState& state,
+                     platform::WorkProgress& progress) {
   if (std::string error = reserveMergedTable(state); !error.empty()) return error;
   for (std::size_t t = 0; t < request.files.size(); ++t) {
+    progress.report(fileStage("Reading", request.files[t]), static_cast<double>(t) / request.files.size());
     ReadTable table;
     const bool checkNames = t > 0 && request.checkNames;
     if (std::string error = readTable(reader, request.files[t], static_cast<int>(t), checkNames, state, table);
@@ -112,15 +122,13 @@ std::string resultMessage(const MergeRequest& request, const MergeState& state, 
   return text + warningLines(state);
 }
 
-}  // namespace
-
-bool runMerge(const MergeRequest& request, GradDatDEntry reader, platform::UserPrompt& prompt,
-              const OutputPathQuestion& askOutputPath) {
+bool mergeTables(const MergeRequest& request, GradDatDEntry reader, platform::UserPrompt& prompt,
+                 const OutputPathQuestion& askOutputPath, platform::WorkProgress& progress) {
   if (request.files.empty()) return false;
   MergeState state;
   state.tables = static_cast<int>(request.files.size());
   bool silent = false;
-  std::string error = probeAll(request, reader, state, silent);
+  std::string error = probeAll(request, reader, state, silent, progress);
   if (error.empty() && !silent && state.samples < request.minOccurrences)
     error = formatting::printed("Requested minimum number of occurrences (%i) is larger than\r\nthe actual number of "
                                 "samples (%i): please decrease it!",
@@ -133,8 +141,8 @@ bool runMerge(const MergeRequest& request, GradDatDEntry reader, platform::UserP
   const std::optional<std::string> output = askOutputPath(request.tabSeparated);
   if (!output) return false;
   try {
-    error = mergeAll(request, reader, state);
-    if (error.empty()) error = writeMergedTable(state, *output, request.tabSeparated);
+    error = mergeAll(request, reader, state, progress);
+    if (error.empty()) error = writeMergedTable(state, *output, request.tabSeparated, progress);
   } catch (const std::bad_alloc&) {
     error = kOutOfMemory;
   }
@@ -144,6 +152,17 @@ bool runMerge(const MergeRequest& request, GradDatDEntry reader, platform::UserP
   }
   prompt.tell(resultMessage(request, state, *output), MessageIcon::Information);
   return true;
+}
+
+}  // namespace
+
+bool runMerge(const MergeRequest& request, GradDatDEntry reader, platform::UserPrompt& prompt,
+              const OutputPathQuestion& askOutputPath, platform::WorkProgress& progress) {
+  try {
+    return mergeTables(request, reader, prompt, askOutputPath, progress);
+  } catch (const platform::WorkCancelled&) {
+    return false;
+  }
 }
 
 }  // namespace merge

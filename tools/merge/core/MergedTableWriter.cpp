@@ -14,11 +14,15 @@ namespace {
 // The most variables a data file may hold for the suite's reader.
 constexpr int kMaxDataFileVariables = 5000;
 
-void writeTabTable(platform::SafeFileWriter& out, const MergeState& state) {
+constexpr const char* kCheckingStage = "Checking the merged values";
+constexpr const char* kWritingStage = "Writing the merged table";
+
+void writeTabTable(platform::SafeFileWriter& out, const MergeState& state, platform::WorkProgress& progress) {
   std::string line;
   for (const std::string& name : state.variableNames) line += "\t" + tabField(name);
   out.write(line + "\n");
   for (int i = 0; i < state.samples; ++i) {
+    progress.report(kWritingStage, static_cast<double>(i) / state.samples);
     line = tabField(state.sampleNames[static_cast<std::size_t>(i)]);
     // Each value with the data files' decimals, more where it needs them itself.
     for (int v = 0; v < state.merged(); ++v)
@@ -34,11 +38,17 @@ std::string tabField(std::string name) {
   return name;
 }
 
-std::string writeMergedTable(const MergeState& state, const std::string& path, bool tabSeparated) {
+std::string writeMergedTable(const MergeState& state, const std::string& path, bool tabSeparated,
+                             platform::WorkProgress& progress) {
   if (state.merged() == 0)
     return "No variable passes the specified minimum number\r\nof occurrences. No file will be produced!";
+  // The writer goes through the values sample by sample: twice, to size their field and to write them.
+  const char* stage = kCheckingStage;
   const datafile::TableToWrite table{state.samples, state.merged(), &state.variableNames, &state.sampleNames,
-                                     [&state](int i, int v) { return state.value(i, v); },
+                                     [&state, &progress, &stage](int i, int v) {
+                                       if (v == 0) progress.report(stage, static_cast<double>(i) / state.samples);
+                                       return state.value(i, v);
+                                     },
                                      datafile::Precision::Double};
   datafile::ValueField field;
   if (!tabSeparated) {
@@ -55,8 +65,9 @@ std::string writeMergedTable(const MergeState& state, const std::string& path, b
     return "Cannot create specified output file!\r\n" + path + ": " + reason;
   };
   if (!out.isOpen()) return refusal(out.error());
+  stage = kWritingStage;
   if (tabSeparated) {
-    writeTabTable(out, state);
+    writeTabTable(out, state, progress);
   } else {
     const std::string title = formatting::printed("This table created by merging %i tables. %i samples, %i variables",
                                                   state.tables, state.samples, state.merged());

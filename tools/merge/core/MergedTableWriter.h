@@ -2,6 +2,7 @@
 // Writing the merged table: a data file in full format, or a TAB-separated table.
 #include <string>
 
+#include "dialogs/WorkProgress.h"
 #include "merge/core/MergeState.h"
 
 namespace merge {
@@ -10,7 +11,9 @@ namespace merge {
 // columns, becomes a blank.
 std::string tabField(std::string name);
 
-// Empty on success, else the message to show; nothing is left at `path` on failure.
-std::string writeMergedTable(const MergeState& state, const std::string& path, bool tabSeparated);
+// Empty on success, else the message to show; nothing is left at `path` on failure, nor when
+// the progress is cancelled (WorkCancelled goes on to the caller).
+std::string writeMergedTable(const MergeState& state, const std::string& path, bool tabSeparated,
+                             platform::WorkProgress& progress);
 
 }  // namespace merge

@@ -4,11 +4,16 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "merge/app/MergeDialog.h"
 #include "dialogs/NumberEdit.h"
+#include "dialogs/WorkProgressBox.h"
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
@@ -140,4 +145,144 @@ TEST(MergeDialog, TheMergedTableRefusesOrAsksAboutAReceivedLinkNamingItsTarget) 
     EXPECT_TRUE(platformtest::refusedOrAskedNaming(trap, answers.texts));
   }
   EXPECT_EQ(platformtest::filesBelow({received, home}), before);
+}
+
+namespace {
+
+// A full-format data file of `samples` x `variables` counts, large enough for a merge that takes
+// a while.
+std::filesystem::path writeWideFile(const std::filesystem::path& folder, const std::string& name, int samples,
+                                    int variables) {
+  const std::filesystem::path path = folder / name;
+  std::ofstream data(path);
+  data << "wide\n(I5,10F4.0/(5X,10F4.0))\n" << variables << "\n";
+  char field[16];
+  for (int sample = 0; sample <= samples; ++sample) {
+    std::snprintf(field, sizeof field, "%5d", sample == samples ? 0 : sample + 1);
+    data << field;
+    for (int v = 0; v < variables; ++v) {
+      if (v > 0 && v % 10 == 0) data << "\n     ";
+      std::snprintf(field, sizeof field, "%4d", sample == samples ? 0 : (sample * 7 + v * 3) % 5);
+      data << field;
+    }
+    data << "\n";
+  }
+  for (int v = 0; v < variables; ++v) {
+    std::snprintf(field, sizeof field, "%-8s", (name.substr(0, 1) + std::to_string(v)).c_str());
+    data << field << (v % 10 == 9 || v + 1 == variables ? "\n" : "");
+  }
+  for (int sample = 0; sample < samples; ++sample) {
+    std::snprintf(field, sizeof field, "%-8s", ("s" + std::to_string(sample + 1)).c_str());
+    data << field << (sample % 10 == 9 || sample + 1 == samples ? "\n" : "");
+  }
+  return path;
+}
+
+// A merge of two wide files into `output`, counting the output dialogs.
+class WideMergeDialog : public merge::MergeDialog {
+ public:
+  WideMergeDialog(platform::UserPrompt& prompt, const std::filesystem::path& folder, std::filesystem::path output)
+      : MergeDialog(toolstest::reader(), prompt, nullptr),
+        inputs_{QString::fromStdString(writeWideFile(folder, "a.dta", 2000, 300).string()),
+                QString::fromStdString(writeWideFile(folder, "b.dta", 2000, 300).string())},
+        output_(std::move(output)) {}
+  int outputDialogs = 0;
+
+ protected:
+  QStringList askInputFiles(const platform::FileDialogRequest&) override { return inputs_; }
+  QString askOutputFile(const platform::FileDialogRequest&) override {
+    ++outputDialogs;
+    return QString::fromStdString(output_.string());
+  }
+
+ private:
+  QStringList inputs_;
+  std::filesystem::path output_;
+};
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// A merge keeps the window from the user until it ends: a double-click on Merge, a switch
+// clicked and a key typed into the threshold, each as the system delivers them while the merge
+// runs, reach nothing. One merge runs, on the options it started with: one output dialog, one
+// report, a data file (not the TAB table of the switch clicked).
+TEST(MergeDialog, AMergeKeepsTheWindowAndItsOptionsUntilItEnds) {
+  platformtest::qtApp();
+  const std::filesystem::path folder = testfolder::make();
+  const std::filesystem::path output = folder / "merged.dta";
+  platformtest::RecordingPrompt prompt;
+  WideMergeDialog dialog(prompt, folder, output);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.addButton()->click();
+  QElapsedTimer clock;
+  clock.start();
+  int rounds = 0;
+  bool sawProgress = false;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    for (auto* box : dialog.findChildren<platform::WorkProgressBox*>()) {
+      sawProgress = sawProgress || box->isVisible();
+      if (clock.elapsed() > 180000) box->reject();  // the test's own end
+    }
+    ++rounds;
+    QTest::mouseDClick(dialog.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       dialog.mergeButton()->mapTo(&dialog, dialog.mergeButton()->rect().center()));
+    platformtest::clickThroughWindow(*dialog.tabCheckBox());
+    dialog.occurrenceEdit()->setFocus();
+    platformtest::keyThroughWindow(dialog, Qt::Key_9);
+  });
+  user.start(30);
+  platformtest::clickThroughWindow(*dialog.mergeButton());
+  user.stop();
+  EXPECT_GT(rounds, 5);
+  EXPECT_TRUE(sawProgress);
+  EXPECT_EQ(dialog.outputDialogs, 1);
+  ASSERT_EQ(prompt.shown.size(), 1u) << prompt.texts().back();
+  EXPECT_EQ(prompt.texts().front().substr(0, 44), "Merged 2 data tables, number of variables = ");
+  EXPECT_FALSE(dialog.tabCheckBox()->isChecked());
+  EXPECT_EQ(dialog.occurrenceEdit()->text(), "0");
+  EXPECT_EQ(fileText(output).substr(0, 39), "This table created by merging 2 tables.");
+  EXPECT_TRUE(dialog.findChildren<platform::WorkProgressBox*>().empty());
+  std::filesystem::remove_all(folder);
+}
+
+// Cancel in the merge's progress box stops it: the file it would have replaced is as it was,
+// nothing else is left in its folder, and no box is shown; the next merge runs whole.
+TEST(MergeDialog, CancelDuringAMergeLeavesTheOutputAsItWas) {
+  platformtest::qtApp();
+  const std::filesystem::path folder = testfolder::make();
+  const std::filesystem::path output = folder / "merged.dta";
+  std::ofstream(output) << "old";
+  platformtest::RecordingPrompt prompt;
+  WideMergeDialog dialog(prompt, folder, output);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.addButton()->click();
+  const auto filesBefore = std::distance(std::filesystem::directory_iterator(folder), {});
+  for (const bool cancel : {true, false}) {
+    SCOPED_TRACE(cancel);
+    bool pressed = false;
+    QTimer canceller;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+      for (auto* box : dialog.findChildren<platform::WorkProgressBox*>()) {
+        if (!box->isVisible() || pressed || !cancel) continue;
+        pressed = true;
+        platformtest::clickThroughWindow(*box->findChild<QPushButton*>());
+      }
+    });
+    canceller.start(20);
+    dialog.mergeButton()->click();
+    canceller.stop();
+    EXPECT_EQ(pressed, cancel);
+    EXPECT_EQ(prompt.shown.size(), cancel ? 0u : 1u);
+    EXPECT_EQ(fileText(output) == "old", cancel);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), filesBefore);
+  }
+  std::filesystem::remove_all(folder);
 }

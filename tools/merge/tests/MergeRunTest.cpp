@@ -508,3 +508,44 @@ TEST(MergeRun, ValuesAreWrittenAsTheyWereRead) {
     EXPECT_EQ(merged.values, source.values);
   }
 }
+
+// A merge cancelled at any of its stages, in either format, ends quietly, leaves the file it
+// would have replaced as it was and nothing beside it; the stages are told in their order, each
+// file by its name.
+TEST(MergeRun, ACancelledMergeLeavesTheOutputAsItWas) {
+  const std::string species = std::string(GRADIX_EXAMPLES_DIR) + "/valley_species.dta";
+  const std::string environment = std::string(GRADIX_EXAMPLES_DIR) + "/valley_env.dta";
+  const std::vector<std::string> stages = {"Checking valley_species.dta", "Checking valley_env.dta",
+                                           "Reading valley_species.dta",  "Reading valley_env.dta",
+                                           "Checking the merged values",  "Writing the merged table"};
+  for (const bool tab : {false, true}) {
+    for (const std::string& stopAt : stages) {
+      if (tab && stopAt == "Checking the merged values") continue;  // a TAB table has no common field
+      SCOPED_TRACE(stopAt + (tab ? " (TAB)" : ""));
+      const fs::path place = folder() / "cancelled";
+      fs::create_directories(place);
+      const std::string output = (place / "merged.out").string();
+      std::ofstream(output) << "old";
+      std::vector<std::string> told;
+      platform::WorkProgress* self = nullptr;
+      platform::WorkProgress progress([&](const std::string& stage, int) {
+        if (told.empty() || told.back() != stage) told.push_back(stage);
+        if (stage == stopAt) self->cancel();
+      });
+      self = &progress;
+      platformtest::RecordingPrompt prompt;
+      merge::MergeRequest request{{species, environment}};
+      request.tabSeparated = tab;
+      EXPECT_FALSE(merge::runMerge(request, toolstest::reader(), prompt,
+                                   [&](bool) { return std::optional<std::string>(output); }, progress));
+      EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
+      std::ifstream in(output);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+      EXPECT_EQ(std::distance(fs::directory_iterator(place), {}), 1);
+      std::vector<std::string> expected(stages.begin(), std::find(stages.begin(), stages.end(), stopAt) + 1);
+      if (tab) std::erase(expected, "Checking the merged values");
+      EXPECT_EQ(told, expected);
+      fs::remove_all(place);
+    }
+  }
+}

@@ -19,6 +19,8 @@
 #include "dialogs/FileDialogs.h"
 #include "help/HelpService.h"
 #include "files/Outcome.h"
+#include "dialogs/WindowThread.h"
+#include "dialogs/WorkBesideWindows.h"
 #include "settings/ProfileFile.h"
 #include "settings/SettingsReadMessage.h"
 #include "pastgrad/app/TitleDialog.h"
@@ -49,6 +51,25 @@ ClipboardContent clipboardContent() {
     content.text = platform::bytesOf(text);  // every letter as copied, as the user's files hold it
   return content;
 }
+
+// The command's dialogs as its worker thread asks them: each on the window's thread.
+class WindowThreadDialogs : public SaveDialogs {
+ public:
+  explicit WindowThreadDialogs(SaveDialogs& dialogs) : dialogs_(dialogs) {}
+  std::optional<std::string> askTargetPath() override {
+    std::optional<std::string> path;
+    platform::onWindowThread([&] { path = dialogs_.askTargetPath(); });
+    return path;
+  }
+  std::optional<std::string> askTitle(const std::string& initial) override {
+    std::optional<std::string> title;
+    platform::onWindowThread([&] { title = dialogs_.askTitle(initial); });
+    return title;
+  }
+
+ private:
+  SaveDialogs& dialogs_;
+};
 
 }  // namespace
 
@@ -146,10 +167,17 @@ PastgradOptions PastgradWindow::optionsFromControls() const {
 }
 
 void PastgradWindow::save() {
+  // The clipboard is the window thread's to read; the command then runs beside the window on
+  // its copy of the text and of the options.
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const ClipboardContent content = clipboardContent();
   QApplication::restoreOverrideCursor();
-  saveClipboardTable(content, optionsFromControls(), *dialogs_, prompt_, conversion_);
+  const PastgradOptions options = optionsFromControls();
+  WindowThreadDialogs dialogs(*dialogs_);
+  platform::WindowThreadPrompt prompt(prompt_);
+  platform::runWithProgress(this, "Pastgrad", [&](platform::WorkProgress& progress) {
+    saveClipboardTable(content, options, dialogs, prompt, conversion_, progress);
+  });
 }
 
 void PastgradWindow::storeOptions() {

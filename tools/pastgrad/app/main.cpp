@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
 
   const char* const kLibrary = "libpastconv.so";
   platform::LibraryEntries library(kLibrary);
-  const pastgrad::Conversion conversion{library.take<PastgrdConvertEntry>("pastgrd_convert")};
+  const pastgrad::Conversion conversion{library.take<PastgrdConvertWatchedEntry>("pastgrd_convert_watched")};
   if (!library.complete()) {
     prompt.tellAs("Pastgrad Error",
                   std::string("Cannot load the conversion library ") + kLibrary + ":\r\n" + library.whyMissing(),

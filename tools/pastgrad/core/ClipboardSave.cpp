@@ -1,6 +1,7 @@
 #include "pastgrad/core/ClipboardSave.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "files/FailureText.h"
@@ -15,6 +16,7 @@ using platform::MessageIcon;
 
 const char* const kCaption = "Pastgrad";
 const char* const kErrorCaption = "Pastgrad Error";
+constexpr int kStopped = 10;  // the conversion's result once its watch stopped it
 
 // Why no file can be created at the target, found without leaving one there (a device, a FIFO
 // or a read-only file is refused by the writer, never opened); empty when one can.
@@ -37,10 +39,26 @@ LayoutFlags layoutFlags(const PastgradOptions& options) {
   return {0, options.noVarNames ? 1 : 0, options.noSamNames ? 1 : 0, 1, options.swap ? 1 : 0};
 }
 
+// The conversion's progress as the library tells it; a cancelled progress stops the library.
+struct WatchedConversion {
+  platform::WorkProgress& progress;
+  std::string writing;  // "Writing NAME"
+
+  static int watch(void* context, int stage, int permille) {
+    auto& self = *static_cast<WatchedConversion*>(context);
+    try {
+      self.progress.report(stage == 1 ? "Reading the copied table" : self.writing, permille / 1000.0);
+    } catch (const platform::WorkCancelled&) {
+      return 1;
+    }
+    return 0;
+  }
+};
+
 }  // namespace
 
 bool saveClipboardTable(const ClipboardContent& clipboard, const PastgradOptions& options, SaveDialogs& dialogs,
-                        platform::UserPrompt& prompt, const Conversion& conversion) {
+                        platform::UserPrompt& prompt, const Conversion& conversion, platform::WorkProgress& progress) {
   if (!clipboard.hasText) {
     prompt.tellAs(kCaption, "Text format is not on the clipboard", MessageIcon::None);
     return false;
@@ -78,10 +96,13 @@ bool saveClipboardTable(const ClipboardContent& clipboard, const PastgradOptions
   const LayoutFlags flags = layoutFlags(options);
   // Room for a long path with the reason.
   std::array<char, 8192> reason{};
+  WatchedConversion watched{progress, "Writing " + std::filesystem::path(*target).filename().string()};
   const int result = conversion.convert(copy->path().c_str(), target->c_str(), flags.skipLines,
                                         flags.generateVariableLabels, flags.generateSampleLabels,
                                         flags.emptyCellsAreZero, options.useCondensed ? 1 : 0, flags.samplesInColumns,
-                                        title ? title->c_str() : nullptr, reason.data(), static_cast<int>(reason.size()));
+                                        title ? title->c_str() : nullptr, reason.data(), static_cast<int>(reason.size()),
+                                        &WatchedConversion::watch, &watched);
+  if (result == kStopped) return false;  // cancelled: the user knows
   if (result != 0) {
     prompt.tellAs(kErrorCaption, std::string("The data file was not created:\r\n") + reason.data(), MessageIcon::Warning);
     return false;

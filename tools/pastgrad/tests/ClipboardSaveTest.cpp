@@ -211,3 +211,33 @@ TEST(ClipboardSave, ValuesAreSavedAsCopied) {
                             "625753.967000000000000", "625753.968000000000000", "2.718281828459045"})
     EXPECT_TRUE(words.count(value)) << value;
 }
+
+// A save cancelled while the copied table is read or while the data file is written ends
+// quietly: the earlier file of the name is as it was, and no copy of the text is left.
+TEST(ClipboardSave, ACancelledSaveLeavesTheTargetAsItWas) {
+  std::string text = "\tCarex\tJuncus\n";
+  for (int row = 1; row <= 300; ++row) text += "Plot" + std::to_string(row) + "\t" + std::to_string(row % 5) + "\t1\n";
+  for (const char* stopAt : {"Reading the copied table", "Writing table.dta"}) {
+    SCOPED_TRACE(stopAt);
+    const fs::path base = folder();
+    ScriptedDialogs dialogs;
+    dialogs.target = (base / "table.dta").string();
+    dialogs.title = pastgrad::kDefaultTitle;
+    std::ofstream(*dialogs.target) << "old";
+    std::vector<std::string> stages;
+    platform::WorkProgress* self = nullptr;
+    platform::WorkProgress progress([&](const std::string& stage, int percent) {
+      if (stages.empty() || stages.back() != stage) stages.push_back(stage);
+      if (stage == stopAt && percent >= 30) self->cancel();
+    });
+    self = &progress;
+    platformtest::RecordingPrompt prompt;
+    EXPECT_FALSE(pastgrad::saveClipboardTable({true, text}, {}, dialogs, prompt, conversion(), progress));
+    EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
+    EXPECT_EQ(stages.back(), stopAt);
+    std::ifstream kept(*dialogs.target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
+    EXPECT_TRUE(temporaryFolderEmpty(base));
+    EXPECT_EQ(std::distance(fs::directory_iterator(base), {}), 2);  // the file and the temporary folder
+  }
+}

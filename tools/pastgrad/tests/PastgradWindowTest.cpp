@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QElapsedTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "help/HelpWindow.h"
 #include "pastgrad/app/PastgradWindow.h"
 #include "pastgrad/app/TitleDialog.h"
+#include "dialogs/WorkProgressBox.h"
 #include "pastgrad/tests/TestConversion.h"
 #include "settings/ProfileFile.h"
 #include "testing/QtTestApp.h"
@@ -358,4 +360,119 @@ TEST(PastgradWindow, TheCopiedLettersReachTheFileInUtf8) {
   QApplication::clipboard()->setText("\tA\nS1\t1\n");
   own.saveButton()->click();
   EXPECT_EQ(datafile::readDataTable(target).info.title, "\xc3\x9a" "dol\xc3\xad \xce\xa9");
+}
+
+namespace {
+
+// A copied table large enough for a conversion that takes a while.
+QString wideTable(int rows, int columns) {
+  std::string text;
+  for (int c = 0; c < columns; ++c) text += "\tSp" + std::to_string(c);
+  text += "\n";
+  for (int r = 0; r < rows; ++r) {
+    text += "Plot" + std::to_string(r);
+    for (int c = 0; c < columns; ++c) text += "\t" + std::to_string((r * 7 + c * 3) % 5);
+    text += "\n";
+  }
+  return QString::fromStdString(text);
+}
+
+// Counts what the Save command asks.
+struct CountingDialogs : TargetDialogs {
+  int targets = 0;
+  std::optional<std::string> askTargetPath() override {
+    ++targets;
+    return TargetDialogs::askTargetPath();
+  }
+};
+
+std::string fileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// Save keeps the window from the user until it ends: a double-click on Save and the options
+// clicked, as the system delivers them while the table is converted, reach nothing. One save
+// runs, on the options it started with: one target asked for, one box, a full-format file (not
+// the condensed one of the option clicked).
+TEST(PastgradWindow, ASaveKeepsTheWindowAndItsOptionsUntilItEnds) {
+  platformtest::qtApp();
+  const fs::path home = configHome();
+  platformtest::RecordingPrompt prompt;
+  platform::HelpService help(helpFolder(), "Help");
+  platform::ProfileFile profile(pastgrad::kProfileFileName);
+  CountingDialogs dialogs;
+  dialogs.target = (home / "table.dta").string();
+  pastgrad::PastgradWindow window(pastgradtest::conversion(), prompt, help, profile, &dialogs);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::clipboard()->setText(wideTable(3000, 300));
+  QElapsedTimer clock;
+  clock.start();
+  int rounds = 0;
+  bool sawProgress = false;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    for (auto* box : window.findChildren<platform::WorkProgressBox*>()) {
+      sawProgress = sawProgress || box->isVisible();
+      if (clock.elapsed() > 180000) box->reject();  // the test's own end
+    }
+    ++rounds;
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       window.saveButton()->mapTo(&window, window.saveButton()->rect().center()));
+    for (int option = 0; option < 4; ++option) platformtest::clickThroughWindow(*window.optionBox(option));
+  });
+  user.start(30);
+  platformtest::clickThroughWindow(*window.saveButton());
+  user.stop();
+  EXPECT_GT(rounds, 5);
+  EXPECT_TRUE(sawProgress);
+  EXPECT_EQ(dialogs.targets, 1);
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Created requested data file\r\n" + dialogs.target});
+  for (int option = 0; option < 4; ++option) EXPECT_FALSE(window.optionBox(option)->isChecked()) << option;
+  const datafile::DataTable table = datafile::readDataTable(dialogs.target);
+  ASSERT_TRUE(table.info.ok) << table.info.message;
+  EXPECT_EQ(table.info.nVariables, 300);
+  EXPECT_EQ(table.info.highestSample, 3000);
+  EXPECT_EQ(fileText(dialogs.target).find("(I5,"), fileText(dialogs.target).find('\n') + 1);  // full format
+  EXPECT_TRUE(window.findChildren<platform::WorkProgressBox*>().empty());
+  fs::remove_all(home);
+}
+
+// Cancel in the Save command's progress box stops the conversion: the file it would have
+// replaced is as it was, nothing else is left beside it, and no box is shown.
+TEST(PastgradWindow, CancelDuringASaveLeavesTheTargetAsItWas) {
+  platformtest::qtApp();
+  const fs::path home = configHome();
+  platformtest::RecordingPrompt prompt;
+  platform::HelpService help(helpFolder(), "Help");
+  platform::ProfileFile profile(pastgrad::kProfileFileName);
+  const fs::path place = testfolder::make();
+  CountingDialogs dialogs;
+  dialogs.target = (place / "table.dta").string();
+  std::ofstream(dialogs.target) << "old";
+  pastgrad::PastgradWindow window(pastgradtest::conversion(), prompt, help, profile, &dialogs);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::clipboard()->setText(wideTable(3000, 300));
+  bool pressed = false;
+  QTimer canceller;
+  QObject::connect(&canceller, &QTimer::timeout, [&] {
+    for (auto* box : window.findChildren<platform::WorkProgressBox*>()) {
+      if (!box->isVisible() || pressed) continue;
+      pressed = true;
+      platformtest::clickThroughWindow(*box->findChild<QPushButton*>());
+    }
+  });
+  canceller.start(20);
+  window.saveButton()->click();
+  canceller.stop();
+  EXPECT_TRUE(pressed);
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
+  EXPECT_EQ(fileText(dialogs.target), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(place), {}), 1);
+  fs::remove_all(home);
+  fs::remove_all(place);
 }

@@ -7,7 +7,7 @@ namespace pastgradtest {
 
 inline const pastgrad::Conversion& conversion() {
   static const platform::SharedLibrary library = platform::SharedLibrary::loadFile(PASTCONV_LIBRARY);
-  static const pastgrad::Conversion entries{library.entry<PastgrdConvertEntry>("pastgrd_convert")};
+  static const pastgrad::Conversion entries{library.entry<PastgrdConvertWatchedEntry>("pastgrd_convert_watched")};
   return entries;
 }
 

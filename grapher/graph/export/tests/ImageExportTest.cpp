@@ -159,29 +159,29 @@ class ImageExportTest : public ::testing::Test {
   std::filesystem::path folder;
 };
 
-TEST_F(ImageExportTest, FilesAreLoggedOnlyWhenSaved) {
+TEST_F(ImageExportTest, FilesAreWrittenWholeOrNamedWithTheReason) {
   const std::string png = (folder / "g.png").string();
-  ASSERT_TRUE(ExportPng(doc, "G", png, Marked(), 300).Written());
+  ASSERT_TRUE(WritePng(png, Marked(), 300).Written());
   std::ifstream written(png, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
   EXPECT_EQ(bytes, EncodePng(Marked(), 300).bytes);
   EXPECT_EQ(BigEndian32(ChunkData(bytes, "pHYs"), 0), 11811u);
+  const std::string bmp = (folder / "g.bmp").string();
+  ASSERT_TRUE(WriteBmp(bmp, Marked(), 100, BitmapColourTable(GraphPalette(doc))).Written());
+  EXPECT_EQ(std::filesystem::file_size(bmp), 1078u + 8 * 3);
+
+  const std::string missing = (folder / "no" / "g.png").string();
+  const std::string reason = "cannot create a temporary file beside it: No such file or directory";
+  EXPECT_EQ(WritePng(missing, Marked(), 300).Messages(),
+            std::vector<std::string>{"Cannot create PNG file:\r\n" + missing + "!\r\n" + reason});
+  EXPECT_EQ(WriteBmp(missing, Marked(), 100, std::nullopt).Messages(),
+            std::vector<std::string>{std::string(kBmpFailureMessage) + "\r\nCannot save " + missing + ": " + reason});
+
+  LogPixelExport(doc, "PNG Format", "G", png, Marked(), 300);
   ASSERT_EQ(StubShell().log.size(), 1u);
   EXPECT_EQ(StubShell().log[0].text,
             "Exporting in PNG Format a GradPlot graph\r\n  Name: \"G\"\r\n  Contents: unknown\r\n Into file \"" + png +
                 "\"  Resolution: 300 DPI    Size: 5 pixels wide * 3 pixels tall\r\n");
-  const std::string bmp = (folder / "g.bmp").string();
-  ASSERT_TRUE(ExportBmp(doc, "G", bmp, Marked(), 100, false).Written());
-  EXPECT_EQ(std::filesystem::file_size(bmp), 1078u + 8 * 3);
-  EXPECT_TRUE(StubShell().log[1].text.starts_with("Exporting in Windows Bitmap Format a GradPlot graph\r\n"));
-
-  const std::string missing = (folder / "no" / "g.png").string();
-  const std::string reason = "cannot create a temporary file beside it: No such file or directory";
-  EXPECT_EQ(ExportPng(doc, "G", missing, Marked(), 300).Messages(),
-            std::vector<std::string>{"Cannot create PNG file:\r\n" + missing + "!\r\n" + reason});
-  EXPECT_EQ(ExportBmp(doc, "G", missing, Marked(), 100, true).Messages(),
-            std::vector<std::string>{std::string(kBmpFailureMessage) + "\r\nCannot save " + missing + ": " + reason});
-  EXPECT_EQ(StubShell().log.size(), 2u);
 }
 
 TEST_F(ImageExportTest, PicturesTooLargeOrEmptyAreRefused) {
@@ -215,7 +215,7 @@ TEST_F(ImageExportTest, AnEightBitBitmapsColourTableHoldsThePieWedgesColours) {
   diagram->Root()->Add(std::move(pie));
   doc.AppendDiagram(std::move(diagram));
   const std::string path = (folder / "pie.bmp").string();
-  ASSERT_TRUE(ExportBmp(doc, "G", path, Marked(), 100, false).Written());
+  ASSERT_TRUE(WriteBmp(path, Marked(), 100, BitmapColourTable(GraphPalette(doc))).Written());
   std::ifstream in(path, std::ios::binary);
   const std::string bmp((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_GE(bmp.size(), 1078u);

@@ -23,6 +23,7 @@
 #include "graph/export/Metafiles.h"
 #include "graph/export/qt/ClipboardPicture.h"
 #include "graph/export/qt/PictureExport.h"
+#include "graph/export/qt/PictureRenderer.h"
 #include "graph/export/tests/ExampleDiagrams.h"
 #include "graph/export/tests/ReadLittleEndian.h"
 #include "graph/objects/GrLabel.h"
@@ -363,6 +364,55 @@ TEST_F(PictureExport, TheClipboardGetsThePictureAt120DpiAndTheEnhancedMetafile) 
   const QByteArray emf = data->data(kEnhancedMetafileMimeType);
   ASSERT_GT(emf.size(), 88);
   EXPECT_EQ(emf.mid(40, 4), QByteArray(" EMF"));
+}
+
+}  // namespace
+}  // namespace graph
+
+namespace graph {
+namespace {
+
+// The picture played from its recording, as an export draws it beside the windows, has every
+// pixel of the picture drawn into directly, for a graph of symbols, lines, labels and patterns.
+TEST_F(PictureExport, APlayedRecordingDrawsThePictureDrawnDirectly) {
+  doc.AppendDiagram(testing::BiplotDiagram(doc));
+  CDiagram& diagram = *doc.Diagrams().front();
+  diagram.Root()->Add(std::make_unique<CGrLabel>(&diagram, Position(0.3f, 0.5f), "Note", -1, ObjectAttributes(), 0, 24,
+                                                  false));
+  const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
+  ASSERT_TRUE(geometry);
+  for (const draw::Size pixels : {draw::Size{240, 180}, draw::Size{1200, 900}}) {
+    const std::optional<PixelImage> direct = RenderPicture(doc, *geometry, pixels, measurer);
+    std::optional<PixelImage> played = AllocatePicture(pixels.cx, pixels.cy);
+    ASSERT_TRUE(direct && played);
+    const PictureRecording recording = RecordPicture(doc, *geometry, *played, measurer);
+    EXPECT_GT(recording.steps.size(), 10u);
+    std::vector<double> shares;
+    PlayPicture(recording, *geometry, *played, draw::QtTextMeasurer(), [&shares](double done) { shares.push_back(done); });
+    EXPECT_TRUE(direct->pixels == played->pixels) << pixels.cx;
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+  }
+}
+
+// An export the user cancels writes nothing (an earlier file of the name stays), logs nothing
+// and has nothing to say; one that cannot be written logs nothing either.
+TEST_F(PictureExport, ACancelledOrFailedExportLeavesNoFileAndNoLogEntry) {
+  doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));
+  const std::string path = PathOf("g.png");
+  std::ofstream(path) << "old";
+  StubShell().cancelLongWork = true;
+  const ExportResult cancelled = ExportPixelPicture(doc, "G", path, PixelFileFormat::kPng, 100, {240, 180}, measurer);
+  StubShell().cancelLongWork = false;
+  EXPECT_FALSE(cancelled.Written());
+  EXPECT_TRUE(cancelled.Messages().empty());
+  std::ifstream kept(path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  const ExportResult failed =
+      ExportPixelPicture(doc, "G", PathOf("no/g.png"), PixelFileFormat::kPng, 100, {240, 180}, measurer);
+  EXPECT_FALSE(failed.Written());
+  EXPECT_EQ(failed.Messages().size(), 1u);
+  EXPECT_TRUE(StubShell().log.empty());
 }
 
 }  // namespace

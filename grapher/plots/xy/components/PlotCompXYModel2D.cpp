@@ -62,7 +62,15 @@ bool CPlotCompXYModel2D::Setup(CPlotContentsXY& contents, const std::string& kin
   cases.first = {horizontalTitle, &data.x};
   cases.included = GetEffectiveAvailability();
   cases.itemKind = itemKind;
-  if (!SetModelCases(Host(), *model, *diagram_, *project, cases, totalsVariable) || !model->Fit()) return false;
+  if (!SetModelCases(Host(), *model, *diagram_, *project, cases, totalsVariable)) return false;
+  // Fitted beside the windows: the model holds its own copy of the cases.
+  bool fitted = false;
+  if (!Host().RunBesideWindows([&](platform::WorkProgress& progress) {
+        progress.report("Fitting the model of " + model->ResponseName(), 0.0);
+        fitted = model->Fit();
+      }) ||
+      !fitted)
+    return false;
   const DiagramSettings& settings = contents.Settings();
   if (settings.showModelSummary) {
     if (!model->ShowSummary()) return false;

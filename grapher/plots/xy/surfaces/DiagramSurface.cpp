@@ -32,6 +32,9 @@ std::unique_ptr<ContourSurface> FitDiagramSurface(const PlotHost& host, CModel& 
   const SurfaceSettings settings{global.plotResolution, global.limitFittedRange, global.plotExtrapolated, smoothing,
                                  glmOrGam && glmOrGam->CommonOptions().family == kFamilyBinomial};
   SurfaceHooks hooks;
+  hooks.longWork = [&host](const std::function<void(platform::WorkProgress&)>& work) {
+    return host.RunBesideWindows(work);
+  };
   if (global.showModelSummary)
     hooks.acceptModel = [&host, askTwoValuedPredictors](CModel& fitted) {
       if (!fitted.ShowSummary()) return false;

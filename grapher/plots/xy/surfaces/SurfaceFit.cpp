@@ -35,8 +35,23 @@ SurfaceOutcome CreateResponseSurface(CModel& model, const SurfaceSettings& setti
   if (!model.GetFitData(first, second, response) || !first || !second || !response || first->empty() ||
       response->empty())
     return SurfaceOutcome::FitFailed;
-  const auto hull = DataHull(*first, *second);
-  if (!model.Fit()) return SurfaceOutcome::FitFailed;
+  const auto runLong = [&hooks](const std::function<void(platform::WorkProgress&)>& work) {
+    if (hooks.longWork) return hooks.longWork(work);
+    platform::WorkProgress none;
+    work(none);
+    return true;
+  };
+  // The fit and the grid's prediction and contours may each take long; the questions between
+  // them are the window's.
+  std::unique_ptr<EnclosingHull> hull;
+  bool fitted = false;
+  if (!runLong([&](platform::WorkProgress& progress) {
+        progress.report("Fitting the model of " + model.ResponseName(), 0.0);
+        hull = DataHull(*first, *second);
+        fitted = model.Fit();
+      }))
+    return SurfaceOutcome::Cancelled;
+  if (!fitted) return SurfaceOutcome::FitFailed;
   if (hooks.acceptModel && !hooks.acceptModel(model)) return SurfaceOutcome::NotAccepted;
 
   const AxisSpan a = Span(*first), b = Span(*second);
@@ -45,7 +60,13 @@ SurfaceOutcome CreateResponseSurface(CModel& model, const SurfaceSettings& setti
   SurfaceGrid grid;
   std::vector<float> x1, x2, z;
   if (!SurfaceNodes(s1, s2, settings.resolution, grid, x1, x2)) return SurfaceOutcome::PredictionFailed;
-  if (!model.Predict(z, x1, &x2) || z.size() != x1.size()) return SurfaceOutcome::PredictionFailed;
+  bool predicted = false;
+  if (!runLong([&](platform::WorkProgress& progress) {
+        progress.report("Predicting the surface of " + model.ResponseName(), 0.0);
+        predicted = model.Predict(z, x1, &x2) && z.size() == x1.size();
+      }))
+    return SurfaceOutcome::Cancelled;
+  if (!predicted) return SurfaceOutcome::PredictionFailed;
 
   std::optional<AxisSpan> admissible;
   if (settings.limitFittedRange) admissible = settings.binomialFamily ? AxisSpan{0, 1} : Span(*response);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/WorkProgress.h"
 #include "plots/xy/contours/Surface.h"
 #include "plots/xy/surfaces/ContourLevels.h"
 
@@ -27,6 +28,9 @@ struct SurfaceSettings {
 
 // What the user and the diagram contribute; every member may be left empty.
 struct SurfaceHooks {
+  // Runs the fit and then the prediction and tracing, each of which may take long (beside the
+  // program's windows); false when the user cancelled it. Empty: each runs at once.
+  std::function<bool(const std::function<void(platform::WorkProgress&)>&)> longWork;
   // After the fit: false when the user does not accept the model.
   std::function<bool(CModel&)> acceptModel;
   // Lets the user change the proposed levels.
@@ -36,7 +40,7 @@ struct SurfaceHooks {
   std::optional<AxisSpan> verticalAxis;
 };
 
-enum class SurfaceOutcome { Created, FitFailed, NotAccepted, PredictionFailed, NegligibleRange, NoContours };
+enum class SurfaceOutcome { Created, FitFailed, NotAccepted, PredictionFailed, NegligibleRange, NoContours, Cancelled };
 
 // The model holds its data (two predictors); the surface receives the contours.
 SurfaceOutcome CreateResponseSurface(CModel& model, const SurfaceSettings& settings, const SurfaceHooks& hooks,

@@ -1,13 +1,11 @@
-#include "distord/core/Progress.h"
+#include "dialogs/WorkProgress.h"
 
 #include <algorithm>
 
-#include "distord/core/CalculationStop.h"
+namespace platform {
 
-namespace distord {
-
-void Progress::report(const char* stage, double done) {
-  if (cancelled_) throw CalculationStop("");
+void WorkProgress::report(std::string_view stage, double done) {
+  if (cancelled_) throw WorkCancelled();
   const int percent = std::clamp(static_cast<int>(done * 100.0), 0, 100);
   if (stage_ == stage && percent == percent_) return;
   stage_ = stage;
@@ -15,4 +13,4 @@ void Progress::report(const char* stage, double done) {
   if (listener_) listener_(stage_, percent_);
 }
 
-}  // namespace distord
+}  // namespace platform
