@@ -17,9 +17,9 @@ list_skipped() {
 stage "installing dependencies"
 "$root/scripts/install-deps.sh"
 jobs=$(nproc)
-# Many tests wait a while (a box left open, a program starting): one test more than there are
-# processors keeps them busy.
-test_jobs=$((jobs + 1))
+# Many tests wait a while (a box left open, a program starting): two tests a processor and one
+# more keep them busy.
+test_jobs=$((2 * jobs + 1))
 
 # The plain build carries no debug information: no report of its tests names a line, while the
 # sanitized build's reports take their files and lines from its line tables (-g1). -O1 keeps
