@@ -17,9 +17,9 @@ list_skipped() {
 stage "installing dependencies"
 "$root/scripts/install-deps.sh"
 jobs=$(nproc)
-# Many tests wait a while (a box left open, a program starting): one test more than there are
-# processors keeps them busy.
-test_jobs=$((jobs + 1))
+# Many tests wait a while (a box left open, a program starting): two tests a processor and one
+# more keep them busy.
+test_jobs=$((2 * jobs + 1))
 
 # The plain build carries no debug information: no report of its tests names a line, while the
 # sanitized build's reports take their files and lines from its line tables (-g1). -O1 keeps
@@ -28,20 +28,22 @@ test_jobs=$((jobs + 1))
 # floating-point arithmetic.
 plain_flags="-O1 -DNDEBUG"
 # Each source is compiled alone in one build, so a source that misses an include fails there,
-# and in unity units (a few sources as one unit, their shared headers read once) in the other,
-# which costs less than half as much: the plain build compiles the libraries and programs alone,
-# as a user's build does, and the test programs in units.
+# and in unity units (sources as one unit, their shared headers read once) in the other, which
+# costs about half as much. Clang without optimisation compiles a source alone for less than
+# GCC at -O1 does, so the sanitized build compiles every source alone and the plain build in
+# units of 16 sources.
 stage "plain build"
-"$root/scripts/build.sh" "$root/build" -DCMAKE_UNITY_BUILD=OFF -DGRADIX_TEST_UNITY_BUILD=ON -DGRADIX_WERROR=ON \
+"$root/scripts/build.sh" "$root/build" -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
+  -DGRADIX_TEST_UNITY_BUILD=ON -DGRADIX_WERROR=ON \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${plain_flags}" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=${plain_flags}"
 stage "plain tests"
 ctest --test-dir "$root/build" -j "$test_jobs" --output-on-failure
 list_skipped "$root/build"
 
-# The sanitized build compiles the libraries and programs in units and the test programs alone;
-# it leaves out the benchmarks and the programs that render pictures for people, which no test runs.
+# The sanitized build leaves out the benchmarks and the programs that render pictures for people,
+# which no test runs; those are compiled alone in the plain build.
 stage "sanitized build"
-CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_UNITY_BUILD=ON -DGRADIX_TEST_UNITY_BUILD=OFF \
+CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_UNITY_BUILD=OFF -DGRADIX_TEST_UNITY_BUILD=OFF \
   -DGRADIX_SANITIZE=ON -DGRADIX_FUZZ=ON \
   -DGRADIX_BENCHMARKS=OFF -DGRADIX_RENDER_PROGRAMS=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 stage "sanitized tests"

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,6 +32,7 @@
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ExampleProjects.h"
 #include "project/testing/ExampleRun.h"
+#include "testing/EventWait.h"
 #include "testing/TempFolder.h"
 
 namespace gradplottest {
@@ -46,13 +46,7 @@ inline const testfiles::ExampleRun kExampleRunWithSupplementary{.analysis = test
 
 // Processes events until the condition holds or the time is up.
 inline bool waitFor(const std::function<bool()>& condition, int ms = 20000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-  return true;
+  return platformtest::processEventsUntil(condition, ms);
 }
 
 // Accepts the next save-as dialog at the path it proposes.

@@ -2,15 +2,13 @@
 // A second start as the running instance sees it, for tests in one process: a local socket
 // that hands a path over and may go away before the answer comes, as a start ended by Ctrl+C
 // or its own time limit does.
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLocalSocket>
 #include <QString>
 #include <cstdint>
 #include <string>
 
 #include "instance/HandOverMessage.h"
+#include "testing/EventWait.h"
 
 namespace platformtest {
 
@@ -29,11 +27,7 @@ class HandOverSender {
 
   // Processes events until the running instance answers, at most `ms`.
   bool waitForAnswer(int ms = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (socket_.bytesAvailable() == 0 && clock.elapsed() < ms)
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return socket_.bytesAvailable() > 0;
+    return processEventsUntil([this] { return socket_.bytesAvailable() > 0; }, ms);
   }
 
  private:

@@ -5,14 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QDir>
 #include <QThread>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
+#include "testing/EventWait.h"
 #include "testing/FileSizeLimit.h"
 #include "testing/HomeOfOwn.h"
 #include "testing/QtTestApp.h"
@@ -41,7 +42,7 @@ class SingleInstanceTest : public testing::Test {
       if (refusal) *refusal = second.refusal();
     }));
     thread->start();
-    while (!thread->isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    platformtest::processEventsUntil([&thread] { return thread->isFinished(); }, std::numeric_limits<int>::max());
     thread->wait();
     return start;
   }
@@ -57,9 +58,7 @@ TEST_F(SingleInstanceTest, TheRunningInstanceTakesAFileAtOnceUnlessItIsClosing) 
   QObject::connect(&first, &SingleInstance::fileHandedOver, [&handed](const QString& path) { handed << path; });
 
   EXPECT_EQ(secondStart(QStringLiteral("/data/a.con")), SingleInstance::Start::HandedOver);
-  QElapsedTimer clock;
-  clock.start();
-  while (handed.isEmpty() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  platformtest::processEventsUntil([&handed] { return !handed.isEmpty(); }, 5000);
   EXPECT_EQ(handed, QStringList{QStringLiteral("/data/a.con")});
 
   // Closing: the file is refused, and the start that brought it runs as the instance.
@@ -86,9 +85,7 @@ TEST_F(SingleInstanceTest, AFileTheRunningInstanceCannotOpenIsRefusedWithItsReas
   // The reason arrives whole, its control characters made blanks.
   EXPECT_EQ(refusal, QStringLiteral("it is not a project file really"));
   EXPECT_EQ(secondStart(QStringLiteral("/data/valley.con")), SingleInstance::Start::HandedOver);
-  QElapsedTimer clock;
-  clock.start();
-  while (taken.isEmpty() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  platformtest::processEventsUntil([&taken] { return !taken.isEmpty(); }, 5000);
   EXPECT_EQ(taken, QStringList{QStringLiteral("/data/valley.con")});
   EXPECT_EQ(refused, QStringList{QStringLiteral("/data/valley_env.dta: it is not a project file\nreally")});
 }
