@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libpng-dev zlib1g-dev
   xvfb xauth poppler-utils fonts-dejavu-core fonts-noto-mono
+  # Names in Chinese, Japanese and Korean are drawn with it: the fonts above hold no such letters.
+  fonts-wqy-microhei
   libwmf-bin libreoffice-draw-nogui ghostscript
   locales strace
   # The tests rerun the R scripts whose numbers they keep, and hold the engine to them.
