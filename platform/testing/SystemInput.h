@@ -14,6 +14,12 @@ inline void clickThroughWindow(QWidget& control) {
   QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, control.mapTo(&window, control.rect().center()));
 }
 
+// A double click at the middle of `control`, which must be shown.
+inline void doubleClickThroughWindow(QWidget& control) {
+  QWidget& window = *control.window();
+  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, control.mapTo(&window, control.rect().center()));
+}
+
 // A key pressed and released in the window of `widget`, which must be shown.
 inline void keyThroughWindow(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(widget.window()->windowHandle(), key, modifiers);

@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QDir>
 #include <QFileDialog>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -33,6 +32,7 @@
 #include "dialogs/WorkProgressBox.h"
 #include "generator/Community.h"
 #include "generator/DataFileForms.h"
+#include "testing/LongWorkUser.h"
 #include "testing/SystemInput.h"
 #include "project/ConWriter.h"
 #include "run/tests/EngineProjects.h"
@@ -540,11 +540,6 @@ struct LargeProjectWindow {
     window.resize(900, 640);
     window.show();
   }
-  platform::WorkProgressBox* progressBox() {
-    for (auto* box : window.findChildren<platform::WorkProgressBox*>())
-      if (box->isVisible()) return box;
-    return nullptr;
-  }
 
   QDir folder = testfolder::makeQDir();
   AppSettings settings;
@@ -562,35 +557,25 @@ struct LargeProjectWindow {
 TEST(ConDocumentProjectTest, AProjectIsReadBesideWindowsThatTakeNoInput) {
   LargeProjectWindow w;
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
-  QElapsedTimer clock;
-  clock.start();
-  int rounds = 0;
-  bool sawProgress = false;
   QStringList modals;
-  QTimer user;
-  QObject::connect(&user, &QTimer::timeout, [&] {
-    if (platform::WorkProgressBox* box = w.progressBox()) {
-      sawProgress = true;
-      if (clock.elapsed() > 240000) box->reject();  // the test's own end
-    }
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && !qobject_cast<platform::WorkProgressBox*>(modal)) {
-      modals << modal->windowTitle();
-      modal->close();
-    }
-    ++rounds;
-    for (int command : {24332, 24331}) {
-      QWidget* button = w.window.toolBar()->widgetForAction(w.window.action(command));
-      QTest::mouseDClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                         button->mapTo(&w.window, button->rect().center()));
-    }
-    platformtest::keyThroughWindow(w.window, Qt::Key_O, Qt::ControlModifier);
-    w.window.close();
-  });
-  user.start(40);
+  platformtest::RestlessUser user(
+      w.window,
+      [&] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && !qobject_cast<platform::WorkProgressBox*>(modal)) {
+          modals << modal->windowTitle();
+          modal->close();
+        }
+        for (int command : {24332, 24331})
+          platformtest::doubleClickThroughWindow(*w.window.toolBar()->widgetForAction(w.window.action(command)));
+        platformtest::keyThroughWindow(w.window, Qt::Key_O, Qt::ControlModifier);
+        w.window.close();
+      },
+      40, 240000);
+  user.start();
   EXPECT_TRUE(w.window.openProject(w.path));
   user.stop();
-  EXPECT_GT(rounds, 5);
-  EXPECT_TRUE(sawProgress);
+  EXPECT_GT(user.rounds(), 5);
+  EXPECT_TRUE(user.sawProgress());
   EXPECT_TRUE(modals.isEmpty()) << modals.join(" | ").toStdString();
   EXPECT_TRUE(w.boxes.empty()) << w.boxes.front();
   EXPECT_TRUE(w.window.isVisible());
@@ -604,18 +589,9 @@ TEST(ConDocumentProjectTest, AProjectIsReadBesideWindowsThatTakeNoInput) {
 TEST(ConDocumentProjectTest, CancelWhileAProjectIsReadOpensNothing) {
   LargeProjectWindow w;
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
-  bool pressed = false;
-  QTimer canceller;
-  QObject::connect(&canceller, &QTimer::timeout, [&] {
-    platform::WorkProgressBox* box = w.progressBox();
-    if (!box || pressed) return;
-    pressed = true;
-    platformtest::clickThroughWindow(*box->findChild<QPushButton*>());
-  });
-  canceller.start(30);
+  platformtest::CancellingUser user(w.window);
   EXPECT_FALSE(w.window.openProject(w.path));
-  canceller.stop();
-  EXPECT_TRUE(pressed);
+  EXPECT_TRUE(user.pressed());
   EXPECT_TRUE(w.window.projects().empty());
   EXPECT_TRUE(w.boxes.empty()) << w.boxes.front();
   EXPECT_TRUE(w.window.findChildren<platform::WorkProgressBox*>().empty());

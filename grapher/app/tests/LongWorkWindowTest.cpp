@@ -3,7 +3,6 @@
 // progress box leaves the project and its file as they were.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -28,6 +27,7 @@
 #include "project/testing/EngineRuns.h"
 #include "project/testing/ExampleProjects.h"
 #include "project/testing/ScriptedProjectShell.h"
+#include "testing/LongWorkUser.h"
 #include "testing/SystemInput.h"
 
 namespace {
@@ -102,11 +102,6 @@ struct SurveyWindow {
       if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(f.window.action(command)))) return button;
     return nullptr;
   }
-  platform::WorkProgressBox* progressBox() {
-    for (auto* box : f.window.findChildren<platform::WorkProgressBox*>())
-      if (box->isVisible()) return box;
-    return nullptr;
-  }
   bool createPlot() {
     LoessAttributePlot dialogs(f.window);
     const bool made = grapher::PlotCommands(project(), dialogs, f.window.shell()).Execute(grapher::cmd::kDataAttributePlot);
@@ -145,29 +140,20 @@ TEST_F(GradPlotLongWork, AFitKeepsTheWindowsAndItsOptionsUntilItEnds) {
   QToolButton* about = w.toolButton(grapher::cmd::kAbout);
   QToolButton* save = w.toolButton(grapher::cmd::kFileSave);
   ASSERT_TRUE(about && save);
-  QElapsedTimer clock;
-  clock.start();
-  int rounds = 0;
-  bool sawProgress = false;
-  QTimer user;
-  QObject::connect(&user, &QTimer::timeout, [&] {
-    if (platform::WorkProgressBox* box = w.progressBox()) {
-      sawProgress = true;
-      if (clock.elapsed() > 240000) box->reject();  // the test's own end
-    }
-    ++rounds;
-    w.plots.models.defaultLoessOptions.span = 0.5;  // the program's defaults change meanwhile
-    for (QToolButton* button : {about, save})
-      QTest::mouseDClick(w.f.window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                         button->mapTo(&w.f.window, button->rect().center()));
-    platformtest::keyThroughWindow(w.f.window, Qt::Key_S, Qt::ControlModifier);
-    w.f.window.close();
-  });
-  user.start(40);
+  platformtest::RestlessUser user(
+      w.f.window,
+      [&] {
+        w.plots.models.defaultLoessOptions.span = 0.5;  // the program's defaults change meanwhile
+        for (QToolButton* button : {about, save}) platformtest::doubleClickThroughWindow(*button);
+        platformtest::keyThroughWindow(w.f.window, Qt::Key_S, Qt::ControlModifier);
+        w.f.window.close();
+      },
+      40, 240000);
+  user.start();
   EXPECT_TRUE(w.createPlot());
   user.stop();
-  EXPECT_GT(rounds, 5);
-  EXPECT_TRUE(sawProgress);
+  EXPECT_GT(user.rounds(), 5);
+  EXPECT_TRUE(user.sawProgress());
   EXPECT_EQ(w.asked, 1);
   EXPECT_TRUE(replies.said.isEmpty()) << replies.said.join(" | ").toStdString();
   EXPECT_TRUE(w.f.window.isVisible());
@@ -191,18 +177,9 @@ TEST_F(GradPlotLongWork, CancelDuringAFitLeavesTheProjectAsItWas) {
   const std::string before = FileBytes(*projectFile_);
   ASSERT_FALSE(w.project().IsModified());
   ModalReplies replies(QDialogButtonBox::No);
-  bool pressed = false;
-  QTimer canceller;
-  QObject::connect(&canceller, &QTimer::timeout, [&] {
-    platform::WorkProgressBox* box = w.progressBox();
-    if (!box || pressed) return;
-    pressed = true;
-    platformtest::clickThroughWindow(*box->findChild<QPushButton*>());
-  });
-  canceller.start(30);
+  platformtest::CancellingUser user(w.f.window);
   EXPECT_FALSE(w.createPlot());
-  canceller.stop();
-  EXPECT_TRUE(pressed);
+  EXPECT_TRUE(user.pressed());
   EXPECT_TRUE(replies.said.isEmpty()) << replies.said.join(" | ").toStdString();
   EXPECT_TRUE(w.f.window.graphs().empty());
   EXPECT_FALSE(w.project().IsModified());

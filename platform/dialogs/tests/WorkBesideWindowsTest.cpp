@@ -18,6 +18,7 @@
 #include "dialogs/WindowThread.h"
 #include "dialogs/WorkBesideWindows.h"
 #include "dialogs/WorkProgressBox.h"
+#include "testing/LongWorkUser.h"
 #include "testing/QtTestApp.h"
 #include "testing/SystemInput.h"
 
@@ -104,13 +105,6 @@ void reportFor(platform::WorkProgress& progress, std::chrono::milliseconds durat
   }
 }
 
-// The session's progress box over `window`, when one shows.
-platform::WorkProgressBox* shownBox(QWidget& window) {
-  for (auto* box : window.findChildren<platform::WorkProgressBox*>())
-    if (box->isVisible()) return box;
-  return nullptr;
-}
-
 }  // namespace
 
 // A command of several pieces of work with window work between them: the windows take no input
@@ -134,11 +128,11 @@ TEST(WorkBesideWindows, ASessionKeepsTheWindowsUntilItEndsAndCancelStopsIt) {
     EXPECT_EQ(platform::WorkSession::current(), &session);
     // A short piece: no box; input between pieces, handled by the window's thread, is dropped.
     EXPECT_TRUE(session.run([&](platform::WorkProgress& progress) { reportFor(progress, std::chrono::milliseconds(50)); }));
-    EXPECT_EQ(shownBox(below.window), nullptr);
+    EXPECT_EQ(platformtest::shownProgressBox(below.window), nullptr);
     below.tryInput();
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
-      if (platform::WorkProgressBox* box = shownBox(below.window); box && boxSeenAt < 0) {
+      if (platform::WorkProgressBox* box = platformtest::shownProgressBox(below.window); box && boxSeenAt < 0) {
         boxSeenAt = clock.elapsed();
         stageSeen = box->stage();
         platformtest::clickThroughWindow(*box->findChild<QPushButton*>());
@@ -188,7 +182,7 @@ TEST(WorkBesideWindows, NoProgressBoxCoversAQuestionAndFailuresReachTheCaller) {
       askedOnWindowThread = QThread::currentThread() == windowThread;
       QMessageBox box(QMessageBox::Question, "Test", "Go on?", QMessageBox::Yes | QMessageBox::No, &below.window);
       QTimer::singleShot(600, &box, [&] {
-        boxWhileAsked = shownBox(below.window) != nullptr;
+        boxWhileAsked = platformtest::shownProgressBox(below.window) != nullptr;
         QTest::keyClick(&box, Qt::Key_Y, Qt::AltModifier);
       });
       box.exec();
@@ -196,7 +190,7 @@ TEST(WorkBesideWindows, NoProgressBoxCoversAQuestionAndFailuresReachTheCaller) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!boxAfterAnswer && std::chrono::steady_clock::now() < end) {
       progress.report("After the question", 0.5);
-      platform::onWindowThread([&] { boxAfterAnswer = shownBox(below.window) != nullptr; });
+      platform::onWindowThread([&] { boxAfterAnswer = platformtest::shownProgressBox(below.window) != nullptr; });
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   });

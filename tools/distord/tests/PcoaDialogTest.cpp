@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iomanip>
+#include <utility>
 #include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
+#include "testing/LongWorkUser.h"
 #include "testing/QtTestApp.h"
 #include "testing/SystemInput.h"
 #include "testing/RecordingPrompt.h"
@@ -502,19 +504,9 @@ TEST(PcoaDialog, CancelDuringTheCalculationLeavesNoFile) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.inputEdit()->setText(QString::fromStdString((folder / "many.dta").string()));
     dialog.outputEdit()->setText(QString::fromStdString(output));
-    bool pressed = false;
-    QTimer canceller;
-    QObject::connect(&canceller, &QTimer::timeout, [&] {
-      for (auto* progress : dialog.findChildren<platform::WorkProgressBox*>()) {
-        if (!progress->isVisible() || pressed) continue;
-        pressed = true;
-        platformtest::clickThroughWindow(*progress->findChild<QPushButton*>());
-      }
-    });
-    canceller.start(20);
+    platformtest::CancellingUser user(dialog);
     dialog.calculateButton()->click();
-    canceller.stop();
-    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(user.pressed());
     EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
     EXPECT_EQ(dialog.reports, 0);
     EXPECT_FALSE(std::filesystem::exists(output));
@@ -553,24 +545,18 @@ TEST(PcoaDialog, ACalculationKeepsTheWindowAndItsOptionsUntilItEnds) {
   dialog.inputEdit()->setText(QString::fromStdString((folder / "many.dta").string()));
   dialog.outputEdit()->setText(QString::fromStdString(output));
   QAbstractButton* logTransformation = dialog.transformationGroup()->button(1);
-  QElapsedTimer clock;
-  clock.start();
-  int rounds = 0;
-  QTimer user;
-  QObject::connect(&user, &QTimer::timeout, [&] {
-    if (clock.elapsed() > 180000)  // the test's own end
-      for (auto* progress : dialog.findChildren<platform::WorkProgressBox*>()) progress->reject();
-    ++rounds;
+  bool modelChanged = false;
+  platformtest::RestlessUser user(dialog, [&] {
     platformtest::clickThroughWindow(*dialog.calculateButton());
     platformtest::clickThroughWindow(*logTransformation);
     platformtest::keyThroughWindow(dialog, Qt::Key_Escape);
-    if (rounds == 1) dialog.matrixCheck()->click();  // the model now holds a matrix input
+    if (!std::exchange(modelChanged, true)) dialog.matrixCheck()->click();  // the model now holds a matrix input
   });
-  user.start(30);
+  user.start();
   dialog.calculateButton()->click();
   user.stop();
-  EXPECT_LT(clock.elapsed(), 180000);
-  EXPECT_GE(rounds, 2);
+  EXPECT_LT(user.elapsed(), 180000);
+  EXPECT_GE(user.rounds(), 2);
   EXPECT_EQ(dialog.reports, 1);
   EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
   EXPECT_TRUE(dialog.isVisible());

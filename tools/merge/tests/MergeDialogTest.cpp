@@ -4,11 +4,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "merge/app/MergeDialog.h"
@@ -17,6 +16,7 @@
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
+#include "testing/LongWorkUser.h"
 #include "testing/QtTestApp.h"
 #include "testing/SystemInput.h"
 #include "testing/RecordingPrompt.h"
@@ -220,28 +220,17 @@ TEST(MergeDialog, AMergeKeepsTheWindowAndItsOptionsUntilItEnds) {
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   dialog.addButton()->click();
-  QElapsedTimer clock;
-  clock.start();
-  int rounds = 0;
-  bool sawProgress = false;
-  QTimer user;
-  QObject::connect(&user, &QTimer::timeout, [&] {
-    for (auto* box : dialog.findChildren<platform::WorkProgressBox*>()) {
-      sawProgress = sawProgress || box->isVisible();
-      if (clock.elapsed() > 180000) box->reject();  // the test's own end
-    }
-    ++rounds;
-    QTest::mouseDClick(dialog.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                       dialog.mergeButton()->mapTo(&dialog, dialog.mergeButton()->rect().center()));
+  platformtest::RestlessUser user(dialog, [&dialog] {
+    platformtest::doubleClickThroughWindow(*dialog.mergeButton());
     platformtest::clickThroughWindow(*dialog.tabCheckBox());
     dialog.occurrenceEdit()->setFocus();
     platformtest::keyThroughWindow(dialog, Qt::Key_9);
   });
-  user.start(30);
+  user.start();
   platformtest::clickThroughWindow(*dialog.mergeButton());
   user.stop();
-  EXPECT_GT(rounds, 5);
-  EXPECT_TRUE(sawProgress);
+  EXPECT_GT(user.rounds(), 5);
+  EXPECT_TRUE(user.sawProgress());
   EXPECT_EQ(dialog.outputDialogs, 1);
   ASSERT_EQ(prompt.shown.size(), 1u) << prompt.texts().back();
   EXPECT_EQ(prompt.texts().front().substr(0, 44), "Merged 2 data tables, number of variables = ");
@@ -267,19 +256,10 @@ TEST(MergeDialog, CancelDuringAMergeLeavesTheOutputAsItWas) {
   const auto filesBefore = std::distance(std::filesystem::directory_iterator(folder), {});
   for (const bool cancel : {true, false}) {
     SCOPED_TRACE(cancel);
-    bool pressed = false;
-    QTimer canceller;
-    QObject::connect(&canceller, &QTimer::timeout, [&] {
-      for (auto* box : dialog.findChildren<platform::WorkProgressBox*>()) {
-        if (!box->isVisible() || pressed || !cancel) continue;
-        pressed = true;
-        platformtest::clickThroughWindow(*box->findChild<QPushButton*>());
-      }
-    });
-    canceller.start(20);
+    std::optional<platformtest::CancellingUser> user;
+    if (cancel) user.emplace(dialog);
     dialog.mergeButton()->click();
-    canceller.stop();
-    EXPECT_EQ(pressed, cancel);
+    EXPECT_EQ(user.has_value() && user->pressed(), cancel);
     EXPECT_EQ(prompt.shown.size(), cancel ? 0u : 1u);
     EXPECT_EQ(fileText(output) == "old", cancel);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), filesBefore);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -10,7 +12,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-#include <QElapsedTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,7 @@
 #include "dialogs/WorkProgressBox.h"
 #include "pastgrad/tests/TestConversion.h"
 #include "settings/ProfileFile.h"
+#include "testing/LongWorkUser.h"
 #include "testing/QtTestApp.h"
 #include "testing/SystemInput.h"
 #include "testing/RecordingPrompt.h"
@@ -409,26 +411,15 @@ TEST(PastgradWindow, ASaveKeepsTheWindowAndItsOptionsUntilItEnds) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QApplication::clipboard()->setText(wideTable(3000, 300));
-  QElapsedTimer clock;
-  clock.start();
-  int rounds = 0;
-  bool sawProgress = false;
-  QTimer user;
-  QObject::connect(&user, &QTimer::timeout, [&] {
-    for (auto* box : window.findChildren<platform::WorkProgressBox*>()) {
-      sawProgress = sawProgress || box->isVisible();
-      if (clock.elapsed() > 180000) box->reject();  // the test's own end
-    }
-    ++rounds;
-    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                       window.saveButton()->mapTo(&window, window.saveButton()->rect().center()));
+  platformtest::RestlessUser user(window, [&window] {
+    platformtest::doubleClickThroughWindow(*window.saveButton());
     for (int option = 0; option < 4; ++option) platformtest::clickThroughWindow(*window.optionBox(option));
   });
-  user.start(30);
+  user.start();
   platformtest::clickThroughWindow(*window.saveButton());
   user.stop();
-  EXPECT_GT(rounds, 5);
-  EXPECT_TRUE(sawProgress);
+  EXPECT_GT(user.rounds(), 5);
+  EXPECT_TRUE(user.sawProgress());
   EXPECT_EQ(dialogs.targets, 1);
   EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Created requested data file\r\n" + dialogs.target});
   for (int option = 0; option < 4; ++option) EXPECT_FALSE(window.optionBox(option)->isChecked()) << option;
@@ -457,19 +448,9 @@ TEST(PastgradWindow, CancelDuringASaveLeavesTheTargetAsItWas) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QApplication::clipboard()->setText(wideTable(3000, 300));
-  bool pressed = false;
-  QTimer canceller;
-  QObject::connect(&canceller, &QTimer::timeout, [&] {
-    for (auto* box : window.findChildren<platform::WorkProgressBox*>()) {
-      if (!box->isVisible() || pressed) continue;
-      pressed = true;
-      platformtest::clickThroughWindow(*box->findChild<QPushButton*>());
-    }
-  });
-  canceller.start(20);
+  platformtest::CancellingUser user(window);
   window.saveButton()->click();
-  canceller.stop();
-  EXPECT_TRUE(pressed);
+  EXPECT_TRUE(user.pressed());
   EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
   EXPECT_EQ(fileText(dialogs.target), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(place), {}), 1);
