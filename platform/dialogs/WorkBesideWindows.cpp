@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kShowAfterMs = 400;  // a short piece of work shows no box
 
+}  // namespace
+
 // Drops the user's input unless it is meant for a modal box opened since the work started, or for
 // that box's drop-down list or menu. The window that was modal at the start (a program whose main
 // window is a dialog) is one of the windows below. A close asked of a window below by the program
@@ -72,6 +74,8 @@ class InputBlocker : public QObject {
 
   QPointer<QWidget> below_;
 };
+
+namespace {
 
 // Runs `work` on a worker thread while this thread's event loop runs.
 void runOnWorker(const std::function<void()>& work) {
