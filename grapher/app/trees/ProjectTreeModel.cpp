@@ -13,7 +13,8 @@ using grapher::SolInfo;
 
 namespace {
 
-constexpr int kImageRoot = 0, kImageResult = 4, kImageIndex = 5, kImageLabels = 6, kImageValues = 7;
+// The images of items; 0, a root's, is ProjectTreeEntry's own.
+constexpr int kImageResult = 4, kImageIndex = 5, kImageLabels = 6, kImageValues = 7;
 
 const char* const kDescriptions[SolInfo::kSections][3] = {
     {"Species scores", "Species weights", "Species N2 diversity"},
