@@ -17,7 +17,9 @@
 #include "app/tests/WindowTestSupport.h"
 #include "forms/ProjectForms.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/WorkProgressBox.h"
 #include "project/CommandIds.h"
+#include "testing/EventWait.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define GRADIX_ALLOCATOR_IS_SANITIZER 1
@@ -46,11 +48,12 @@ double BytesInUse() {
 }
 
 // Triggers the command and answers each window it shows once the window has painted itself, as
-// on a screen: a file dialog with the file it proposes, a message box with No.
+// on a screen: a file dialog with the file it proposes, a message box with No; the progress box
+// of long work is left to the work.
 void RunAnswered(QAction& command) {
   const AnsweringTimer answering([] {
     auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!modal) return;
+    if (!modal || qobject_cast<platform::WorkProgressBox*>(modal)) return;  // it asks nothing
     modal->grab();
     if (auto* box = qobject_cast<platform::MessageBox*>(modal))
       box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::No)->click();
@@ -75,6 +78,9 @@ TEST(GraphCycleMemory, DrawingExportingAndClosingAGraphAgainAndAgainKeepsNothing
     ASSERT_TRUE(f.window.openFile(QString::fromStdString(project)));
     RunAnswered(*f.window.action(cmd::kOrdinationSamples));
     ASSERT_EQ(f.window.graphs().size(), 1u);
+    // The new graph's window becomes the active one, which enables its commands, once the
+    // events of its making are handled, as they are before a user can click.
+    ASSERT_TRUE(platformtest::processEventsUntil([&] { return f.window.action(cmd::kExportPng)->isEnabled(); }, 20000));
     RunAnswered(*f.window.action(cmd::kExportPng));
     RunAnswered(*f.window.action(cmd::kExportIllustrator));
     RunAnswered(*f.window.action(cmd::kFileClose));
