@@ -32,6 +32,7 @@
 #include "dialogs/WorkProgressBox.h"
 #include "generator/Community.h"
 #include "generator/DataFileForms.h"
+#include "testing/AddressSanitized.h"
 #include "testing/LongWorkUser.h"
 #include "testing/SystemInput.h"
 #include "project/ConWriter.h"
@@ -509,13 +510,17 @@ TEST_F(AnalyzeInTheProgram, SavesAndRenameSolutionFileRefuseTheProjectsOwnData) 
 namespace gradwin {
 namespace {
 
+// Samples of a table whose check takes seconds: under AddressSanitizer it runs some fifty times
+// slower.
+constexpr int kLargeSamples = testbuild::kAddressSanitized ? 600 : 6000;
+
 // A folder with the bundled example's CON file whose species data are a simulated table of
-// 6,000 samples and 800 species in full form (with environmental data and covariables of the
-// same samples): seconds of reading for the check of its data files.
+// kLargeSamples samples and 800 species in full form (with environmental data and covariables
+// of the same samples): seconds of reading for the check of its data files.
 QString LargeProject(const QDir& folder) {
   namespace fs = std::filesystem;
   const fs::path at = folder.path().toStdString();
-  const gradgen::Community community = gradgen::simulate({6000, 800, 115, gradgen::Scale::Octaves, "large"});
+  const gradgen::Community community = gradgen::simulate({kLargeSamples, 800, 115, gradgen::Scale::Octaves, "large"});
   const std::pair<const char*, const gradgen::Table*> tables[] = {{"valley_species.dta", &community.species},
                                                                   {"valley_env.dta", &community.environment},
                                                                   {"valley_cov.dta", &community.covariables}};
@@ -580,7 +585,7 @@ TEST(ConDocumentProjectTest, AProjectIsReadBesideWindowsThatTakeNoInput) {
   EXPECT_TRUE(w.boxes.empty()) << w.boxes.front();
   EXPECT_TRUE(w.window.isVisible());
   ASSERT_EQ(w.window.projects().size(), 1u);
-  EXPECT_EQ(w.window.projects().front()->project().summaryInput().nSamples, 6000);
+  EXPECT_EQ(w.window.projects().front()->project().summaryInput().nSamples, kLargeSamples);
   EXPECT_TRUE(w.window.findChildren<platform::WorkProgressBox*>().empty());
 }
 

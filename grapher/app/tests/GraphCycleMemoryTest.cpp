@@ -19,16 +19,10 @@
 #include "dialogs/MessageBox.h"
 #include "dialogs/WorkProgressBox.h"
 #include "project/CommandIds.h"
+#include "testing/AddressSanitized.h"
 #include "testing/EventWait.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define GRADIX_ALLOCATOR_IS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GRADIX_ALLOCATOR_IS_SANITIZER 1
-#endif
-#endif
-#ifdef GRADIX_ALLOCATOR_IS_SANITIZER
+#ifdef GRADIX_ADDRESS_SANITIZED
 #include <sanitizer/allocator_interface.h>
 #endif
 
@@ -39,7 +33,7 @@ namespace cmd = grapher::cmd;
 
 // The bytes the program holds allocated, as the allocator in use counts them.
 double BytesInUse() {
-#ifdef GRADIX_ALLOCATOR_IS_SANITIZER
+#ifdef GRADIX_ADDRESS_SANITIZED
   return static_cast<double>(__sanitizer_get_current_allocated_bytes());
 #else
   const struct mallinfo2 heap = mallinfo2();

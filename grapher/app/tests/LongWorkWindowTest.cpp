@@ -27,6 +27,7 @@
 #include "project/testing/EngineRuns.h"
 #include "project/testing/ExampleProjects.h"
 #include "project/testing/ScriptedProjectShell.h"
+#include "testing/AddressSanitized.h"
 #include "testing/LongWorkUser.h"
 #include "testing/SystemInput.h"
 
@@ -117,7 +118,9 @@ struct SurveyWindow {
 
 class GradPlotLongWork : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { projectFile_ = new std::string(SurveyProjectFile(10000)); }
+  // Under AddressSanitizer the fit runs some hundred times slower: fewer samples keep it seconds
+  // long.
+  static void SetUpTestSuite() { projectFile_ = new std::string(SurveyProjectFile(testbuild::kAddressSanitized ? 2000 : 10000)); }
   static void TearDownTestSuite() {
     { FolderOfFileRemoved removed(*projectFile_); }
     delete projectFile_;

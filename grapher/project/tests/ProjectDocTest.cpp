@@ -24,6 +24,7 @@
 #include "project/selections/SamplesGroup.h"
 #include "project/selections/SeriesCollection.h"
 #include "project/testing/EngineRuns.h"
+#include "testing/AddressSanitized.h"
 #include "testing/PeakMemory.h"
 #include "project/testing/ScriptedProjectShell.h"
 #include "project/testing/TempFiles.h"
@@ -174,13 +175,7 @@ TEST(ProjectDoc, OpeningRemovesAKilledSavesTemporaryAndRefusesAHugeFileUnread) {
 }
 
 TEST(ProjectDoc, OpeningNeedsLittleMoreMemoryThanTheValuesItLoads) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine add to the resident size";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine add to the resident size";
-#endif
-#endif
+  if (testbuild::kAddressSanitized) GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine add to the resident size";
   Shell shell;
   const fs::path folder = EngineRun("");
   const fs::path path = folder / "large.gpw";

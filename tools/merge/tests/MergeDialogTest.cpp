@@ -16,6 +16,7 @@
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
+#include "testing/AddressSanitized.h"
 #include "testing/LongWorkUser.h"
 #include "testing/QtTestApp.h"
 #include "testing/SystemInput.h"
@@ -179,12 +180,16 @@ std::filesystem::path writeWideFile(const std::filesystem::path& folder, const s
 }
 
 // A merge of two wide files into `output`, counting the output dialogs.
+// Rows of the files of a merge that takes seconds: under AddressSanitizer it runs some twenty
+// times slower.
+constexpr int kWideRows = testbuild::kAddressSanitized ? 250 : 2000;
+
 class WideMergeDialog : public merge::MergeDialog {
  public:
   WideMergeDialog(platform::UserPrompt& prompt, const std::filesystem::path& folder, std::filesystem::path output)
       : MergeDialog(toolstest::reader(), prompt, nullptr),
-        inputs_{QString::fromStdString(writeWideFile(folder, "a.dta", 2000, 300).string()),
-                QString::fromStdString(writeWideFile(folder, "b.dta", 2000, 300).string())},
+        inputs_{QString::fromStdString(writeWideFile(folder, "a.dta", kWideRows, 300).string()),
+                QString::fromStdString(writeWideFile(folder, "b.dta", kWideRows, 300).string())},
         output_(std::move(output)) {}
   int outputDialogs = 0;
 

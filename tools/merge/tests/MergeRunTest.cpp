@@ -21,6 +21,7 @@
 #include "merge/core/MergeRun.h"
 #include "common/tests/LargeClaimFiles.h"
 #include "testing/GeneratedLabels.h"
+#include "testing/AddressSanitized.h"
 #include "testing/PeakMemory.h"
 #include "testing/ReaderVerdicts.h"
 #include "testing/RecordingPrompt.h"
@@ -400,13 +401,7 @@ TEST(MergeRun, AHeaderThatClaimsALargeTableClaimsNoMemoryBeforeItsRows) {
 // claiming 25,000 samples of 5,000 variables each are merged in a child whose address space has
 // too little room for that table.
 TEST(MergeRun, ATableThatCannotBeReservedIsToldWithTheSizeTheHeadersClaim) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer aborts an allocation that fails instead of throwing";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  GTEST_SKIP() << "AddressSanitizer aborts an allocation that fails instead of throwing";
-#endif
-#endif
+  if (testbuild::kAddressSanitized) GTEST_SKIP() << "AddressSanitizer aborts an allocation that fails instead of throwing";
   const std::string claims = (folder() / "claims.dta").string();
   std::ofstream(claims) << toolstest::kLargeClaimInASmallFile;
   static_cast<void>(toolstest::reader());  // loaded before the address space is cut down

@@ -29,6 +29,7 @@
 #include "dialogs/WorkProgressBox.h"
 #include "pastgrad/tests/TestConversion.h"
 #include "settings/ProfileFile.h"
+#include "testing/AddressSanitized.h"
 #include "testing/LongWorkUser.h"
 #include "testing/QtTestApp.h"
 #include "testing/SystemInput.h"
@@ -366,6 +367,10 @@ TEST(PastgradWindow, TheCopiedLettersReachTheFileInUtf8) {
 
 namespace {
 
+// Rows of a copied table whose conversion takes seconds: under AddressSanitizer it runs some
+// twenty times slower.
+constexpr int kWideRows = testbuild::kAddressSanitized ? 400 : 3000;
+
 // A copied table large enough for a conversion that takes a while.
 QString wideTable(int rows, int columns) {
   std::string text;
@@ -410,7 +415,7 @@ TEST(PastgradWindow, ASaveKeepsTheWindowAndItsOptionsUntilItEnds) {
   pastgrad::PastgradWindow window(pastgradtest::conversion(), prompt, help, profile, &dialogs);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QApplication::clipboard()->setText(wideTable(3000, 300));
+  QApplication::clipboard()->setText(wideTable(kWideRows, 300));
   platformtest::RestlessUser user(window, [&window] {
     platformtest::doubleClickThroughWindow(*window.saveButton());
     for (int option = 0; option < 4; ++option) platformtest::clickThroughWindow(*window.optionBox(option));
@@ -426,7 +431,7 @@ TEST(PastgradWindow, ASaveKeepsTheWindowAndItsOptionsUntilItEnds) {
   const datafile::DataTable table = datafile::readDataTable(dialogs.target);
   ASSERT_TRUE(table.info.ok) << table.info.message;
   EXPECT_EQ(table.info.nVariables, 300);
-  EXPECT_EQ(table.info.highestSample, 3000);
+  EXPECT_EQ(table.info.highestSample, kWideRows);
   EXPECT_EQ(fileText(dialogs.target).find("(I5,"), fileText(dialogs.target).find('\n') + 1);  // full format
   EXPECT_TRUE(window.findChildren<platform::WorkProgressBox*>().empty());
   fs::remove_all(home);
@@ -447,7 +452,7 @@ TEST(PastgradWindow, CancelDuringASaveLeavesTheTargetAsItWas) {
   pastgrad::PastgradWindow window(pastgradtest::conversion(), prompt, help, profile, &dialogs);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QApplication::clipboard()->setText(wideTable(3000, 300));
+  QApplication::clipboard()->setText(wideTable(kWideRows, 300));
   platformtest::CancellingUser user(window);
   window.saveButton()->click();
   EXPECT_TRUE(user.pressed());
