@@ -34,25 +34,12 @@
 #include "project/ProjectDocument.h"
 #include "testing/PropertyCases.h"
 #include "testing/TempFolder.h"
-#include "project/UserMessages.h"
+#include "project/tests/DefaultAnswers.h"
 #include "project/imports/ConInfo.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct QuietMessages : grapher::UserMessages {
-  void Show(const std::string& text, Icon, int) override { shown += text + "\n"; }
-  bool AskYesNo(const std::string& text, int) override {
-    shown += text + "\n";
-    return true;
-  }
-  bool AskYesNoDefaultNo(const std::string& text, int) override {
-    shown += text + "\n";
-    return false;
-  }
-  std::string shown;
-};
 
 // The answers that the front-end and the graphing program both keep (the way of detrending
 // only for a detrended analysis: the others do not use it).
@@ -189,7 +176,7 @@ void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
     EXPECT_FALSE(opened);
     EXPECT_NE(frontEndSaid.find("No solution file name given"), std::string::npos) << frontEndSaid;
     grapher::ConInfo info;
-    QuietMessages messages;
+    DefaultAnswers messages;
     EXPECT_FALSE(info.ReadConFile((dir / "family.con").string(), messages));
     EXPECT_NE(messages.shown.find("SOL file name is empty!"), std::string::npos) << messages.shown;
     return;
@@ -201,7 +188,7 @@ void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
     EXPECT_FALSE(opened);
     if (!console.ran) return;
     grapher::ConInfo info;
-    QuietMessages messages;
+    DefaultAnswers messages;
     EXPECT_TRUE(info.ReadConFile((dir / "family.con").string(), messages)) << messages.shown;
     return;
   }
@@ -223,7 +210,7 @@ void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
   // The graphing program imports a finished run: its SOL file is there.
   if (console.sol.empty()) return;
   grapher::ConInfo info;
-  QuietMessages messages;
+  DefaultAnswers messages;
   const bool imported = info.ReadConFile((dir / "family.con").string(), messages);
   EXPECT_TRUE(imported) << messages.shown;
   if (!imported) return;
@@ -531,7 +518,7 @@ bool expectSizesReadAsTheEngineReadsThem(const std::string& text, const engine::
   // this one wrote none.
   if (!console.ran) testfolder::write(dir / "valley.sol", "");
   grapher::ConInfo info;
-  QuietMessages messages;
+  DefaultAnswers messages;
   EXPECT_EQ(info.ReadConFile((dir / "sized.con").string(), messages), console.ran) << messages.shown;
   if (opened) {
     ExampleData data(doc.settings());

@@ -15,6 +15,7 @@
 #include "project/ConWriter.h"
 #include "project/commands/PrcReports.h"
 #include "project/imports/SolInfo.h"
+#include "project/tests/DefaultAnswers.h"
 #include "project/variables/VarCollection.h"
 #include "run/SelectionLog.h"
 #include "testing/GeneratedLabels.h"
@@ -24,19 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct QuietMessages : grapher::UserMessages {
-  void Show(const std::string& text, Icon, int) override { shown += text + "\n"; }
-  bool AskYesNo(const std::string& text, int) override {
-    shown += text + "\n";
-    return true;
-  }
-  bool AskYesNoDefaultNo(const std::string& text, int) override {
-    shown += text + "\n";
-    return false;
-  }
-  std::string shown;
-};
 
 // The labels of a run's data: species, samples, environmental variables, each as its 8 bytes.
 struct RunLabels {
@@ -172,7 +160,7 @@ TEST(OutputNames, GeneratedNamesReadBackFromTheSolAndPrintFilesByEveryReader) {
     grapher::CVarCollection collection;
     collection.SetType(grapher::CVarCollection::kSolution);
     grapher::SolInfo sol;
-    QuietMessages messages;
+    DefaultAnswers messages;
     ASSERT_TRUE(sol.Read((folder / "names.sol").string(), collection, true, false, true, messages))
         << messages.shown << what;
     expectImported(importedLabels(collection, sol.speciesLabelsId), labels.species, "species\n" + what);
