@@ -4,7 +4,9 @@
 # code-generation flags). Qt hands its users -fPIC, so the Qt headers are precompiled as
 # position-independent code; the other programs and test programs are compiled as
 # position-independent executables. Only outside headers are precompiled, so a source that misses
-# one of the suite's own includes still fails to compile.
+# one of the suite's own includes still fails to compile. The sets hold the headers most sources
+# include: each one more costs a source that does not use it less than parsing it costs one that
+# does (with them both builds take about a seventh less).
 #
 # Included at the end of the top-level CMakeLists.txt, once every target is known: each target
 # gets its header set by what it links, so the folders' CMakeLists.txt need not name them.
@@ -13,11 +15,15 @@
 set(gradix_pch_source "${PROJECT_BINARY_DIR}/pch/shared.cpp")
 file(CONFIGURE OUTPUT "${gradix_pch_source}" CONTENT "// Precompiled headers only.\n")
 
-set(gradix_pch_std <algorithm> <cmath> <filesystem> <fstream> <map> <memory> <sstream> <string> <vector>)
+set(gradix_pch_std <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <filesystem> <fstream> <functional> <map> <memory> <optional> <span> <sstream> <stdexcept> <string> <string_view> <utility> <vector>)
 set(gradix_pch_qt
-  <QtCore/QDir> <QtCore/QString> <QtCore/QTimer> <QtGui/QPainter> <QtWidgets/QApplication>
-  <QtWidgets/QBoxLayout> <QtWidgets/QCheckBox> <QtWidgets/QDialog> <QtWidgets/QDialogButtonBox>
-  <QtWidgets/QGroupBox> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QListWidget> <QtWidgets/QPushButton>)
+  <QtCore/QDir> <QtCore/QFile> <QtCore/QFileInfo> <QtCore/QPointer> <QtCore/QString> <QtCore/QTimer>
+  <QtGui/QAction> <QtGui/QClipboard> <QtGui/QImage> <QtGui/QKeyEvent> <QtGui/QPainter>
+  <QtWidgets/QApplication> <QtWidgets/QBoxLayout> <QtWidgets/QButtonGroup> <QtWidgets/QCheckBox>
+  <QtWidgets/QComboBox> <QtWidgets/QDialog> <QtWidgets/QDialogButtonBox> <QtWidgets/QFileDialog>
+  <QtWidgets/QGridLayout> <QtWidgets/QGroupBox> <QtWidgets/QLabel> <QtWidgets/QLineEdit>
+  <QtWidgets/QListWidget> <QtWidgets/QMdiArea> <QtWidgets/QMdiSubWindow> <QtWidgets/QMenu>
+  <QtWidgets/QPushButton> <QtWidgets/QRadioButton> <QtWidgets/QTreeWidget> <QtWidgets/QWidget>)
 
 # The libraries and the programs that use no Qt.
 add_library(gradix_pch_std OBJECT "${gradix_pch_source}")
