@@ -156,6 +156,11 @@ gradwin::ProjectSettings splitPlotProject() {
   return {};
 }
 
+// `program` replaying edited.con in `dir`, without an initialization file.
+testprocess::Outcome replayEdited(const char* program, const fs::path& dir) {
+  return testprocess::run(program, {"edited.con"}, "", dir.string(), {"GRADIXINI="});
+}
+
 // The block bounds the design's answers: an answer that does not fit it stops the engine in
 // either build, and the front-end refuses the file, naming the line and what does not fit.
 TEST(HandEditedProject, DesignAnswersThatDoNotFitTheBlockAreRefused) {
@@ -197,12 +202,11 @@ TEST(HandEditedProject, DesignAnswersThatDoNotFitTheBlockAreRefused) {
     testfolder::write(dir / "edited.con", file.text);
     const std::string place = " (line " + std::to_string(file.line) + " of edited.con)";
 
-    const testprocess::Outcome engine = testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="});
+    const testprocess::Outcome engine = replayEdited(GRADIX_PROGRAM, dir);
     EXPECT_NE(engine.exitStatus, 0);
     const std::string log = testfolder::read(dir / "output.log");
     EXPECT_NE(log.find(c.engineSays), std::string::npos) << log;
-    const testprocess::Outcome library =
-        testprocess::run(GRADHOST_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="});
+    const testprocess::Outcome library = replayEdited(GRADHOST_PROGRAM, dir);
     EXPECT_NE(library.exitStatus, 0);
     EXPECT_NE(library.output.find(c.engineSays + place), std::string::npos) << library.output;
 
@@ -369,8 +373,7 @@ TEST(HandEditedProject, EveryCentringCombinationIsKeptAsTheEngineRunsIt) {
                    25, (" " + std::to_string(samples) + " = centering/standardization by samples").c_str());
     const fs::path dir = examples::valleyFolder();
     testfolder::write(dir / "edited.con", text);
-    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0)
-        << testfolder::read(dir / "output.log");
+    ASSERT_EQ(replayEdited(GRADIX_PROGRAM, dir).exitStatus, 0) << testfolder::read(dir / "output.log");
     const std::string sol = testfolder::read(dir / "valley.sol");
 
     fakes::Services services;
@@ -415,11 +418,11 @@ TEST(HandEditedProject, FilesTheEngineStopsOnAreRefusedAtOpen) {
     SCOPED_TRACE(c.what);
     const fs::path dir = examples::valleyFolder();
     testfolder::write(dir / "edited.con", c.text);
-    const testprocess::Outcome engine = testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="});
+    const testprocess::Outcome engine = replayEdited(GRADIX_PROGRAM, dir);
     const std::string log = testfolder::read(dir / "output.log");
     EXPECT_EQ(engine.exitStatus, 1) << log;
     EXPECT_NE(log.find(c.engineSays), std::string::npos) << log;
-    EXPECT_NE(testprocess::run(GRADHOST_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0);
+    EXPECT_NE(replayEdited(GRADHOST_PROGRAM, dir).exitStatus, 0);
 
     fakes::Services services;
     gradwin::ProjectDocument doc(services.forDocument());
@@ -530,10 +533,9 @@ TEST(HandEditedProject, SelectionsAsTheEngineRunsThem) {
     SCOPED_TRACE(c.what);
     const fs::path dir = examples::valleyFolder();
     testfolder::write(dir / "edited.con", c.text);
-    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0)
-        << testfolder::read(dir / "output.log");
+    ASSERT_EQ(replayEdited(GRADIX_PROGRAM, dir).exitStatus, 0) << testfolder::read(dir / "output.log");
     const std::string sol = testfolder::read(dir / "valley.sol");
-    EXPECT_EQ(testprocess::run(GRADHOST_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0);
+    EXPECT_EQ(replayEdited(GRADHOST_PROGRAM, dir).exitStatus, 0);
 
     fakes::Services services;
     gradwin::ProjectDocument doc(services.forDocument());
@@ -581,8 +583,7 @@ TEST(HandEditedProject, ThePrintAndSolFilesAreTheOnesTheEngineWrites) {
     const fs::path dir = examples::valleyFolder();
     if (!c.ini.empty()) testfolder::write(dir / "GRADIX.INI", c.ini);
     testfolder::write(dir / "edited.con", c.text);
-    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0)
-        << testfolder::read(dir / "output.log");
+    ASSERT_EQ(replayEdited(GRADIX_PROGRAM, dir).exitStatus, 0) << testfolder::read(dir / "output.log");
     EXPECT_NE(testfolder::read(dir / c.printFile).find(" Eigenvalues"), std::string::npos);
     const std::string results = testfolder::read(dir / c.solFile);
 
@@ -627,8 +628,7 @@ TEST(HandEditedProject, EachSelectionStepKeepsItsTestsAsRead) {
     SCOPED_TRACE(c.what);
     const fs::path dir = examples::valleyFolder();
     testfolder::write(dir / "edited.con", c.text);
-    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0)
-        << testfolder::read(dir / "output.log");
+    ASSERT_EQ(replayEdited(GRADIX_PROGRAM, dir).exitStatus, 0) << testfolder::read(dir / "output.log");
     const std::vector<std::string> tests = printed::testResults(testfolder::read(dir / "gradix.out"));
     ASSERT_EQ(tests.size(), c.tests);
     EXPECT_NE(std::find_if(tests.begin(), tests.end(),
@@ -690,7 +690,7 @@ TEST(HandEditedProject, SelectionStepsReadAsTheEngineReadsThem) {
     const int line = static_cast<int>(std::count(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
     const fs::path dir = examples::valleyFolder();
     testfolder::write(dir / "edited.con", text);
-    const testprocess::Outcome engine = testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string(), {"GRADIXINI="});
+    const testprocess::Outcome engine = replayEdited(GRADIX_PROGRAM, dir);
     const std::string log = testfolder::read(dir / "output.log");
     const bool ran = !*c.engineSays;
     EXPECT_EQ(engine.exitStatus == 0, ran) << log;
