@@ -134,6 +134,8 @@ void passiveScores(AnalysisRun& run) {
     sc.z[k] = run.next.firstGroup[k];
     sc.b[k].assign(q, 0.0);
   }
+  // The axes were made without the supplementary variables: none is orthogonal to them.
+  run.spannedAxes = 4;
 }
 
 // S: the summary of the axes, then the result tables.
@@ -157,6 +159,7 @@ void summariseAndWrite(Engine& e, AnalysisRun& run) {
   settings.biplotAxes = o.biplotAxes;
   settings.correlationOutput = run.correlationOutput;
   settings.diagnostics = o.diagnostics;
+  settings.spannedAxes = run.spannedAxes;
   settings.environmentalCapacity = e.dims.nzdat;
   settings.passiveCapacity = e.partition.workRegionLength;
 

@@ -58,6 +58,8 @@ struct AnalysisRun {
   std::vector<double> fittedOnCovariables;  // per species
   AxisScores scores;
   std::array<int, 4> covariablesPerAxis{};
+  // The axes the environmental variables span: they take no part in any later axis.
+  int spannedAxes = 4;
   bool tablesAsked = false;  // some analysis of the run sent a result table somewhere
 };
 

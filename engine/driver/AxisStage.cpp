@@ -10,6 +10,7 @@
 #include "ordination/PolynomialDetrending.h"
 #include "ordination/Rescaling.h"
 #include "ordination/SegmentDetrending.h"
+#include "results/RoundingZero.h"
 
 namespace engine {
 namespace {
@@ -76,6 +77,9 @@ void extractAxes(Engine& e, AnalysisRun& run) {
 
   run.realCovariables = d.covariables.nvar;
   int added = 0;
+  int addedInSpace = 0;  // the detrending terms put in the variables' space
+  run.spannedAxes = 4;
+  const VariableSpace space{run.env.independent, o.ity, o.iord, o.jord};
   AxisScores& sc = run.scores;
   for (int axis = 0; axis < 4; ++axis) {
     sc.axes[static_cast<std::size_t>(axis)] = eigAxis(e, pr, axis);
@@ -84,8 +88,12 @@ void extractAxes(Engine& e, AnalysisRun& run) {
     if (axis == 3) break;
     pr.axes[static_cast<std::size_t>(axis)] = sc.axes[static_cast<std::size_t>(axis)].x;
     if (o.ity == 0) detrender.assign(axis, sc.axes[static_cast<std::size_t>(axis)].x);
-    added += addPolynomialTerms(e, pr, axis + 1, PolynomialBasis{d.covariables.values, d.nall, d.covariables.nvar},
-                                run.st.grandTotal);
+    const int terms = addPolynomialTerms(e, pr, axis + 1,
+                                         PolynomialBasis{d.covariables.values, d.nall, d.covariables.nvar},
+                                         run.st.grandTotal);
+    added += terms;
+    if (axis + 1 < pr.neigz) addedInSpace += terms;
+    run.spannedAxes = std::min(run.spannedAxes, spannedAxes(space, pr.neigz, addedInSpace, axis + 1));
     pr.basis = d.covariables.values;
     pr.ncov = d.covariables.nvar;
     // Collinear variables span no dimension of their own.

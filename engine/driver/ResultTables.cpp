@@ -1,6 +1,7 @@
 #include "driver/ResultTables.h"
 
 #include <cmath>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "Engine.h"
 #include "output/HillN2.h"
 #include "results/ResidualLengths.h"
+#include "results/RoundingZero.h"
+#include "prepare/UnitScale.h"
 #include "results/TValueBiplot.h"
 #include "ordination/TValues.h"
 #include "output/TableWriter.h"
@@ -184,6 +187,8 @@ void placeOrigin(Engine& e, const AnalysisRun& run, ScoreTable& samples) {
 
 // Centroids of the variables with a positive mean (dummies of factors): the weighted mean
 // sample scores, each sample weighted by its weight and its value of the variable as read.
+// On an axis orthogonal to the variables every variable's samples have the mean score of all
+// samples; a centroid within rounding of the scores it averages is 0.
 std::vector<double> centroids(const AnalysisRun& run) {
   const auto q = static_cast<std::size_t>(run.env.q), n = static_cast<std::size_t>(run.data.species.nsamp);
   const std::vector<double>& asRead = run.data.environmental.asRead;
@@ -198,6 +203,22 @@ std::vector<double> centroids(const AnalysisRun& run) {
       for (std::size_t k = 0; k < 4; ++k) c[k * q + j] += w * run.scores.x[k][i];
     }
     for (std::size_t k = 0; k < 4; ++k) c[k * q + j] /= total > 0.0 ? total : 1.0;
+  }
+  for (std::size_t k = 0; k < 4; ++k) {
+    const std::span<const double> x = std::span<const double>(run.scores.x[k]).first(n);
+    double mean = 0.0, weights = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+      mean += run.st.p[i] * x[i];
+      weights += run.st.p[i];
+    }
+    mean /= weights > 0.0 ? weights : 1.0;
+    const double scale = largestMagnitude(x);
+    for (std::size_t j = 0; j < q; ++j) {
+      double& centroid = c[k * q + j];
+      if (run.data.environmental.means[j] <= 0.0) continue;
+      if (static_cast<int>(k) >= run.spannedAxes) centroid = mean;
+      centroid = withoutRounding(centroid, scale);
+    }
   }
   return c;
 }

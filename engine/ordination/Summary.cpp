@@ -36,6 +36,7 @@ class SummaryPass {
     if (!roomForCorrelations(s_.environmentalCapacity, d_.q, d_.nAct))
       stopForRoom(e_, noRoomForCorrelations(e_.dims, d_.q, d_.nAct), 30);
     correlateAxes(e_, d_, sc_, r_);
+    clearUnspannedAxes(s_.spannedAxes, d_.q, r_);
     if (d_.q > 0 && !testFinished) environmentalTables(passiveVariables);
     adjustSpecies();
     if (passiveVariables || testFinished) return r_;
@@ -133,6 +134,8 @@ class SummaryPass {
     if (nonlinear()) regressionBiplot(d_, table_, r_, p);
     if (s_.nextAnswer == 3) passiveRelationFractions(s_, d_, table_, r_, p);
     else if (!passiveVariables) relationFractions(d_, table_, r_, p);
+    // The variables have no part in an axis orthogonal to them.
+    for (std::size_t k = static_cast<std::size_t>(s_.spannedAxes); k < 4; ++k) r_.fractions[k] = 0.0;
   }
 
   void printVariableTable(bool passiveVariables) {

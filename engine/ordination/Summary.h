@@ -30,6 +30,7 @@ struct SummarySettings {
   int biplotAxes = 2;
   int correlationOutput = 0;
   int diagnostics = 0;
+  int spannedAxes = 4;  // the axes the environmental variables span; they take no part in the later ones
   long long environmentalCapacity = MaxDimensions{}.nzdat;  // values of the environmental store
   // The work region, which receives the passive samples' scores.
   long long passiveCapacity = WorkPartition::of(MaxDimensions{}).workRegionLength;

@@ -1,5 +1,6 @@
 #include "ordination/SummaryCorrelations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "numeric/Kernels.h"
 #include "ordination/LinComb.h"
 #include "numeric/PackedMatrix.h"
+#include "results/RoundingZero.h"
 #include "ordination/ScaleFac.h"
 
 namespace engine {
@@ -60,6 +62,14 @@ void correlateAxes(Engine& e, const SummaryData& d, const ScoreSets& sc, Summary
     if (r.sds[static_cast<std::size_t>(k - 1)] > kRelationTolerance) r.axisCount = k;
 }
 
+void clearUnspannedAxes(int spanned, int q, SummaryResult& r) {
+  for (std::size_t k = static_cast<std::size_t>(std::max(spanned, 0)); k < 4; ++k) {
+    for (std::size_t j = 0; j < static_cast<std::size_t>(q); ++j) r.correlations[packedIndex(kAxisVariables + j, k)] = 0.0;
+    for (std::size_t l = 0; l < static_cast<std::size_t>(spanned); ++l) r.correlations[packedIndex(4 + l, k)] = 0.0;
+    r.speciesEnvironment[k] = 0.0;
+  }
+}
+
 void interSetCorrelations(const SummarySettings& s, const SummaryData& d, SummaryResult& r) {
   const auto q = static_cast<std::size_t>(d.q);
   r.interSet.assign(4 * q, 0.0);
@@ -74,7 +84,8 @@ void interSetCorrelations(const SummarySettings& s, const SummaryData& d, Summar
     else if (s.ity >= 1 && hillScaling(s.ity, s.scaling) && d.eigenvalues[k] < 0.999)
       factor = 1.0 - d.eigenvalues[k];
     for (std::size_t j = 0; j < q; ++j) {
-      const double rjk = r.correlations[packedIndex(kAxisVariables + j, k)];
+      // A correlation's terms are at most 1 in magnitude.
+      const double rjk = withoutRounding(r.correlations[packedIndex(kAxisVariables + j, k)], 1.0);
       r.interSet[k * q + j] = rjk;
       r.biplot[k * q + j] = rjk * r.sds[kAxisVariables + j] * r.sds[k] * factor;
       r.meanSquaredCorrelation[k] += rjk * rjk / static_cast<double>(q);

@@ -18,8 +18,13 @@ std::vector<datafile::Label> correlationLabels(std::span<const datafile::Label> 
 // number of axes whose scores vary.
 void correlateAxes(Engine& engine, const SummaryData& d, const ScoreSets& scores, SummaryResult& r);
 
+// The axes from `spanned` on are orthogonal to the environmental variables, and so to the
+// linear-combination scores of the axes before them: their correlations with those are zero,
+// not the rounding the sums leave.
+void clearUnspannedAxes(int spanned, int q, SummaryResult& r);
+
 // Inter-set correlations of the environmental variables with the weighted-average scores,
-// and the biplot scores that follow from them.
+// and the biplot scores that follow from them; a correlation within rounding of zero is 0.
 void interSetCorrelations(const SummarySettings& s, const SummaryData& d, SummaryResult& r);
 
 // In a nonlinear analysis: biplot scores as coefficients of the regression, on the first p
