@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/AnalysisData.h"
+#include "tests/BothOutputsIni.h"
 #include "DataFileReading.h"
 #include "tests/EngineRunFolder.h"
 #include "tests/ExampleTables.h"
@@ -24,15 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The initialization file with its defaults, but the SOL layout given and every result
-// item going to both the print file and the SOL file.
-std::string iniFile(int solLayout) {
-  std::string text = "*GRADIX engine defaults\n" + std::to_string(solLayout) + "\n \t\n  \n  \n";
-  for (const char* value : {"0", "25", "2", "2", "2", "26", "4", "0", "0", "1", "0", "1", "0", "3", "4", "1", "0",
-                            "0", "1", "7"})
-    text += std::string(value) + "\n";
-  return text + " ANSWER.CON\n SPECIES.DTA\n \n \n GRADIX.OUT\n GRADIX.SOL\n SPEC_ENV.TAB\n3 3 3 3 3 3 3 3\n*ENDGRADIX\n";
-}
+using bothoutputs::iniFile;
 
 // The opening answers, then the analysis number; the rest of the dialogue takes its defaults
 // (diagnostics 3: tolerances, fits and residuals).
