@@ -54,6 +54,13 @@ void correlateAxes(Engine& e, const SummaryData& d, const ScoreSets& sc, Summary
   const Correlations c = ssPCor(e, cp.sscp, static_cast<int>(width), cp.weightSum);
   r.correlations = std::move(cp.sscp);
   r.means = std::move(cp.mean);
+  // The axis scores are centred (but in a rescaled analysis): a mean within rounding of the
+  // scores it averages is 0.
+  for (std::size_t k = 0; k < kAxisVariables; ++k) {
+    double largest = 0.0;
+    for (std::size_t i = 0; i < nAct; ++i) largest = std::max(largest, std::fabs(table[i * width + k]));
+    r.means[k] = withoutRounding(r.means[k], largest);
+  }
   r.sds = c.sd;
   for (std::size_t k = 0; k < 4; ++k) r.speciesEnvironment[k] = r.correlations[packedIndex(4 + k, k)];
   // The highest axis whose scores vary, even when a lower one does not.

@@ -14,8 +14,8 @@ namespace engine {
 std::vector<datafile::Label> correlationLabels(std::span<const datafile::Label> environmental);
 
 // Correlations of the eight axis variables and the environmental variables over the active
-// samples; sets the axis means and deviations, the species-environment correlations and the
-// number of axes whose scores vary.
+// samples; sets the axis means (0 within rounding of their scores) and deviations, the
+// species-environment correlations and the number of axes whose scores vary.
 void correlateAxes(Engine& engine, const SummaryData& d, const ScoreSets& scores, SummaryResult& r);
 
 // The axes from `spanned` on are orthogonal to the environmental variables, and so to the

@@ -2,7 +2,7 @@
 // A variable's mean and standard deviation as the engine's tables show them: with four
 // decimals where the larger of the two shows four significant digits that way, else in
 // exponent form with four significant digits, so that values in small units never read as 0
-// and values in large units never overflow the field.
+// and values in large units never overflow the field. A zero is written 0.0000.
 #include <string>
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "output/VariableValue.h"
 #include "results/RoundingZero.h"
 
 namespace engine {
@@ -38,6 +39,12 @@ TEST(RoundingZero, RoundingIsJudgedAgainstTheScaleInAnyUnits) {
   }
   EXPECT_EQ(withoutRounding(0.0, 0.0), 0.0);
   EXPECT_EQ(withoutRounding(1e-300, 0.0), 1e-300);
+}
+
+// A mean of 0 beside a deviation in exponent form reads as the zeros of the other rows.
+TEST(RoundingZero, AZeroMeanIsWrittenAsTheOtherRowsWriteZero) {
+  EXPECT_EQ(editVariableValue(0.0, 0.07356, 14), "        0.0000");
+  EXPECT_EQ(editVariableValue(0.07356, 0.07356, 14), "    0.7356E-01");
 }
 
 }  // namespace

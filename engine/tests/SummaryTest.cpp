@@ -123,6 +123,21 @@ TEST(Summary, RandomTablesMatchTheReference) {
   }
 }
 
+// The weighted-average and linear-combination scores of a method that is not rescaled are
+// centred: their means are 0, not the rounding of their sums, which the print file would show
+// in exponent form beside a deviation below 0.1.
+TEST(Summary, TheMeansOfCentredAxisScoresAreZero) {
+  const TableRows table = randomRows(7, 18, 9, true);
+  const TableRows env = randomRows(107, 18, 3, false);
+  for (int ity : {-1, 1})
+    for (int neigz : {0, 2, 4}) {
+      const SummaryRun run = runSummary(runOrdination(table, ity, neigz, env), settingsFor(ity, 2));
+      ASSERT_GE(run.result.means.size(), 8u);
+      for (std::size_t k = 0; k < 8; ++k)
+        EXPECT_EQ(run.result.means[k], 0.0) << "ity " << ity << " neigz " << neigz << " variable " << k + 1;
+    }
+}
+
 TEST(Summary, FourAxesOfAFourDimensionalTableCarryTheWholeRelation) {
   // Four species in a PCA, or five in a CA, span four dimensions: the four axes of an
   // unconstrained analysis then carry all of the species-environment relation, also after a
