@@ -70,9 +70,10 @@ void correlateAxes(Engine& e, const SummaryData& d, const ScoreSets& sc, Summary
 }
 
 void clearUnspannedAxes(int spanned, int q, SummaryResult& r) {
-  for (std::size_t k = static_cast<std::size_t>(std::max(spanned, 0)); k < 4; ++k) {
-    for (std::size_t j = 0; j < static_cast<std::size_t>(q); ++j) r.correlations[packedIndex(kAxisVariables + j, k)] = 0.0;
-    for (std::size_t l = 0; l < static_cast<std::size_t>(spanned); ++l) r.correlations[packedIndex(4 + l, k)] = 0.0;
+  const auto variables = static_cast<std::size_t>(q), before = static_cast<std::size_t>(std::max(spanned, 0));
+  for (std::size_t k = before; k < 4; ++k) {
+    for (std::size_t j = 0; j < variables; ++j) r.correlations[packedIndex(kAxisVariables + j, k)] = 0.0;
+    for (std::size_t l = 0; l < before; ++l) r.correlations[packedIndex(4 + l, k)] = 0.0;
     r.speciesEnvironment[k] = 0.0;
   }
 }
@@ -91,7 +92,7 @@ void interSetCorrelations(const SummarySettings& s, const SummaryData& d, Summar
     else if (s.ity >= 1 && hillScaling(s.ity, s.scaling) && d.eigenvalues[k] < 0.999)
       factor = 1.0 - d.eigenvalues[k];
     for (std::size_t j = 0; j < q; ++j) {
-      // A correlation's terms are at most 1 in magnitude.
+      // A correlation is at most 1 in magnitude: that is its scale.
       const double rjk = withoutRounding(r.correlations[packedIndex(kAxisVariables + j, k)], 1.0);
       r.interSet[k * q + j] = rjk;
       r.biplot[k * q + j] = rjk * r.sds[kAxisVariables + j] * r.sds[k] * factor;
