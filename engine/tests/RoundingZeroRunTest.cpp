@@ -26,15 +26,15 @@ namespace {
 
 using tablerun::Rows;
 
-const char* const kVariableSections[] = {"CorE", "BipE", "CenE"};
+const char* const kVariableSectionTags[] = {"CorE", "BipE", "CenE"};
 
-Rows scaled(Rows rows, double factor) {
+Rows inUnitsOf(Rows rows, double factor) {
   for (auto& row : rows)
     for (double& v : row) v *= factor;
   return rows;
 }
 
-Rows columns(const Rows& rows, const std::vector<std::size_t>& kept) {
+Rows keptColumns(const Rows& rows, const std::vector<std::size_t>& kept) {
   Rows out;
   for (const auto& row : rows) {
     std::vector<double> values;
@@ -45,7 +45,7 @@ Rows columns(const Rows& rows, const std::vector<std::size_t>& kept) {
 }
 
 // Every result table to both the print file and the SOL file (tabbed).
-EngineRun analyse(const Rows& species, const Rows& env, const Rows& cov, const std::string& analysis) {
+EngineRun analyseWithBothOutputs(const Rows& species, const Rows& env, const Rows& cov, const std::string& analysis) {
   const std::filesystem::path folder = testfolder::fresh();
   testfolder::write(folder / "GRADIX.INI", bothoutputs::iniFile(1));
   testfolder::write(folder / "species.dta", tablerun::freeFile(species));
@@ -57,7 +57,7 @@ EngineRun analyse(const Rows& species, const Rows& env, const Rows& cov, const s
 }
 
 // The summary row of a tabbed SOL section: the four values after its label.
-std::vector<double> solSummary(const std::string& sol, const std::string& tag) {
+std::vector<double> solSummaryValues(const std::string& sol, const std::string& tag) {
   std::istringstream in(sol.substr(sol.find(" " + tag + ": ")));
   for (std::string line; std::getline(in, line);) {
     const std::vector<std::string> fields = typedrun::tabFields(line);
@@ -71,7 +71,7 @@ std::vector<double> solSummary(const std::string& sol, const std::string& tag) {
 }
 
 // The four scaled integers of each row of a print-file section, as written.
-std::vector<std::vector<std::string>> printRows(const std::string& print, const std::string& tag) {
+std::vector<std::vector<std::string>> printedScaledRows(const std::string& print, const std::string& tag) {
   const std::size_t at = print.find(" " + tag + ": ");
   if (at == std::string::npos) return {};
   const std::regex row(R"(^\s+\d+  .{8}\s*(\S+)\s+(\S+)\s+(\S+)\s+(\S+)\s*!)");
@@ -85,7 +85,7 @@ std::vector<std::vector<std::string>> printRows(const std::string& print, const 
   return rows;
 }
 
-struct Case {
+struct OrthogonalCase {
   const char* what;
   const char* analysis;                // with the canonical axes of a hybrid analysis
   std::vector<std::size_t> variables;  // columns of the example's environmental data
@@ -99,7 +99,7 @@ TEST(RoundingZeroRun, VariablesOnAxesOrthogonalToThemAreZeroInEveryOutputAndUnit
   const engine::TableRows cov = engine::exampleRows("valley_cov.dta");
   // Moisture, and Moisture with pH: one and two canonical axes, the other axes residual. A
   // hybrid analysis with fewer canonical axes than variables leaves its later axes related.
-  const Case cases[] = {
+  const OrthogonalCase cases[] = {
       {"CCA, one variable", "5", {0}, false, 1},
       {"CCA, two variables", "5", {0, 2}, false, 2},
       {"RDA, one variable", "2", {0}, false, 1},
@@ -109,19 +109,19 @@ TEST(RoundingZeroRun, VariablesOnAxesOrthogonalToThemAreZeroInEveryOutputAndUnit
       // The square of the first axis, put in the space of the two variables, uses it up.
       {"DCCA by polynomials, two variables", "8\n2", {0, 2}, false, 1},
   };
-  for (const Case& c : cases) {
+  for (const OrthogonalCase& c : cases) {
     const std::size_t q = c.variables.size();
-    std::vector<Rows> inUnits;  // per section, the rows of the run in units 1
+    std::vector<Rows> unitRows;  // per section, the rows of the run in units 1
     for (double units : {1.0, 1e-9, 1e9}) {
       SCOPED_TRACE(std::string(c.what) + " in units " + std::to_string(units));
-      const EngineRun r = analyse(scaled(species, units), scaled(columns(env, c.variables), units),
+      const EngineRun r = analyseWithBothOutputs(inUnitsOf(species, units), inUnitsOf(keptColumns(env, c.variables), units),
                                   c.covariables ? cov : Rows{}, c.analysis);
       ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
       const std::string sol = r.file("run.sol"), print = r.file("run.out");
-      for (std::size_t s = 0; s < std::size(kVariableSections); ++s) {
-        const std::string tag = kVariableSections[s];
+      for (std::size_t s = 0; s < std::size(kVariableSectionTags); ++s) {
+        const std::string tag = kVariableSectionTags[s];
         const Rows rows = tablerun::solSection(sol, tag);
-        const std::vector<std::vector<std::string>> printed = printRows(print, tag);
+        const std::vector<std::vector<std::string>> printed = printedScaledRows(print, tag);
         ASSERT_EQ(rows.size(), q) << tag;
         ASSERT_EQ(printed.size(), q) << tag << "\n" << print;
         for (std::size_t j = 0; j < q; ++j)
@@ -134,7 +134,7 @@ TEST(RoundingZeroRun, VariablesOnAxesOrthogonalToThemAreZeroInEveryOutputAndUnit
             }
           }
         if (units == 1.0) {
-          inUnits.push_back(rows);
+          unitRows.push_back(rows);
           continue;
         }
         // Each axis in the units of its own column: four significant digits of its largest value.
@@ -142,15 +142,15 @@ TEST(RoundingZeroRun, VariablesOnAxesOrthogonalToThemAreZeroInEveryOutputAndUnit
           double here = 0.0, there = 0.0;
           for (std::size_t j = 0; j < q; ++j) {
             here = std::max(here, std::fabs(rows[j][k]));
-            there = std::max(there, std::fabs(inUnits[s][j][k]));
+            there = std::max(there, std::fabs(unitRows[s][j][k]));
           }
           for (std::size_t j = 0; j < q; ++j)
-            EXPECT_NEAR(rows[j][k] / here, inUnits[s][j][k] / there, 1e-3)
+            EXPECT_NEAR(rows[j][k] / here, unitRows[s][j][k] / there, 1e-3)
                 << tag << " variable " << j + 1 << " axis " << k + 1;
         }
       }
       // Nothing of the variables is extracted by, or related to, an axis orthogonal to them.
-      const std::vector<double> extracted = solSummary(sol, "CorE"), relation = solSummary(sol, "BipE");
+      const std::vector<double> extracted = solSummaryValues(sol, "CorE"), relation = solSummaryValues(sol, "BipE");
       ASSERT_EQ(extracted.size(), 4u);
       ASSERT_EQ(relation.size(), 4u);
       for (std::size_t k = c.spanned; k < 4; ++k) {
