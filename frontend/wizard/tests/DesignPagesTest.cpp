@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogue/DesignFit.h"
+#include "project/BlockLayoutFit.h"
 #include "wizard/DesignPages.h"
 #include "wizard/PageList.h"
 #include "project/tests/ReaderServices.h"
@@ -191,6 +192,28 @@ TEST(SplitPlots, TheSplitPlotsAndTheRuleFitEveryBlock) {
           EXPECT_EQ(page.wizNext() == kSplitPlot2, everyBlockTakes) << k << " split-plots, take " << take << " skip " << skip;
         }
       }
+    }
+  }
+}
+
+// The rows offered are exactly those of a layout the engine takes in every block.
+TEST(GridSize, OfferedExactlyWhereEveryBlockFits) {
+  for (const std::vector<int>& sizes : {std::vector<int>{6, 14}, {20, 16}, {12, 12, 18}, {7, 5}}) {
+    SCOPED_TRACE(std::to_string(sizes.front()) + " samples in block 1");
+    DesignProject p(60);
+    ProjectSettings& s = p.doc.settings();
+    s.permutationType = 4;
+    s.nBlocks = static_cast<int>(sizes.size());
+    s.blockSizes = sizes;
+    GridSizePage page(p.doc, kGridSize);
+    page.setActive();
+    std::vector<int> offered;
+    for (const ListItem& item : page.control(GridSizePage::kSizes).items) offered.push_back(item.data);
+    s.restrictionType = 2;
+    for (int rows = 1; rows <= *std::max_element(sizes.begin(), sizes.end()); ++rows) {
+      s.blockRestrictions.assign(sizes.size(), {.gridRows = rows});
+      EXPECT_EQ(std::find(offered.begin(), offered.end(), rows) != offered.end(), !gradwin::blockLayoutMisfit(s))
+          << rows << " rows";
     }
   }
 }
