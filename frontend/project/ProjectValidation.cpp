@@ -180,8 +180,8 @@ bool fail(Reporter& report, const Failure& f) {
 void warnBlockSizes(const ProjectSettings& s, Reporter& report) {
   if (!(s.nBlocks > 1 && s.permutationType == 4 && s.restrictionType != 1)) return;
   const std::string heading = "Project warning:\r\nSizes of permutation blocks are not compatible:\r\n";
-  if (const auto misfit = blockLayoutMisfit(s)) {
-    report.warning(heading + *misfit, kBoxExclamation, 3159);
+  if (const auto unfit = blockLayoutMisfit(s)) {
+    report.warning(heading + *unfit, kBoxExclamation, 3159);
     return;
   }
   // The blocks that hold samples, numbered from 1 as the engine numbers them.
