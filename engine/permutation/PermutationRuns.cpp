@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "permutation/DistinctPermutations.h"
 #include "input/InputAbort.h"
+#include "permutation/DistinctPermutations.h"
 #include "permutation/NextPermutation.h"
 
 namespace engine {
