@@ -28,9 +28,10 @@ struct Model {
 // n - q0 - p - 1: what the residual of the full model leaves to test against.
 int axesResidualDegrees(const CanonicalTestInput& in, int p) { return in.data.n - in.data.covariables - p - 1; }
 
-Untestable axesUntestable(const CanonicalTestInput& in, int p) {
+Untestable axesUntestable(const Engine& e, const CanonicalTestInput& in, int p) {
   if (axesResidualDegrees(in, p) <= 0) return Untestable::NoResidualDegrees;
   if (noResidualVariance(in.total - in.trace, in.total)) return Untestable::NoResidualVariance;
+  if (designPermutesNothing(e)) return Untestable::NothingPermuted;
   return Untestable::No;
 }
 
@@ -41,8 +42,10 @@ std::string axesRefusal(const CanonicalTestInput& in, int p, Untestable why) {
   if (why == Untestable::NoResidualDegrees)
     text += fmtio::write("(' (',I5,' samples -',I5,' covariables -',I5,' explanatory variables - 1 =',I5,')'/)",
                          {in.data.n, in.data.covariables, p, axesResidualDegrees(in, p)});
-  else
+  else if (why == Untestable::NoResidualVariance)
     text += fmtio::write("(' (residual variance',G12.4,' of a total of',G12.4,')'/)", {in.total - in.trace, in.total});
+  else
+    text += "\n";
   return text;
 }
 
@@ -133,8 +136,9 @@ CanonicalTestResult canonicalTest(Engine& e, const CanonicalTestInput& in) {
   askPermutations(e, answer, 97);
   const int count = std::max(std::abs(answer), 1);
   CanonicalTestResult r;
-  r.untestable = axesUntestable(in, p);
+  r.untestable = axesUntestable(e, in, p);
   if (r.untestable != Untestable::No) {
+    if (r.untestable == Untestable::NothingPermuted) drawWithoutTest(e, count);
     const std::string report = axesRefusal(in, p, r.untestable);
     e.console.text(report);
     e.printText(report);
@@ -142,6 +146,7 @@ CanonicalTestResult canonicalTest(Engine& e, const CanonicalTestInput& in) {
     return r;
   }
   Model model = chooseModel(e, in, p, answer);
+  noteRepeatedPermutations(e, count);
 
   const int n = in.data.n;
   const bool leverage = (s.canonicalOptions & 1) != 0;

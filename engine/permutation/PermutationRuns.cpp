@@ -1,14 +1,22 @@
 #include "permutation/PermutationRuns.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "input/InputAbort.h"
+#include "permutation/DistinctPermutations.h"
 #include "permutation/NextPermutation.h"
 
 namespace engine {
 namespace {
 
 constexpr int kBatch = 256;  // permutations drawn before their fits are computed
+
+// Enough to tell whether a count of permutations is reached.
+long long countedUpTo(const Engine& e, long long cap) {
+  return distinctPermutations(e.permutation.design, e.settings.independentMirroring, cap);
+}
 
 }  // namespace
 
@@ -40,6 +48,23 @@ void runPermutations(Engine& e, const PermutationFits& fits, int count, int thre
     std::copy(pi.begin(), pi.end(), pis.begin());
     handOn(1);
   }
+}
+
+bool designPermutesNothing(const Engine& e) {
+  return !e.permutation.design.fromFile() && countedUpTo(e, 2) == 1;
+}
+
+void noteRepeatedPermutations(Engine& e, int count) {
+  if (e.permutation.design.fromFile()) return;
+  const long long allowed = countedUpTo(e, count);
+  if (allowed >= count) return;
+  showAndPrint(e, "\n *** The design allows only " + std::to_string(allowed) + " distinct permutations for the " +
+                      std::to_string(count) + " asked: the P-value rests on repeats of them ***\n\n");
+}
+
+void drawWithoutTest(Engine& e, int count) {
+  std::vector<int> pi(e.permutation.design.baseOrder);
+  for (int k = 0; k < count; ++k) takePermutation(e, pi);
 }
 
 }  // namespace engine

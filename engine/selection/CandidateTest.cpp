@@ -26,10 +26,11 @@ bool collinearWithBasis(const TestData& d) {
   return wnorm(x, d.sampleWeights.first(x.size()));
 }
 
-Untestable candidateUntestable(const CandidateTestInput& in, int df) {
+Untestable candidateUntestable(const Engine& e, const CandidateTestInput& in, int df) {
   if (collinearWithBasis(in.data)) return Untestable::Collinear;
   if (df <= 0) return Untestable::NoResidualDegrees;
   if (noResidualVariance(in.total - in.extraFit, in.total)) return Untestable::NoResidualVariance;
+  if (designPermutesNothing(e)) return Untestable::NothingPermuted;
   return Untestable::No;
 }
 
@@ -56,7 +57,8 @@ CandidateTestResult testCandidate(Engine& e, const CandidateTestInput& in) {
   const int count = std::max(std::abs(answer), 1);
   const int n = in.data.n, q = in.data.covariables;
   const int df = n - q - 2;
-  if (const Untestable why = candidateUntestable(in, df); why != Untestable::No) {
+  if (const Untestable why = candidateUntestable(e, in, df); why != Untestable::No) {
+    if (why == Untestable::NothingPermuted) drawWithoutTest(e, count);
     showAndPrint(e, candidateRefusal(in, df, why));
     return {-1.0, -1.0, 0, why};
   }
@@ -67,6 +69,7 @@ CandidateTestResult testCandidate(Engine& e, const CandidateTestInput& in) {
     else showAndPrint(e, "\n *** Permutation under full model impossible\n *** Permutation under reduced model done instead\n\n");
     if (answer == 0) answer = 1;
   }
+  noteRepeatedPermutations(e, count);
   double v = full ? residual : in.total;
   const bool leverage = (s.selectionOptions & 1) != 0;
   if (leverage) v = n * v / std::max(n - (q + (full ? 1 : 0)) - 1, 1);

@@ -15,7 +15,7 @@ CopyTexts textsOf(DesignCopy copy) {
   if (copy == DesignCopy::ForwardSelection)
     return {" 1 = remaining blocks the same\n", " = number of split-plots per whole-plot\n",
             " 1 1 = seeds for random numbers (leverage correction)\n"};
-  return {" 1 = remaininig blocks the same\n", " = number of split-plots per whole plot\n",
+  return {" 1 = remaining blocks the same\n", " = number of split-plots per whole plot\n",
           " 1 1 = seeds for random numbers(leverage correction)\n"};
 }
 

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "dialogue/ConDialogue.h"
+#include "project/BlockLayoutFit.h"
 #include "project/FileProblem.h"
 #include "project/ItemRanges.h"
 
@@ -173,16 +175,28 @@ bool fail(Reporter& report, const Failure& f) {
   return false;
 }
 
-// Block sizes that are not a multiple of the smallest positive one.
+// A layout that does not fit a block, which the engine would stop at, or else block sizes
+// that are not a multiple of the smallest positive one; each named by its block.
 void warnBlockSizes(const ProjectSettings& s, Reporter& report) {
   if (!(s.nBlocks > 1 && s.permutationType == 4 && s.restrictionType != 1)) return;
-  int smallest = 0;
+  const std::string heading = "Project warning:\r\nSizes of permutation blocks are not compatible:\r\n";
+  if (const auto unfit = blockLayoutMisfit(s)) {
+    report.warning(heading + *unfit, kBoxExclamation, 3159);
+    return;
+  }
+  // The blocks that hold samples, numbered from 1 as the engine numbers them.
+  std::vector<int> sizes;
   for (int size : s.blockSizes)
-    if (size > 0 && (smallest == 0 || size < smallest)) smallest = size;
-  if (smallest == 0) return;
-  for (int size : s.blockSizes)
-    if (size % smallest != 0)
-      report.warning("Project warning:\r\nSizes of permutation blocks are not compatible", kBoxExclamation, 3159);
+    if (size > 0) sizes.push_back(size);
+  if (sizes.empty()) return;
+  const auto smallest = std::min_element(sizes.begin(), sizes.end());
+  const std::string smallestText =
+      std::to_string(smallest - sizes.begin() + 1) + " of " + std::to_string(*smallest);
+  for (std::size_t k = 0; k < sizes.size(); ++k)
+    if (sizes[k] % *smallest != 0)
+      report.warning(heading + "block " + std::to_string(k + 1) + " of " + std::to_string(sizes[k]) +
+                         " samples is no multiple of block " + smallestText,
+                     kBoxExclamation, 3159);
 }
 
 void noteSharedVariables(const ProjectSettings& s, Reporter& report) {

@@ -11,32 +11,43 @@ int splitPlotsOf(const ProjectSettings& s, std::size_t block) {
   return k > 0 ? k : 1;
 }
 
-// The smallest positive value of `perBlock` over the blocks, starting from the first block's.
+// perBlock(j, samples) over the blocks that hold samples, in block order.
 template <typename PerBlock>
-int smallestOverBlocks(const ProjectSettings& s, PerBlock perBlock) {
-  int n = perBlock(0);
-  for (std::size_t j = 1; j < s.blockSizes.size() && static_cast<int>(j) < s.nBlocks; ++j)
-    if (s.blockSizes[j] > 0) n = std::min(n, perBlock(j));
-  return n;
+std::vector<int> overBlocks(const ProjectSettings& s, PerBlock perBlock) {
+  if (s.nBlocks < 2 || s.blockSizes.empty()) return {perBlock(0, activeSamples(s))};
+  std::vector<int> values;
+  for (std::size_t j = 0; j < s.blockSizes.size() && static_cast<int>(j) < s.nBlocks; ++j)
+    if (s.blockSizes[j] > 0) values.push_back(perBlock(j, s.blockSizes[j]));
+  return values;
 }
+
+// Candidates from 1 up to `highest` that divide every count.
+std::vector<int> dividingEvery(const std::vector<int>& counts, int highest) {
+  std::vector<int> found;
+  for (int d = 1; d <= highest; ++d)
+    if (std::all_of(counts.begin(), counts.end(), [d](int n) { return n % d == 0; })) found.push_back(d);
+  return found;
+}
+
+int smallest(const std::vector<int>& counts) { return counts.empty() ? 0 : *std::min_element(counts.begin(), counts.end()); }
 
 }  // namespace
 
-int smallestBlock(const ProjectSettings& s) {
-  if (s.nBlocks < 2 || s.blockSizes.empty()) return activeSamples(s);
-  return smallestOverBlocks(s, [&s](std::size_t j) { return s.blockSizes[j]; });
+std::vector<int> blockSamples(const ProjectSettings& s) {
+  return overBlocks(s, [](std::size_t, int samples) { return samples; });
 }
 
-int smallestWholePlots(const ProjectSettings& s) {
-  if (s.nBlocks < 2 || s.blockSizes.empty()) return activeSamples(s) / splitPlotsOf(s, 0);
-  return smallestOverBlocks(s, [&s](std::size_t j) { return s.blockSizes[j] / splitPlotsOf(s, j); });
+std::vector<int> wholePlotsPerBlock(const ProjectSettings& s) {
+  return overBlocks(s, [&s](std::size_t j, int samples) { return samples / splitPlotsOf(s, j); });
 }
 
-int smallestSplitPlots(const ProjectSettings& s) {
-  int n = splitPlotsOf(s, 0);
-  if (s.nBlocks > 1)
-    for (std::size_t j = 1; j < s.blockRestrictions.size(); ++j) n = std::min(n, splitPlotsOf(s, j));
-  return n;
+std::vector<int> splitPlotsPerBlock(const ProjectSettings& s) {
+  return overBlocks(s, [&s](std::size_t j, int) { return splitPlotsOf(s, j); });
 }
+
+// One column of n rows is no grid: at most half the smallest block's plots in rows.
+std::vector<int> gridRowsForEveryBlock(const std::vector<int>& plots) { return dividingEvery(plots, smallest(plots) / 2); }
+
+std::vector<int> splitPlotsForEveryBlock(const std::vector<int>& samples) { return dividingEvery(samples, smallest(samples)); }
 
 }  // namespace gradwin::wizard

@@ -1,6 +1,7 @@
 #pragma once
 // Counts that the centring and permutation-design pages share.
 #include <cstddef>
+#include <vector>
 
 #include "project/GradwinProjectSettings.h"
 
@@ -32,13 +33,16 @@ void setEveryBlock(ProjectSettings& s, Field BlockRestriction::*field, Field val
   for (BlockRestriction& b : s.blockRestrictions) b.*field = value;
 }
 
-// The samples of the smallest block (the active samples with one block or none).
-int smallestBlock(const ProjectSettings& s);
+// Per block that holds samples (the active samples as one block without blocks): its
+// samples, its whole plots, and its split-plots per whole plot, as its design gives them.
+std::vector<int> blockSamples(const ProjectSettings& s);
+std::vector<int> wholePlotsPerBlock(const ProjectSettings& s);
+std::vector<int> splitPlotsPerBlock(const ProjectSettings& s);
 
-// Whole plots in the smallest block: its samples over its split-plots per whole plot.
-int smallestWholePlots(const ProjectSettings& s);
-
-// Split-plots per whole plot, the smallest over the blocks.
-int smallestSplitPlots(const ProjectSettings& s);
+// A layout set on the design pages is copied to every block, so only one that fits each
+// block is offered: grid rows that divide every block's plots into a rectangle of at most
+// half its plots in rows, and split-plots per whole plot that divide every block.
+std::vector<int> gridRowsForEveryBlock(const std::vector<int>& plots);
+std::vector<int> splitPlotsForEveryBlock(const std::vector<int>& samples);
 
 }  // namespace gradwin::wizard

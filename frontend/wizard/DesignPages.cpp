@@ -1,7 +1,10 @@
 #include "wizard/DesignPages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "dialogue/DesignFit.h"
 #include "wizard/DesignCounts.h"
@@ -30,6 +33,21 @@ bool storedInEveryBlock(const ProjectSettings& s, Field BlockRestriction::*field
   for (const BlockRestriction& b : s.blockRestrictions)
     if (b.*field < 1) return false;
   return true;
+}
+
+// "  2 rows *   3 columns"; blocks of other sizes add their columns ("  2 rows *   3 or   7 columns").
+std::string gridText(int rows, const std::vector<int>& plots) {
+  std::vector<int> columns;
+  for (int n : plots)
+    if (std::find(columns.begin(), columns.end(), n / rows) == columns.end()) columns.push_back(n / rows);
+  char text[32];
+  std::snprintf(text, sizeof text, "%3i rows * ", rows);
+  std::string shown = text;
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    std::snprintf(text, sizeof text, "%s%3i", k == 0 ? "" : " or ", columns[k]);
+    shown += text;
+  }
+  return shown + " columns";
 }
 
 void selectData(Control& list, int data) {
@@ -96,27 +114,21 @@ int PermRestrictPage::wizNext() {
 
 GridSizePage::GridSizePage(ProjectDocument& doc, int id) : WizardPage(doc, id) { controlHelp_ = {{101, 1148}}; }
 
-int GridSizePage::cells() const {
+std::vector<int> GridSizePage::plots() const {
   const ProjectSettings& s = doc_.settings();
-  if (id() == kWholePlotGrid) return smallestWholePlots(s);
-  if (id() == kSplitPlotGrid) return smallestSplitPlots(s);
-  return smallestBlock(s);
+  if (id() == kWholePlotGrid) return wholePlotsPerBlock(s);
+  if (id() == kSplitPlotGrid) return splitPlotsPerBlock(s);
+  return blockSamples(s);
 }
 
 void GridSizePage::setActive() {
   control(kHeading).text = id() == kGridSize        ? "Spatial arrangement of samples"
                            : id() == kWholePlotGrid ? "Spatial arrangement of whole plots"
                                                     : "Spatial arrangement of split-plots";
-  const int n = cells();
+  const std::vector<int> plots = this->plots();
   Control& sizes = control(kSizes);
   sizes.items.clear();
-  // One column of n rows is no grid.
-  for (int r = 1; r <= n / 2; ++r) {
-    if (n % r != 0) continue;
-    char text[48];
-    std::snprintf(text, sizeof text, "%3i rows * %3i columns", r, n / r);
-    sizes.items.push_back({r, text});
-  }
+  for (int r : gridRowsForEveryBlock(plots)) sizes.items.push_back({r, gridText(r, plots)});
   const BlockRestriction design = firstBlockDesign(settings());
   selectData(sizes, id() == kSplitPlotGrid ? design.splitGridRows : design.gridRows);
   buttons_ = kButtonBack | kButtonNext;
@@ -159,14 +171,14 @@ SplitPlot1Page::SplitPlot1Page(ProjectDocument& doc, int id) : WizardPage(doc, i
 
 void SplitPlot1Page::setActive() {
   control(kHeading).text = "Number of split-plots per whole-plot";
-  n_ = smallestBlock(settings());
+  sizes_ = blockSamples(settings());
+  n_ = sizes_.empty() ? 0 : *std::min_element(sizes_.begin(), sizes_.end());
   const BlockRestriction design = firstBlockDesign(settings());
   control(kTake).text = std::to_string(design.takeCount);
   control(kSkip).text = std::to_string(design.skipCount);
   Control& list = control(kSplitPlots);
   list.items.clear();
-  for (int d = 1; d <= n_; ++d) {
-    if (n_ % d != 0) continue;
+  for (int d : splitPlotsForEveryBlock(sizes_)) {
     char text[16];
     std::snprintf(text, sizeof text, "%3i", d);
     list.items.push_back({d, text});
@@ -194,7 +206,9 @@ int SplitPlot1Page::wizNext() {
   }
   if (!IntegerValidator(answers::skipRange(n_, 0)).check(control(kSkip).text, boxes())) return kStay;
   const int skip = static_cast<int>(IntegerValidator::value(control(kSkip).text));
-  if (!answers::takeSkipFault(k, n_, take, skip)) return kSplitPlot2;
+  // The rule is copied to every block: each must find its split plots by it.
+  if (std::none_of(sizes_.begin(), sizes_.end(), [&](int size) { return answers::takeSkipFault(k, size, take, skip); }))
+    return kSplitPlot2;
   if (boxes())
     boxes()->showNumbered("TAKE-SKIP rule unbalanced with\r\nspecified split-plot design", kBoxExclamation, 0x1D02, 3149);
   return kStay;
@@ -269,6 +283,14 @@ bool SplitPlot2Page::killActive() {
 int SplitPlot2Page::wizBack() { return kSplitPlot1; }
 
 int SplitPlot2Page::wizNext() {
+  // Neither level permuted leaves every sample in place: there would be no test.
+  if (control(kWholeNone).on && control(kSplitNone).on) {
+    if (boxes())
+      boxes()->showNumbered("Neither whole plots nor split-plots are permuted:\r\nno test could be done. "
+                            "Choose a permutation\r\nof the whole plots, the split-plots or both",
+                            kBoxExclamation, 0x1D03, 1211);
+    return kStay;
+  }
   if (control(kWholeGrid).on) return kWholePlotGrid;
   return control(kSplitGrid).on ? kSplitPlotGrid : kFinish;
 }

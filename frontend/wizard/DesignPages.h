@@ -1,7 +1,10 @@
 #pragma once
 // The restricted permutation designs: "Permutation Restrictions", the three grid pages and
 // the two split-plot pages. They show the first block's design; a change on them gives every
-// block the same design, and a page left untouched keeps each block's own.
+// block the same design, and a page left untouched keeps each block's own. They offer only
+// the layouts that fit every block, so that the engine can copy the first block's to each.
+#include <vector>
+
 #include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
@@ -32,7 +35,7 @@ class GridSizePage : public WizardPage {
   int helpContext() const override { return 1213; }
 
  private:
-  int cells() const;
+  std::vector<int> plots() const;  // of each block at the page's level
   int selectedRows() const;  // 0 without a single selection
 };
 
@@ -49,7 +52,8 @@ class SplitPlot1Page : public WizardPage {
 
  private:
   int selectedSplitPlots() const;  // 0 without a single selection
-  int n_ = 0;                      // samples of a block, as at the activation
+  std::vector<int> sizes_;         // samples of each block, as at the activation
+  int n_ = 0;                      // of the smallest block
 };
 
 class SplitPlot2Page : public WizardPage {

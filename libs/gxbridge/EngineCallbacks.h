@@ -14,7 +14,8 @@ extern "C" {
 enum EngineUntestable {
   ENGINE_UNTESTABLE_NO_RESIDUAL_DEGREES = 1,
   ENGINE_UNTESTABLE_NO_RESIDUAL_VARIANCE = 2,
-  ENGINE_UNTESTABLE_COLLINEAR = 3
+  ENGINE_UNTESTABLE_COLLINEAR = 3,
+  ENGINE_UNTESTABLE_NOTHING_PERMUTED = 4
 };
 
 /* The reason as the engine's print file and the callers show it. */
@@ -26,6 +27,8 @@ static inline const char* engineUntestableReason(int reason) {
       return "no residual variance";
     case ENGINE_UNTESTABLE_COLLINEAR:
       return "collinear with the variables selected";
+    case ENGINE_UNTESTABLE_NOTHING_PERMUTED:
+      return "the permutation design leaves every sample in place";
     default:
       return "no reason given";
   }

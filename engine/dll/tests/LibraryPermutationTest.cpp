@@ -193,6 +193,27 @@ TEST(LibraryPermutations, ACandidateThatCannotBeTestedIsReportedWithItsReasonAnd
   EXPECT_EQ(print.find(" P-value"), std::string::npos);
 }
 
+TEST(LibraryPermutations, ACandidateUnderADesignThatPermutesNothingIsReportedWithItsReason) {
+  gradhost::EngineLibrary library(GRADIX_LIBRARY);
+  // The forward selection's design: six whole plots of five split plots, neither level permuted.
+  std::string typed = typedSelection();
+  const std::string unrestricted = "1\n1\n\n-999\n";
+  typed.replace(typed.find(unrestricted), unrestricted.size(), "1\n2\n3\n5\n1 0\n0\n0\n\n-999\n");
+  const ConsoleRun console = typedRun(typed);
+  const std::string refusal = " cannot be done: the permutation design leaves every sample in place\n";
+  EXPECT_NE(testfolder::read(console.folder / "run.out").find(refusal), std::string::npos);
+  const fs::path folder = dataFolder();
+  testfolder::write(folder / "run.con", interactive(console.con));
+  const LibraryRun run = runIn(library, folder, (folder / "run.con").string(), 29, {-4, 0});
+  ASSERT_EQ(run.result.status, 0) << run.result.text();
+  ASSERT_EQ(run.calls.reports.size(), 1u);
+  EXPECT_EQ(run.calls.reports[0].permutations, -ENGINE_UNTESTABLE_NOTHING_PERMUTED);
+  EXPECT_EQ(run.calls.reports[0].pValue, -1.0);
+  const std::string print = run.file("run.out");
+  EXPECT_NE(print.find(" Test of variable   4" + refusal), std::string::npos) << print;
+  EXPECT_EQ(print.find(" P-value"), std::string::npos);
+}
+
 TEST(LibraryPermutations, TheEndOfAnInteractiveSelectionIsAMessage) {
   gradhost::EngineLibrary library(GRADIX_LIBRARY);
   const ConsoleRun console = typedRun(typedSelection());

@@ -17,6 +17,7 @@
 #include "permutation/CanonicalTest.h"
 #include "tests/OrdinationReference.h"
 #include "permutation/PermutationDraw.h"
+#include "permutation/RandomNumbers.h"
 #include "permutation/tests/PermutationTables.h"
 #include "testing/ReferenceLines.h"
 
@@ -253,6 +254,72 @@ TEST(CanonicalTest, WithoutResidualDegreesOfFreedomTheTestIsRefusedWithoutFOrP) 
       EXPECT_FALSE(r.shown(number)) << number;
     }
     EXPECT_EQ(r.engine.permutation.design.nblock, 0);
+  }
+}
+
+TEST(CanonicalTest, ADesignThatPermutesNothingIsRefusedInBothBuilds) {
+  // Three whole plots of four split plots, neither level permuted.
+  const Tables t = randomTables(4, 12, 5);
+  const Analysis a(t.species, 1, t.env);
+  TestRun console("2\n3\n4\n1 0\n0\n0\n\n19\n");
+  TestRun library("", EngineBuild::Library);
+  library.replayAutomated("2\n3\n4\n1 0\n0\n0\n 23239   945\n19\n");
+  for (TestRun* r : {&console, &library}) {
+    ASSERT_EQ(r->test(a), 0);
+    EXPECT_EQ(r->result.untestable, Untestable::NothingPermuted);
+    const std::string refusal =
+        "\n **** Summary of Monte Carlo test ****\n\n Test cannot be done: the permutation design leaves every sample "
+        "in place\n";
+    EXPECT_NE(r->printed().find(refusal), std::string::npos) << r->printed();
+    EXPECT_TRUE(r->shown(refusal));
+    for (const char* number : {"F-ratio", "P-value", "permutations under"}) {
+      EXPECT_EQ(r->printed().find(number), std::string::npos) << number;
+      EXPECT_FALSE(r->shown(number)) << number;
+    }
+  }
+}
+
+TEST(CanonicalTest, ARefusedDesignAdvancesTheGeneratorAsItsDrawsWould) {
+  // Every sample a block of its own: each permutation draws one number per block and moves nothing.
+  Tables t = randomTables(5, 12, 5);
+  for (int i = 0; i < 12; ++i) t.cov[static_cast<std::size_t>(i)][0] = i;
+  const Analysis a(t.species, 1, t.env, t.cov);
+  TestRun r("3\n1\n0\n\n19\n");
+  ASSERT_EQ(r.test(a), 0);
+  EXPECT_EQ(r.result.untestable, Untestable::NothingPermuted);
+  RandomNumbers expected;
+  for (int k = 0; k < 12 * 19; ++k) expected.next();
+  EXPECT_EQ(r.engine.permutation.random.seeds(), expected.seeds());
+}
+
+TEST(CanonicalTest, ADesignOfFewerPermutationsThanAskedSaysHowMany) {
+  struct Case {
+    const char* name;
+    int samples;
+    const char* answers;
+    const char* notice;  // empty: none
+  };
+  const Case cases[] = {
+      {"time series of 40 without mirror images", 40, "2\n-1\n\n999\n",
+       "\n *** The design allows only 40 distinct permutations for the 999 asked: the P-value rests on repeats of them ***\n"},
+      {"4 x 5 grid", 20, "2\n2\n4\n\n999\n",
+       "\n *** The design allows only 40 distinct permutations for the 999 asked: the P-value rests on repeats of them ***\n"},
+      {"4 x 5 grid, as many as it allows", 20, "2\n2\n4\n\n40\n", ""},
+      {"unrestricted", 20, "1\n\n999\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Tables t = randomTables(6, c.samples, 5);
+    const Analysis a(t.species, 1, t.env);
+    TestRun r(c.answers);
+    ASSERT_EQ(r.test(a), 0);
+    EXPECT_EQ(r.result.untestable, Untestable::No);
+    if (*c.notice != '\0') {
+      EXPECT_NE(r.printed().find(c.notice), std::string::npos) << r.printed();
+      EXPECT_TRUE(r.shown(c.notice));
+    } else {
+      EXPECT_EQ(r.printed().find("distinct permutations"), std::string::npos);
+    }
   }
 }
 

@@ -232,6 +232,29 @@ TEST(MonteCarloRun, ATestWithoutResidualDegreesOfFreedomIsRefusedAndTheRunGoesOn
   }
 }
 
+TEST(MonteCarloRun, TheConsoleProgramRefusesADesignThatPermutesNothingAndCountsRepeats) {
+  struct Case {
+    const char* name;
+    const char* test;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"split plots, neither level permuted", "3\n2\n3\n5\n1 0\n0\n0\n\n99\n",
+       " Test cannot be done: the permutation design leaves every sample in place\n"},
+      {"time series without mirror images", "3\n2\n-1\n\n99\n",
+       " *** The design allows only 30 distinct permutations for the 99 asked: the P-value rests on repeats of them ***\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = valley::folderWithData();
+    const testprocess::Outcome o = valley::runEngine(folder, {}, typedTest("5", false, c.test));
+    ASSERT_EQ(o.exitStatus, 0) << o.output;
+    const std::string print = testfolder::read(folder / "run.out");
+    EXPECT_NE(print.find(c.said), std::string::npos) << print;
+    EXPECT_NE(o.output.find(c.said), std::string::npos);
+  }
+}
+
 // A permutation of the 30 samples as a record: i -> i * step mod 30, step prime to 30.
 std::string permutationRecord(int step) {
   std::string line;

@@ -13,6 +13,7 @@
 
 namespace {
 
+using gradwin::BlockRestriction;
 using gradwin::ProjectSettings;
 
 struct Outcome {
@@ -206,10 +207,45 @@ TEST(Validation, BlocksNotMultiplesOfTheSmallestWarnOncePerBlock) {
   const Outcome out = validate(s);
   EXPECT_TRUE(out.valid);
   ASSERT_EQ(out.shown.size(), 1u);
-  EXPECT_EQ(out.shown[0].text, "Project warning:\r\nSizes of permutation blocks are not compatible");
+  EXPECT_EQ(out.shown[0].text,
+            "Project warning:\r\nSizes of permutation blocks are not compatible:\r\nblock 2 of 6 samples is no "
+            "multiple of block 1 of 4");
   EXPECT_EQ(out.shown[0].help, 3159);
   s.restrictionType = 1;
   EXPECT_TRUE(validate(s).shown.empty());
+}
+
+// A layout that the engine would stop at names its block and what does not fit.
+TEST(Validation, ALayoutThatDoesNotFitABlockIsNamed) {
+  ProjectSettings s = cca();
+  s.covarFile = "valley_cov.dta";
+  s.nCovar = 2;
+  s.permutationTest = true;
+  s.permutationType = 4;
+  s.blockCovar = {0};
+  s.nBlocks = 2;
+  s.blockSizes = {6, 14};
+  const std::string heading = "Project warning:\r\nSizes of permutation blocks are not compatible:\r\n";
+  const struct {
+    int restriction;
+    BlockRestriction design;
+    std::string said;
+  } cases[] = {
+      {2, {.gridRows = 3}, "block 2 of 14 samples make no rectangle of 3 rows"},
+      {3, {.splitsPerWhole = 3}, "block 2 of 14 samples make no whole plots of 3 split-plots"},
+      {3, {.gridRows = 3, .splitsPerWhole = 1, .wholePlotExch = 2},
+       "block 2 of 14 samples: its 14 whole plots make no rectangle of 3 rows"},
+      {-2, {.gridRows = 2}, "block 2 of 14 samples is no multiple of block 1 of 6"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    s.restrictionType = c.restriction;
+    s.blockRestrictions.assign(2, c.design);
+    const Outcome out = validate(s);
+    EXPECT_TRUE(out.valid);
+    ASSERT_EQ(out.shown.size(), 1u);
+    EXPECT_EQ(out.shown[0].text, heading + c.said);
+  }
 }
 
 TEST(Validation, NotesOnPassiveVariablesAndSharedVariables) {

@@ -1,9 +1,12 @@
 // The restricted designs: restriction, grid sizes, TAKE-SKIP and the split-plot codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "dialogue/DesignFit.h"
+#include "project/BlockLayoutFit.h"
 #include "wizard/DesignPages.h"
 #include "wizard/PageList.h"
 #include "project/tests/ReaderServices.h"
@@ -35,7 +38,7 @@ void choose(WizardPage& page, int list, int data) {
   for (ListItem& item : page.control(list).items) item.selected = item.data == data;
 }
 
-TEST(GridSize, TheGridsOfTheSmallestBlock) {
+TEST(GridSize, TheGridsThatFitEveryBlock) {
   DesignProject p(24);
   GridSizePage page(p.doc, kGridSize);
   page.setActive();
@@ -54,8 +57,16 @@ TEST(GridSize, TheGridsOfTheSmallestBlock) {
   s.nBlocks = 2;
   s.blockSizes = {20, 16};
   page.setActive();
-  EXPECT_EQ(page.control(GridSizePage::kSizes).items.back().text, "  8 rows *   2 columns");
+  EXPECT_EQ(texts(page.control(GridSizePage::kSizes)),
+            (std::vector<std::string>{"  1 rows *  20 or  16 columns", "  2 rows *  10 or   8 columns",
+                                      "  4 rows *   5 or   4 columns"}));
   EXPECT_TRUE(page.control(GridSizePage::kSizes).items[2].selected);  // 4 rows, as stored
+
+  // Blocks of 6 and 14 samples: 3 rows would fit the first alone.
+  s.blockSizes = {6, 14};
+  page.setActive();
+  EXPECT_EQ(texts(page.control(GridSizePage::kSizes)),
+            (std::vector<std::string>{"  1 rows *   6 or  14 columns", "  2 rows *   3 or   7 columns"}));
 
   page.control(GridSizePage::kSizes).items.clear();
   EXPECT_EQ(page.wizNext(), kStay);
@@ -148,6 +159,97 @@ TEST(SplitPlots, TheRuleIsTheEnginesOverEveryBlockAndRule) {
       }
     }
   }
+}
+
+// A layout is copied from the first block to the others, so the page offers and takes only
+// what the engine takes in every block.
+TEST(SplitPlots, TheSplitPlotsAndTheRuleFitEveryBlock) {
+  namespace answers = engine::answers;
+  const struct {
+    std::vector<int> sizes;
+    std::vector<int> offered;
+  } projects[] = {{{6, 14}, {1, 2}}, {{12, 8}, {1, 2, 4}}, {{9, 9, 6}, {1, 3}}};
+  for (const auto& blocks : projects) {
+    SCOPED_TRACE(std::to_string(blocks.sizes.front()) + " samples in block 1");
+    const int smallest = *std::min_element(blocks.sizes.begin(), blocks.sizes.end());
+    for (int k : blocks.offered) {
+      for (int take = 1; take <= k; ++take) {
+        for (int skip = 0; skip <= smallest / 2; ++skip) {
+          DesignProject p(40);
+          p.doc.settings().nBlocks = static_cast<int>(blocks.sizes.size());
+          p.doc.settings().blockSizes = blocks.sizes;
+          SplitPlot1Page page(p.doc, kSplitPlot1);
+          page.setActive();
+          std::vector<int> offered;
+          for (const ListItem& item : page.control(SplitPlot1Page::kSplitPlots).items) offered.push_back(item.data);
+          ASSERT_EQ(offered, blocks.offered);
+          choose(page, SplitPlot1Page::kSplitPlots, k);
+          page.setText(SplitPlot1Page::kTake, std::to_string(take));
+          page.setText(SplitPlot1Page::kSkip, std::to_string(skip));
+          const bool everyBlockTakes = std::none_of(blocks.sizes.begin(), blocks.sizes.end(), [&](int size) {
+            return answers::takeSkipFault(k, size, take, skip).has_value();
+          });
+          EXPECT_EQ(page.wizNext() == kSplitPlot2, everyBlockTakes) << k << " split-plots, take " << take << " skip " << skip;
+        }
+      }
+    }
+  }
+}
+
+// The rows offered are exactly those of a layout the engine takes in every block.
+TEST(GridSize, OfferedExactlyWhereEveryBlockFits) {
+  for (const std::vector<int>& sizes : {std::vector<int>{6, 14}, {20, 16}, {12, 12, 18}, {7, 5}}) {
+    SCOPED_TRACE(std::to_string(sizes.front()) + " samples in block 1");
+    DesignProject p(60);
+    ProjectSettings& s = p.doc.settings();
+    s.permutationType = 4;
+    s.nBlocks = static_cast<int>(sizes.size());
+    s.blockSizes = sizes;
+    GridSizePage page(p.doc, kGridSize);
+    page.setActive();
+    std::vector<int> offered;
+    for (const ListItem& item : page.control(GridSizePage::kSizes).items) offered.push_back(item.data);
+    s.restrictionType = 2;
+    for (int rows = 1; rows <= *std::max_element(sizes.begin(), sizes.end()); ++rows) {
+      s.blockRestrictions.assign(sizes.size(), {.gridRows = rows});
+      EXPECT_EQ(std::find(offered.begin(), offered.end(), rows) != offered.end(), !gradwin::blockLayoutMisfit(s))
+          << rows << " rows";
+    }
+  }
+}
+
+TEST(GridSize, WholePlotGridsFitTheWholePlotsOfEveryBlock) {
+  // Blocks of 12 and 20 samples in pairs of split plots: 6 and 10 whole plots.
+  DesignProject p(32);
+  ProjectSettings& s = p.doc.settings();
+  s.nBlocks = 2;
+  s.blockSizes = {12, 20};
+  s.blockRestrictions.assign(2, {.splitsPerWhole = 2});
+  GridSizePage page(p.doc, kWholePlotGrid);
+  page.setActive();
+  EXPECT_EQ(texts(page.control(GridSizePage::kSizes)),
+            (std::vector<std::string>{"  1 rows *   6 or  10 columns", "  2 rows *   3 or   5 columns"}));
+}
+
+TEST(SplitPlots, NeitherLevelPermutedIsRefused) {
+  const std::string refusal = gradwin::numberedText(
+      "Neither whole plots nor split-plots are permuted:\r\nno test could be done. Choose a permutation\r\nof the "
+      "whole plots, the split-plots or both",
+      0x1D03);
+  DesignProject p(12);
+  SplitPlot2Page page(p.doc, kSplitPlot2);
+  page.setActive();
+  page.clicked(SplitPlot2Page::kWholeNone);
+  page.clicked(SplitPlot2Page::kSplitNone);
+  EXPECT_EQ(page.wizNext(), kStay);
+  EXPECT_EQ(p.lastBox(), refusal);
+  for (int moved : {SplitPlot2Page::kSplitFree, SplitPlot2Page::kSplitSeries}) {
+    page.clicked(moved);
+    EXPECT_EQ(page.wizNext(), kFinish);
+  }
+  page.clicked(SplitPlot2Page::kSplitNone);
+  page.clicked(SplitPlot2Page::kWholeFree);
+  EXPECT_EQ(page.wizNext(), kFinish);
 }
 
 TEST(SplitPlots, PermutationCodes) {
