@@ -28,7 +28,7 @@ std::string LoessSummaryClipboardText(const LoessSummaryTexts& t) {
   const std::pair<const char*, const std::string*> lines[] = {
       {"Response\t", &t.response}, {"Predictor(s)\t", &t.predictors}, {"Distribution\t", &t.distribution},
       {"Span\t", &t.span},         {"Degree\t", &t.degree},           {"N\t", &t.cases},
-      {"ENP\t", &t.enp},           {"RSE\t", &t.rse},                 {"R2\t", &t.r2}};
+      {"ENP\t", &t.enp},           {"RSE\t", &t.rse},                 {std::string(kLoessR2Label) + "\t", &t.r2}};
   std::string text = "Loess Model\t \n";
   for (const auto& [label, value] : lines) text += label + *value + "\n";
   return text;

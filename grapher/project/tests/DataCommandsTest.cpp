@@ -10,6 +10,7 @@
 #include "project/commands/SampleStatistics.h"
 #include "project/document/ProjectDoc.h"
 #include "project/imports/DeleteImport.h"
+#include "project/numeric/FormatText.h"
 #include "project/summaries/ProjectSampleSummary.h"
 #include "project/testing/EngineRuns.h"
 #include "project/testing/ScriptedProjectShell.h"
@@ -98,6 +99,14 @@ TEST(DataCommands, PrcScoresAreCoefficientTimesTauOverDeviation) {
   const double tau = std::stod(print.substr(print.find("TAU =") + 5));
   const double sdMoisture = std::stod(PrintFields(print, "    1\tMoisture")[3]);
   const double sdPh = std::stod(PrintFields(print, "    3\tpH")[3]);
+  // The log says what the scores are, with the run's TAU, and which species weights pair with them.
+  const std::string named = "TAU (" + Format("%g", tau) + ")";
+  EXPECT_NE(entries.back().text.find("\r\nPRC scores are each variable's regression coefficient x TAU / its standard "
+                                     "deviation. Times the SOL file's species scores they give " + named +
+                                     " x the fitted response: the species weights that pair with them are the SOL "
+                                     "file's species scores / " + named + ".\r\n"),
+            std::string::npos)
+      << entries.back().text;
   CVarCollection& imported = run.project.GetImportedCollection();
   int id = 0;
   ASSERT_TRUE(imported.FindByName("PRC.index", id));
