@@ -37,14 +37,14 @@ ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& p
   engine::EngineSettings engineSettings;
   const engine::IniResult ini = engine::readIni(engineSettings, engine::iniCandidates(folder.string()));
   if (!ini.path.empty()) outputs.iniFile = engine::fullName(ini.path, folder);
-  // Written whatever the output codes: a run that sends no table there replaces an earlier
-  // SOL file by one without results.
   const auto sends = [](const std::vector<int>& codes) {
     return std::any_of(codes.begin(), codes.end(), [](int code) { return engine::writesSolution(code); });
   };
   // A blank line of codes takes the engine's defaults, which send every table there.
   outputs.solutionTables = settings.resultCodes.empty() || sends(settings.resultCodes) ||
                            (!settings.supplFile.empty() && sends(settings.supplResultCodes));
+  // Written whatever the output codes: a run that sends no table there replaces an earlier
+  // SOL file by one without results.
   outputs.files.push_back({engine::fullName(besideProject(settings.solFile, folder).string(), folder),
                            engine::OutputKind::Solution});
   if (engineSettings.solLevel == 2) {
