@@ -407,7 +407,7 @@ TEST(PcoaDialog, BoxesAboutThePathsKeepTheirKeysHoweverLongTheyStayOpen) {
       {"no input file", [](const fs::path& folder, TestDialog& dialog) {
          useMatrix(dialog);
          dialog.inputEdit()->setText(QString::fromStdString((folder / "none.txt").string()));
-       }, ret, "Cannot open the specified input file!\r\n", false},
+       }, ret, "none.txt: there is no such file", false},
       {"an output to replace, Yes", [](const fs::path& folder, TestDialog& dialog) {
          useMatrix(dialog);
          std::ofstream(folder / "out.dta") << "old";
