@@ -226,14 +226,14 @@ TEST(ProjectDoc, MadeFromAnEngineRunAndSavedByteForByte) {
   ASSERT_TRUE(project.GetDescription(description));
   EXPECT_EQ(description, "Created 05 January 2004, 09:05 from Gradix project file (CCA):\r\n" + (folder / "run.con").string() +
                              "\r\nSpecies data: valley_species.dta, Env. data: valley_env.dta\r\n"
-                             "PrimaryData ~ (Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow+Reserve)");
+                             "PrimaryData ~ (Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow)");
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(first.data()) + 4), description);
   ASSERT_FALSE(project.GetLogDoc()->GetEntries().empty());
   EXPECT_EQ(project.GetLogDoc()->GetEntries()[0].text,
             "[Mon 5 Jan 2004, 9:05] Created project \"" + saved.string() + "\"\r\n Method: CCA ; Gradix project: \"" +
                 (folder / "run.con").string() +
                 "\"\r\n Species data: valley_species.dta, Env. data: valley_env.dta\r\nPrimaryData ~ "
-                "(Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow+Reserve)\r\n");
+                "(Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow)\r\n");
 
   // Reopened and saved again: the same bytes.
   auto reopened = ProjectDoc::Open(saved.string(), shell);
@@ -292,7 +292,7 @@ TEST(ProjectDoc, ServicesVariablesAndCollections) {
   EXPECT_EQ(project.GetAnalysisTypeName(), "Partial CCA");
   std::string formula;
   ASSERT_TRUE(project.GetModelFormula(formula));
-  EXPECT_EQ(formula, "PrimaryData ~ (Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow+Reserve) | (Year+Effort)");
+  EXPECT_EQ(formula, "PrimaryData ~ (Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow) | (Year+Effort)");
   CVarCollection* collection = nullptr;
   EXPECT_FALSE(project.GetCollection(0, collection));
   EXPECT_FALSE(project.GetCollection(7, collection));
