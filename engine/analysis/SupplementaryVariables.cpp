@@ -19,7 +19,7 @@ std::string askSupplementaryFile(Engine& e) {
                             &opened, true)) {
       // At the end of the CON file the question still records its (skipped) answer; a file
       // that does not open leaves no record.
-      if (opened.name.empty()) e.fail(60, "Error opening file with supplem.variables");
+      if (opened.name.empty()) e.fail(60, e.dialogue.fileFailure("Error opening file with supplem.variables"));
       e.fail(59, "Error reading supplem.vars.file name");
     }
     if (!name.empty()) return name;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
 
 #include "analysis/AnalysisOptionsDialogue.h"
 #include "driver/AxisStage.h"
@@ -10,6 +11,7 @@
 #include "Engine.h"
 #include "core/EngineStop.h"
 #include "driver/EnvironmentStage.h"
+#include "format/TerminalText.h"
 #include "prepare/ErrorVarianceWeights.h"
 #include "driver/MonteCarloStage.h"
 #include "io/OpenFile.h"
@@ -36,7 +38,8 @@ void readExplanatory(Engine& e, AnalysisRun& run, std::string& name, bool covari
   if (!file.opened) {
     if (e.console.library())
       e.fail(covariables ? 111 : 112,
-             covariables ? "Error opening covariable data file" : "Error opening env.variables data file");
+             std::string(covariables ? "Error opening covariable data file" : "Error opening env.variables data file") +
+                 ": " + fmtio::terminalSafeName(name) + (file.failure.empty() ? "" : ": " + file.failure));
     return;
   }
   name = file.name;

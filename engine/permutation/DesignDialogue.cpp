@@ -35,11 +35,11 @@ void openPermutationFile(Engine& e) {
   for (;;) {
     OpenedFile opened;
     if (!e.dialogue.askFile(FileUse::Explanatory, name, " Type name of file with permutations", &opened))
-      e.fail(100, "Error opening permutation file");
+      e.fail(100, e.dialogue.fileFailure("Error opening permutation file"));
     if (!name.empty()) break;
   }
   if (!e.permutation.file.open(name)) {
-    if (e.console.library()) e.fail(100, "Error opening permutation file");
+    if (e.console.library()) e.fail(100, "Error opening permutation file: " + fmtio::terminalSafeName(name));
     e.console.stopMsg(" Cannot open the file with permutations: " + fmtio::terminalSafeName(name), kConsoleOnlyStatus);
   }
   e.print("");

@@ -266,7 +266,9 @@ void startDlg(Engine& e, const std::string& conFile) {
     }
     const std::string iniName = iniNaming(e, kIniTableLine);
     e.files.specEnv = openForWriting(c, s.specEnvFile, OutputRequest{OutputKind::SpecEnvTable, false, iniName});
-    if (!e.files.specEnv.opened && c.library()) e.fail(48, "Error opening PUN file");
+    if (!e.files.specEnv.opened && c.library())
+      e.fail(48, "Error opening PUN file: " + fmtio::terminalSafeName(s.specEnvFile) +
+                     (e.files.specEnv.failure.empty() ? "" : ": " + e.files.specEnv.failure));
     printIniOutput(e, e.files.specEnv, OutputKind::SpecEnvTable, s.specEnvFile, iniName);
   }
 }

@@ -429,7 +429,9 @@ TEST(NextDlg, LibraryFailuresAtTheEndOfTheAnswers) {
       {"1\n", 0, 54, "Error reading env.variable number(->C)"},
       {"1\n0\n", 0, 56, "Error reading env.variable to delete"},
       {"2\n", 0, 59, "Error reading supplem.vars.file name"},
-      {"2\nnowhere/supp.dta\n", 0, 60, "Error opening file with supplem.variables"},
+      // The file that did not open is named, with the system's reason.
+      {"2\nnowhere/supp.dta\n", 0, 60,
+       "Error opening file with supplem.variables: nowhere/supp.dta: No such file or directory"},
   };
   for (const Case& c : cases) {
     NextRun r(c.answers, EngineBuild::Library);

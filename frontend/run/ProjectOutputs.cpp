@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/EngineSettings.h"
+#include "dialogue/ResultCodes.h"
 #include "startup/IniFile.h"
 #include "project/ProjectValidation.h"
 #include "files/WritePlace.h"
@@ -36,6 +37,12 @@ ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& p
   engine::EngineSettings engineSettings;
   const engine::IniResult ini = engine::readIni(engineSettings, engine::iniCandidates(folder.string()));
   if (!ini.path.empty()) outputs.iniFile = engine::fullName(ini.path, folder);
+  const auto sends = [](const std::vector<int>& codes) {
+    return std::any_of(codes.begin(), codes.end(), [](int code) { return engine::writesSolution(code); });
+  };
+  // A blank line of codes takes the engine's defaults, which send every table there.
+  outputs.solutionTables = settings.resultCodes.empty() || sends(settings.resultCodes) ||
+                           (!settings.supplFile.empty() && sends(settings.supplResultCodes));
   // Written whatever the output codes: a run that sends no table there replaces an earlier
   // SOL file by one without results.
   outputs.files.push_back({engine::fullName(besideProject(settings.solFile, folder).string(), folder),
@@ -70,7 +77,12 @@ std::vector<engine::ProjectFile> projectFiles(const ProjectSettings& settings, c
 std::vector<std::string> outputLines(const ProjectOutputs& outputs, const fs::path& projectFolder) {
   std::vector<std::string> lines;
   for (const engine::OutputTarget& file : outputs.files) {
-    std::string line = std::string("Writes ") + engine::outputKindName(file.kind) + " " + shownName(file, projectFolder);
+    const std::string name = shownName(file, projectFolder);
+    std::string line = std::string("Writes ") + engine::outputKindName(file.kind) + " " + name;
+    if (file.kind == engine::OutputKind::PrintFile)
+      line = "Writes its report to the log (by way of " + std::string(engine::outputKindName(file.kind)) + " " + name + ")";
+    if (file.kind == engine::OutputKind::Solution && !outputs.solutionTables)
+      line += " without result tables (the output codes send none there)";
     if (file.kind == engine::OutputKind::SpecEnvTable && !outputs.tableIniFile.empty())
       line += " (" + fs::path(outputs.tableIniFile).filename().string() + ")";
     lines.push_back(std::move(line));

@@ -24,6 +24,7 @@ struct ProjectOutputs {
   std::vector<engine::OutputTarget> files;  // names in full
   std::string iniFile;                      // the initialization file the run reads, or empty
   std::string tableIniFile;                 // the initialization file that names the table, or empty
+  bool solutionTables = true;               // an output code sends a result table to the SOL file
 };
 
 ProjectOutputs projectOutputs(const ProjectSettings& settings, const std::filesystem::path& projectFolder);
@@ -33,8 +34,10 @@ ProjectOutputs projectOutputs(const ProjectSettings& settings, const std::filesy
 // names its files from the current folder, as it reads them, and has no CON file.
 std::vector<engine::ProjectFile> projectFiles(const ProjectSettings& settings, const std::filesystem::path& conPath);
 
-// The project view's lines: "Writes print file gradix.out", ... (names beside the project
-// without their folder).
+// The project view's lines, saying what goes where: "Writes its report to the log (by way of
+// print file gradix.out)", as Analyze moves the print file into the log; "Writes SOL file
+// x.sol", with "without result tables ..." when no output code sends one there; ... (names
+// beside the project without their folder).
 std::vector<std::string> outputLines(const ProjectOutputs& outputs, const std::filesystem::path& projectFolder);
 
 // Before any question of a run: the outputs that are never written (a device, a FIFO or a

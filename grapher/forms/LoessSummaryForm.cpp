@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <string>
 
 #include "forms/Clipboard.h"
 #include "forms/SummaryGrid.h"
@@ -28,7 +29,8 @@ LoessSummaryForm::LoessSummaryForm(const models::CLoessModel& model, grapher::Us
        {"Equivalent number of parameters:", &t.enp,
         "Complexity of fitted loess model (DFs taken from the data by fitted model)"},
        {"Residual standard error:", &t.rse, "Variability of residuals for the fitted loess model"},
-       {"R-squared:", &t.r2, "Percentage of variability of response (0-1 scale) explained by fitted model"}},
+       {std::string(models::kLoessR2Label) + ":", &t.r2,
+        "Squared correlation of the fitted values with the response's values (0-1 scale), not 1 - RSS/TSS"}},
       9, showTips, shown));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
   auto* skip = buttons->addButton(tr("&Skip"), QDialogButtonBox::RejectRole);

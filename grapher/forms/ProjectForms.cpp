@@ -127,10 +127,13 @@ ImportPRCForm::ImportPRCForm(grapher::ImportPRCDlg& model, QWidget* parent)
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setToolTip(tr("Click to parse specified LOG file and calculate the PRC scores"));
   buttons->button(QDialogButtonBox::Cancel)->setToolTip(tr("Cancel import of the PRC scores"));
-  layout->addWidget(buttons, 6, 0, 1, 2);
+  auto* meaning = new QLabel(QString::fromStdString(grapher::PrcScoresMeaning()), this);
+  meaning->setWordWrap(true);
+  layout->addWidget(meaning, 6, 0, 1, 2);
+  layout->addWidget(buttons, 7, 0, 1, 2);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  resize(420, 420);
+  resize(420, 480);
 }
 
 void ImportPRCForm::accept() {

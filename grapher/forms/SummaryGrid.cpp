@@ -15,7 +15,9 @@ std::vector<SummaryValue> FitStatisticsValues(const models::FitStatisticsTexts& 
           {"Model resid. DF:", &t.residualDf, "Residual degrees of freedom of fitted model"},
           {"F:", &t.f, fTip},
           {"p:", &t.p, pTip},
-          {"AIC:", &t.aic, "Value of Akaike Information Criterion for the fitted model"}};
+          {std::string(models::kAicLabel) + ":", &t.aic,
+           "Deviance plus twice the model's degrees of freedom times the dispersion: not the log-likelihood AIC, "
+           "comparable only between models of the same response"}};
 }
 
 QGridLayout* SummaryGrid(const std::vector<SummaryValue>& values, int rows, bool showTips, std::vector<QLabel*>& shown) {
@@ -27,7 +29,7 @@ QGridLayout* SummaryGrid(const std::vector<SummaryValue>& values, int rows, bool
     value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     value->setMinimumWidth(90);
     if (showTips) value->setToolTip(QString::fromLatin1(v.tip));
-    grid->addWidget(new QLabel(QString::fromLatin1(v.label)), i % rows, (i / rows) * 2);
+    grid->addWidget(new QLabel(QString::fromStdString(v.label)), i % rows, (i / rows) * 2);
     grid->addWidget(value, i % rows, (i / rows) * 2 + 1);
     shown.push_back(value);
   }

@@ -11,7 +11,7 @@
 namespace gradplot {
 
 struct SummaryValue {
-  const char* label;
+  std::string label;
   const std::string* value;
   const char* tip;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "project/numeric/FormatText.h"
 
@@ -46,15 +48,15 @@ std::string DistributionName(int family) { return family >= 0 && family <= 4 ? k
 std::string LinkName(int family) { return family >= 0 && family <= 4 ? kNames[family][1] : ""; }
 
 std::string FitStatisticsClipboardLines(const FitStatisticsTexts& t) {
-  const std::pair<const char*, const std::string*> lines[] = {
-      {"Response\t", &t.response},          {"Predictor(s)\t", &t.predictors},
-      {"Distribution\t", &t.distribution},  {"Link function\t", &t.link},
-      {"Null deviance\t", &t.nullDeviance}, {"Null model resid.DF\t", &t.nullDf},
-      {"Deviance\t", &t.deviance},          {"Model resid. DF\t", &t.residualDf},
-      {"F\t", &t.f},                        {"p\t", &t.p},
-      {"AIC\t", &t.aic}};
+  const std::pair<std::string, const std::string*> lines[] = {
+      {"Response", &t.response},          {"Predictor(s)", &t.predictors},
+      {"Distribution", &t.distribution},  {"Link function", &t.link},
+      {"Null deviance", &t.nullDeviance}, {"Null model resid.DF", &t.nullDf},
+      {"Deviance", &t.deviance},          {"Model resid. DF", &t.residualDf},
+      {"F", &t.f},                        {"p", &t.p},
+      {kAicLabel, &t.aic}};
   std::string text;
-  for (const auto& [label, value] : lines) text += label + *value + "\n";
+  for (const auto& [label, value] : lines) text += label + "\t" + *value + "\n";
   return text;
 }
 

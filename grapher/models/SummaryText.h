@@ -5,6 +5,14 @@
 
 namespace models {
 
+// The models' AIC is not the log-likelihood one other programs print: every summary, report and
+// copy names its formula.
+inline constexpr const char* kAicFormula = "deviance + 2 x DF x dispersion";
+inline constexpr const char* kAicLabel = "AIC (deviance + 2 x DF x dispersion)";
+// The loess summary's R-squared is the squared correlation of the fit with the data, not
+// 1 - RSS/TSS.
+inline constexpr const char* kLoessR2Label = "R-squared (squared correlation of fit and data)";
+
 // The statistics every fitted model's summary shows, as texts.
 struct FitStatisticsTexts {
   std::string response, predictors, distribution, link;

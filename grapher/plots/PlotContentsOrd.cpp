@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "graph/document/Diagram.h"
 #include "graph/plotbase/AttributeMask.h"
@@ -16,6 +17,7 @@
 #include "project/numeric/FormatText.h"
 #include "project/numeric/ValueScale.h"
 #include "project/ProjectLog.h"
+#include "project/scores/ScalingNotes.h"
 #include "project/variables/VarFloat.h"
 
 namespace graph::plots {
@@ -412,14 +414,21 @@ bool CPlotContentsOrd::RescaleScores() {
     }
     if (global.showRescalingCoefs)
       if (PlotDialogs* dialogs = Host().Dialogs()) dialogs->ApproveRescaling(species, points, variables);
+    for (const auto& [bag, kind] : {std::pair{&species, "Species"}, std::pair{&points, "Sample"},
+                                    std::pair{&variables, "Explanatory variables'"}})
+      if (bag->GetCount() > 0 && bag->GetScale() != 1.0f)
+        grapher::AddToProjectLog(projectLog, grapher::CommonScaleNote(kind, bag->GetScale()), grapher::kLogNote);
   } else if (k == 1 && global.rescaleScores) {
     float fa = 1, fb = 1;
-    if (points.GetCount() == 0 && species.GetCount() > 0) {
-      if (con.GetScalingFactors(true, horizontalAxis, verticalAxis, sol.eigenvalues, fa, fb))
-        species.MultiplyScales(fa, fb);
-    } else if (points.GetCount() > 0) {
-      if (con.GetScalingFactors(false, horizontalAxis, verticalAxis, sol.eigenvalues, fa, fb))
-        points.MultiplyScales(fa, fb);
+    const bool speciesSide = points.GetCount() == 0 && species.GetCount() > 0;
+    if ((speciesSide || points.GetCount() > 0) &&
+        con.GetScalingFactors(speciesSide, horizontalAxis, verticalAxis, sol.eigenvalues, fa, fb)) {
+      (speciesSide ? species : points).MultiplyScales(fa, fb);
+      const bool fourthRoot = con.scalingCode % 3 == 2;  // symmetric scaling
+      grapher::AddToProjectLog(projectLog,
+                               grapher::OptimalScalingNote(speciesSide ? "Species" : "Sample", fourthRoot,
+                                                           horizontalAxis, fa, verticalAxis, fb),
+                               grapher::kLogNote);
     }
   }
   SetupWorldTransform();

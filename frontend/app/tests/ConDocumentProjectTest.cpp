@@ -91,7 +91,7 @@ TEST(ConDocumentProjectTest, TheExampleOpensAndTheWizardChangesItsSummary) {
   const int count = options.count();
   ASSERT_GE(count, 4);
   EXPECT_EQ(options.item(count - 4)->text(), "detrend by segments");
-  EXPECT_EQ(options.item(count - 3)->text(), "Writes print file valley.out");
+  EXPECT_EQ(options.item(count - 3)->text(), "Writes its report to the log (by way of print file valley.out)");
   EXPECT_TRUE(options.item(count - 2)->text().startsWith("Writes SOL file "));
   EXPECT_EQ(options.item(count - 1)->text(), "Writes environment-by-species table SPEC_ENV.TAB");
   EXPECT_TRUE(project.log().text().ends_with("] Settings changed\r\n"));

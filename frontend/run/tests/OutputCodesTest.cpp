@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "project/ConWriter.h"
 #include "project/tests/ValleyProjects.h"
@@ -73,10 +74,18 @@ TEST(OutputCodes, TheFrontEndTakesTheLineAsTheEngineDoes) {
     // table there: the front-end counts it among the run's outputs, whatever the codes.
     const std::optional<std::string> over = engineSolution(dir, edited, " run before\n CA  \t Canonical axes:\t 0\n");
     EXPECT_EQ(over, c.solution ? byEngine : std::string(engine::kSolutionPlaceholderLine) + "\n");
-    const auto outputs = gradwin::run::projectOutputs(doc.settings(), dir).files;
+    const gradwin::run::ProjectOutputs projected = gradwin::run::projectOutputs(doc.settings(), dir);
+    const auto& outputs = projected.files;
     EXPECT_TRUE(std::any_of(outputs.begin(), outputs.end(), [](const engine::OutputTarget& file) {
       return file.kind == engine::OutputKind::Solution;
     }));
+    // The project view says whether the SOL file gets the run's results, as the engine writes it.
+    const std::vector<std::string> lines = gradwin::run::outputLines(projected, dir);
+    const std::string solLine = "Writes SOL file valley.sol";
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        c.solution ? solLine : solLine + " without result tables (the output codes send none there)"),
+              lines.end())
+        << testing::PrintToString(lines);
     // Saved by the front-end, the project makes the engine write the same SOL file.
     const std::optional<std::string> resaved = engineSolution(dir, gradwin::conFileText(doc.settings()));
     EXPECT_EQ(resaved.has_value(), c.solution);

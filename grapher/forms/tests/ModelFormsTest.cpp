@@ -47,7 +47,10 @@ TEST(GlmSummaryForm, ShowsTheFitAndCopiesIt) {
   EXPECT_EQ(form.windowTitle(), "Fitted Generalized Linear Model");
   ASSERT_EQ(form.Values().size(), 17u);
   EXPECT_EQ(form.Values()[0]->toolTip(), "Name of response (dependent) variable");
-  EXPECT_EQ(form.Values()[10]->toolTip(), "Value of Akaike Information Criterion for the fitted model");
+  // The AIC shown is not the log-likelihood one: its tip says what it is.
+  EXPECT_EQ(form.Values()[10]->toolTip(),
+            "Deviance plus twice the model's degrees of freedom times the dispersion: not the log-likelihood AIC, "
+            "comparable only between models of the same response");
   EXPECT_EQ(form.Values()[11]->text().toStdString(), form.Texts().optimum);
   for (const QLabel* value : form.Values()) EXPECT_FALSE(value->toolTip().isEmpty());
   EXPECT_FALSE(form.Table()->toolTip().isEmpty());

@@ -25,13 +25,13 @@ std::string SettingsFileFailure(const char* message, const char* action, const s
   return std::string(message) + "\r\n" + grapher::CannotText(action, path, reason);
 }
 
-std::string HeaderProblem(const std::vector<std::uint8_t>& bytes) {
+std::string HeaderProblem(const std::vector<std::uint8_t>& bytes, const std::string& path) {
   const char* text = reinterpret_cast<const char*>(bytes.data());
   if (bytes.size() >= kGpoHeaderSize && std::memcmp(text, kGpoHeader, kHeaderTextSize + 1) == 0) return {};
   const std::string rest = kGpoHeader + 4;
   if (bytes.size() >= kGpoHeaderSize && std::memcmp(text + 4, rest.c_str(), rest.size() + 1) == 0)
-    return "Cannot open settings file:\r\n Different GPO format version (" + std::string(text, 4) + ")";
-  return "Cannot open settings file:\r\n Invalid file format";
+    return "Cannot open settings file " + path + ":\r\n Different GPO format version (" + std::string(text, 4) + ")";
+  return "Cannot open settings file " + path + ":\r\n Invalid file format";
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ bool LoadDiagramSettings(const std::string& path, DiagramSettings& settings, gra
     messages.Show(SettingsFileFailure(kSettingsUnreadable, "read", path, in.error()), Icon::Exclamation, 510);
     return false;
   }
-  if (const std::string problem = HeaderProblem(bytes); !problem.empty()) {
+  if (const std::string problem = HeaderProblem(bytes, path); !problem.empty()) {
     messages.Show(problem, Icon::Information, 509);
     return false;
   }

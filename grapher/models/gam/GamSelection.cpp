@@ -7,6 +7,7 @@
 #include "models/gam/GamModel.h"
 #include "models/FitVerdict.h"
 #include "models/ModelShell.h"
+#include "models/SummaryText.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/NumberFormat.h"
 
@@ -92,10 +93,10 @@ bool CGamModel::SelectAIC(graph::ModelDiagnostics& notes) {
   }
 
   std::string report = grapher::Format(
-      "AIC-BASED MODEL SELECTION\r\nResponse: %s\r\nPredictor%s %s%s%s\r\nSelected model is marked by asterisk\r\n"
+      "AIC-BASED MODEL SELECTION\r\nResponse: %s\r\nPredictor%s %s%s%s\r\nSelected model is marked by asterisk\r\nAIC = %s\r\n"
       "    Model           AIC\r\n------------------------\r\n Null model       %6.2f\r\n",
       ResponseName().c_str(), two ? "s:" : ":", FirstName().c_str(), two ? " + " : "", two ? SecondName().c_str() : "",
-      nullAic);
+      kAicFormula, nullAic);
   for (std::size_t j = 0; j < candidates.size(); ++j) {
     const Candidate& c = candidates[j];
     if (!std::isfinite(c.aic)) continue;

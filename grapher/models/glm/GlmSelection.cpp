@@ -7,6 +7,7 @@
 #include "models/glm/GlmModel.h"
 #include "models/FitVerdict.h"
 #include "models/ModelShell.h"
+#include "models/SummaryText.h"
 #include "models/numerics/Distributions.h"
 #include "project/numeric/FormatText.h"
 
@@ -118,10 +119,10 @@ bool CGlmModel::SelectStepwise(graph::ModelDiagnostics& notes) {
     };
     for (std::size_t j = 1; j < candidates.size(); ++j)
       if (aicOf(candidates[j]) < aicOf(candidates[selected])) selected = j;
-    report = grapher::Format("AIC-BASED MODEL SELECTION\r\nResponse: %s\r\n%s\r\nSelected model is marked by asterisk\r\n"
+    report = grapher::Format("AIC-BASED MODEL SELECTION\r\nResponse: %s\r\n%s\r\nSelected model is marked by asterisk\r\nAIC = %s\r\n"
                     "    Model           AIC   Deviance\r\n-------------------------------\r\n"
                     "%s Null model       %5.2f  %8.2f\r\n",
-                    ResponseName().c_str(), predictors.c_str(), selected == 0 ? "*" : " ", aicOf(candidates[0]),
+                    ResponseName().c_str(), predictors.c_str(), kAicFormula, selected == 0 ? "*" : " ", aicOf(candidates[0]),
                     candidates[0].deviance);
     for (std::size_t j = 1; j < candidates.size(); ++j) {
       const Candidate& c = candidates[j];

@@ -1,5 +1,8 @@
 #include "models/loess/LoessSummary.h"
 
+#include <string>
+#include <utility>
+
 #include "datafilewriter/ReadBackText.h"
 #include "models/loess/LoessModel.h"
 #include "models/SummaryText.h"
@@ -26,11 +29,11 @@ LoessSummaryTexts MakeLoessSummary(const CLoessModel& model) {
 
 std::string LoessSummaryClipboardText(const LoessSummaryTexts& t) {
   const std::pair<const char*, const std::string*> lines[] = {
-      {"Response\t", &t.response}, {"Predictor(s)\t", &t.predictors}, {"Distribution\t", &t.distribution},
-      {"Span\t", &t.span},         {"Degree\t", &t.degree},           {"N\t", &t.cases},
-      {"ENP\t", &t.enp},           {"RSE\t", &t.rse},                 {"R2\t", &t.r2}};
+      {"Response", &t.response}, {"Predictor(s)", &t.predictors}, {"Distribution", &t.distribution},
+      {"Span", &t.span},         {"Degree", &t.degree},           {"N", &t.cases},
+      {"ENP", &t.enp},           {"RSE", &t.rse},                 {kLoessR2Label, &t.r2}};
   std::string text = "Loess Model\t \n";
-  for (const auto& [label, value] : lines) text += label + *value + "\n";
+  for (const auto& [label, value] : lines) text += std::string(label) + "\t" + *value + "\n";
   return text;
 }
 

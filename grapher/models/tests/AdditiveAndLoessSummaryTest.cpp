@@ -9,6 +9,7 @@
 #include "models/gam/GamSummary.h"
 #include "models/loess/LoessModel.h"
 #include "models/loess/LoessSummary.h"
+#include "models/SummaryText.h"
 #include "models/tests/ModelFixture.h"
 #include "project/numeric/FormatText.h"
 
@@ -70,6 +71,11 @@ TEST_F(AdditiveAndLoessSummary, CurveOfOneDfHasTooLowDfAndAnAbsentSecondTest) {
   EXPECT_EQ(text.rfind("Generalized Additive Model\t \nResponse\ty\nPredictor(s)\ts(x,1.0)\n", 0), 0u);
   EXPECT_NE(text.find("F(non-linearity)\ttoo low DF\np(non-linearity)\t--\n"), std::string::npos);
   EXPECT_EQ(text.find("(absent)"), std::string::npos) << "one pair of nonlinearity lines";
+  // Not the log-likelihood AIC: its line names the formula of the value it holds.
+  EXPECT_NE(text.find("\nAIC (deviance + 2 x DF x dispersion)\t" +
+                      AicText(model.deviance + 2 * model.modelDf * model.dispersion) + "\n"),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(AdditiveAndLoessSummary, SurfaceTestsBothTermsAgainstTheDispersion) {
@@ -139,7 +145,7 @@ TEST_F(AdditiveAndLoessSummary, LoessTextsAndClipboard) {
   EXPECT_EQ(t.rse, grapher::Format("%.4f", model.Structure().out.s));
   EXPECT_EQ(LoessSummaryClipboardText(t),
             "Loess Model\t \nResponse\ty\nPredictor(s)\tx*z\nDistribution\tsymmetric\nSpan\t0.67\nDegree\t1\nN\t30\n"
-            "ENP\t" + t.enp + "\nRSE\t" + t.rse + "\nR2\t" + t.r2 + "\n");
+            "ENP\t" + t.enp + "\nRSE\t" + t.rse + "\nR-squared (squared correlation of fit and data)\t" + t.r2 + "\n");
 }
 
 // The residual standard error is in the response's units: in small units it keeps its digits.

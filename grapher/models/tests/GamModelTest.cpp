@@ -182,7 +182,10 @@ TEST_F(Gam, AicSelectionOrderReportAndRefit) {
   EXPECT_LT(p11, p12);
   EXPECT_LT(p12, p21);
   EXPECT_LT(p21, p22);
-  EXPECT_EQ(report.rfind("AIC-BASED MODEL SELECTION\r\nResponse: y\r\nPredictors: x + z\r\n", 0), 0u);
+  EXPECT_EQ(report.rfind("AIC-BASED MODEL SELECTION\r\nResponse: y\r\nPredictors: x + z\r\n"
+                         "Selected model is marked by asterisk\r\nAIC = deviance + 2 x DF x dispersion\r\n",
+                         0),
+            0u);
   // The hump needs the curved first term; z is noise.
   EXPECT_NE(report.find("* s(X1,2)+s(X2,1)"), std::string::npos) << report;
   EXPECT_FALSE(model.Options().selection);

@@ -95,6 +95,10 @@ TEST_F(Selection, AicTieKeepsTheSmallerModel) {
   const std::string& report = shell.reports.at(0);
   EXPECT_NE(report.find("*      X           "), std::string::npos);
   EXPECT_NE(report.find("   poly(X,2)       "), std::string::npos);
+  // The report's AIC is not the log-likelihood one, and names its formula.
+  EXPECT_NE(report.find("Selected model is marked by asterisk\r\nAIC = deviance + 2 x DF x dispersion\r\n"),
+            std::string::npos)
+      << report;
 }
 
 TEST_F(Selection, NullModelFailureStopsTheSelection) {

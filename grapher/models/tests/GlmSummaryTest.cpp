@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "models/glm/GlmSummary.h"
+#include "models/SummaryText.h"
 #include "models/tests/ModelFixture.h"
 #include "project/numeric/FormatText.h"
 
@@ -119,6 +120,11 @@ TEST_F(Summary, ClipboardText) {
   EXPECT_EQ(text.rfind("Generalized Linear Model\t \nResponse\ty\nPredictor(s)\tx*z\nDistribution\tNormal\n", 0), 0u);
   EXPECT_NE(text.find("\nOptimum\tN.A.\nSE(Optimum)\t\n"), std::string::npos);
   EXPECT_NE(text.find("\nModel term\tCoefficient value\tSE\tT value\n(Intercept)\t"), std::string::npos);
+  // Not the log-likelihood AIC: its line names the formula of the value it holds.
+  EXPECT_NE(text.find("\nAIC (deviance + 2 x DF x dispersion)\t" +
+                      AicText(model.deviance + 2 * model.modelDf * model.dispersion) + "\n"),
+            std::string::npos)
+      << text;
   EXPECT_EQ(text.back(), '\n');
 }
 

@@ -38,6 +38,7 @@
 #include "plots/testing/StubPlotHost.h"
 #include "project/commands/ImportClipboardDlg.h"
 #include "project/document/ProjectDoc.h"
+#include "project/numeric/FormatText.h"
 #include "project/selections/ClassifyFromData.h"
 #include "project/testing/EngineRuns.h"
 #include "project/testing/ScriptedProjectShell.h"
@@ -260,19 +261,32 @@ TEST_F(OrdinationDiagramTest, ASectionWhoseArrowsAreAllTooShortIsLeftOutOfTheLeg
 
 // The engine's default scaling of a CCA favours species: a diagram of the species alone shows
 // their scores as the SOL file holds them, one of the samples alone rescales theirs by the
-// square root of each axis's eigenvalue.
+// square root of each axis's eigenvalue, and the log says so with the factors. A diagram of
+// both draws the samples times one factor among the species, and says that too.
 TEST_F(OrdinationDiagramTest, SingleKindDiagramsFollowTheScalingOfTheRun) {
   ASSERT_EQ(project->GetConInfo().scalingCode, 7);
   const std::vector<float>& eigen = project->GetSolInfo().eigenvalues;
+  const std::string unscaled = "; the SOL file holds them unscaled\r\n";
   const struct {
     std::uint32_t mask;
     float horizontal;
     float vertical;
-  } cases[] = {{kSpecies, 1.0f, 1.0f}, {kSamples, std::sqrt(eigen[0]), std::sqrt(eigen[1])}};
+    std::string note;  // the log's line on the rescaling, empty for none
+  } cases[] = {
+      {kSpecies, 1.0f, 1.0f, ""},
+      {kSamples, std::sqrt(eigen[0]), std::sqrt(eigen[1]),
+       "Sample scores are drawn times the square root of each axis's eigenvalue (" +
+           grapher::Format("axis 1 x %.4g, axis 2 x %.4g", std::sqrt(eigen[0]), std::sqrt(eigen[1])) +
+           "), the scaling that suits them alone (\"Rescale sample or species scores to optimality\")" + unscaled}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mask);
+    StubShell().log.clear();
     CDiagram* d = Plot(c.mask);
     ASSERT_NE(d, nullptr);
+    std::vector<std::string> notes;
+    for (const auto& line : StubShell().log)
+      if (line.text.find(" scores are drawn times ") != std::string::npos) notes.push_back(line.text);
+    EXPECT_EQ(notes, c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
     const auto& component = dynamic_cast<PlotComponentOrd&>(*Contents(*d).Components().front());
     PlotData data;
     ASSERT_TRUE(component.GetPlotData(data));
@@ -288,6 +302,19 @@ TEST_F(OrdinationDiagramTest, SingleKindDiagramsFollowTheScalingOfTheRun) {
       EXPECT_NEAR(component.ranges.vertical.GetScale() * data.y[i], c.vertical * y[item], 1e-5) << item;
     }
   }
+  StubShell().log.clear();
+  CDiagram* both = Plot(kSpecies | kSamples);
+  ASSERT_NE(both, nullptr);
+  std::vector<std::string> expected;
+  for (const auto& component : Contents(*both).Components())
+    if (const float factor = component->ranges.horizontal.GetScale(); factor != 1.0f)
+      expected.push_back((component->shortName == "Spec" ? "Species" : "Sample") + std::string(" scores are drawn times ") +
+                         grapher::Format("%.4g", factor) + ", to share the diagram with its other scores" + unscaled);
+  ASSERT_FALSE(expected.empty());
+  std::vector<std::string> notes;
+  for (const auto& line : StubShell().log)
+    if (line.text.find(" scores are drawn times ") != std::string::npos) notes.push_back(line.text);
+  EXPECT_EQ(notes, expected);
 }
 
 // The graph's description and the interpretation of its contents name the kinds of scores the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "project/document/ProjectDoc.h"
 #include "project/imports/TxtParser.h"
@@ -80,35 +81,66 @@ int ImportClipboardDlg::ItemCount(int itemType) const {
 }
 
 bool ImportClipboardDlg::ParseText(int columns, int lines, const std::string& text) {
+  refusal_.clear();
   if (columns <= 0 || lines <= 1 || text.empty()) return false;
-  rows_ = lines - 1;
-  columns_.assign(columns, std::vector<float>(rows_, 0.0f));
   const std::vector<std::string> textLines = ClipboardLines(text);
-  names_ = Fields(textLines.empty() ? std::string() : textLines[0]);
-  names_.resize(columns);
+  if (textLines.size() < static_cast<std::size_t>(lines)) return false;
+  std::vector<std::string> header = Fields(textLines[0]);
+  header.resize(columns);
+  std::vector<std::vector<std::string>> fields;
+  for (int r = 1; r < lines; ++r) {
+    fields.push_back(Fields(textLines[r]));
+    fields.back().resize(columns);
+  }
+  // A last line of empty fields is no row.
+  if (std::all_of(fields.back().begin(), fields.back().end(), [](const std::string& f) { return f.empty(); }))
+    fields.pop_back();
+  rows_ = static_cast<int>(fields.size());
+
+  columns_.clear();
+  names_.clear();
+  columnNumbers_.clear();
+  std::string labelColumns;
+  int labelCount = 0;
   int unreadable = 0;
   int firstLine = 0;
   int firstColumn = 0;
-  for (int r = 0; r < rows_; ++r) {
-    if (static_cast<std::size_t>(r + 1) >= textLines.size()) return false;
-    const std::vector<std::string> fields = Fields(textLines[r + 1]);
-    bool anyField = false;
-    for (int c = 0; c < columns; ++c) {
-      const std::string field = c < static_cast<int>(fields.size()) ? fields[c] : std::string();
-      anyField = anyField || !field.empty();
-      const auto value = ParseLeadingReal(field);
-      if (!value && ++unreadable == 1) {
-        firstLine = r + 2;
-        firstColumn = c + 1;
-      }
-      columns_[c][r] = static_cast<float>(value.value_or(0.0));
+  for (int c = 0; c < columns; ++c) {
+    std::vector<float> values;
+    int unread = 0;
+    int firstUnread = 0;
+    for (int r = 0; r < rows_; ++r) {
+      const auto value = ParseLeadingReal(fields[r][c]);
+      if (!value && ++unread == 1) firstUnread = r + 2;
+      values.push_back(static_cast<float>(value.value_or(0.0)));
     }
-    if (!anyField && r == rows_ - 1) {
-      --rows_;
-      for (auto& column : columns_) column.resize(rows_);
-      if (unreadable > 0 && firstLine == r + 2) unreadable = 0;
+    // A column that holds not a single number is the items' labels, never a variable of zeros.
+    if (rows_ > 0 && unread == rows_) {
+      labelColumns += (labelColumns.empty() ? "" : ", ") + std::to_string(c + 1) +
+                      (header[c].empty() ? "" : " (\"" + header[c] + "\")");
+      ++labelCount;
+      continue;
     }
+    if (unread > 0 && unreadable == 0) {
+      firstLine = firstUnread;
+      firstColumn = c + 1;
+    }
+    unreadable += unread;
+    columns_.push_back(std::move(values));
+    names_.push_back(header[c]);
+    columnNumbers_.push_back(c + 1);
   }
+  const std::string labelsText =
+      (labelCount > 1 ? "columns " : "column ") + labelColumns + (labelCount > 1 ? " hold" : " holds");
+  if (columns_.empty()) {
+    refusal_ = "No column of the data on the Clipboard holds a number: " + labelsText +
+               " only labels. There is no variable to import.";
+    return false;
+  }
+  if (labelCount > 0)
+    AddToProjectLog(project_.ProjectLog(),
+                    "Clipboard " + labelsText + " no number: taken as the items' labels, not imported\r\n",
+                    kLogSkipped);
   if (unreadable > 0)
     AddToProjectLog(project_.ProjectLog(),
                     std::to_string(unreadable) +
@@ -116,6 +148,7 @@ bool ImportClipboardDlg::ParseText(int columns, int lines, const std::string& te
                         std::to_string(firstLine) + ", column " + std::to_string(firstColumn) + ")\r\n",
                     kLogSkipped);
 
+  columns = static_cast<int>(columns_.size());
   firstColumnLooksLikeItems_ = false;
   if (columns > 1 && rows_ > 0 && columns_[0][0] > 0.9999f) {
     firstColumnLooksLikeItems_ = true;
@@ -182,7 +215,7 @@ bool ImportClipboardDlg::OnImport() {
   imported.SetType(CVarCollection::kImported + (itemType_ << 16));
   const int indexId = imported.AddIndexVariable(index, indexName);
   for (std::size_t c = indexColumn_ ? 1 : 0; c < columns_.size(); ++c) {
-    const std::string name = names_[c].empty() ? "Variable." + std::to_string(c + 1) : names_[c];
+    const std::string name = names_[c].empty() ? "Variable." + std::to_string(columnNumbers_[c]) : names_[c];
     const int id = imported.AddFloatVariable(columns_[c], name);
     project_.GetImportedPairs().Add({id, indexId});
   }

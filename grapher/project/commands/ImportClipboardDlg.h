@@ -25,7 +25,11 @@ class ImportClipboardDlg {
   static constexpr int kDialogId = 224;
 
   explicit ImportClipboardDlg(ProjectDoc& project);
+  // Reads the table; a column that holds not a single number is taken as the items' labels
+  // (named in the log), not as a variable. False when the table does not fit the project;
+  // GetRefusal() then says why where the command's general message would not.
   bool ParseText(int columns, int lines, const std::string& text);
+  const std::string& GetRefusal() const { return refusal_; }
 
   bool IsIndexColumn() const { return indexColumn_; }
   void SetIndexColumn(bool indexColumn) { indexColumn_ = indexColumn; }
@@ -48,6 +52,8 @@ class ImportClipboardDlg {
   int itemType_ = -1;
   std::vector<std::vector<float>> columns_;
   std::vector<std::string> names_;
+  std::vector<int> columnNumbers_;  // each variable's column on the clipboard, from 1
+  std::string refusal_;
   int rows_ = 0;
   bool firstColumnLooksLikeItems_ = false;
 };

@@ -22,6 +22,13 @@ constexpr const char* kInvalidLogName = "Invalid name was specified for Gradix l
 
 }  // namespace
 
+std::string PrcScoresMeaning(double tau) {
+  const std::string value = tau > 0 ? " (" + Format("%g", tau) + ")" : "";
+  return "PRC scores are each variable's regression coefficient x TAU / its standard deviation. Times the SOL "
+         "file's species scores they give TAU" + value + " x the fitted response: the species weights that pair "
+         "with them are the SOL file's species scores / TAU" + value + ".";
+}
+
 ImportPRCDlg::ImportPRCDlg(ProjectDoc& project, UserMessages& messages) : project_(project), messages_(messages) {
   const SolInfo& sol = project.GetSolInfo();
   mostCurves_ = sol.axesPerItem[SolInfo::kRegr];
@@ -212,7 +219,7 @@ bool ImportPRCDlg::OnOK(const std::vector<int>& selectedRows, const std::string&
   for (const std::string& name : made) names += (names.empty() ? "" : ", ") + name;
   AddToProjectLog(project_.ProjectLog(),
                   "PRC scores made from the print file " + logPath + " (TAU = " + Format("%g", tau) + "): " + names +
-                      "\r\n" + renamedText,
+                      "\r\n" + PrcScoresMeaning(tau) + "\r\n" + renamedText,
                   renamedText.empty() ? kLogNote : kLogSkipped, true);
   messages_.Show("Created " + made.front() + (made.size() == 1 ? "" : " to " + made.back()) +
                      " scores were placed among Imported variables",

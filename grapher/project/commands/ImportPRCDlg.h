@@ -15,6 +15,11 @@ namespace grapher {
 class ProjectDoc;
 struct PrcReport;
 
+// What the scores are: under principal response curves a species' weight times a curve's score
+// is its fitted response, but these scores times the SOL file's species scores give TAU times
+// it. The dialog says so in general (tau 0), the log with the run's TAU.
+std::string PrcScoresMeaning(double tau = 0);
+
 class ImportPRCDlg {
  public:
   static constexpr int kDialogId = 236;

@@ -111,7 +111,9 @@ bool ProjectCommands::ImportFromClipboard() {
   if (!CheckClipboardTable(text, fields, lines, messages_)) return false;
   ImportClipboardDlg dialog(project_);
   if (!dialog.ParseText(fields, lines, text) || !dialogs_.RunImportClipboard(dialog)) {
-    messages_.Show("The data on the Clipboard are incompatible with this project!", UserMessages::Icon::Exclamation, 698);
+    const std::string& refusal = dialog.GetRefusal();
+    messages_.Show(refusal.empty() ? "The data on the Clipboard are incompatible with this project!" : refusal,
+                   UserMessages::Icon::Exclamation, 698);
     return false;
   }
   project_.SetModified();

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <new>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "format/InputFile.h"
 #include "project/archive/Archive.h"
@@ -41,6 +43,24 @@ std::string CreationTime(std::time_t when) {
 }
 
 void IoPairs(Archive& archive, InteractionList& pairs) { pairs.Serialize(archive); }
+
+// The variables the run kept: its biplot rows, less those it left out as collinear, which it
+// still correlates with the axes but gives coefficients of 0 on every axis while another
+// variable has some (a selection's biplot holds only the variables it took).
+std::vector<int> KeptVariables(const CVarCollection& solution, const SolInfo& sol, std::vector<int> biplotRows) {
+  std::vector<int> rows;
+  if (!solution.GetIndexValues(sol.indexVariablePerItem[SolInfo::kRegr], rows)) return biplotRows;
+  std::vector<bool> zero(rows.size(), true);
+  for (int id : sol.variablesPerItem[SolInfo::kRegr]) {
+    std::vector<float> coefficients;
+    solution.GetFloatValues(id, coefficients);
+    for (std::size_t i = 0; i < zero.size() && i < coefficients.size(); ++i) zero[i] = zero[i] && coefficients[i] == 0.0f;
+  }
+  if (std::all_of(zero.begin(), zero.end(), [](bool z) { return z; })) return biplotRows;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (zero[i]) std::erase(biplotRows, rows[i]);
+  return biplotRows;
+}
 
 }  // namespace
 
@@ -357,9 +377,9 @@ bool ProjectDoc::GetModelFormula(std::string& text) const {
     detailed = false;
   }
   const std::vector<std::string> covariables = conInfo_.fileGiven[2] ? names(covariables_) : std::vector<std::string>();
-  // The biplot rows are the variables the run kept.
   std::vector<int> kept;
   const bool keptKnown = solutionVariables_.GetIndexValues(solution_.indexVariablePerItem[SolInfo::kBipE], kept);
+  if (keptKnown) kept = KeptVariables(solutionVariables_, solution_, std::move(kept));
   text = "PrimaryData ~ " + conInfo_.BuildModelTerms(env, detailed, covariables, keptKnown ? &kept : nullptr);
   if (conInfo_.fileGiven[2] && covariables.empty()) text += " | [covariables]";
   return true;

@@ -10,6 +10,7 @@
 #include "project/commands/SampleStatistics.h"
 #include "project/document/ProjectDoc.h"
 #include "project/imports/DeleteImport.h"
+#include "project/numeric/FormatText.h"
 #include "project/summaries/ProjectSampleSummary.h"
 #include "project/testing/EngineRuns.h"
 #include "project/testing/ScriptedProjectShell.h"
@@ -98,6 +99,14 @@ TEST(DataCommands, PrcScoresAreCoefficientTimesTauOverDeviation) {
   const double tau = std::stod(print.substr(print.find("TAU =") + 5));
   const double sdMoisture = std::stod(PrintFields(print, "    1\tMoisture")[3]);
   const double sdPh = std::stod(PrintFields(print, "    3\tpH")[3]);
+  // The log says what the scores are, with the run's TAU, and which species weights pair with them.
+  const std::string named = "TAU (" + Format("%g", tau) + ")";
+  EXPECT_NE(entries.back().text.find("\r\nPRC scores are each variable's regression coefficient x TAU / its standard "
+                                     "deviation. Times the SOL file's species scores they give " + named +
+                                     " x the fitted response: the species weights that pair with them are the SOL "
+                                     "file's species scores / " + named + ".\r\n"),
+            std::string::npos)
+      << entries.back().text;
   CVarCollection& imported = run.project.GetImportedCollection();
   int id = 0;
   ASSERT_TRUE(imported.FindByName("PRC.index", id));
@@ -293,6 +302,61 @@ TEST(DataCommands, ClipboardImportOfVariables) {
   ASSERT_TRUE(variables.OnImport());
   ASSERT_TRUE(imported.FindByName("Variable.1", id));
   ASSERT_TRUE(imported.FindByName("Imported.BipE.idx", id));
+}
+
+// A column that holds not a single number is the items' labels: it is named in the log and
+// imported as no variable (never as one of zeros); a table of labels alone is refused, naming
+// its columns. A column with some numbers stays a variable whose other fields read as 0.
+TEST(DataCommands, ClipboardColumnsWithoutANumberAreLabels) {
+  struct Case {
+    std::string table;
+    std::vector<std::string> names;  // the variables offered; none when refused
+    std::string note;                // the log's line on label columns, or the refusal
+  };
+  const auto seven = [](const std::string& header, const std::string& row) {
+    std::string text = header + "\n";
+    for (int i = 1; i <= 7; ++i) text += row + std::to_string(i) + "\n";
+    return text;
+  };
+  const Case cases[] = {
+      {seven("\tScore", "e\t"), {"Score"},
+       "Clipboard column 1 holds no number: taken as the items' labels, not imported\r\n"},
+      {seven("Name\tKind\tScore", "e\tk\t"), {"Score"},
+       "Clipboard columns 1 (\"Name\"), 2 (\"Kind\") hold no number: taken as the items' labels, not imported\r\n"},
+      {seven("Name", "e"), {},
+       "No column of the data on the Clipboard holds a number: column 1 (\"Name\") holds only labels. There is no "
+       "variable to import."},
+      {seven("Name\tKind", "e\tk"), {},
+       "No column of the data on the Clipboard holds a number: columns 1 (\"Name\"), 2 (\"Kind\") hold only labels. "
+       "There is no variable to import."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    PartialRda run;
+    const std::vector<LogEntry>& log = run.project.GetLogDoc()->GetEntries();
+    const std::size_t logged = log.size();
+    int fields = 0, lines = 0;
+    ASSERT_TRUE(CheckClipboardTable(c.table, fields, lines, run.shell));
+    ImportClipboardDlg dialog(run.project);
+    const bool parsed = dialog.ParseText(fields, lines, c.table);
+    if (c.names.empty()) {
+      EXPECT_FALSE(parsed);
+      EXPECT_EQ(dialog.GetRefusal(), c.note);
+      continue;
+    }
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(dialog.GetNames(), c.names);
+    EXPECT_EQ(dialog.GetItemType(), 2);  // seven rows: the environmental variables
+    ASSERT_EQ(log.size(), logged + 1);
+    EXPECT_EQ(log.back(), (LogEntry{c.note, kLogSkipped}));
+    ASSERT_TRUE(dialog.OnImport());
+    int id = 0;
+    std::vector<float> values;
+    ASSERT_TRUE(run.project.GetImportedCollection().FindByName("Score", id));
+    run.project.GetImportedCollection().GetFloatValues(id, values);
+    EXPECT_EQ(values, (std::vector<float>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_FALSE(run.project.GetImportedCollection().FindByName("Variable.1", id));
+  }
 }
 
 namespace {

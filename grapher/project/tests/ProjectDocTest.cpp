@@ -226,14 +226,14 @@ TEST(ProjectDoc, MadeFromAnEngineRunAndSavedByteForByte) {
   ASSERT_TRUE(project.GetDescription(description));
   EXPECT_EQ(description, "Created 05 January 2004, 09:05 from Gradix project file (CCA):\r\n" + (folder / "run.con").string() +
                              "\r\nSpecies data: valley_species.dta, Env. data: valley_env.dta\r\n"
-                             "PrimaryData ~ (Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow+Reserve)");
+                             "PrimaryData ~ (Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow)");
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(first.data()) + 4), description);
   ASSERT_FALSE(project.GetLogDoc()->GetEntries().empty());
   EXPECT_EQ(project.GetLogDoc()->GetEntries()[0].text,
             "[Mon 5 Jan 2004, 9:05] Created project \"" + saved.string() + "\"\r\n Method: CCA ; Gradix project: \"" +
                 (folder / "run.con").string() +
                 "\"\r\n Species data: valley_species.dta, Env. data: valley_env.dta\r\nPrimaryData ~ "
-                "(Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow+Reserve)\r\n");
+                "(Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow)\r\n");
 
   // Reopened and saved again: the same bytes.
   auto reopened = ProjectDoc::Open(saved.string(), shell);
@@ -254,21 +254,34 @@ TEST(ProjectDoc, MadeFromAnEngineRunAndSavedByteForByte) {
   EXPECT_EQ(second.size() > noLog.size(), true);
 }
 
-// An unattended forward selection of the example's variables: the engine finds the last level
-// of the land-use factor collinear with the others and leaves it out, so the biplot has six rows;
-// the model names the six, not every variable of the file.
-TEST(ProjectDoc, TheModelNamesTheVariablesTheSelectionKept) {
-  Shell shell;
-  const testfiles::ExampleRun selection{.analysis = testfiles::Analysis::Cca, .longDialogue = true,
-                                        .laterAnswers = "1\n" + std::string(40, '\n')};
-  const fs::path folder = testfiles::RunEngine(selection.Dialogue());
-  ASSERT_FALSE(folder.empty());
-  ProjectDoc project(shell);
-  ASSERT_TRUE(project.CreateFromConFile((folder / "GRADIX.CON").string()));
-  EXPECT_TRUE(project.GetConInfo().forwardSelection);
-  std::string formula;
-  ASSERT_TRUE(project.GetModelFormula(formula));
-  EXPECT_EQ(formula, "PrimaryData ~ (Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow)");
+// The engine finds the last level of the example's land-use factor collinear with the others
+// and leaves it out: an unattended forward selection writes a biplot of the six it kept, a plain
+// run a biplot of all seven with coefficients of 0 for the one left out. Either way the model
+// names the six, not every variable of the file.
+TEST(ProjectDoc, TheModelNamesTheVariablesTheRunKept) {
+  const struct {
+    const char* what;
+    testfiles::ExampleRun run;
+    bool selection;
+  } cases[] = {
+      {"forward selection",
+       {.analysis = testfiles::Analysis::Cca, .longDialogue = true, .laterAnswers = "1\n" + std::string(40, '\n')},
+       true},
+      {"plain run", {.analysis = testfiles::Analysis::Cca}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Shell shell;
+    const fs::path folder = testfiles::RunEngine(c.run.Dialogue());
+    ASSERT_FALSE(folder.empty());
+    ProjectDoc project(shell);
+    ASSERT_TRUE(project.CreateFromConFile((folder / "GRADIX.CON").string()));
+    EXPECT_EQ(project.GetConInfo().forwardSelection, c.selection);
+    std::string formula;
+    ASSERT_TRUE(project.GetModelFormula(formula));
+    EXPECT_EQ(formula, "PrimaryData ~ (Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow)");
+    fs::remove_all(folder);
+  }
 }
 
 TEST(ProjectDoc, ServicesVariablesAndCollections) {
@@ -279,7 +292,7 @@ TEST(ProjectDoc, ServicesVariablesAndCollections) {
   EXPECT_EQ(project.GetAnalysisTypeName(), "Partial CCA");
   std::string formula;
   ASSERT_TRUE(project.GetModelFormula(formula));
-  EXPECT_EQ(formula, "PrimaryData ~ (Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow+Reserve) | (Year+Effort)");
+  EXPECT_EQ(formula, "PrimaryData ~ (Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow) | (Year+Effort)");
   CVarCollection* collection = nullptr;
   EXPECT_FALSE(project.GetCollection(0, collection));
   EXPECT_FALSE(project.GetCollection(7, collection));

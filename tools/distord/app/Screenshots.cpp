@@ -49,7 +49,9 @@ int main(int argc, char** argv) {
   distord::PcoaReportDialog report(platform::displayText(sampleReport()));
   platformtest::saveWindow(report, folder, "distord-report");
   platformtest::saveModal([&dialog] { dialog.actions().front()->trigger(); }, folder, "distord-about");
-  platform::MessageBox box(nullptr, "Distord", platform::displayText("Specified output file already\r\n exists! Overwrite it?"),
+  platform::MessageBox box(nullptr, "Distord",
+                           platform::displayText("Specified output file\r\n/data/valley_pcoa.dta\r\nalready exists! "
+                                                 "Overwrite it?"),
                            platform::MessageIcon::Question, platform::MessageBox::Buttons::YesNo);
   box.setDefaultAnswer(platform::MessageBox::Answer::No);
   platformtest::saveWindow(box, folder, "distord-message");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <new>
+#include <string>
 
 #include "distord/core/AnalysisReport.h"
 #include "distord/core/CalculationStop.h"
@@ -15,6 +16,7 @@
 #include "distord/core/SourceData.h"
 #include "distord/core/WorkEstimate.h"
 #include "dialogs/WriteConsent.h"
+#include "files/RegularFile.h"
 #include "files/WritePlace.h"
 #include "files/WriteTarget.h"
 
@@ -32,7 +34,10 @@ bool namesExistingFile(const std::string& path) {
 bool pathsAccepted(const DistordOptions& options, platform::UserPrompt& prompt,
                    const platform::GivenConsent& outputConsent) {
   if (!namesExistingFile(options.inputPath)) {
-    prompt.tell("Cannot open the specified input file!", MessageIcon::Warning);
+    const std::string why = options.inputPath.empty()
+                                ? std::string("No file was named.")
+                                : options.inputPath + ": " + platform::regularFile(options.inputPath).reason();
+    prompt.tell("Cannot open the specified input file!\r\n" + why, MessageIcon::Warning);
     return false;
   }
   if (options.outputPath.empty()) {
@@ -48,13 +53,19 @@ bool pathsAccepted(const DistordOptions& options, platform::UserPrompt& prompt,
       platform::writeRefusal(target).empty()) {
     // Where the write lands as the question is asked: the save writes only there (WritePlace.h).
     const platform::WritePlace place = platform::writePlaceOf(options.outputPath);
-    if (!prompt.askYesNoDefaultNo("Specified output file already\r\n exists! Overwrite it?", MessageIcon::Question))
+    if (!prompt.askYesNoDefaultNo("Specified output file\r\n" + options.outputPath + "\r\nalready exists! Overwrite it?",
+                                  MessageIcon::Question))
       return false;
     platform::rememberAgreedPlace(options.outputPath, place);
     return true;
   }
   return platform::consentToWrite(prompt, options.outputPath);
 }
+
+// A read of the matrix file that failed, with the system's reason.
+struct MatrixReadFailure {
+  std::string reason;
+};
 
 DistanceMatrix matrixFromFile(const std::string& path, platform::WorkProgress& progress) {
   progress.report(kReadingStage, 0.0);
@@ -64,8 +75,15 @@ DistanceMatrix matrixFromFile(const std::string& path, platform::WorkProgress& p
   };
   if (!lines.isOpen()) throw refusal(lines.error());
   // A failed read is no end of the matrix.
-  lines.onReadFailure = [&](const std::string& reason) { throw refusal(reason); };
-  return readDistanceMatrix(lines, progress);
+  lines.onReadFailure = [](const std::string& reason) { throw MatrixReadFailure{reason}; };
+  try {
+    return readDistanceMatrix(lines, progress);
+  } catch (const MatrixReadFailure& failure) {
+    throw refusal(failure.reason);
+  } catch (const CalculationStop& stop) {
+    // What is wrong in the matrix is told with the file it is in.
+    throw CalculationStop("Distance matrix file " + path + ":\r\n" + stop.what(), stop.icon());
+  }
 }
 
 // Asks before a calculation that would take beyond reasonable time; No stops it without a box.
@@ -115,7 +133,7 @@ std::optional<std::string> calculate(const DistordOptions& options, GradDatDEntr
                                 options.lingoesCorrection};
     if (const std::string failure = writePcoaOutput(options.outputPath, heading, coordinates, names, progress);
         !failure.empty())
-      throw CalculationStop("Cannot create the specified output file!\r\n" + failure);
+      throw CalculationStop("Cannot create the specified output file!\r\n" + options.outputPath + ": " + failure);
     return analysisReport(options, facts, coordinates) + (cutNames.empty() ? "" : "\r\n" + cutNames);
   } catch (const platform::WorkCancelled&) {
     return std::nullopt;

@@ -57,10 +57,20 @@ TEST(Calculation, ChecksThePathsFirstInOrder) {
   distord::DistordOptions options = matrixOptions();
   const std::string input = options.inputPath;
 
-  options.inputPath = "";
-  EXPECT_EQ(calculate(options).prompt.texts(), std::vector<std::string>{"Cannot open the specified input file!"});
-  options.inputPath = fs::path(input).parent_path().string();  // a folder is no file
-  EXPECT_EQ(calculate(options).prompt.texts(), std::vector<std::string>{"Cannot open the specified input file!"});
+  // Every message about a file names it, with the reason.
+  const std::string folder = fs::path(input).parent_path().string();
+  const struct {
+    std::string input;
+    std::string message;
+  } refused[] = {
+      {"", "Cannot open the specified input file!\r\nNo file was named."},
+      {folder, "Cannot open the specified input file!\r\n" + folder + ": it is a folder, not a file"},
+      {folder + "/none.txt", "Cannot open the specified input file!\r\n" + folder + "/none.txt: there is no such file"},
+  };
+  for (const auto& c : refused) {
+    options.inputPath = c.input;
+    EXPECT_EQ(calculate(options).prompt.texts(), std::vector<std::string>{c.message});
+  }
 
   options.inputPath = input;
   const std::string output = options.outputPath;
@@ -74,7 +84,7 @@ TEST(Calculation, ChecksThePathsFirstInOrder) {
   ASSERT_EQ(declined.prompt.shown.size(), 1u);
   EXPECT_TRUE(declined.prompt.shown[0].question);
   EXPECT_TRUE(declined.prompt.shown[0].noByDefault);  // Return keeps the file
-  EXPECT_EQ(declined.prompt.shown[0].text, "Specified output file already\r\n exists! Overwrite it?");
+  EXPECT_EQ(declined.prompt.shown[0].text, "Specified output file\r\n" + output + "\r\nalready exists! Overwrite it?");
   EXPECT_EQ(distordtest::fileText(output), "keep me");
 
   Outcome accepted = calculate(options, {true});
@@ -135,8 +145,8 @@ TEST(Calculation, DataInputWithFilterTransformationAndReport) {
 
   // A threshold of all samples or more keeps every species without a box.
   options.minOccurrences = 30;
-  EXPECT_TRUE(calculate(options, {true}).prompt.texts() == std::vector<std::string>{
-                  "Specified output file already\r\n exists! Overwrite it?"});
+  EXPECT_TRUE(calculate(options, {true}).prompt.texts() ==
+              std::vector<std::string>{"Specified output file\r\n" + options.outputPath + "\r\nalready exists! Overwrite it?"});
 }
 
 // Sample names in every script, of any length, in a matrix file: the output reads back each label
@@ -190,7 +200,7 @@ TEST(Calculation, FailuresWriteNothing) {
   options = matrixOptions();
   options.outputPath = "/no/such/folder/out.dta";
   run = calculate(options);
-  EXPECT_EQ(run.prompt.texts(), std::vector<std::string>{"Cannot create the specified output file!\r\n"
+  EXPECT_EQ(run.prompt.texts(), std::vector<std::string>{"Cannot create the specified output file!\r\n/no/such/folder/out.dta: "
                                                          "cannot create a temporary file beside it: No such file or directory"});
 
   // A matrix whose reads fail (a failing disk) is no matrix cut short.
@@ -202,6 +212,14 @@ TEST(Calculation, FailuresWriteNothing) {
                                                          ": Input/output error"});
   EXPECT_FALSE(fs::exists(options.outputPath));
   fs::remove(options.inputPath);  // the other tests write their matrix at that name
+
+  // What is wrong in a matrix is told with the file it is in.
+  options = matrixOptions();
+  options.inputPath = distordtest::testFile("short-matrix.txt", "a\tb\tc\n0\t1\t1\n");
+  run = calculate(options);
+  EXPECT_EQ(run.prompt.texts(), std::vector<std::string>{"Distance matrix file " + options.inputPath +
+                                                         ":\r\nThere are less than 4 samples in the data!"});
+  fs::remove(options.inputPath);
 }
 
 // The output named in the dialog's field against what a received folder may hold at that name:
@@ -369,7 +387,7 @@ TEST(Calculation, AnOutputReplacedByALinkWhileTheQuestionIsOpenIsNotWritten) {
   LinkMeanwhile prompt(options.outputPath, thesis);
   EXPECT_FALSE(distord::calculate(options, toolstest::reader(), prompt));
   ASSERT_EQ(prompt.shown.size(), 2u);
-  EXPECT_EQ(prompt.shown[1].text, "Cannot create the specified output file!\r\nits name was changed after it was checked and "
+  EXPECT_EQ(prompt.shown[1].text, "Cannot create the specified output file!\r\n" + options.outputPath + ": its name was changed after it was checked and "
                                   "now leads to " + fs::weakly_canonical(thesis).string() + ": it is not written");
   EXPECT_EQ(testfolder::read(thesis), "my thesis\n");
   fs::remove(options.outputPath);

@@ -145,7 +145,7 @@ TEST(PcoaDialog, CalculateRefusesAnOccurrenceOutOfRangeBeforeAnythingElse) {
   prompt.shown.clear();
   dialog.occurrenceEdit()->setText("1000");
   dialog.calculateButton()->click();
-  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot open the specified input file!"});
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot open the specified input file!\r\nNo file was named."});
   EXPECT_EQ(dialog.model().options().minOccurrences, 1000);
   EXPECT_EQ(dialog.reports, 0);
 }
@@ -204,7 +204,8 @@ TEST(PcoaDialog, AnOutputFileAgreedToInTheSaveDialogIsAskedAboutOnce) {
   EXPECT_EQ(dialog.reports, 1);
   dialog.calculateButton()->click();  // the file is this calculation's now: asked, and No
   ASSERT_EQ(prompt.shown.size(), 2u);
-  EXPECT_EQ(prompt.shown[1].text, "Specified output file already\r\n exists! Overwrite it?");
+  EXPECT_EQ(prompt.shown[1].text,
+            "Specified output file\r\n" + (folder / "out.dta").string() + "\r\nalready exists! Overwrite it?");
   EXPECT_EQ(dialog.reports, 1);
   std::filesystem::remove_all(folder);
 }
@@ -232,7 +233,7 @@ TEST(PcoaDialog, HelpKeysShowEachDialogsTopicAndContextHelpTakesTheClick) {
   EXPECT_TRUE(help.window()->shownText().startsWith("Distord: principal coordinates"));
   dialog.activateWindow();
   platformtest::clickThroughWindow(*dialog.calculateButton());
-  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot open the specified input file!"});
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot open the specified input file!\r\nNo file was named."});
 
   distord::PcoaReportDialog report("report");
   report.show();
@@ -406,7 +407,7 @@ TEST(PcoaDialog, BoxesAboutThePathsKeepTheirKeysHoweverLongTheyStayOpen) {
       {"no input file", [](const fs::path& folder, TestDialog& dialog) {
          useMatrix(dialog);
          dialog.inputEdit()->setText(QString::fromStdString((folder / "none.txt").string()));
-       }, ret, "Cannot open the specified input file!", false},
+       }, ret, "none.txt: there is no such file", false},
       {"an output to replace, Yes", [](const fs::path& folder, TestDialog& dialog) {
          useMatrix(dialog);
          std::ofstream(folder / "out.dta") << "old";

@@ -251,10 +251,11 @@ TEST_F(DiagramSettingsFileTest, RefusedFilesChangeNothing) {
   Bytes unterminated = good;
   unterminated[32] = 'x';
   const std::vector<Case> cases = {
-      {older, "Cannot open settings file:\r\n Different GPO format version (3.10)", 509},
-      {foreign, "Cannot open settings file:\r\n Invalid file format", 509},
-      {unterminated, "Cannot open settings file:\r\n Invalid file format", 509},
-      {Bytes(good.begin(), good.begin() + 40), "Cannot open settings file:\r\n Invalid file format", 509},
+      {older, "Cannot open settings file " + path.string() + ":\r\n Different GPO format version (3.10)", 509},
+      {foreign, "Cannot open settings file " + path.string() + ":\r\n Invalid file format", 509},
+      {unterminated, "Cannot open settings file " + path.string() + ":\r\n Invalid file format", 509},
+      {Bytes(good.begin(), good.begin() + 40),
+       "Cannot open settings file " + path.string() + ":\r\n Invalid file format", 509},
       {Bytes(good.begin(), good.end() - 1),
        "Cannot read diagram settings from the specified file\r\nCannot read " + path.string() +
            ": the file is damaged or cut short",
