@@ -16,7 +16,7 @@ class CPlotCompVectors : public PlotComponentOrd {
   // score on any axis (or zero): on an axis that they do not span they have no direction.
   bool Setup(const std::string& shortName, const std::string& name, int scoreSet, int hAxis, int vAxis,
              int kind) override;
-  // Names in the log the items chosen that have no length on the axes (0-based), which are not drawn.
+  // Names in the log the chosen items that get no arrow for having no length on the axes (from 0).
   void ReportLengthless(grapher::ProjectLogSink& log, int hAxis, int vAxis) const;
   bool CreateObjects(PlotContents& contents, CDiagrComposite& root) override;
   // Every arrow starts at the origin, so both ranges include 0.
