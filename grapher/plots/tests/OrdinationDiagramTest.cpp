@@ -574,8 +574,7 @@ TEST_F(OrdinationDiagramTest, AVariableWithNoLengthOnTheDrawnAxesGetsNoArrowAndT
 
 // Where the variables span the horizontal axis only, their vertical scores are rounding beside
 // the horizontal ones: the frame takes the horizontal bounds on both axes rather than a height
-// of rounding, and the arrows lie along the horizontal axis; scores in small units on both axes
-// keep their own frame.
+// of rounding, and the arrows lie along the horizontal axis, in any units.
 TEST_F(OrdinationDiagramTest, AnAxisTheVariablesDoNotSpanGetsTheOtherAxissBounds) {
   for (const float unit : {1e-12f, 1.0f, 1e12f}) {
     SCOPED_TRACE(unit);
