@@ -16,6 +16,7 @@
 #include "forms/FormParts.h"
 #include "forms/settings/FormTip.h"
 #include "forms/trees/MultiSelectTree.h"
+#include "forms/trees/TreeLayout.h"
 #include "forms/trees/TreeModel.h"
 
 namespace gradplot {
@@ -197,10 +198,14 @@ void XYDiagramForm::ChangeSingle(QTreeView* tree, const QModelIndex& current, co
   bool taken = false;
   if (tree == x_) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The other trees are rebuilt for the new X's item kind, each shown as the user left it.
+    const TreeLayout yLayout = SaveTreeLayout(*y_), attributeLayout = SaveTreeLayout(*attribute_);
     taken = model_.SelectX(node);
     if (taken) {
       Fill(y_, XYDlg::kYTree);
+      RestoreTreeLayout(*y_, yLayout);
       Fill(attribute_, XYDlg::kAttributeTree);
+      RestoreTreeLayout(*attribute_, attributeLayout);
     }
     QApplication::restoreOverrideCursor();
   } else {

@@ -1,6 +1,7 @@
 #pragma once
 // "XY Diagram Options" (168) over its toolkit-free data: the X and attribute trees choose one
-// variable each, the Y tree any number (Ctrl and Shift as in the program's other trees).
+// variable each, the Y tree any number (Ctrl and Shift as in the program's other trees). A new X
+// rebuilds the other two trees, which keep their open branches, choice and scroll position.
 #include <QDialog>
 #include <array>
 

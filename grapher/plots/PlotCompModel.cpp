@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
@@ -13,6 +14,7 @@
 #include "plots/OrdinationFrame.h"
 #include "plots/xy/components/BinomialTotals.h"
 #include "plots/xy/components/ResponseModel.h"
+#include "plots/xy/items/PlacedBoxes.h"
 #include "plots/xy/surfaces/AttributeSymbolSizes.h"
 #include "plots/xy/surfaces/DiagramSurface.h"
 #include "project/document/ProjectDoc.h"
@@ -136,6 +138,9 @@ bool CPlotCompModel::CreateObjects(PlotContents& contents, CDiagrComposite& root
     drawing.ids = contents.Diagram();
     drawing.attributes = &f.attributes;
     drawing.idsMap = &contents.Diagram()->GetDocument()->IdsMap();
+    // The other components come first: the contour labels keep clear of their symbols and labels.
+    const std::vector<WorldRect> placed = PlacedBoxes(root, true);
+    drawing.placedLabels = &placed;
     surface_->CreateComposite(drawing, *composite, itemKind);
     root.Add(std::move(composite));
     return true;

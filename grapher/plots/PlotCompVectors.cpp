@@ -1,6 +1,9 @@
 #include "plots/PlotCompVectors.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/document/Diagram.h"
@@ -12,6 +15,10 @@
 #include "plots/ItemLegend.h"
 #include "plots/OrdinationFrame.h"
 #include "plots/PlotContentsOrd.h"
+#include "plots/SolutionColumns.h"
+#include "project/document/ProjectDoc.h"
+#include "project/numeric/ValueScale.h"
+#include "project/variables/VarFloat.h"
 
 namespace graph::plots {
 
@@ -19,6 +26,57 @@ namespace {
 // Shorter arrows (page fractions) have no visible length and no direction.
 constexpr float kShortestArrow = 1e-6f;
 }  // namespace
+
+bool CPlotCompVectors::Setup(const std::string& shortName_, const std::string& name_, int scoreSet, int hAxis,
+                             int vAxis, int kind) {
+  drawable_ = grapher::CAvailability();
+  if (!PlotComponentOrd::Setup(shortName_, name_, scoreSet, hAxis, vAxis, kind)) return false;
+  const grapher::ProjectDoc* project = Project();
+  std::vector<float> x, y;
+  if (!project || !diagram_ || !diagram_->GetFloatValues(xVariable, x) || !diagram_->GetFloatValues(yVariable, y))
+    return true;
+  double magnitude = 0;
+  for (int axis = 0; const grapher::CVarFloat* column = ScoreColumn(*project, scoreSet, axis); ++axis)
+    magnitude = std::fmax(magnitude, grapher::LargestMagnitude(column->Values()));
+  // Items without both scores stay as they are: the selection leaves them out anyway.
+  std::vector<std::uint8_t> flags(static_cast<std::size_t>(std::max(xItems.GetLength(), yItems.GetLength())), 1);
+  const std::vector<std::uint8_t>& hasX = xItems.GetMask();
+  const std::vector<std::uint8_t>& hasY = yItems.GetMask();
+  std::size_t px = 0, py = 0;  // positions of the item's scores among the axis's values
+  for (std::size_t item = 0; item < flags.size(); ++item) {
+    const bool onX = item < hasX.size() && hasX[item], onY = item < hasY.size() && hasY[item];
+    // The variable whose Van Dobben circles were asked for stays, so that they say why they are
+    // not drawn (it gets no arrow, being too short to see).
+    const bool circles = static_cast<int>(item) + 1 == circleVariable;
+    if (onX && onY && !circles && px < x.size() && py < y.size() &&
+        grapher::CountsAsZero(std::hypot(static_cast<double>(x[px]), static_cast<double>(y[py])), magnitude))
+      flags[item] = 0;
+    px += onX;
+    py += onY;
+  }
+  drawable_ = grapher::CAvailability(itemKind, std::move(flags));
+  return true;
+}
+
+void CPlotCompVectors::ReportLengthless(grapher::ProjectLogSink& log, int hAxis, int vAxis) const {
+  const grapher::CAvailability chosen = ChosenItems();
+  std::vector<std::uint8_t> flags(chosen.GetMask().size(), 0);
+  for (std::size_t i = 0; i < flags.size(); ++i)
+    flags[i] = chosen.GetMask()[i] && i < drawable_.GetMask().size() && !drawable_.GetMask()[i] ? 1 : 0;
+  const grapher::CAvailability left(itemKind, std::move(flags));
+  if (left.GetCount() == 0) return;
+  std::vector<grapher::TaggedLabel> labels, named;
+  grapher::CAvailability both;
+  if (diagram_) diagram_->GetLabels(labelsVariable, labels);
+  left.FilterLabels(labels, labelItems, named, both);
+  std::string names;
+  for (const grapher::TaggedLabel& label : named) names += (names.empty() ? "" : ", ") + label.GetText();
+  if (names.empty()) names = std::to_string(left.GetCount()) + " items";
+  grapher::AddToProjectLog(log,
+                           GetName() + ": " + names + (left.GetCount() > 1 ? " have" : " has") + " no length on axes " +
+                               std::to_string(hAxis + 1) + " and " + std::to_string(vAxis + 1) + " - not drawn\r\n",
+                           grapher::kLogSkipped);
+}
 
 bool CPlotCompVectors::ComputeRanges() {
   PlotComponentOrd::ComputeRanges();
@@ -55,7 +113,7 @@ bool CPlotCompVectors::CreateObjects(PlotContents& contents, CDiagrComposite& ro
     if (tip.x < hFrom || tip.x > hTo || tip.y < vFrom || tip.y > vTo) continue;
     const Position to = f.Page(tip);
     if (!f.r.Contains(to) || !f.r.Contains(from)) continue;
-    // A variable without scores (an aliased dummy) has no direction to show.
+    // An arrow too short to see on this range has no direction to show.
     if (std::hypot(to.x - from.x, to.y - from.y) < kShortestArrow) continue;
     const ObjectAttributes& record = f.ClassRecord(true, classes[i]);
     auto arrow = std::make_unique<CGrArrow>(contents.Diagram(), from, to, record);

@@ -218,6 +218,11 @@ void PlotComponentOrd::SetExplicitSelection(const std::vector<int>& items) {
 }
 
 CAvailability PlotComponentOrd::GetSelectedItems() const {
+  const CAvailability chosen = ChosenItems();
+  return drawable_.GetLength() > 0 ? chosen.Intersect(drawable_) : chosen;
+}
+
+CAvailability PlotComponentOrd::ChosenItems() const {
   CAvailability selected = unsuppressedItems;
   for (const auto& rule : rules.Rules()) {
     std::vector<std::uint8_t> mask;

@@ -52,6 +52,7 @@ class PlotComponentOrd : public PlotComponent {
   // One flag per listed 1-based item, or per unlisted one when keepListed is false.
   void SetGroupSelection(const std::vector<int>& items, bool keepListed);
   void SetExplicitSelection(const std::vector<int>& items);
+  // The items chosen, of those the drawing can show.
   grapher::CAvailability GetSelectedItems() const;
   // -1 without label items.
   int GetSelectedCount() const;
@@ -84,6 +85,12 @@ class PlotComponentOrd : public PlotComponent {
   int AddScoreVariable(int scoreSet, int axis, const std::string& name, grapher::CAvailability* items);
   bool AddRule(const std::vector<float>& values, int indexSet, const std::string& suffix, bool absolute, float from,
                float to, bool invert, const std::string& indexName);
+  // The items the user's choices (suppressed, enforced, grouped items and rules) keep.
+  grapher::CAvailability ChosenItems() const;
+
+  // The items the drawing can show (every item when empty): found from the project at each build
+  // of the diagram, so not stored with it.
+  grapher::CAvailability drawable_;
 
  private:
   bool HorizontalFlip() const;

@@ -273,6 +273,8 @@ bool CPlotContentsOrd::Create() {
       grapher::AddToProjectLog(host_.ProjectLog(),
                                c->GetName() + ": the solution file holds no such scores - left out\r\n",
                                grapher::kLogSkipped);
+    if (const auto* arrows = dynamic_cast<const CPlotCompVectors*>(c.get()))
+      arrows->ReportLengthless(host_.ProjectLog(), horizontalAxis, verticalAxis);
     if (c->GetSelectedCount() < 1) {
       --n;
       continue;
@@ -473,14 +475,17 @@ bool CPlotContentsOrd::SetupWorldTransform() {
     xmin = std::min(xmin, e.xmin), xmax = std::max(xmax, e.xmax);
     ymin = std::min(ymin, e.ymin), ymax = std::max(ymax, e.ymax);
   }
-  // Spans are judged on the scores' own scale.
-  const auto flat = [](float low, float high) {
-    return high - low <= grapher::SameValueTolerance(std::fmax(std::fabs(low), std::fabs(high)));
-  };
-  if (flat(xmin, xmax) && flat(ymin, ymax)) return false;
-  if (flat(ymin, ymax)) {
+  // Both axes hold scores in the same units: a span that is rounding beside the other axis's
+  // (an axis the items do not span) takes the other's bounds, at any scale of the scores.
+  const bool xFlat = grapher::NegligibleBeside(xmin, xmax, ymax - ymin);
+  const bool yFlat = grapher::NegligibleBeside(ymin, ymax, xmax - xmin);
+  if (xFlat && yFlat) return false;
+  if (yFlat) {
     ymin = xmin;
     ymax = xmax;
+  } else if (xFlat) {
+    xmin = ymin;
+    xmax = ymax;
   }
   worldXMin = xmin, worldXMax = xmax, worldYMin = ymin, worldYMax = ymax;
   const bool all = labelAllTickmarks;

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
 #include <memory>
@@ -105,6 +106,45 @@ TEST_F(XYDiagramFormTest, OkWithSeveralResponsesAndAnAttributeStaysOpenWithoutRe
   EXPECT_TRUE(dialog->Filled());
   EXPECT_EQ(request.responseVariables.size(), 1u);
   EXPECT_EQ(request.modelType, XY::kSymbolCoding);
+}
+
+// A new X rebuilds the Y and attribute trees: each keeps the branches the user opened and
+// closed, its choice and the item at its top, so the next click lands where it was aimed.
+TEST_F(XYDiagramFormTest, ANewXKeepsTheOtherTreesAsTheUserLeftThem) {
+  QTreeView* x = form->XTree();
+  QStandardItem* sampleScores = Group(x, "Analysis Results", "Sample scores");
+  ASSERT_TRUE(sampleScores && sampleScores->rowCount() > 1);
+  x->setCurrentIndex(sampleScores->child(0)->index());
+
+  gradplot::MultiSelectTree* y = form->YTree();
+  QStandardItem* species = Group(y, "Data Files", "Species data");
+  QStandardItem* yScores = Group(y, "Analysis Results", "Sample scores");
+  ASSERT_TRUE(species && yScores && yScores->rowCount() > 1);
+  y->collapse(species->index());
+  ClickY(yScores->child(1));
+  ASSERT_EQ(dialog->YSelection().size(), 1u);
+  y->scrollTo(yScores->child(1)->index(), QAbstractItemView::PositionAtTop);
+  const QString top = y->indexAt(QPoint(1, 1)).data().toString();
+  const int scroll = y->verticalScrollBar()->value();
+  ASSERT_GT(scroll, 0);
+  QTreeView* attribute = form->AttributeTree();
+  QStandardItem* attributeGroup = Group(attribute, "Data Files", "Environmental data");
+  ASSERT_TRUE(attributeGroup);
+  attribute->collapse(attributeGroup->index());
+
+  x->setCurrentIndex(sampleScores->child(1)->index());
+  ASSERT_EQ(dialog->Caret(XY::kXTree)->text, sampleScores->child(1)->text().toStdString());
+  species = Group(y, "Data Files", "Species data");
+  yScores = Group(y, "Analysis Results", "Sample scores");
+  ASSERT_TRUE(species && yScores);
+  EXPECT_FALSE(y->isExpanded(species->index()));
+  EXPECT_TRUE(y->isExpanded(yScores->index()));
+  EXPECT_EQ(y->indexAt(QPoint(1, 1)).data().toString(), top);
+  EXPECT_EQ(y->verticalScrollBar()->value(), scroll);
+  ASSERT_EQ(y->SelectedItems().size(), 1u);
+  EXPECT_EQ(y->SelectedItems().front(), yScores->child(1));
+  EXPECT_EQ(dialog->YSelection().size(), 1u);
+  EXPECT_FALSE(attribute->isExpanded(Group(attribute, "Data Files", "Environmental data")->index()));
 }
 
 }  // namespace

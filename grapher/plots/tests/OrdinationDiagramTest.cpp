@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <sstream>
@@ -508,33 +509,120 @@ TEST_F(OrdinationDiagramTest, TheRenderSheetsTValueBiplotDrawsItsCircles) {
   EXPECT_EQ(circles->GetCount(), 2);
 }
 
-TEST_F(OrdinationDiagramTest, AVariableWithoutScoresGetsNoArrow) {
-  // The first environmental variable's biplot scores made zero, as an aliased dummy's are.
-  const SolInfo& sol = project->GetSolInfo();
-  for (int axis : {0, 1}) {
-    auto* column = dynamic_cast<grapher::CVarFloat*>(
-        project->GetSolution().GetVariable(sol.variablesPerItem[SolInfo::kBipE][axis]));
-    ASSERT_NE(column, nullptr);
-    std::vector<float> v = column->Values();
-    v[0] = 0;
-    column->SetValues(v);
+// The biplot scores of the environmental variables on every axis, each multiplied by `unit`,
+// then `change` made to the columns (indexed by axis).
+void ScaleAndChangeBiplotScores(ProjectDoc& project, float unit,
+                                const std::function<void(std::vector<std::vector<float>>&)>& change) {
+  const SolInfo& sol = project.GetSolInfo();
+  std::vector<grapher::CVarFloat*> columns;
+  std::vector<std::vector<float>> values;
+  for (int id : sol.variablesPerItem[SolInfo::kBipE]) {
+    columns.push_back(dynamic_cast<grapher::CVarFloat*>(project.GetSolution().GetVariable(id)));
+    ASSERT_NE(columns.back(), nullptr);
+    values.push_back(columns.back()->Values());
+    for (float& v : values.back()) v *= unit;
   }
-  CDiagram* d = Plot(kEnv);
+  change(values);
+  for (std::size_t axis = 0; axis < columns.size(); ++axis) columns[axis]->SetValues(values[axis]);
+}
+
+std::vector<const CGrArrow*> Arrows(CDiagrComposite* arrows) {
+  std::vector<const CGrArrow*> found;
+  if (arrows)
+    for (CDiagrPart* part : arrows->Children()) found.push_back(dynamic_cast<const CGrArrow*>(part));
+  return found;
+}
+
+// A variable whose scores on the drawn axes are rounding of a zero (an axis it does not span, as
+// the engine wrote them before it wrote such values as zero) or zero (an aliased dummy) has no
+// direction: it gets no arrow, no label and no room in the frame, and the log names it; in any
+// units, so variables measured in small units keep their arrows.
+TEST_F(OrdinationDiagramTest, AVariableWithNoLengthOnTheDrawnAxesGetsNoArrowAndTheLogSaysSo) {
+  for (const float unit : {1e-12f, 1.0f, 1e12f}) {
+    for (const float noise : {0.0f, 1e-16f}) {
+      SCOPED_TRACE(::testing::Message() << "unit " << unit << ", noise " << noise);
+      ScaleAndChangeBiplotScores(*project, unit, [&](std::vector<std::vector<float>>& axes) {
+        axes[0][0] = -0.4467f * noise * unit;
+        axes[1][0] = 0.2429f * noise * unit;
+      });
+      StubShell().log.clear();
+      CDiagram* d = Plot(kEnv);
+      ASSERT_NE(d, nullptr);
+      const auto& c = dynamic_cast<PlotComponentOrd&>(*Contents(*d).Components().front());
+      PlotData data;
+      ASSERT_TRUE(c.GetPlotData(data));
+      ASSERT_FALSE(data.items.empty());
+      EXPECT_NE(data.items.front(), 0);
+      EXPECT_EQ(c.ranges.horizontal.GetMinimum(), std::min(0.0f, *std::min_element(data.x.begin(), data.x.end())));
+      const std::vector<const CGrArrow*> arrows = Arrows(Find(*d, "Arrows"));
+      CDiagrComposite* labels = Find(*d, "Labels");
+      ASSERT_NE(labels, nullptr);
+      EXPECT_EQ(arrows.size(), data.items.size());
+      EXPECT_EQ(static_cast<std::size_t>(labels->GetCount()), arrows.size());
+      std::string texts;
+      labels->CollectLabelTexts(texts, 0);
+      EXPECT_EQ(texts.find("Moisture"), std::string::npos) << texts;
+      // The frame is that of the other arrows, in their units.
+      const std::vector<float>& ticks = Contents(*d).horizontalTicks;
+      EXPECT_GT(ticks.back() - ticks.front(), 0.1f * unit);
+      EXPECT_LT(ticks.back() - ticks.front(), 10 * unit);
+      const bool logged = std::any_of(StubShell().log.begin(), StubShell().log.end(), [](const auto& line) {
+        return line.text == "Biplot scores of env.variables: Moisture has no length on axes 1 and 2 - not drawn\r\n" &&
+               line.type == grapher::kLogSkipped;
+      });
+      EXPECT_TRUE(logged);
+      graph.reset();
+      ScaleAndChangeBiplotScores(*project, 1 / unit, [](auto&) {});
+    }
+  }
+  // Axes that no variable spans (a CCA's residual axes): no arrow at all, where the frame once
+  // fitted to the noise drew each at full length in an arbitrary direction.
+  ScaleAndChangeBiplotScores(*project, 1, [](std::vector<std::vector<float>>& axes) {
+    for (std::size_t i = 0; i < axes[0].size(); ++i) {
+      axes[0][i] = (i % 2 ? -0.902e-16f : 0.5886e-17f);
+      axes[1][i] = (i % 2 ? 0.6098e-16f : -0.4467e-16f);
+    }
+  });
+  StubShell().log.clear();
+  CDiagram* d = Plot(kSamples | kEnv);
   ASSERT_NE(d, nullptr);
-  const auto& c = dynamic_cast<PlotComponentOrd&>(*Contents(*d).Components().front());
-  PlotData data;
-  ASSERT_TRUE(c.GetPlotData(data));
-  ASSERT_EQ(data.items.front(), 0);
-  CDiagrComposite* arrows = Find(*d, "Arrows");
-  CDiagrComposite* labels = Find(*d, "Labels");
-  ASSERT_NE(arrows, nullptr);
-  ASSERT_NE(labels, nullptr);
-  EXPECT_EQ(static_cast<std::size_t>(arrows->GetCount()), data.items.size() - 1);
-  EXPECT_EQ(labels->GetCount(), arrows->GetCount());
-  for (CDiagrPart* part : arrows->Children()) {
-    const auto* arrow = dynamic_cast<const CGrArrow*>(part);
-    ASSERT_NE(arrow, nullptr);
-    EXPECT_GT(std::hypot(arrow->End().x - arrow->position.x, arrow->End().y - arrow->position.y), 1e-6);
+  EXPECT_EQ(Names(*d), std::vector<std::string>{"Samp:CPlotCompSymbols"});
+  EXPECT_EQ(Find(*d, "Arrows"), nullptr);
+  ASSERT_FALSE(StubShell().log.empty());
+  EXPECT_EQ(StubShell().log.front().text,
+            "Biplot scores of env.variables: Moisture, SoilDpth, pH, Hayfield, Pasture, Fallow, Reserve have no length "
+            "on axes 1 and 2 - not drawn\r\n");
+  // Alone they make no diagram, and the log says why.
+  StubShell().log.clear();
+  EXPECT_EQ(Plot(kEnv), nullptr);
+  ASSERT_EQ(StubShell().log.size(), 2u);
+  EXPECT_EQ(StubShell().log.back().text, "Ordination diagram has no contents - abandoned\r\n");
+}
+
+// Where the variables span the horizontal axis only, their vertical scores are rounding beside
+// the horizontal ones: the frame takes the horizontal bounds on both axes rather than a height
+// of rounding, and the arrows lie along the horizontal axis, in any units.
+TEST_F(OrdinationDiagramTest, AnAxisTheVariablesDoNotSpanGetsTheOtherAxissBounds) {
+  for (const float unit : {1e-12f, 1.0f, 1e12f}) {
+    SCOPED_TRACE(unit);
+    ScaleAndChangeBiplotScores(*project, unit, [&](std::vector<std::vector<float>>& axes) {
+      for (std::size_t i = 0; i < axes[1].size(); ++i) axes[1][i] = (i % 2 ? 1e-16f : -0.97e-16f) * unit;
+    });
+    CDiagram* d = Plot(kEnv);
+    ASSERT_NE(d, nullptr);
+    const CPlotContentsOrd& contents = Contents(*d);
+    EXPECT_EQ(contents.verticalTicks.front(), contents.horizontalTicks.front());
+    EXPECT_EQ(contents.verticalTicks.back(), contents.horizontalTicks.back());
+    EXPECT_GT(contents.horizontalTicks.back() - contents.horizontalTicks.front(), 0.1f * unit);
+    const std::vector<const CGrArrow*> arrows = Arrows(Find(*d, "Arrows"));
+    ASSERT_FALSE(arrows.empty());
+    for (const CGrArrow* arrow : arrows) {
+      ASSERT_NE(arrow, nullptr);
+      EXPECT_GT(std::fabs(arrow->End().x - arrow->position.x), 1e-3);
+      EXPECT_NEAR(arrow->End().y, arrow->position.y, 1e-6);
+    }
+    graph.reset();
+    ScaleAndChangeBiplotScores(*project, 1 / unit, [](auto&) {});
   }
 }
 

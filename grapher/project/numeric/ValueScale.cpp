@@ -24,6 +24,11 @@ bool NegligibleRange(double low, double high) {
   return !(high - low > SameValueTolerance(std::fmax(std::fabs(low), std::fabs(high))));
 }
 
+bool NegligibleBeside(double low, double high, double besideSpan) {
+  const double magnitude = std::fmax(std::fmax(std::fabs(low), std::fabs(high)), std::fabs(besideSpan));
+  return !(high - low > SameValueTolerance(magnitude));
+}
+
 bool NegligibleSpread(double squaredDeviations, double sumOfSquares) {
   return !(squaredDeviations > kSameShare * kSameShare * sumOfSquares);
 }

@@ -16,6 +16,10 @@ bool CountsAsZero(double value, double magnitude);
 // Values from low to high that differ by no more than rounding of their own magnitude: a
 // constant, not a range.
 bool NegligibleRange(double low, double high);
+// A span from low to high, drawn at one scale with another of extent `besideSpan` (the other axis
+// of a diagram whose axes share units): negligible when it is rounding of the larger of its own
+// magnitude and that extent, so noise beside real scores counts as none.
+bool NegligibleBeside(double low, double high, double besideSpan);
 // A sum of squared deviations from the mean that is rounding noise of values whose sum of
 // squares (about zero) is `sumOfSquares`: the values are all equal.
 bool NegligibleSpread(double squaredDeviations, double sumOfSquares);

@@ -151,6 +151,12 @@ TEST(ValueScale, RulesAndTheStatisticsOnThemHoldInAnyUnits) {
     EXPECT_FALSE(NegligibleSpread(1e-10 * u * u, 1 * u * u));
     EXPECT_TRUE(NegligibleRange(-2 * u, -2 * u * (1 - 1e-7)));
     EXPECT_FALSE(NegligibleRange(-2 * u, -2 * u * (1 - 1e-5)));
+    // Beside the other axis of a diagram in the same units: noise beside real scores is none,
+    // scores in small units beside scores in the same units are real.
+    EXPECT_TRUE(NegligibleBeside(-0.97e-16 * u, 1.1e-16 * u, 1.6 * u));
+    EXPECT_FALSE(NegligibleBeside(-0.97e-16 * u, 1.1e-16 * u, 2e-16 * u));
+    EXPECT_FALSE(NegligibleBeside(-0.5 * u, 0.1 * u, 1.6 * u));
+    EXPECT_TRUE(NegligibleBeside(3 * u, 3 * u, 0));
 
     int count = 0;
     float lo = 0, hi = 0;

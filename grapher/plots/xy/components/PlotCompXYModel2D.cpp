@@ -7,11 +7,11 @@
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/objects/GrLabel.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "plots/xy/components/ResponseModel.h"
 #include "plots/xy/contents/PlotContentsXY.h"
+#include "plots/xy/items/PlacedBoxes.h"
 #include "project/document/ProjectDoc.h"
 #include "project/numeric/VectorStats.h"
 #include "project/numeric/ValueScale.h"
@@ -109,10 +109,7 @@ bool CPlotCompXYModel2D::CreateObjects(PlotContents& contents, CDiagrComposite& 
   const bool legendWanted = project && project->GetInfo().settings.insertLegend && multiple;
   GraphDoc* document = Diagram() ? Diagram()->GetDocument() : nullptr;
   // The labels of the curves drawn before, which this curve's label keeps clear of.
-  std::vector<WorldRect> placed;
-  root.ForEachLeaf([&placed](CGrObject& object) {
-    if (const auto* label = dynamic_cast<const CGrLabel*>(&object)) placed.push_back(label->GetBoundingRect());
-  });
+  const std::vector<WorldRect> placed = PlacedBoxes(root, false);
   const XYDrawing drawing{contents.GetScaling(),       contents.GetEnclosingRectangle(false, false), Diagram(),
                           &contents.DefaultAttributes(), document ? &document->IdsMap() : nullptr,
                           legendWanted ? &contents.legend : nullptr, &placed};

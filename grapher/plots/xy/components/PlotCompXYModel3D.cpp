@@ -1,5 +1,7 @@
 #include "plots/xy/components/PlotCompXYModel3D.h"
 
+#include <vector>
+
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
@@ -8,6 +10,7 @@
 #include "plots/xy/components/ResponseModel.h"
 #include "plots/xy/components/XYSymbolDrawing.h"
 #include "plots/xy/contents/PlotContentsXY.h"
+#include "plots/xy/items/PlacedBoxes.h"
 #include "plots/xy/surfaces/AttributeSymbolSizes.h"
 #include "plots/xy/surfaces/DiagramSurface.h"
 #include "project/document/ProjectDoc.h"
@@ -95,8 +98,15 @@ bool CPlotCompXYModel3D::CreateObjects(PlotContents& contents, CDiagrComposite& 
   } else {
     if (!surface_) return false;
     GraphDoc* document = Diagram() ? Diagram()->GetDocument() : nullptr;
-    const XYDrawing drawing{contents.GetScaling(),       contents.GetEnclosingRectangle(false, false), Diagram(),
-                            &contents.DefaultAttributes(), document ? &document->IdsMap() : nullptr, nullptr};
+    // The contour labels keep clear of the data points' symbols and labels drawn before them.
+    const std::vector<WorldRect> placed = PlacedBoxes(root, true);
+    const XYDrawing drawing{contents.GetScaling(),
+                            contents.GetEnclosingRectangle(false, false),
+                            Diagram(),
+                            &contents.DefaultAttributes(),
+                            document ? &document->IdsMap() : nullptr,
+                            nullptr,
+                            &placed};
     if (!surface_->CreateComposite(drawing, *composite, itemKind)) return false;
   }
   root.Add(std::move(composite));

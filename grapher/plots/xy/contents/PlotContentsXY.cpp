@@ -203,7 +203,7 @@ bool CPlotContentsXY::SetupWorldTransform() {
     extent->xmin = std::min(extent->xmin, e.xmin), extent->xmax = std::max(extent->xmax, e.xmax);
     extent->ymin = std::min(extent->ymin, e.ymin), extent->ymax = std::max(extent->ymax, e.ymax);
   }
-  if (extent) extent = WidenFlatExtent(*extent);
+  if (extent) extent = WidenFlatExtent(*extent, keepAspectRatio);
   if (!extent) return false;
 
   // Each shown title stands beyond its axis's tick labels, in room of its own.

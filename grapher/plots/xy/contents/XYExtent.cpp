@@ -8,10 +8,23 @@
 
 namespace graph::plots {
 
-std::optional<XYExtent> WidenFlatExtent(XYExtent e) {
+std::optional<XYExtent> WidenFlatExtent(XYExtent e, bool sameUnits) {
   const auto flat = [](float low, float high) {
     return high - low <= grapher::SameValueTolerance(std::fmax(std::fabs(low), std::fabs(high)));
   };
+  // Drawn at one scale, a span that is rounding beside the other's takes the other's width about
+  // its middle, rather than a frame of no height or width.
+  const auto widenBeside = [](float& low, float& high, float width) {
+    const float middle = low / 2 + high / 2;
+    low = middle - width / 2;
+    high = middle + width / 2;
+  };
+  if (sameUnits && !flat(e.xmin, e.xmax) && !flat(e.ymin, e.ymax)) {
+    if (grapher::NegligibleBeside(e.ymin, e.ymax, e.xmax - e.xmin))
+      widenBeside(e.ymin, e.ymax, e.xmax - e.xmin);
+    else if (grapher::NegligibleBeside(e.xmin, e.xmax, e.ymax - e.ymin))
+      widenBeside(e.xmin, e.xmax, e.ymax - e.ymin);
+  }
   const bool flatX = flat(e.xmin, e.xmax);
   const bool flatY = flat(e.ymin, e.ymax);
   if (flatX && flatY) return std::nullopt;

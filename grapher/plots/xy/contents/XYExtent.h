@@ -12,8 +12,10 @@ struct XYExtent {
 
 // A flat extent (a span within grapher::SameValueTolerance of its magnitude) is widened so that
 // ticks can be found: no height takes the horizontal extent, no width half the value's magnitude
-// on either side (0.5 to 1.5 around 1; -1 to 1 around 0). None when both are flat.
-std::optional<XYExtent> WidenFlatExtent(XYExtent extent);
+// on either side (0.5 to 1.5 around 1; -1 to 1 around 0). None when both are flat. With
+// `sameUnits` (iso-scaling) a span that is rounding beside the other's span takes that width
+// about its middle.
+std::optional<XYExtent> WidenFlatExtent(XYExtent extent, bool sameUnits);
 
 // The ratio offered to the user: the mean banking factor times the data's height over width,
 // rounded to two decimals and kept within 0.1 and 10.

@@ -152,7 +152,8 @@ bool ContourSurface::CreateComposite(const XYDrawing& drawing, CDiagrComposite& 
   const CDiagrAttributes& attributes = *drawing.attributes;
   const auto kind = static_cast<std::size_t>(std::clamp(itemKind, 0, CDiagrAttributes::kKinds - 1));
   const WorldRect plot = WorldRange(drawing.dataToWorld);
-  std::vector<WorldRect> placed;  // the boxes of the surface's labels
+  // The boxes the labels keep clear of: those drawn before, then the surface's own.
+  std::vector<WorldRect> placed = drawing.placedLabels ? *drawing.placedLabels : std::vector<WorldRect>();
   for (std::size_t k = 0; k < isolines_.size(); ++k) {
     const std::string text = datafile::readBackText(levels_[k], 0);
     auto level = std::make_unique<CDiagrComposite>("Contour level " + text, 0);

@@ -400,6 +400,45 @@ TEST_F(XYDiagramTest, ALoessSurfaceOfASpeciesOverTwoAxesIsDrawnAsContours) {
   ExpectStoredFormKept();
 }
 
+// Supplemented with the data points, labelled by name: the contour labels are placed after the
+// samples' symbols and labels and cover none of them.
+TEST_F(XYDiagramTest, ContourLabelsOfASurfaceWithDataPointsCoverNoSampleOrItsLabel) {
+  SampleAxisAsX(0);
+  PlotRequest& r = request;
+  AddResponse(project->GetSolInfo().variablesPerItem[SolInfo::kSamp][1], "Axis 2",
+              project->GetSolInfo().indexVariablePerItem[SolInfo::kSamp], 0, 0);
+  const auto [z, zName] = DataVariable(0, 0);
+  r.attributeVariable = z;
+  r.attributeName = zName;
+  r.attributeDataSource = 1;
+  r.modelType = CPlotCompXYModel3D::kLoess;
+  r.supplementWithData = true;
+  r.labelling = 2;
+  CDiagram* d = Plot();
+  ASSERT_NE(d, nullptr) << (StubShell().messages.empty() ? "" : StubShell().messages.back());
+  ASSERT_EQ(Classes(*d), (std::vector<std::string>{"CPlotCompXYSymbols", "CPlotCompXYModel3D"}));
+  std::vector<WorldRect> contourLabels, samples;
+  const std::function<void(const CDiagrComposite&, std::vector<WorldRect>*)> collect =
+      [&](const CDiagrComposite& c, std::vector<WorldRect>* into) {
+        for (CDiagrPart* part : c.Children()) {
+          if (const CDiagrComposite* inner = part->GetComposite()) {
+            const std::string& name = inner->GetName();
+            collect(*inner, name.ends_with("line labels") ? &contourLabels
+                            : name == "Symbols" || name == "Labels" ? &samples
+                                                                    : into);
+          } else if (into) {
+            into->push_back(part->GetBoundingRect());
+          }
+        }
+      };
+  collect(*d->Root(), nullptr);
+  ASSERT_FALSE(contourLabels.empty());
+  ASSERT_GE(samples.size(), 40u);  // 30 symbols and their labels
+  for (const WorldRect& label : contourLabels)
+    for (const WorldRect& sample : samples) EXPECT_FALSE(label.Overlaps(sample));
+  ExpectStoredFormKept();
+}
+
 TEST_F(XYDiagramTest, VariablesWithoutItemsOrDataFileAreRefusedAndEmptyDiagramsLogged) {
   SampleAxisAsX(0);
   const auto [id, name] = DataVariable(0, 0);

@@ -16,6 +16,7 @@ TEST(XYExtentTest, FlatExtentsAreWidenedBeforeTicksAreFound) {
   struct Case {
     XYExtent given;
     std::optional<XYExtent> widened;
+    bool sameUnits = false;
   };
   const Case cases[] = {
       {{1, 1, 2, 3}, XYExtent{0.5f, 1.5f, 2, 3}},
@@ -28,9 +29,16 @@ TEST(XYExtentTest, FlatExtentsAreWidenedBeforeTicksAreFound) {
       {{2e-12f, 5e-12f, 4e-12f, 4.0000001e-12f}, XYExtent{2e-12f, 5e-12f, 2e-12f, 5e-12f}},
       {{2e12f, 5e12f, 4e12f, 4.0000001e12f}, XYExtent{2e12f, 5e12f, 2e12f, 5e12f}},
       {{3e-9f, 3e-9f, 4e-9f, 4e-9f}, std::nullopt},
+      // Iso-scaled, rounding noise beside the other axis's span is none (it takes that width
+      // about its middle); in units of their own, or in small units on both axes, it stays.
+      {{-1, 1, -0.97e-16f, 1.1e-16f}, XYExtent{-1, 1, -1, 1}, true},
+      {{-1e-16f, 3e-16f, 2, 6}, XYExtent{-2, 2, 2, 6}, true},
+      {{-1, 1, -0.97e-16f, 1.1e-16f}, XYExtent{-1, 1, -0.97e-16f, 1.1e-16f}},
+      {{-1e-12f, 1e-12f, -0.5e-12f, 0.2e-12f}, XYExtent{-1e-12f, 1e-12f, -0.5e-12f, 0.2e-12f}, true},
+      {{2, 5, 4, 4}, XYExtent{2, 5, 2, 5}, true},
   };
   for (const Case& c : cases) {
-    const auto got = WidenFlatExtent(c.given);
+    const auto got = WidenFlatExtent(c.given, c.sameUnits);
     ASSERT_EQ(got.has_value(), c.widened.has_value());
     if (!got) continue;
     EXPECT_FLOAT_EQ(got->xmin, c.widened->xmin);
