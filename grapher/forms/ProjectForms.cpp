@@ -1,4 +1,5 @@
 #include "dialogs/DisplayText.h"
+#include "dialogs/IsolatedRuns.h"
 #include "forms/ProjectForms.h"
 
 #include <QAction>
@@ -211,8 +212,12 @@ void LogView::keyPressEvent(QKeyEvent* event) {
 
 std::pair<std::size_t, std::size_t> LogView::Selection() const {
   const QTextCursor cursor = textCursor();
-  return {log_->OffsetOfShown(static_cast<std::size_t>(cursor.selectionStart())),
-          log_->OffsetOfShown(static_cast<std::size_t>(cursor.selectionEnd()))};
+  // The marks that set names apart are the view's, not the log's.
+  const QString shown = toPlainText();
+  const auto letter = [&shown](int position) {
+    return static_cast<std::size_t>(platform::withoutIsolates(shown.left(position)).size());
+  };
+  return {log_->OffsetOfShown(letter(cursor.selectionStart())), log_->OffsetOfShown(letter(cursor.selectionEnd()))};
 }
 
 void LogView::Redisplay(int caret) {
@@ -265,9 +270,11 @@ void LogView::Append(const grapher::LogEntry& entry) {
   QTextBlockFormat block;
   block.setLeftMargin(12);        // following lines 180 twips in
   block.setTextIndent(-12);       // the first line at the margin
+  // Each line left to right, a name in a right-to-left script set apart from the numbers beside it.
+  block.setLayoutDirection(Qt::LeftToRight);
   QTextCursor cursor(document());
   cursor.movePosition(QTextCursor::End);
-  QString text = platform::displayText(entry.text);
+  QString text = platform::isolatingRightToLeft(platform::displayText(entry.text));
   const QStringList lines = text.split(QLatin1Char('\n'));
   for (int i = 0; i < lines.size(); ++i) {
     if (i > 0) cursor.insertBlock(block);

@@ -1,0 +1,196 @@
+#include "draw/qt/FallbackText.h"
+
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QList>
+#include <QPainter>
+#include <QStringList>
+#include <QTextBoundaryFinder>
+#include <QTextCharFormat>
+#include <QTextOption>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace draw {
+
+namespace {
+
+struct Cluster {
+  int from;
+  int length;
+};
+
+std::vector<Cluster> Clusters(const QString& text) {
+  std::vector<Cluster> clusters;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  for (qsizetype from = 0, to; (to = finder.toNextBoundary()) > 0; from = to)
+    clusters.push_back({static_cast<int>(from), static_cast<int>(to - from)});
+  return clusters;
+}
+
+void LayOut(QTextLayout& layout) {
+  // A line of a table or a label reads left to right, whatever script begins it.
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+}
+
+bool HasNoGlyph(const QList<QGlyphRun>& runs) {
+  for (const QGlyphRun& run : runs)
+    for (const quint32 glyph : run.glyphIndexes())
+      if (glyph == 0) return true;
+  return false;
+}
+
+bool Draws(const QFont& font, const QString& letters) {
+  QTextLayout layout(letters, font);
+  LayOut(layout);
+  return !HasNoGlyph(layout.glyphRuns());
+}
+
+// The fonts tried for a letter the font lacks, best first: the font upright, then in the
+// regular weight, where the toolkit merges fonts of those styles; then the application's font;
+// then each installed family alone, in the font's style and upright.
+std::vector<QFont> Candidates(const QFont& font) {
+  std::vector<QFont> fonts;
+  const auto add = [&fonts](const QFont& f) {
+    for (const QFont& known : fonts)
+      if (known == f) return;
+    fonts.push_back(f);
+  };
+  const auto upright = [](QFont f) {
+    f.setItalic(false);
+    return f;
+  };
+  const auto regular = [](QFont f) {
+    f.setItalic(false);
+    f.setWeight(QFont::Normal);
+    return f;
+  };
+  add(upright(font));
+  add(regular(font));
+  QFont application = QGuiApplication::font();
+  application.setPixelSize(font.pixelSize());
+  application.setWeight(font.weight());
+  application.setItalic(font.italic());
+  add(application);
+  add(regular(application));
+  for (const QString& family : QFontDatabase::families()) {
+    QFont alone = font;
+    alone.setFamilies({family});
+    alone.setStyleStrategy(QFont::NoFontMerging);
+    add(alone);
+    add(regular(alone));
+  }
+  return fonts;
+}
+
+// What a text decided once for a font: the font each of its letters is drawn in.
+std::mutex lock;
+std::map<QString, std::optional<QFont>> fallbacks;  // by the font's key and the letters
+std::function<bool(const std::string&)> undrawnLog;
+std::set<QString> namedTexts;
+
+// The fallback is decided for a font at one size, whatever size it is drawn in.
+QString KeyOf(const QFont& font, const QString& letters) {
+  QFont sized = font;
+  sized.setPixelSize(12);
+  return sized.key() + QChar(0x1f) + letters;
+}
+
+std::optional<QFont> FallbackFor(const QFont& font, const QString& letters) {
+  const QString key = KeyOf(font, letters);
+  {
+    const std::lock_guard<std::mutex> held(lock);
+    if (const auto found = fallbacks.find(key); found != fallbacks.end()) {
+      if (!found->second) return std::nullopt;
+      QFont sized = *found->second;
+      sized.setPixelSize(font.pixelSize());
+      return sized;
+    }
+  }
+  std::optional<QFont> chosen;
+  for (const QFont& candidate : Candidates(font))
+    if (Draws(candidate, letters)) {
+      chosen = candidate;
+      break;
+    }
+  const std::lock_guard<std::mutex> held(lock);
+  fallbacks[key] = chosen;
+  return chosen;
+}
+
+// The log is called unlocked: what it does may draw text again.
+void NameUndrawn(const QString& text, const QString& letters) {
+  std::function<bool(const std::string&)> log;
+  {
+    const std::lock_guard<std::mutex> held(lock);
+    if (!undrawnLog || !namedTexts.insert(text).second) return;
+    log = undrawnLog;
+  }
+  if (log(UndrawnLettersNote(text, letters))) return;
+  const std::lock_guard<std::mutex> held(lock);
+  namedTexts.erase(text);
+}
+
+}  // namespace
+
+FallbackText::FallbackText(const QString& text, const QFont& font, QPaintDevice* device) : layout_(text, font, device) {
+  LayOut(layout_);
+  if (!HasNoGlyph(layout_.glyphRuns())) return;
+  QList<QTextLayout::FormatRange> formats;
+  for (const Cluster& c : Clusters(text)) {
+    if (!HasNoGlyph(layout_.glyphRuns(c.from, c.length))) continue;
+    const QString letters = text.mid(c.from, c.length);
+    const std::optional<QFont> fallback = FallbackFor(font, letters);
+    if (!fallback) {
+      if (!undrawn_.contains(letters)) undrawn_ += letters;
+      continue;
+    }
+    QTextCharFormat format;
+    format.setFont(*fallback, QTextCharFormat::FontPropertiesAll);
+    if (!formats.isEmpty() && formats.back().start + formats.back().length == c.from && formats.back().format == format)
+      formats.back().length += c.length;
+    else
+      formats.push_back({c.from, c.length, format});
+  }
+  if (!formats.isEmpty()) {
+    layout_.clearLayout();
+    layout_.setFormats(formats);
+    LayOut(layout_);
+  }
+  if (!undrawn_.isEmpty()) NameUndrawn(text, undrawn_);
+}
+
+double FallbackText::Width() const { return layout_.lineCount() ? layout_.lineAt(0).horizontalAdvance() : 0; }
+
+void FallbackText::Draw(QPainter& painter, QPointF baselineLeft) const {
+  if (layout_.lineCount() == 0) return;
+  layout_.draw(&painter, baselineLeft - QPointF(0, layout_.lineAt(0).ascent()));
+}
+
+void SetUndrawnLettersLog(std::function<bool(const std::string& note)> log) {
+  const std::lock_guard<std::mutex> held(lock);
+  undrawnLog = std::move(log);
+  namedTexts.clear();
+}
+
+std::string UndrawnLettersNote(const QString& text, const QString& letters) {
+  QStringList codes;
+  for (const char32_t letter : letters.toUcs4())
+    codes << QStringLiteral("U+%1").arg(static_cast<unsigned>(letter), 4, 16, QLatin1Char('0')).toUpper();
+  return QStringLiteral("No installed font holds the letters %1 (%2) of the text \"%3\"; they are not drawn.\r\n")
+      .arg(letters, codes.join(QLatin1Char(' ')), text)
+      .toStdString();
+}
+
+}  // namespace draw
