@@ -1,6 +1,7 @@
 #include "draw/qt/FallbackText.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QList>
@@ -51,7 +52,23 @@ bool HasNoGlyph(const QList<QGlyphRun>& runs) {
   return false;
 }
 
+// Whether the font, with the fonts the toolkit merges into it, holds each letter that takes a
+// glyph of its own. A layout also gives a glyph other than the missing one where no font holds a
+// letter: a box.
+bool Holds(const QFont& font, const QString& letters) {
+  const QFontMetricsF metrics(font);
+  for (const char32_t letter : letters.toUcs4()) {
+    const QChar::Category category = QChar::category(letter);
+    if (QChar::isSpace(letter) || category == QChar::Other_Format || category == QChar::Other_Control ||
+        category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing)
+      continue;
+    if (!metrics.inFontUcs4(letter)) return false;
+  }
+  return true;
+}
+
 bool Draws(const QFont& font, const QString& letters) {
+  if (!Holds(font, letters)) return false;
   QTextLayout layout(letters, font);
   LayOut(layout);
   return !HasNoGlyph(layout.glyphRuns());
@@ -146,11 +163,11 @@ void NameUndrawn(const QString& text, const QString& letters) {
 
 FallbackText::FallbackText(const QString& text, const QFont& font, QPaintDevice* device) : layout_(text, font, device) {
   LayOut(layout_);
-  if (!HasNoGlyph(layout_.glyphRuns())) return;
+  if (!HasNoGlyph(layout_.glyphRuns()) && Holds(font, text)) return;
   QList<QTextLayout::FormatRange> formats;
   for (const Cluster& c : Clusters(text)) {
-    if (!HasNoGlyph(layout_.glyphRuns(c.from, c.length))) continue;
     const QString letters = text.mid(c.from, c.length);
+    if (!HasNoGlyph(layout_.glyphRuns(c.from, c.length)) && Holds(font, letters)) continue;
     const std::optional<QFont> fallback = FallbackFor(font, letters);
     if (!fallback) {
       if (!undrawn_.contains(letters)) undrawn_ += letters;

@@ -393,15 +393,21 @@ TEST_F(LabelLetters, NamesInEveryScriptArePrintedInEveryFaceAndStyleOrNamedInThe
     for (int style = 0; style < 4; ++style) {
       SCOPED_TRACE(face.name + (style % 2 ? " italic" : "") + (style / 2 ? " bold" : ""));
       graph::ObjectAttributes attributes;
+      attributes.mask |= graph::kAttrFont;
       attributes.font.SetFace(face.name);
       attributes.font.italic = style % 2;
       attributes.font.weight = style / 2 ? 700 : 400;
       const std::unique_ptr<graph::GraphDoc> doc = LabelPage(names, std::vector<graph::ObjectAttributes>(names.size(), attributes));
       const std::vector<QString> pdf = PrintedLines(*doc);
+      // A symbol face draws Greek letters from its own glyphs, which a PDF reader may read as the
+      // Latin letters of the same glyphs: names with Greek letters are not read back from it.
+      const bool symbols = std::any_of(face.scripts.begin(), face.scripts.end(), [](const graph::FontScript& s) { return s.charSet == 2; });
       for (const Name& n : names) {
         const QString unheld = Unheld(n.letters);
         const QString expected = Comparable(n.letters, unheld);
-        const bool read = std::any_of(pdf.begin(), pdf.end(), [&](const QString& line) { return Comparable(line, unheld) == expected; });
+        const bool greek = std::any_of(n.letters.begin(), n.letters.end(), [](QChar c) { return c.script() == QChar::Script_Greek; });
+        const bool read = (symbols && greek) ||
+                          std::any_of(pdf.begin(), pdf.end(), [&](const QString& line) { return Comparable(line, unheld) == expected; });
         EXPECT_TRUE(read) << n.bytes << " in the PDF";
         QString inBasicPlane;
         for (const char32_t letter : n.letters.toUcs4())
