@@ -384,10 +384,11 @@ TEST_F(LabelLetters, NamesInEveryScriptArePrintedInEveryFaceAndStyleOrNamedInThe
     name.letters = QString::fromUtf8(name.bytes);
     names.push_back(name);
   }
-  // Scripts beside those of the data files' tests; Runic, which few machines have a font for.
+  // Scripts beside those of the data files' tests; Runic and Zanabazar Square, which few machines
+  // have a font for.
   for (const char* other : {"\xd7\x90\xd7\x9c\xd7\x95\xd7\x9f", "\xe0\xb8\x9b\xe0\xb9\x88\xe0\xb8\xb2", "\xe0\xa4\xb5\xe0\xa4\xa8",
                             "\xed\x92\x80\xeb\xb0\xad", "\xe1\x83\xa2\xe1\x83\xa7\xe1\x83\x94", "\xd5\xa1\xd5\xb6\xd5\xbf",
-                            "Poa \xe1\x9a\xa0\xe1\x9a\xa2"})
+                            "Poa \xe1\x9a\xa0\xe1\x9a\xa2", "Zan \xf0\x91\xa8\x80"})
     names.push_back({other, QString::fromUtf8(other)});
   for (const graph::FontFace& face : InstalledFontFaces())
     for (int style = 0; style < 4; ++style) {
@@ -417,7 +418,10 @@ TEST_F(LabelLetters, NamesInEveryScriptArePrintedInEveryFaceAndStyleOrNamedInThe
         }
         if (unheld.isEmpty()) continue;
         const bool named = std::any_of(notes.begin(), notes.end(), [&](const std::string& note) {
-          return note.find("\"" + n.bytes + "\"") != std::string::npos && note.find(unheld.left(1).toStdString()) != std::string::npos;
+          if (note.find("\"" + n.bytes + "\"") == std::string::npos) return false;
+          for (const char32_t letter : unheld.toUcs4())
+            if (note.find(QString::fromUcs4(&letter, 1).toStdString()) == std::string::npos) return false;
+          return true;
         });
         EXPECT_TRUE(named) << n.bytes << " with its letters " << unheld.toStdString() << " in the log";
       }
