@@ -106,7 +106,7 @@ ImportPRCForm::ImportPRCForm(grapher::ImportPRCDlg& model, QWidget* parent)
   layout->addWidget(new QLabel(tr("1) Select variables representing interaction Time*Treatment:"), this), 0, 0, 1, 2);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setToolTip(tr("Available regression coefficients;select which to use to calculate PRC scores"));
-  for (const auto& entry : model_.GetEntries()) list_->addItem(platform::displayText(entry.text));
+  for (const auto& entry : model_.GetEntries()) list_->addItem(platform::displayRow(entry.text));
   layout->addWidget(list_, 1, 0, 1, 2);
   layout->addWidget(new QLabel(tr("2) Specify how many principal\ncurves to create:"), this), 2, 0);
   curves_->setValue(0);  // no count until the user gives one
