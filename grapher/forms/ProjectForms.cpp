@@ -22,10 +22,12 @@
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "dialogs/NumberEdit.h"
+#include "draw/qt/FallbackText.h"
 #include "forms/PromptForms.h"
 #include "forms/QtUserMessages.h"
 
@@ -279,7 +281,16 @@ void LogView::Append(const grapher::LogEntry& entry) {
   for (int i = 0; i < lines.size(); ++i) {
     if (i > 0) cursor.insertBlock(block);
     if (i == 0) cursor.setBlockFormat(block);
-    cursor.insertText(lines[i], format);
+    // A letter the entry's face lacks in its style is shown in a font that holds it.
+    int at = 0;
+    for (const QTextLayout::FormatRange& range : draw::FallbackFormats(lines[i], format.font())) {
+      cursor.insertText(lines[i].mid(at, range.start - at), format);
+      QTextCharFormat fallback = format;
+      fallback.setFont(range.format.font(), QTextCharFormat::FontPropertiesAll);
+      cursor.insertText(lines[i].mid(range.start, range.length), fallback);
+      at = range.start + range.length;
+    }
+    cursor.insertText(lines[i].mid(at), format);
   }
 }
 

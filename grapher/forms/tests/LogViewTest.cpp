@@ -4,9 +4,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextFragment>
 #include <QTextCursor>
 #include <QTextLayout>
 
@@ -65,7 +67,8 @@ TEST_F(LogViewTest, DeleteAndSelectAllEmptyTheLog) {
 }
 
 // A skipped item named in a right-to-left script: its line keeps the name left of its numbers and
-// each minus before its digits, and what is copied or cut is the log's text as written.
+// each minus before its digits, shows every letter, and what is copied is the log's text as
+// written.
 TEST_F(LogViewTest, ALineOfARightToLeftNameKeepsItsOrderAndCopiesAsWritten) {
   const std::string name = "\xd9\x86\xd8\xae\xd9\x8a\xd9\x84";
   log.AddMessage(name + " -0.60 -385 skipped\r\n", grapher::kLogSkipped, false);
@@ -80,6 +83,19 @@ TEST_F(LogViewTest, ALineOfARightToLeftNameKeepsItsOrderAndCopiesAsWritten) {
   EXPECT_EQ(platformtest::rowOrderFault(block.layout()->lineAt(0), block.text(),
                                         {QString::fromUtf8(name), QStringLiteral("-0.60"), QStringLiteral("-385"), QStringLiteral("skipped")}),
             "");
+  // Its italic serif face lacks Arabic letters: they are shown in a font that holds them. The
+  // line is laid out in the formats of its pieces, as the view draws it.
+  QTextLayout shown(block.text(), view.document()->defaultFont());
+  QList<QTextLayout::FormatRange> pieces;
+  for (auto piece = block.begin(); !piece.atEnd(); ++piece)
+    pieces.push_back({piece.fragment().position() - block.position(), piece.fragment().length(), piece.fragment().charFormat()});
+  shown.setFormats(pieces);
+  shown.beginLayout();
+  shown.createLine();
+  shown.endLayout();
+  ASSERT_FALSE(shown.glyphRuns().isEmpty());
+  for (const QGlyphRun& run : shown.glyphRuns())
+    for (const quint32 glyph : run.glyphIndexes()) EXPECT_NE(glyph, 0u) << "a letter shown as nothing";
   Select(block.position(), block.position() + static_cast<int>(block.text().size()));
   view.Copy();
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), name + " -0.60 -385 skipped");

@@ -74,6 +74,15 @@ bool Draws(const QFont& font, const QString& letters) {
   return !HasNoGlyph(layout.glyphRuns());
 }
 
+// The font in the size of another, given in pixels or in points.
+QFont SizedAs(QFont font, const QFont& size) {
+  if (size.pixelSize() > 0)
+    font.setPixelSize(size.pixelSize());
+  else
+    font.setPointSizeF(size.pointSizeF());
+  return font;
+}
+
 // The fonts tried for a letter the font lacks, best first: the font upright, then in the
 // regular weight, where the toolkit merges fonts of those styles; then the application's font;
 // then each installed family alone, in the font's style and upright.
@@ -95,8 +104,7 @@ std::vector<QFont> Candidates(const QFont& font) {
   };
   add(upright(font));
   add(regular(font));
-  QFont application = QGuiApplication::font();
-  application.setPixelSize(font.pixelSize());
+  QFont application = SizedAs(QGuiApplication::font(), font);
   application.setWeight(font.weight());
   application.setItalic(font.italic());
   add(application);
@@ -130,9 +138,7 @@ std::optional<QFont> FallbackFor(const QFont& font, const QString& letters) {
     const std::lock_guard<std::mutex> held(lock);
     if (const auto found = fallbacks.find(key); found != fallbacks.end()) {
       if (!found->second) return std::nullopt;
-      QFont sized = *found->second;
-      sized.setPixelSize(font.pixelSize());
-      return sized;
+      return SizedAs(*found->second, font);
     }
   }
   std::optional<QFont> chosen;
@@ -159,18 +165,17 @@ void NameUndrawn(const QString& text, const QString& letters) {
   namedTexts.erase(text);
 }
 
-}  // namespace
-
-FallbackText::FallbackText(const QString& text, const QFont& font, QPaintDevice* device) : layout_(text, font, device) {
-  LayOut(layout_);
-  if (!HasNoGlyph(layout_.glyphRuns()) && Holds(font, text)) return;
+// The formats that draw each letter of a laid-out text its font does not draw in another font;
+// the letters no installed font holds go to `undrawn`.
+QList<QTextLayout::FormatRange> FormatsOf(const QTextLayout& layout, const QString& text, const QFont& font, QString& undrawn) {
   QList<QTextLayout::FormatRange> formats;
+  if (!HasNoGlyph(layout.glyphRuns()) && Holds(font, text)) return formats;
   for (const Cluster& c : Clusters(text)) {
     const QString letters = text.mid(c.from, c.length);
-    if (!HasNoGlyph(layout_.glyphRuns(c.from, c.length)) && Holds(font, letters)) continue;
+    if (!HasNoGlyph(layout.glyphRuns(c.from, c.length)) && Holds(font, letters)) continue;
     const std::optional<QFont> fallback = FallbackFor(font, letters);
     if (!fallback) {
-      if (!undrawn_.contains(letters)) undrawn_ += letters;
+      if (!undrawn.contains(letters)) undrawn += letters;
       continue;
     }
     QTextCharFormat format;
@@ -180,12 +185,26 @@ FallbackText::FallbackText(const QString& text, const QFont& font, QPaintDevice*
     else
       formats.push_back({c.from, c.length, format});
   }
-  if (!formats.isEmpty()) {
-    layout_.clearLayout();
-    layout_.setFormats(formats);
-    LayOut(layout_);
-  }
-  if (!undrawn_.isEmpty()) NameUndrawn(text, undrawn_);
+  if (!undrawn.isEmpty()) NameUndrawn(text, undrawn);
+  return formats;
+}
+
+}  // namespace
+
+FallbackText::FallbackText(const QString& text, const QFont& font, QPaintDevice* device) : layout_(text, font, device) {
+  LayOut(layout_);
+  const QList<QTextLayout::FormatRange> formats = FormatsOf(layout_, text, font, undrawn_);
+  if (formats.isEmpty()) return;
+  layout_.clearLayout();
+  layout_.setFormats(formats);
+  LayOut(layout_);
+}
+
+QList<QTextLayout::FormatRange> FallbackFormats(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  LayOut(layout);
+  QString undrawn;
+  return FormatsOf(layout, text, font, undrawn);
 }
 
 double FallbackText::Width() const { return layout_.lineCount() ? layout_.lineAt(0).horizontalAdvance() : 0; }

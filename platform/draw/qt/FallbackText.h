@@ -7,6 +7,7 @@
 // are named in the program's log, once for each text in a run of the program.
 
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <QTextLayout>
 #include <functional>
@@ -35,6 +36,10 @@ class FallbackText {
   QTextLayout layout_;
   QString undrawn_;
 };
+
+// The same fallback for a text a widget shows: the fonts of its letters that the font does not
+// draw, as formats over the text (none when the font draws every letter).
+QList<QTextLayout::FormatRange> FallbackFormats(const QString& text, const QFont& font);
 
 // The program's log for texts with letters no installed font holds: a log that takes a note
 // returns true; one that refuses it is asked again at the next drawing. Null for none.
