@@ -119,8 +119,9 @@ std::vector<QFont> Candidates(const QFont& font) {
   return fonts;
 }
 
-// What a text decided once for a font: the font each of its letters is drawn in.
-std::mutex lock;
+// The font each run of letters falls back to, decided once for each font; the log of letters
+// no font holds and the texts it named.
+std::mutex fallbackLock;
 std::map<QString, std::optional<QFont>> fallbacks;  // by the font's key and the letters
 std::function<bool(const std::string&)> undrawnLog;
 std::set<QString> namedTexts;
@@ -135,7 +136,7 @@ QString KeyOf(const QFont& font, const QString& letters) {
 std::optional<QFont> FallbackFor(const QFont& font, const QString& letters) {
   const QString key = KeyOf(font, letters);
   {
-    const std::lock_guard<std::mutex> held(lock);
+    const std::lock_guard<std::mutex> held(fallbackLock);
     if (const auto found = fallbacks.find(key); found != fallbacks.end()) {
       if (!found->second) return std::nullopt;
       return SizedAs(*found->second, font);
@@ -147,7 +148,7 @@ std::optional<QFont> FallbackFor(const QFont& font, const QString& letters) {
       chosen = candidate;
       break;
     }
-  const std::lock_guard<std::mutex> held(lock);
+  const std::lock_guard<std::mutex> held(fallbackLock);
   fallbacks[key] = chosen;
   return chosen;
 }
@@ -156,12 +157,12 @@ std::optional<QFont> FallbackFor(const QFont& font, const QString& letters) {
 void NameUndrawn(const QString& text, const QString& letters) {
   std::function<bool(const std::string&)> log;
   {
-    const std::lock_guard<std::mutex> held(lock);
+    const std::lock_guard<std::mutex> held(fallbackLock);
     if (!undrawnLog || !namedTexts.insert(text).second) return;
     log = undrawnLog;
   }
   if (log(UndrawnLettersNote(text, letters))) return;
-  const std::lock_guard<std::mutex> held(lock);
+  const std::lock_guard<std::mutex> held(fallbackLock);
   namedTexts.erase(text);
 }
 
@@ -215,7 +216,7 @@ void FallbackText::Draw(QPainter& painter, QPointF baselineLeft) const {
 }
 
 void SetUndrawnLettersLog(std::function<bool(const std::string& note)> log) {
-  const std::lock_guard<std::mutex> held(lock);
+  const std::lock_guard<std::mutex> held(fallbackLock);
   undrawnLog = std::move(log);
   namedTexts.clear();
 }
