@@ -11,6 +11,9 @@ packages=(
   xvfb xauth poppler-utils fonts-dejavu-core fonts-noto-mono
   # Names in Chinese, Japanese and Korean are drawn with it: the fonts above hold no such letters.
   fonts-wqy-microhei
+  # And names in Thai, Indic, Armenian, Georgian, Ethiopic and Cherokee letters, Arabic and Hebrew
+  # in serif faces, and emoji, in outlines a PDF keeps.
+  fonts-freefont-ttf fonts-symbola
   libwmf-bin libreoffice-draw-nogui ghostscript
   locales strace
   # The tests rerun the R scripts whose numbers they keep, and hold the engine to them.

@@ -1,6 +1,7 @@
 #include "app/ProjectView.h"
 
 #include "dialogs/DisplayText.h"
+#include "dialogs/IsolatedRuns.h"
 #include "help/ContextHelpMode.h"
 
 #include <QButtonGroup>
@@ -111,7 +112,7 @@ void ProjectView::showSummary(const ProjectSummaryInput& input, const GrapherLim
   variables_->setText(platform::displayText(summary_.species.variables));
   analysis_->setText(platform::displayText(summary_.analysis));
   list_->clear();
-  for (const auto& line : summary_.options) list_->addItem(platform::displayText(line));
+  for (const auto& line : summary_.options) list_->addItem(platform::displayRow(line));
   analyze_->setEnabled(summary_.analyzeEnabled);
   grapher_->setEnabled(summary_.grapherEnabled);
   fsSummary_->setEnabled(summary_.fsSummaryEnabled);

@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "dialogs/DisplayText.h"
+#include "dialogs/IsolatedRuns.h"
 #include "fonts/FixedPitchFont.h"
 #include "log/LogLines.h"
 #include "print/PrinterOutput.h"
@@ -70,14 +71,16 @@ void LogPrintout::paintPage(QPainter& painter, int page) const {
 
   // A line wider than the frame is clipped to it; the page goes on with the next line. The
   // lines start a character's width inside the frame, so their first letters stay clear of it.
+  // Each line left to right, a name in a right-to-left script set apart from the numbers beside it.
   painter.setFont(bodyFont_);
+  painter.setLayoutDirection(Qt::LeftToRight);
   const PageLines range = linesOfPage(layout_, page, static_cast<int>(lines_.size()));
   const QFontMetrics body(bodyFont_, painter.device());
   const int left = inner.left() + body.averageCharWidth();
   for (int line = range.first; line < range.end; ++line) {
     const std::string& text = lines_[static_cast<std::size_t>(line)];
     painter.drawText(QPoint(left, bodyLineTop(inner.top(), h, line - range.first) + body.ascent()),
-                     platform::displayText(text));
+                     platform::isolatingRightToLeft(platform::displayText(text)));
   }
 
   painter.setFont(headerFont_);

@@ -1,10 +1,14 @@
 #include "log/LogView.h"
 
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextOption>
 #include <algorithm>
 
 #include "dialogs/DisplayText.h"
+#include "dialogs/IsolatedRuns.h"
 #include "fonts/FixedPitchFont.h"
 #include "log/LineEnds.h"
 #include "log/LogSearchDialog.h"
@@ -12,14 +16,26 @@
 namespace gradwin {
 namespace {
 
-// The log is searched in its bytes, UTF-8 as typed; the editor counts its positions in UTF-16
-// units.
-int editorPosition(const std::string& shown, std::size_t byte) {
-  return static_cast<int>(QString::fromUtf8(shown.data(), static_cast<qsizetype>(byte)).size());
+// The log as the view shows it: each line left to right, a name in a right-to-left script set
+// apart from the numbers beside it.
+QString shownText(std::string_view bytes) {
+  return platform::isolatingRightToLeft(platform::displayText(withoutCarriageReturns(bytes)));
+}
+
+// The log is searched in its bytes, UTF-8 as typed, without the marks that set names apart; the
+// editor counts its positions in UTF-16 units, marks included.
+int editorPosition(const QString& shown, const std::string& searched, std::size_t byte) {
+  const qsizetype letters = QString::fromUtf8(searched.data(), static_cast<qsizetype>(byte)).size();
+  qsizetype position = 0;
+  for (qsizetype counted = 0; position < shown.size(); ++position) {
+    if (platform::isIsolateMark(shown[position])) continue;
+    if (counted++ == letters) break;
+  }
+  return static_cast<int>(position);
 }
 
 std::size_t bytePosition(const QString& shown, int position) {
-  return static_cast<std::size_t>(shown.left(position).toUtf8().size());
+  return static_cast<std::size_t>(platform::withoutIsolates(shown.left(position)).toUtf8().size());
 }
 
 }  // namespace
@@ -33,23 +49,33 @@ LogView::LogView(LogDocument& log, int screenFontSize, QWidget* parent) : QPlain
   setCenterOnScroll(true);  // lets the newest message scroll up to the top
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  setPlainText(platform::displayText(withoutCarriageReturns(log_.text())));
+  // A line's direction is never taken from a name that begins it.
+  QTextOption option = document()->defaultTextOption();
+  option.setTextDirection(Qt::LeftToRight);
+  document()->setDefaultTextOption(option);
+  setPlainText(shownText(log_.text()));
   log_.setListener([this](LogDocument::Change change, std::string_view appended) { showChange(change, appended); });
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
-    if (!showing_) log_.replaceEditedText(platform::bytesOf(toPlainText()));
+    if (!showing_) log_.replaceEditedText(platform::bytesOf(platform::withoutIsolates(toPlainText())));
   });
 }
 
 LogView::~LogView() { log_.setListener({}); }
 
+QMimeData* LogView::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(platform::withoutIsolates(textCursor().selection().toPlainText()));
+  return data;
+}
+
 void LogView::showChange(LogDocument::Change change, std::string_view appended) {
   showing_ = true;
   if (change == LogDocument::Change::Replaced) {
-    setPlainText(platform::displayText(withoutCarriageReturns(log_.text())));
+    setPlainText(shownText(log_.text()));
   } else {
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
-    end.insertText(platform::displayText(withoutCarriageReturns(appended)));
+    end.insertText(shownText(appended));
     if (change == LogDocument::Change::MessageAppended) keepLastLinesInView();
   }
   showing_ = false;
@@ -91,33 +117,33 @@ bool LogView::findNext() {
     return false;
   }
   const QString plain = toPlainText();
-  const std::string shown = platform::bytesOf(plain);
+  const std::string searched = platform::bytesOf(platform::withoutIsolates(plain));
   const std::size_t from = bytePosition(plain, textCursor().selectionEnd());
   const SearchRequest request = search_->request();
-  auto at = gradwin::findNext(shown, request, from);
-  if (!at) at = gradwin::findNext(shown, request, 0);
+  auto at = gradwin::findNext(searched, request, from);
+  if (!at) at = gradwin::findNext(searched, request, 0);
   if (!at) return false;
   QTextCursor cursor(document());
-  cursor.setPosition(editorPosition(shown, *at));
-  cursor.setPosition(editorPosition(shown, *at + request.what.size()), QTextCursor::KeepAnchor);
+  cursor.setPosition(editorPosition(plain, searched, *at));
+  cursor.setPosition(editorPosition(plain, searched, *at + request.what.size()), QTextCursor::KeepAnchor);
   setTextCursor(cursor);
   return true;
 }
 
 void LogView::replaceSelectionAndGoOn(const QString& with) {
   const SearchRequest request = search_->request();
-  const std::string selected = platform::bytesOf(textCursor().selectedText());
+  const std::string selected = platform::bytesOf(platform::withoutIsolates(textCursor().selectedText()));
   if (!selected.empty() && gradwin::findNext(selected, request, 0) == 0u && selected.size() == request.what.size())
     textCursor().insertText(with);
   findNext();
 }
 
 void LogView::replaceEveryMatch(const QString& with) {
-  std::string shown = platform::bytesOf(toPlainText());
-  if (replaceAll(shown, search_->request(), platform::bytesOf(with)) == 0) return;
+  std::string searched = platform::bytesOf(platform::withoutIsolates(toPlainText()));
+  if (replaceAll(searched, search_->request(), platform::bytesOf(with)) == 0) return;
   QTextCursor all(document());
   all.select(QTextCursor::Document);
-  all.insertText(platform::displayText(shown));
+  all.insertText(platform::isolatingRightToLeft(platform::displayText(searched)));
 }
 
 }  // namespace gradwin

@@ -26,6 +26,10 @@ class LogView : public QPlainTextEdit {
   // Next match of the last search; true when one was found.
   bool findNext();
 
+ protected:
+  // What is copied or dragged is the log's text, without the marks the view sets names apart by.
+  QMimeData* createMimeDataFromSelection() const override;
+
  private:
   void showChange(LogDocument::Change change, std::string_view appended);
   void keepLastLinesInView();

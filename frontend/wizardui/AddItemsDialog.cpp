@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DisplayText.h"
+#include "dialogs/IsolatedRuns.h"
 #include "fonts/FixedPitchFont.h"
 #include "wizardui/PageForm.h"
 #include "wizardui/WhatsThis.h"
@@ -30,7 +31,7 @@ AddItemsDialog::AddItemsDialog(wizard::AddItems& model, std::function<bool()> co
   layout->addWidget(new QLabel("Select objects with this weight:"));
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setFont(platform::fixedPitchFont());
-  for (const wizard::ListItem& item : model_.items().items) list_->addItem(platform::displayText(item.text));
+  for (const wizard::ListItem& item : model_.items().items) list_->addItem(platform::displayRow(item.text));
   layout->addWidget(list_, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DisplayText.h"
+#include "dialogs/IsolatedRuns.h"
 #include "fonts/FixedPitchFont.h"
 
 namespace gradwin::wizardui {
@@ -131,7 +132,7 @@ void PageForm::refresh() {
     const QSignalBlocker blocker(l);
     l->clear();
     for (const wizard::ListItem& item : c.items) {
-      l->addItem(platform::displayText(item.text));
+      l->addItem(platform::displayRow(item.text));
       l->item(l->count() - 1)->setSelected(item.selected);
     }
     l->setEnabled(c.enabled);

@@ -21,6 +21,8 @@
 #include "app/TipBook.h"
 #include "instance/AlreadyRunning.h"
 #include "dialogs/DisplayText.h"
+#include "draw/qt/FallbackText.h"
+#include "project/ProjectLog.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "draw/TextMeasurer.h"
 #include "forms/ModelForms.h"
@@ -167,6 +169,10 @@ int runGradPlot(const QStringList& arguments) {
   draw::SetDesktopTextMeasurer(&measurer);
   MainWindow window(options, settings, help, {tipStore, tipsFile, recent});
   shown = &window;
+  // A text with letters no installed font holds is named in the log of the project worked in.
+  draw::SetUndrawnLettersLog([&window](const std::string& note) {
+    return grapher::AddToProjectLog(window.activeProject(), note, grapher::kLogSkipped);
+  });
   // Dialogs that plot contents open while a diagram is built, and the messages of the response
   // models fitted for it.
   QtUserMessages plotMessages(&window);
@@ -247,6 +253,7 @@ int runGradPlot(const QStringList& arguments) {
   const int status = QApplication::exec();
   writeSettingsBack();
   window.setExitWork({});
+  draw::SetUndrawnLettersLog(nullptr);
   draw::SetDesktopTextMeasurer(nullptr);
   QtUserMessages::ConnectHelp({});
   return status;

@@ -9,15 +9,19 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTextDocumentFragment>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <tuple>
 #include <utility>
 
 #include "dialogs/DisplayText.h"
+#include "dialogs/IsolatedRuns.h"
 #include "dialogs/WindowThread.h"
 #include "fonts/FixedPitchFont.h"
 #include "forms/Clipboard.h"
@@ -89,15 +93,37 @@ void GlmSummaryForm::Copy() {
     messages_.Show("Unable to copy GLM summary to Windows Clipboard!", Icon::Exclamation, 568);
 }
 
-ReportForm::ReportForm(const std::string& report, QWidget* parent) : QDialog(parent), text_(new QPlainTextEdit) {
+namespace {
+
+// A report's lines of names and numbers, each left to right with a name in a right-to-left
+// script set apart; what is copied is the report as written.
+class ReportText final : public QPlainTextEdit {
+ public:
+  explicit ReportText(const std::string& report) {
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    document()->setDefaultTextOption(option);
+    // The report's lines end in CR LF; the edit shows each CR LF as one line break.
+    setPlainText(platform::displayRow(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  }
+
+ protected:
+  QMimeData* createMimeDataFromSelection() const override {
+    auto* data = new QMimeData;
+    data->setText(platform::withoutIsolates(textCursor().selection().toPlainText()));
+    return data;
+  }
+};
+
+}  // namespace
+
+ReportForm::ReportForm(const std::string& report, QWidget* parent) : QDialog(parent), text_(new ReportText(report)) {
   setWindowTitle(tr("Model Selection Report"));
   text_->setReadOnly(true);
   QFont font = platform::fixedPitchFont();
   font.setPointSize(10);
   text_->setFont(font);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  // The report's lines end in CR LF; the edit shows each CR LF as one line break.
-  text_->setPlainText(platform::displayText(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   const QFontMetrics metrics(text_->font());
   text_->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('0')) * 52, metrics.lineSpacing() * 14);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No);

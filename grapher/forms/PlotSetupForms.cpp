@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DisplayText.h"
+#include "dialogs/IsolatedRuns.h"
 #include "forms/FormParts.h"
 #include "forms/settings/FormTip.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 template <typename Entry>
 void Fill(QListWidget* list, const std::vector<Entry>& entries) {
-  for (const Entry& e : entries) list->addItem(platform::displayText(e.text));
+  for (const Entry& e : entries) list->addItem(platform::displayRow(e.text));
 }
 
 int CurrentRow(const QListWidget* list) {

@@ -1,4 +1,5 @@
 #include "dialogs/DisplayText.h"
+#include "dialogs/IsolatedRuns.h"
 #include "forms/ProjectForms.h"
 
 #include <QAction>
@@ -21,10 +22,12 @@
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "dialogs/NumberEdit.h"
+#include "draw/qt/FallbackText.h"
 #include "forms/PromptForms.h"
 #include "forms/QtUserMessages.h"
 
@@ -105,7 +108,7 @@ ImportPRCForm::ImportPRCForm(grapher::ImportPRCDlg& model, QWidget* parent)
   layout->addWidget(new QLabel(tr("1) Select variables representing interaction Time*Treatment:"), this), 0, 0, 1, 2);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setToolTip(tr("Available regression coefficients;select which to use to calculate PRC scores"));
-  for (const auto& entry : model_.GetEntries()) list_->addItem(platform::displayText(entry.text));
+  for (const auto& entry : model_.GetEntries()) list_->addItem(platform::displayRow(entry.text));
   layout->addWidget(list_, 1, 0, 1, 2);
   layout->addWidget(new QLabel(tr("2) Specify how many principal\ncurves to create:"), this), 2, 0);
   curves_->setValue(0);  // no count until the user gives one
@@ -214,8 +217,12 @@ void LogView::keyPressEvent(QKeyEvent* event) {
 
 std::pair<std::size_t, std::size_t> LogView::Selection() const {
   const QTextCursor cursor = textCursor();
-  return {log_->OffsetOfShown(static_cast<std::size_t>(cursor.selectionStart())),
-          log_->OffsetOfShown(static_cast<std::size_t>(cursor.selectionEnd()))};
+  // The marks that set names apart are the view's, not the log's.
+  const QString shown = toPlainText();
+  const auto letter = [&shown](int position) {
+    return static_cast<std::size_t>(platform::withoutIsolates(shown.left(position)).size());
+  };
+  return {log_->OffsetOfShown(letter(cursor.selectionStart())), log_->OffsetOfShown(letter(cursor.selectionEnd()))};
 }
 
 void LogView::Redisplay(int caret) {
@@ -268,14 +275,25 @@ void LogView::Append(const grapher::LogEntry& entry) {
   QTextBlockFormat block;
   block.setLeftMargin(12);        // following lines 180 twips in
   block.setTextIndent(-12);       // the first line at the margin
+  // Each line left to right, a name in a right-to-left script set apart from the numbers beside it.
+  block.setLayoutDirection(Qt::LeftToRight);
   QTextCursor cursor(document());
   cursor.movePosition(QTextCursor::End);
-  QString text = platform::displayText(entry.text);
+  QString text = platform::isolatingRightToLeft(platform::displayText(entry.text));
   const QStringList lines = text.split(QLatin1Char('\n'));
   for (int i = 0; i < lines.size(); ++i) {
     if (i > 0) cursor.insertBlock(block);
     if (i == 0) cursor.setBlockFormat(block);
-    cursor.insertText(lines[i], format);
+    // A letter the entry's face lacks in its style is shown in a font that holds it.
+    int at = 0;
+    for (const QTextLayout::FormatRange& range : draw::FallbackFormats(lines[i], format.font())) {
+      cursor.insertText(lines[i].mid(at, range.start - at), format);
+      QTextCharFormat fallback = format;
+      fallback.setFont(range.format.font(), QTextCharFormat::FontPropertiesAll);
+      cursor.insertText(lines[i].mid(range.start, range.length), fallback);
+      at = range.start + range.length;
+    }
+    cursor.insertText(lines[i].mid(at), format);
   }
 }
 

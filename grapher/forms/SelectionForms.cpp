@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DisplayText.h"
+#include "dialogs/IsolatedRuns.h"
 #include "forms/FormParts.h"
 #include "forms/PromptForms.h"
 #include "dialogs/PlainText.h"
@@ -29,7 +30,7 @@ using grapher::GroupsManager;
 void Fill(QListWidget* list, const std::vector<grapher::ObjectEntry>& entries) {
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(entries.size()));
-  for (const auto& e : entries) texts << platform::displayText(e.text);
+  for (const auto& e : entries) texts << platform::displayRow(e.text);
   list->setUpdatesEnabled(false);
   list->clear();
   list->addItems(texts);

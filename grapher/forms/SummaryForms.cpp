@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DisplayText.h"
+#include "dialogs/IsolatedRuns.h"
 #include "forms/Clipboard.h"
 #include "forms/FormParts.h"
 #include "project/numeric/FormatText.h"
@@ -143,7 +144,7 @@ LabelSummaryDialog::LabelSummaryDialog(const grapher::LabelVSummary& model, grap
   auto* valuesLayout = new QVBoxLayout(values);
   valuesLayout->addWidget(list_ = new QListWidget);
   list_->setToolTip("Here the labels are listed (unless too numerous)");
-  for (const std::string& line : model.Lines()) list_->addItem(platform::displayText(line));
+  for (const std::string& line : model.Lines()) list_->addItem(platform::displayRow(line));
   layout->addWidget(values);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
   buttons->button(QDialogButtonBox::Ok)->setToolTip("Close this box");
@@ -219,7 +220,7 @@ void SampleSummaryDialog::Fill(Part& part, const grapher::SamplePart& model) {
   part.count->setText(platform::displayText(model.count));
   part.caption->setText(platform::displayText(model.caption));
   part.list->clear();
-  for (const std::string& line : model.lines) part.list->addItem(platform::displayText(line));
+  for (const std::string& line : model.lines) part.list->addItem(platform::displayRow(line));
   part.list->setEnabled(model.listEnabled);
 }
 

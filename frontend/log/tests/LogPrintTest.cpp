@@ -5,7 +5,10 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <regex>
+#include <vector>
 
 #include "log/LogPreviewWindow.h"
 #include "log/LogPrintout.h"
@@ -99,6 +102,51 @@ TEST_F(LogPrintTest, APdfHoldsTheLettersOfEveryLine) {
   for (const char* line : {"\xc5\xbb\xc3\xb3\xc5\x82w.con : ", "\xc5\xbb\x61\x62\x61 \xce\xa3\xce\xbf \xd0\x96\xd0\xb0",
                            "H\xc3\xb6he Fl\xc3\xa4\x63he", "Cr\xc3\xa9pide"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << " in " << text.toStdString();
+}
+
+// A ranked table whose names are written right to left beside others: on paper each row's name
+// stands left of its numbers, the numbers in their order, each minus before its digits.
+TEST_F(LogPrintTest, RowsOfRightToLeftNamesPrintTheirCellsAndSignsInOrder) {
+  const std::vector<std::vector<std::string>> rows = {{"Poa", "-0.61", "0.381", "11"},
+                                                      {"\xd9\x86\xd8\xae\xd9\x8a\xd9\x84", "-0.62", "-382", "12"},
+                                                      {"\xd7\x90\xd7\x9c\xd7\x95\xd7\x9f", "0.13", "-1.53", "13"},
+                                                      {"\xd9\x86\xd8\xae\xd9\x8a\xd9\x84 \xd7\x90", "-2.4", "-0.54", "14"}};
+  std::string log;
+  for (const auto& row : rows) {
+    log += "  " + row[0];
+    for (std::size_t c = 1; c < row.size(); ++c) log += "   " + row[c];
+    log += "\r\n";
+  }
+  printer.setOutputFileName(folder.filePath("rows.pdf"));
+  LogPrintout printout("valley.con", log, 10, 0);
+  ASSERT_TRUE(printout.print(printer));
+  // pdftotext -bbox lists each word with its box in points.
+  struct Word {
+    double x, y;
+    std::string text;
+  };
+  std::vector<Word> words;
+  const std::string boxes = pdfText(folder.filePath("rows.pdf"), "-bbox");
+  const std::regex word(R"rx(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)rx");
+  for (auto m = std::sregex_iterator(boxes.begin(), boxes.end(), word); m != std::sregex_iterator(); ++m)
+    words.push_back({std::stod((*m)[1]), std::stod((*m)[2]), (*m)[3]});
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row[0]);
+    std::vector<const Word*> numbers;
+    for (std::size_t c = 1; c < row.size(); ++c) {
+      const auto found = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == row[c]; });
+      ASSERT_NE(found, words.end()) << row[c] << " as a word of " << boxes;
+      numbers.push_back(&*found);
+    }
+    for (std::size_t c = 1; c < numbers.size(); ++c) {
+      EXPECT_DOUBLE_EQ(numbers[c]->y, numbers[0]->y);
+      EXPECT_GT(numbers[c]->x, numbers[c - 1]->x) << numbers[c]->text;
+    }
+    const bool nameFirst = std::any_of(words.begin(), words.end(), [&](const Word& w) {
+      return w.y == numbers[0]->y && w.x < numbers[0]->x && w.text.find_first_of("0123456789") == std::string::npos;
+    });
+    EXPECT_TRUE(nameFirst) << "the name left of " << numbers[0]->text;
+  }
 }
 
 TEST_F(LogPrintTest, AnEmptyLogPrintsOnePage) {

@@ -5,9 +5,13 @@
 #include <QLineEdit>
 #include <QFontMetricsF>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <vector>
 
 #include "log/LogView.h"
 #include "log/tests/RecordingPrompts.h"
+#include "testing/TableRowOrder.h"
 
 namespace gradwin {
 namespace {
@@ -58,6 +62,52 @@ TEST(LogViewTest, ShowsEachLineAsWrittenAndSearchesAndKeepsTypedLetters) {
   view.moveCursor(QTextCursor::End);
   view.insertPlainText(QString::fromUtf8("\xc5\x81\xc4\x85ka\n"));
   EXPECT_TRUE(log.text().ends_with("\xc5\x81\xc4\x85ka\r\n"));
+}
+
+// A ranked table of names written right to left beside others: each row's cells and signs stay
+// left to right as shown, the search finds a name as typed and the text handed back is the log's.
+TEST(LogViewTest, RowsOfRightToLeftNamesKeepTheirCellsAndSignsInOrder) {
+  test::RecordingPrompts prompts;
+  LogDocument log(prompts, [] { return std::time_t{0}; }, LogOptions{});
+  LogView view(log, 14);
+  view.resize(600, 300);
+  view.show();
+  log.start();
+  const std::vector<std::vector<const char*>> rows = {{"Poa", "-0.60", "0.385", "12"},
+                                                      {"\xd9\x86\xd8\xae\xd9\x8a\xd9\x84", "-0.60", "-385", "7"},
+                                                      {"\xd7\x90\xd7\x9c\xd7\x95\xd7\x9f", "0.12", "-1.5", "3"},
+                                                      {"Care x", "-2", "0.5", "1"}};
+  std::string table;
+  for (const auto& row : rows) {
+    table += "  ";
+    for (const char* cell : row) table += std::string(cell) + "     ";
+    table += "\n";
+  }
+  log.appendEngineOutput(table);
+  const std::string before = log.text();
+  QApplication::processEvents();
+  for (const auto& row : rows) {
+    const QString first = QString::fromUtf8(row.front());
+    QTextBlock block = view.document()->begin();
+    while (block.isValid() && !block.text().contains(first)) block = block.next();
+    ASSERT_TRUE(block.isValid()) << row.front();
+    ASSERT_GT(block.layout()->lineCount(), 0);
+    std::vector<QString> cells;
+    for (const char* cell : row) cells.push_back(QString::fromUtf8(cell));
+    EXPECT_EQ(platformtest::rowOrderFault(block.layout()->lineAt(0), block.text(), cells), "");
+  }
+
+  view.find();
+  auto* search = view.findChild<QDialog*>();
+  ASSERT_NE(search, nullptr);
+  search->findChildren<QLineEdit*>().front()->setText(QString::fromUtf8("\xd7\x90\xd7\x9c\xd7\x95\xd7\x9f  "));
+  view.moveCursor(QTextCursor::Start);
+  ASSERT_TRUE(view.findNext());
+  EXPECT_EQ(QString(view.textCursor().selectedText()).remove(QChar(0x2069)), QString::fromUtf8("\xd7\x90\xd7\x9c\xd7\x95\xd7\x9f  "));
+  search->hide();
+  view.moveCursor(QTextCursor::End);
+  view.insertPlainText(QStringLiteral("typed\n"));
+  EXPECT_EQ(log.text(), before + "typed\r\n");
 }
 
 TEST(LogViewTest, MessagesScrollTheLastLinesToTheTop) {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "dialogs/DisplayText.h"
+#include "draw/qt/FallbackText.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "draw/PatternInk.h"
 
@@ -181,8 +182,8 @@ void PainterContext::Output(const DrawCommand& c) {
 void PainterContext::DrawText(const DrawCommand& c) {
   const QFont font = ToQFont(c.font, std::abs(GetMapping().ScaleY()));
   const QFontMetricsF m(font, painter_.device());
-  const QString text = platform::displayText(c.text);
-  const double width = m.horizontalAdvance(text);
+  const FallbackText text(platform::displayText(c.text), font, painter_.device());
+  const double width = text.Width();
   double x = 0;
   if ((c.textAlign & kAlignHorizontalMask) == kAlignRight) x = -width;
   if ((c.textAlign & kAlignHorizontalMask) == kAlignCenter) x = -width / 2;
@@ -195,9 +196,8 @@ void PainterContext::DrawText(const DrawCommand& c) {
   painter_.rotate(-c.font.escapement / 10.0);
   if (c.bkMode == kOpaque)
     painter_.fillRect(QRectF(x, baseline - m.ascent(), width, m.height()), ToQColor(c.bkColor));
-  painter_.setFont(font);
   painter_.setPen(ToQColor(c.textColor));
-  painter_.drawText(QPointF(x, baseline), text);
+  text.Draw(painter_, QPointF(x, baseline));
   painter_.restore();
 }
 

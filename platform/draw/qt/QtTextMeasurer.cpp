@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "dialogs/DisplayText.h"
+#include "draw/qt/FallbackText.h"
 
 namespace draw {
 
@@ -23,9 +24,10 @@ QFont ToQFont(const LogFont& font, double pixelsPerUnit) {
 }
 
 Size QtTextMeasurer::Extent(const LogFont& font, std::string_view text) const {
-  const QFontMetricsF m(ToQFont(font, 1.0));
-  const QString s = platform::displayText(std::string(text));
-  return {static_cast<int>(std::lround(m.horizontalAdvance(s))), static_cast<int>(std::lround(m.height()))};
+  const QFont f = ToQFont(font, 1.0);
+  const QFontMetricsF m(f);
+  const FallbackText laidOut(platform::displayText(std::string(text)), f);
+  return {static_cast<int>(std::lround(laidOut.Width())), static_cast<int>(std::lround(m.height()))};
 }
 
 TextMetrics QtTextMeasurer::Metrics(const LogFont& font) const {

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QString>
-#include <QTextLayout>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <memory>
 #include <random>
 #include <string>
@@ -17,7 +19,10 @@
 
 #include "app/views/GraphPrinting.h"
 #include "draw/RecordingContext.h"
+#include "draw/qt/FallbackText.h"
+#include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
+#include "forms/settings/InstalledFontFaces.h"
 #include "graph/export/IllustratorFile.h"
 #include "graph/export/Metafiles.h"
 #include "graph/export/tests/ExampleDiagrams.h"
@@ -204,17 +209,57 @@ std::vector<QString> WmfTexts(const std::string& wmf) {
   return texts;
 }
 
-// Whether the fonts of this machine have a glyph for each letter: a PDF can hold only what a
-// font draws.
-bool Drawable(const QString& text, const QFont& font) {
-  QTextLayout layout(text, font);
-  layout.beginLayout();
-  layout.createLine();
-  layout.endLayout();
-  for (const QGlyphRun& run : layout.glyphRuns())
-    for (quint32 glyph : run.glyphIndexes())
-      if (glyph == 0) return false;
-  return true;
+// Whether any installed font holds the letter, as fontconfig tells it.
+bool InstalledFontHolds(char32_t letter) {
+  static std::map<char32_t, bool> known;
+  const auto found = known.find(letter);
+  if (found != known.end()) return found->second;
+  char code[16];
+  std::snprintf(code, sizeof code, "%x", static_cast<unsigned>(letter));
+  return known[letter] = !Output(std::string("fc-list ':charset=") + code + "' family").empty();
+}
+
+// The letters of a text that no installed font holds: a PDF holds all others.
+QString Unheld(const QString& text) {
+  QString unheld;
+  for (const char32_t letter : text.toUcs4()) {
+    const QChar::Category category = QChar::category(letter);
+    if (category == QChar::Other_Format || category == QChar::Mark_NonSpacing || QChar::isSpace(letter)) continue;
+    if (!InstalledFontHolds(letter)) unheld += QString::fromUcs4(&letter, 1);
+  }
+  return unheld;
+}
+
+// The text as a PDF reader gives it back: compatibility forms as their letters, blanks and the
+// letters no font holds left out (pdftotext parts right-to-left words where their glyphs leave a
+// gap). The toolkit's PDF writer draws letters beyond the first 65,536 (emoji) but gives no text
+// for them: a picture shows them drawn.
+QString Comparable(QString text, const QString& unheld) {
+  text = text.normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
+  for (const char32_t letter : unheld.toUcs4()) text.remove(QString::fromUcs4(&letter, 1));
+  QString kept;
+  for (const char32_t letter : text.toUcs4())
+    if (letter <= 0xffff) kept += QString::fromUcs4(&letter, 1);
+  return kept;
+}
+
+// The pixels a text darkens, drawn in the font on a white picture.
+int Ink(const QString& text, const draw::LogFont& font) {
+  QImage image(900, 120, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    const draw::QtTextMeasurer measurer;
+    draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(image, false), measurer);
+    draw::LogFont sized = font;
+    sized.height = -60;
+    dc.SelectFont(sized);
+    dc.TextOut({10, 10}, text.toStdString());
+  }
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) != qRgb(255, 255, 255);
+  return ink;
 }
 
 class LabelLetters : public ::testing::Test {
@@ -223,7 +268,9 @@ class LabelLetters : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder); }
 
   // A page of labels, one a row from the top.
-  static std::unique_ptr<graph::GraphDoc> LabelPage(const std::vector<Name>& names) {
+  // A page of labels, each in its font, one a row from the top.
+  static std::unique_ptr<graph::GraphDoc> LabelPage(const std::vector<Name>& names,
+                                                    const std::vector<graph::ObjectAttributes>& fonts) {
     auto doc = std::make_unique<graph::GraphDoc>(graph::StubShell());
     doc->page.pageWidth = 2100;
     doc->page.pageHeight = 2970;
@@ -232,10 +279,24 @@ class LabelLetters : public ::testing::Test {
     doc->page.offsetX = doc->page.offsetY = 100;
     doc->AppendDiagram(graph::testing::EmptyDiagram(*doc, "Axis"));
     graph::CDiagram& diagram = *doc->Diagrams().front();
+    const float step = std::min(0.1f, 0.9f / static_cast<float>(names.size()));
     for (std::size_t row = 0; row < names.size(); ++row)
-      diagram.Root()->Add(std::make_unique<graph::CGrLabel>(&diagram, graph::Position(0.1f, 0.95f - 0.1f * static_cast<float>(row)),
-                                                            names[row].bytes, -1, graph::ObjectAttributes(), 0, 24, false));
+      diagram.Root()->Add(std::make_unique<graph::CGrLabel>(&diagram, graph::Position(0.1f, 0.95f - step * static_cast<float>(row)),
+                                                            names[row].bytes, -1, fonts[row], 0, 24, false));
     return doc;
+  }
+  static std::unique_ptr<graph::GraphDoc> LabelPage(const std::vector<Name>& names) {
+    return LabelPage(names, std::vector<graph::ObjectAttributes>(names.size()));
+  }
+  // The lines pdftotext reads from a print of the page, without blanks.
+  std::vector<QString> PrintedLines(graph::GraphDoc& doc, const std::string& options = "") {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(PathOf("g.pdf")));
+    EXPECT_TRUE(static_cast<bool>(PrintGraph(doc, printer)));
+    std::vector<QString> pdf = ReadLines(Output("pdftotext " + options + " '" + PathOf("g.pdf") + "' -"));
+    for (QString& line : pdf) line.remove(QLatin1Char(' '));
+    return pdf;
   }
   std::string PathOf(const char* file) const { return (folder / file).string(); }
   std::string Read(const char* file) const {
@@ -266,17 +327,11 @@ TEST_F(LabelLetters, NamesInEveryScriptReadBackAsWrittenOrNamedFromEveryFormat) 
     SCOPED_TRACE(all);
     const std::unique_ptr<graph::GraphDoc> doc = LabelPage(names);
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(PathOf("g.pdf")));
-    ASSERT_TRUE(static_cast<bool>(PrintGraph(*doc, printer)));
-    // pdftotext parts right-to-left words where their glyphs leave a gap: blanks are not compared.
-    std::vector<QString> pdf = ReadLines(Output("pdftotext '" + PathOf("g.pdf") + "' -"));
-    for (QString& line : pdf) line.remove(QLatin1Char(' '));
+    std::vector<QString> pdf = PrintedLines(*doc);
+    for (QString& line : pdf) line = Comparable(line, Unheld(line));
     for (const Name& n : names) {
-      if (!Drawable(n.letters, draw::ToQFont(graph::ObjectAttributes().font, 1.0))) continue;
       ++printed;
-      const QString expected = n.letters.normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
+      const QString expected = Comparable(n.letters, Unheld(n.letters));
       EXPECT_NE(std::find(pdf.begin(), pdf.end(), expected), pdf.end()) << n.bytes << " in the PDF";
     }
 
@@ -309,6 +364,69 @@ TEST_F(LabelLetters, NamesInEveryScriptReadBackAsWrittenOrNamedFromEveryFormat) 
       EXPECT_EQ(AsWrittenOrNamed(ai[i], names[i], aiNote), "") << names[i].bytes << " in the Illustrator file";
   }
   EXPECT_GT(printed, 0u);
+}
+
+// Names in every script, each in every face the font page offers, upright and italic, regular
+// and bold: a PDF print holds each letter some installed font holds, and the program's log names
+// every text with a letter none holds, with the letter.
+TEST_F(LabelLetters, NamesInEveryScriptArePrintedInEveryFaceAndStyleOrNamedInTheLog) {
+  if (std::system("command -v pdftotext fc-list > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext or fc-list is missing";
+  std::vector<std::string> notes;
+  draw::SetUndrawnLettersLog([&notes](const std::string& note) {
+    notes.push_back(note);
+    return true;
+  });
+  std::vector<Name> names;
+  for (const Script& script : Scripts()) {
+    if (script.latin1) continue;
+    const std::vector<std::string>& l = script.letters;
+    Name name{l[l.size() - 1] + l[l.size() - 2] + " " + l[l.size() - 3] + l[0], {}};
+    name.letters = QString::fromUtf8(name.bytes);
+    names.push_back(name);
+  }
+  // Scripts beside those of the data files' tests; Runic and Zanabazar Square, which few machines
+  // have a font for.
+  for (const char* other : {"\xd7\x90\xd7\x9c\xd7\x95\xd7\x9f", "\xe0\xb8\x9b\xe0\xb9\x88\xe0\xb8\xb2", "\xe0\xa4\xb5\xe0\xa4\xa8",
+                            "\xed\x92\x80\xeb\xb0\xad", "\xe1\x83\xa2\xe1\x83\xa7\xe1\x83\x94", "\xd5\xa1\xd5\xb6\xd5\xbf",
+                            "Poa \xe1\x9a\xa0\xe1\x9a\xa2", "Zan \xf0\x91\xa8\x80"})
+    names.push_back({other, QString::fromUtf8(other)});
+  for (const graph::FontFace& face : InstalledFontFaces())
+    for (int style = 0; style < 4; ++style) {
+      SCOPED_TRACE(face.name + (style % 2 ? " italic" : "") + (style / 2 ? " bold" : ""));
+      graph::ObjectAttributes attributes;
+      attributes.mask |= graph::kAttrFont;
+      attributes.font.SetFace(face.name);
+      attributes.font.italic = style % 2;
+      attributes.font.weight = style / 2 ? 700 : 400;
+      const std::unique_ptr<graph::GraphDoc> doc = LabelPage(names, std::vector<graph::ObjectAttributes>(names.size(), attributes));
+      const std::vector<QString> pdf = PrintedLines(*doc);
+      // A symbol face draws Greek letters from its own glyphs, which a PDF reader may read as the
+      // Latin letters of the same glyphs: names with Greek letters are not read back from it.
+      const bool symbols = std::any_of(face.scripts.begin(), face.scripts.end(), [](const graph::FontScript& s) { return s.charSet == 2; });
+      for (const Name& n : names) {
+        const QString unheld = Unheld(n.letters);
+        const QString expected = Comparable(n.letters, unheld);
+        const bool greek = std::any_of(n.letters.begin(), n.letters.end(), [](QChar c) { return c.script() == QChar::Script_Greek; });
+        const bool read = (symbols && greek) ||
+                          std::any_of(pdf.begin(), pdf.end(), [&](const QString& line) { return Comparable(line, unheld) == expected; });
+        EXPECT_TRUE(read) << n.bytes << " in the PDF";
+        QString inBasicPlane;
+        for (const char32_t letter : n.letters.toUcs4())
+          if (letter <= 0xffff) inBasicPlane += QString::fromUcs4(&letter, 1);
+        if (inBasicPlane.size() != n.letters.size() && unheld.isEmpty()) {
+          EXPECT_GT(Ink(n.letters, attributes.font), Ink(inBasicPlane, attributes.font)) << n.bytes << " drawn";
+        }
+        if (unheld.isEmpty()) continue;
+        const bool named = std::any_of(notes.begin(), notes.end(), [&](const std::string& note) {
+          if (note.find("\"" + n.bytes + "\"") == std::string::npos) return false;
+          for (const char32_t letter : unheld.toUcs4())
+            if (note.find(QString::fromUcs4(&letter, 1).toStdString()) == std::string::npos) return false;
+          return true;
+        });
+        EXPECT_TRUE(named) << n.bytes << " with its letters " << unheld.toStdString() << " in the log";
+      }
+    }
+  draw::SetUndrawnLettersLog(nullptr);
 }
 
 }  // namespace

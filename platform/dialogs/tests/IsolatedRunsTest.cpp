@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dialogs/IsolatedRuns.h"
+#include "fonts/FixedPitchFont.h"
+#include "testing/PropertyCases.h"
+#include "testing/QtTestApp.h"
+#include "testing/TableRowOrder.h"
+
+namespace {
+
+// Letters of the scripts names come in, right-to-left ones among them.
+const std::vector<QStringList>& Scripts() {
+  static const std::vector<QStringList> all = {
+      {"P", "o", "a", "C", "r", "e", "x"},
+      {QString::fromUtf8("ن"), QString::fromUtf8("خ"), QString::fromUtf8("ي"), QString::fromUtf8("ل"), QString::fromUtf8("ع")},
+      {QString::fromUtf8("א"), QString::fromUtf8("ל"), QString::fromUtf8("ו"), QString::fromUtf8("ן"), QString::fromUtf8("ש")},
+      {QString::fromUtf8("α"), QString::fromUtf8("λ"), QString::fromUtf8("Ж"), QString::fromUtf8("я")},
+      {QString::fromUtf8("草"), QString::fromUtf8("地"), QString::fromUtf8("山")},
+      {QString::fromUtf8("ن"), QString::fromUtf8("ي"), "a", "2", "."},
+  };
+  return all;
+}
+
+QString GeneratedName(std::mt19937& random) {
+  const QStringList& letters = Scripts()[random() % Scripts().size()];
+  QString name;
+  const std::size_t length = 1 + random() % 7;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (i > 1 && random() % 5 == 0 && !name.endsWith(QLatin1Char(' '))) name += QLatin1Char(' ');
+    name += letters[static_cast<qsizetype>(random() % letters.size())];
+  }
+  return name.trimmed();
+}
+
+QString GeneratedNumber(std::mt19937& random) {
+  const double value = static_cast<double>(static_cast<int>(random() % 20001) - 10000) / 1000.0;
+  return QString::number(value, 'f', random() % 4);
+}
+
+// Rows of a ranked table: names and numbers padded into columns, a single blank at the
+// narrowest between a name and a number.
+TEST(IsolatedRuns, TableRowsOfNamesInEveryScriptKeepTheirCellsAndSignsLeftToRight) {
+  platformtest::qtApp();
+  std::mt19937 random(129);
+  QFont font = platform::fixedPitchFont();
+  font.setPixelSize(14);
+  for (std::size_t c = 0; c < propertytest::propertyCases(300); ++c) {
+    std::vector<QString> cells;
+    QString row = QStringLiteral("  ");
+    bool lastIsName = false;
+    for (int k = 0; k < 6; ++k) {
+      const bool name = k == 0 || random() % 4 == 0;
+      const QString cell = name ? GeneratedName(random) : GeneratedNumber(random);
+      // Names with blanks inside stand apart from each other by a wider gap, as padded columns do.
+      if (k > 0) row += QString(static_cast<qsizetype>((name && lastIsName ? 2 : 1) + random() % 3), QLatin1Char(' '));
+      row += cell;
+      cells.push_back(cell);
+      lastIsName = name;
+    }
+    SCOPED_TRACE(row.toStdString());
+    const QString shown = platform::isolatingRightToLeft(row);
+    EXPECT_EQ(platform::withoutIsolates(shown), row);
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    EXPECT_EQ(platformtest::rowOrderFault(line, shown, cells), "");
+  }
+}
+
+TEST(IsolatedRuns, SetsApartOnlyStretchesOfRightToLeftWords) {
+  const QString fsi(QChar(0x2068)), pdi(QChar(0x2069));
+  const struct {
+    const char* text;
+    QString shown;
+  } cases[] = {
+      {"Poa  -0.60  0.385", QStringLiteral("Poa  -0.60  0.385")},
+      {"  نخيل  -0.60", "  " + fsi + QString::fromUtf8("نخيل") + pdi + "  -0.60"},
+      {"نخيل تمر -1", fsi + QString::fromUtf8("نخيل تمر") + pdi + " -1"},
+      {"Species نخيل is rare 12", fsi + QString::fromUtf8("Species نخيل is rare") + pdi + " 12"},
+      {"אלון\tx\n2 אלון", fsi + QString::fromUtf8("אלון") + pdi + "\tx\n2 " + fsi + QString::fromUtf8("אלון") + pdi},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::isolatingRightToLeft(QString::fromUtf8(c.text)), c.shown) << c.text;
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// A text laid out in one line with a fallback letter by letter. The toolkit merges fonts that
+// hold a letter its font lacks, but takes them in the font's style only, and none for a symbol
+// font: an italic name in Arabic would be drawn as nothing where the installed fonts have Arabic
+// upright only. Here each letter that is still not drawn goes to an installed font that holds
+// it, in the font's style where one does, else upright; the letters that no installed font holds
+// are named in the program's log, once for each text in a run of the program.
+
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QTextLayout>
+#include <functional>
+#include <string>
+
+class QPainter;
+class QPaintDevice;
+
+namespace draw {
+
+class FallbackText {
+ public:
+  // The device gives the resolution the font is laid out for; the screen's without one.
+  FallbackText(const QString& text, const QFont& font, QPaintDevice* device = nullptr);
+  FallbackText(const FallbackText&) = delete;
+  FallbackText& operator=(const FallbackText&) = delete;
+
+  // The advance of the whole text, trailing blanks included.
+  double Width() const;
+  // Draws the text left to right from the left end of its base line.
+  void Draw(QPainter& painter, QPointF baselineLeft) const;
+  // The letters no installed font holds, each once in the order of the text.
+  const QString& Undrawn() const { return undrawn_; }
+
+ private:
+  QTextLayout layout_;
+  QString undrawn_;
+};
+
+// The same fallback for a text a widget shows: the fonts of its letters that the font does not
+// draw, as formats over the text (none when the font draws every letter).
+QList<QTextLayout::FormatRange> FallbackFormats(const QString& text, const QFont& font);
+
+// The program's log for texts with letters no installed font holds: a log that takes a note
+// returns true; one that refuses it is asked again at the next drawing. Null for none.
+void SetUndrawnLettersLog(std::function<bool(const std::string& note)> log);
+
+// "No installed font holds the letters ... of the text "..."; they are left out of it."
+std::string UndrawnLettersNote(const QString& text, const QString& letters);
+
+}  // namespace draw
