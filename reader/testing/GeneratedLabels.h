@@ -13,6 +13,7 @@
 
 #include "format/CharacterBoundary.h"
 #include "testing/PropertyCases.h"
+#include "text/TextLetters.h"
 
 namespace readertest {
 
@@ -38,6 +39,11 @@ inline const std::vector<Script>& scripts() {
       {"Greek", {"\xce\x91", "\xce\xa3", "\xce\xa9"}, {"\xce\xb1", "\xce\xb2", "\xce\xb3", "\xce\xb5", "\xce\xbb", "\xce\xbf", "\xcf\x81", "\xcf\x89", "\xce\xac"}},
       {"Cyrillic", {"\xd0\x90", "\xd0\x96", "\xd0\xaf"}, {"\xd0\xb0", "\xd0\xb1", "\xd0\xb2", "\xd0\xb6", "\xd0\xbb", "\xd0\xbe", "\xd1\x80", "\xd1\x8f", "\xd1\x89"}},
       {"CJK", {"\xe8\x8d\x89", "\xe5\xb1\xb1"}, {"\xe5\x9c\xb0", "\xe6\xa4\x8d", "\xe7\x89\xa9", "\xe8\x8a\xb1", "\xe6\x9c\xa8", "\xe6\xb0\xb4"}},
+      {"Hangul", {"\xea\xb0\x80", "\xeb\x82\x98"}, {"\xeb\x8b\xa4", "\xeb\x9d\xbc", "\xeb\xa7\x88", "\xec\x82\xac", "\xec\x95\x84"}},
+      // Letters with a combining accent drawn over them ("Cre\u0301pide"): two characters a letter.
+      {"combining accents", {"E\xcc\x81", "C", "A\xcc\x8a"}, {"e\xcc\x81", "a\xcc\x88", "o\xcc\x83", "n", "r", "i"}},
+      // Pictures of two cells among letters of one ("Rose \U0001F339").
+      {"emoji", {"R", "\xf0\x9f\x8c\xbf"}, {"\xf0\x9f\x8c\xb8", "\xf0\x9f\x8d\x80", "o", "s", "e"}},
   };
   return all;
 }
@@ -78,27 +84,23 @@ inline std::string paddedToCharacters(const std::string& name) {
   return padded + std::string(8 - characters, ' ');
 }
 
-// The label's shadow in ASCII: an x for each of its characters but a blank, which stays. A table
-// lays it out in the same columns by characters as the label.
+// The label's shadow in ASCII: an x for each cell of its letters (two for a wide letter, none for
+// an accent drawn over the letter before), a blank for a blank. A table lays it out in the same
+// fixed-pitch columns as the label.
 inline std::string shadowOf(std::string_view label) {
   std::string shadow;
-  const auto starts = fmtio::characterStarts(label);
-  for (std::size_t at : *starts) shadow += label[at] == ' ' ? ' ' : 'x';
+  for (char32_t letter : platform::textLetters(label))
+    shadow += letter == ' ' ? std::string(" ") : std::string(platform::letterCells(letter), 'x');
   return shadow;
 }
 
-// The text with each letter and blank as an x: tables whose other characters (digits, signs,
-// separators) stand in the same columns by characters mask alike. Text that is no UTF-8 counts
-// its bytes.
+// The text with each cell of its letters and blanks as an x: tables whose other characters
+// (digits, signs, separators) stand in the same fixed-pitch columns mask alike.
 inline std::string columnMask(std::string_view text) {
-  std::vector<std::size_t> bytes(text.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = i;
-  const std::vector<std::size_t> starts = fmtio::characterStarts(text).value_or(bytes);
   std::string mask;
-  for (std::size_t at : starts) {
-    const char c = text[at];
-    const bool letter = (c & 0x80) != 0 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ';
-    mask += letter ? 'x' : c;
+  for (char32_t c : platform::textLetters(text)) {
+    const bool letter = c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ';
+    mask += letter ? std::string(platform::letterCells(c), 'x') : std::string(1, static_cast<char>(c));
   }
   return mask;
 }

@@ -1,7 +1,8 @@
 // Names in every script run through the console engine and read back from its SOL and print
 // files by every reader of them: the graphing program's SOL import and its reader of PRC reports,
 // the reader's solution-file form, and the front-end's reader of a forward selection. And the
-// print file and the screen line their columns up by characters as for ASCII names.
+// print file and the screen line their columns up by the cells of a fixed-pitch font (two for a
+// wide letter, none for an accent) as for ASCII names.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -191,7 +192,7 @@ TEST(OutputNames, GeneratedNamesReadBackFromTheSolAndPrintFilesByEveryReader) {
         EXPECT_EQ(v.name, trimmed(labels.variables.at(static_cast<std::size_t>(v.number) - 1))) << written.print;
     }
 
-    // The same run with ASCII names of the same letters and blanks: every line of the print file
+    // The same run with ASCII names of the same cells and blanks: every line of the print file
     // and of the screen has its other characters in the same columns.
     const Outputs ascii = run(folder, {shadows(labels.species), shadows(labels.samples), shadows(labels.variables)},
                               species, env, linear);
