@@ -39,18 +39,29 @@ inline const std::vector<Script>& scripts() {
       {"Greek", {"\xce\x91", "\xce\xa3", "\xce\xa9"}, {"\xce\xb1", "\xce\xb2", "\xce\xb3", "\xce\xb5", "\xce\xbb", "\xce\xbf", "\xcf\x81", "\xcf\x89", "\xce\xac"}},
       {"Cyrillic", {"\xd0\x90", "\xd0\x96", "\xd0\xaf"}, {"\xd0\xb0", "\xd0\xb1", "\xd0\xb2", "\xd0\xb6", "\xd0\xbb", "\xd0\xbe", "\xd1\x80", "\xd1\x8f", "\xd1\x89"}},
       {"CJK", {"\xe8\x8d\x89", "\xe5\xb1\xb1"}, {"\xe5\x9c\xb0", "\xe6\xa4\x8d", "\xe7\x89\xa9", "\xe8\x8a\xb1", "\xe6\x9c\xa8", "\xe6\xb0\xb4"}},
+  };
+  return all;
+}
+
+// Scripts of letters that take other than one cell of a fixed-pitch line: two (Hangul, emoji)
+// or none (a combining accent drawn over the letter before it).
+inline const std::vector<Script>& cellScripts() {
+  static const std::vector<Script> all = {
       {"Hangul", {"\xea\xb0\x80", "\xeb\x82\x98"}, {"\xeb\x8b\xa4", "\xeb\x9d\xbc", "\xeb\xa7\x88", "\xec\x82\xac", "\xec\x95\x84"}},
       // Letters with a combining accent drawn over them ("Cre\u0301pide"): two characters a letter.
       {"combining accents", {"E\xcc\x81", "C", "A\xcc\x8a"}, {"e\xcc\x81", "a\xcc\x88", "o\xcc\x83", "n", "r", "i"}},
-      // Pictures of two cells among letters of one ("Rose \U0001F339").
+      // Pictures of two cells among letters of one.
       {"emoji", {"R", "\xf0\x9f\x8c\xbf"}, {"\xf0\x9f\x8c\xb8", "\xf0\x9f\x8d\x80", "o", "s", "e"}},
   };
   return all;
 }
 
-// A name of 1 to 14 characters in one script, now and then of two words ("Poa prat").
+// A name of 1 to 14 characters in one script of either list, now and then of two words ("Poa
+// prat").
 inline std::string generatedName(std::mt19937& random) {
-  const Script& script = scripts()[random() % scripts().size()];
+  const std::size_t drawn = random() % (scripts().size() + cellScripts().size());
+  const Script& script =
+      drawn < scripts().size() ? scripts()[drawn] : cellScripts()[drawn - scripts().size()];
   const std::size_t length = 1 + random() % 14;
   std::string name = script.upper[random() % script.upper.size()];
   for (std::size_t i = 1; i < length; ++i)
