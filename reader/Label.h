@@ -27,8 +27,9 @@ struct Label {
     s.erase(s.find_last_not_of(' ') + 1);
     return s;
   }
-  // As tables show it to people (screen, print file): padded to 8 characters, so that the
-  // columns after it line up where UTF-8 letters take several bytes.
+  // As tables show it to people (screen, print file): padded to 8 cells of a fixed-pitch font,
+  // so that the columns after it line up where its letters take several bytes, two cells (a
+  // wide letter) or none (an accent).
   std::string shown() const { return fmtio::padToColumns(text(), chars.size()); }
 
   // The two halves in 9 columns with a blank between them, as the SOL file writes a species'
@@ -57,7 +58,7 @@ struct Label {
     std::copy_n(s.begin(), l.chars.size(), l.chars.begin());
     return l;
   }
-  // halvesApart() as tables show it to people: 9 characters.
+  // halvesApart() as tables show it to people: 9 cells.
   std::string shownHalvesApart() const { return fmtio::padToColumns(halvesApart(), chars.size() + 1); }
   bool operator==(const Label&) const = default;
 };

@@ -154,7 +154,7 @@ void placeLine(const LabelLine& line, bool byCharacters, const LabelBlock& block
   // them: a name longer than its label would have pushed text past it, and a tab in it is a
   // character of a label; in any other line tabs part the labels.
   const bool past = text.find_first_not_of(" \t", fields[count]) != std::string_view::npos;
-  const bool fills = (byCharacters ? fmtio::shownColumns(text) : text.size()) >= count * kLabelWidth;
+  const bool fills = (byCharacters ? fmtio::characterCount(text) : text.size()) >= count * kLabelWidth;
   if (past) notes.linesPastLabels.push_back(line.number);
   else if (!fills) append(notes.longNames, longNames);
   if ((past || !fills) && tabBeforeText(text)) notes.tabLines.push_back(line.number);

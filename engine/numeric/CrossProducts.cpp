@@ -78,7 +78,7 @@ void prtCor(std::ostream& out, bool screen, std::span<const double> r, int k, st
       << '\n';
   if (!screen) out << " \n";
   const std::string sep(1, separator);
-  // Labels as shown, 8 characters each, so that the columns line up.
+  // Labels as shown, 8 cells each, so that the columns line up.
   const fmtio::Format screenRow = fmtio::Format::compile("(1X,A,7F9.2)");
   const fmtio::Format fileRow = fmtio::Format::compile("(1X,A,8(A,F8.4))");
   const fmtio::Format screenLabels = fmtio::Format::compile("(/9X,7(1X,A)/)");

@@ -30,10 +30,10 @@ std::string rankedRow(const ScoreTable& table, const IntegerTable& integers,
   static const fmtio::Format kSplit = fmtio::Format::compile("(1X,'!',I5,1X,A,I5)");
   static const fmtio::Format kWhole = fmtio::Format::compile("(1X,'!',I5,2X,A,I5)");
   const fmtio::Format& format = splitsLabel(table.style) ? kSplit : kWhole;
-  std::string line = rowStart(table.style, table.rows[i], integers.scores[i], LabelColumns::Characters);
+  std::string line = rowStart(table.style, table.rows[i], integers.scores[i], LabelColumns::Cells);
   for (std::size_t k = 0; k < 4; ++k) {
     const std::size_t r = ranked[k][i];
-    const std::string label = rowLabel(table.style, table.rows[r].label, LabelColumns::Characters);
+    const std::string label = rowLabel(table.style, table.rows[r].label, LabelColumns::Cells);
     const fmtio::OutItem items[] = {static_cast<long long>(table.rows[r].number), label, integers.scores[r][k]};
     line += record(format, items);
   }

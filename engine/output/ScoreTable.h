@@ -74,8 +74,8 @@ inline bool hasExtraColumns(TableStyle style) { return style == TableStyle::Spec
 inline bool splitsLabel(TableStyle style) { return style == TableStyle::Species || style == TableStyle::SplitLabel; }
 
 // Who reads a table's labels: readers of the SOL file take them by byte column; people read the
-// screen and the print file, where UTF-8 letters of several bytes show as one character each.
-enum class LabelColumns { Bytes, Characters };
+// screen and the print file in a fixed-pitch font, where each letter takes its cells (Label::shown).
+enum class LabelColumns { Bytes, Cells };
 
 // A row's label as a compact or print-file row lays it out: halves apart (9 columns) or whole (8).
 inline std::string rowLabel(TableStyle style, const datafile::Label& label, LabelColumns columns) {

@@ -10,7 +10,7 @@ namespace engine {
 std::string screenSection(const ScoreTable& table, const TableContext& context, const IntegerTable& integers) {
   std::string text = " \n" + fmtio::write("(1X,A79)", {fixedText(table.title, kTitleLength)}) + compactHeading(table) +
                      compactSummary(table);
-  for (std::size_t i = 0; i < table.rows.size(); ++i) text += compactRow(table, integers, i, LabelColumns::Characters);
+  for (std::size_t i = 0; i < table.rows.size(); ++i) text += compactRow(table, integers, i, LabelColumns::Cells);
   if (writesCentroid(table, context)) text += compactCentroid(integers);
   return text + fmtio::write("(6X,'Multiplier',A6)", {multiplierText(integers)});
 }

@@ -1,6 +1,7 @@
 // Labels of names in every script in the result tables: the SOL file keeps the byte columns that
 // its readers take, with every letter whole, and the screen and the print file line their columns
-// up by characters, as the same tables of ASCII labels.
+// up by the cells of a fixed-pitch font (two for a wide letter, none for an accent), as the same
+// tables of ASCII labels.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -114,9 +115,9 @@ TEST(TableLabels, TheReaderTakesGeneratedSampleLabelsBackFromEitherLayout) {
     }
 }
 
-// The correlation matrix's rows and column heads line up by characters, on the screen and in the
+// The correlation matrix's rows and column heads line up by cells, on the screen and in the
 // print file.
-TEST(TableLabels, CorrelationTablesLineUpByCharacters) {
+TEST(TableLabels, CorrelationTablesLineUpByCells) {
   std::mt19937 random(1203);
   for (std::size_t c = 0; c < readertest::propertyCases(40); ++c) {
     const int k = 2 + static_cast<int>(random() % 12);

@@ -21,8 +21,8 @@ bool weighted(const std::vector<ItemWeight>& weights, int item) {
 std::string itemLabel(int item, const std::string& name) {
   char number[16];
   std::snprintf(number, sizeof number, "[%3i] ", item + 1);
-  // Eight places of the fixed-pitch list, counted in letters: a letter of several bytes is
-  // neither cut nor takes more than its place.
+  // Eight cells of the fixed-pitch list, counted by letters: a letter of several bytes is not
+  // cut, a wide one takes two cells and an accent none.
   const std::string label = platform::firstColumns(name, 8);
   return number + std::string(8 - platform::textColumns(label), ' ') + label;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The programs' texts are bytes shown by the one rule of text/TextLetters.h (a line of valid
-// UTF-8 as its letters, any other line as Latin-1), with "\r\n" or "\n" as line ends; what the
-// user types is kept as UTF-8. Paths are the file system's bytes.
+// The programs' texts are bytes shown by the one rule of text/TextLetters.h (each valid UTF-8
+// sequence as its letter, each other byte as Latin-1), with "\r\n" or "\n" as line ends; what
+// the user types is kept as UTF-8. Paths are the file system's bytes.
 #include <QString>
 #include <string>
 

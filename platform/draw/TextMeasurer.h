@@ -15,8 +15,9 @@ class TextMeasurer {
   virtual TextMetrics Metrics(const LogFont& font) const = 0;
 };
 
-// A measurer with fixed proportions: every letter is three quarters of the character height
-// wide (an accent drawn over a letter takes no width), the ascent is four fifths of it. Tests and layout checks use it for exact numbers.
+// A measurer with fixed proportions: every cell of a fixed-pitch line is three quarters of the
+// character height wide (a wide letter takes two, an accent drawn over a letter none), the
+// ascent is four fifths of it. Tests and layout checks use it for exact numbers.
 class FixedTextMeasurer final : public TextMeasurer {
  public:
   Size Extent(const LogFont& font, std::string_view text) const override;

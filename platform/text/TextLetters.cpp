@@ -30,53 +30,39 @@ std::optional<std::pair<char32_t, std::size_t>> utf8At(std::string_view text, st
   return std::pair{value, length};
 }
 
-// Where each letter of one line begins, by byte, with a past-the-end entry; the letters too when
-// asked for.
-std::vector<std::size_t> lineLetters(std::string_view line, std::u32string* letters) {
-  std::vector<std::size_t> starts;
-  std::u32string decoded;
-  bool utf8 = true;
-  for (std::size_t at = 0; at < line.size();) {
-    const auto character = utf8At(line, at);
-    if (!character) {
-      utf8 = false;
-      break;
-    }
-    starts.push_back(at);
-    decoded += character->first;
-    at += character->second;
+// Calls each(at, length, letter) for the letters of the text in turn, until it returns false: a
+// valid UTF-8 sequence is one letter, and so is each byte that begins none (Latin-1).
+template <typename EachLetter>
+void forEachLetter(std::string_view bytes, EachLetter each) {
+  for (std::size_t at = 0; at < bytes.size();) {
+    const auto character = utf8At(bytes, at);
+    const std::size_t length = character ? character->second : 1;
+    if (!each(at, length, character ? character->first : char32_t{static_cast<unsigned char>(bytes[at])})) return;
+    at += length;
   }
-  if (!utf8) {
-    starts.clear();
-    decoded.clear();
-    for (std::size_t at = 0; at < line.size(); ++at) {
-      starts.push_back(at);
-      decoded += static_cast<char32_t>(static_cast<unsigned char>(line[at]));
-    }
-  }
-  starts.push_back(line.size());
-  if (letters) *letters += decoded;
-  return starts;
 }
 
-template <typename EachLine>
-void forEachLine(std::string_view bytes, EachLine each) {
-  std::size_t from = 0;
-  while (from < bytes.size()) {
-    const std::size_t end = bytes.find('\n', from);
-    const std::size_t to = end == std::string_view::npos ? bytes.size() : end + 1;
-    if (!each(from, bytes.substr(from, to - from))) return;
-    from = to;
-  }
+struct Range {
+  char32_t first, last;
+};
+
+template <std::size_t N>
+bool inRanges(char32_t c, const Range (&ranges)[N]) {
+  for (const Range& r : ranges)
+    if (c >= r.first && c <= r.last) return true;
+  return false;
 }
+
+// The cells a letter of a line takes; a line end none.
+std::size_t cellsInLine(char32_t letter) { return letter == '\r' || letter == '\n' ? 0 : letterCells(letter); }
 
 }  // namespace
 
 std::u32string textLetters(std::string_view bytes) {
   std::u32string letters;
   letters.reserve(bytes.size());
-  forEachLine(bytes, [&](std::size_t, std::string_view line) {
-    lineLetters(line, &letters);
+  forEachLetter(bytes, [&](std::size_t, std::size_t, char32_t letter) {
+    letters += letter;
     return true;
   });
   return letters;
@@ -84,9 +70,8 @@ std::u32string textLetters(std::string_view bytes) {
 
 std::vector<std::size_t> letterStarts(std::string_view bytes) {
   std::vector<std::size_t> starts;
-  forEachLine(bytes, [&](std::size_t from, std::string_view line) {
-    const std::vector<std::size_t> inLine = lineLetters(line, nullptr);
-    for (std::size_t i = 0; i + 1 < inLine.size(); ++i) starts.push_back(from + inLine[i]);
+  forEachLetter(bytes, [&](std::size_t at, std::size_t, char32_t) {
+    starts.push_back(at);
     return true;
   });
   starts.push_back(bytes.size());
@@ -117,41 +102,57 @@ std::string utf8Of(std::u32string_view letters) {
 }
 
 bool isCombiningLetter(char32_t c) {
-  struct Range {
-    char32_t first, last;
-  };
   // Combining diacritical marks of the Latin, Greek, Cyrillic, Hebrew and Arabic scripts and the
-  // general ones, the zero-width joiners and the variation selectors.
+  // general ones, the vowels and finals of Hangul written letter by letter, the zero-width
+  // spaces, joiners and direction marks, the variation selectors and the emoji skin tones.
   static constexpr Range kRanges[] = {
       {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2},
       {0x05C4, 0x05C5}, {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670},
-      {0x06D6, 0x06DC}, {0x06DF, 0x06E4}, {0x06E7, 0x06E8}, {0x06EA, 0x06ED}, {0x1AB0, 0x1AFF},
-      {0x1DC0, 0x1DFF}, {0x200B, 0x200D}, {0x20D0, 0x20FF}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F},
-      {0x1F3FB, 0x1F3FF}, {0xE0100, 0xE01EF}};
-  for (const Range& r : kRanges)
-    if (c >= r.first && c <= r.last) return true;
-  return false;
+      {0x06D6, 0x06DC}, {0x06DF, 0x06E4}, {0x06E7, 0x06E8}, {0x06EA, 0x06ED}, {0x1160, 0x11FF},
+      {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x2064},
+      {0x2066, 0x2069}, {0x20D0, 0x20FF}, {0x3099, 0x309A}, {0xD7B0, 0xD7FF}, {0xFE00, 0xFE0F},
+      {0xFE20, 0xFE2F}, {0xFEFF, 0xFEFF}, {0x1F3FB, 0x1F3FF}, {0xE0100, 0xE01EF}};
+  return inRanges(c, kRanges);
+}
+
+std::size_t letterCells(char32_t c) {
+  if (isCombiningLetter(c)) return 0;
+  // The East Asian wide and full-width letters: Hangul, the CJK ideographs, kana and their
+  // punctuation, the full-width forms, and the emoji shown as pictures.
+  static constexpr Range kWide[] = {
+      {0x1100, 0x115F},   {0x231A, 0x231B},   {0x2329, 0x232A},   {0x23E9, 0x23EC},   {0x23F0, 0x23F0},
+      {0x23F3, 0x23F3},   {0x25FD, 0x25FE},   {0x2614, 0x2615},   {0x2648, 0x2653},   {0x267F, 0x267F},
+      {0x2693, 0x2693},   {0x26A1, 0x26A1},   {0x26AA, 0x26AB},   {0x26BD, 0x26BE},   {0x26C4, 0x26C5},
+      {0x26CE, 0x26CE},   {0x26D4, 0x26D4},   {0x26EA, 0x26EA},   {0x26F2, 0x26F3},   {0x26F5, 0x26F5},
+      {0x26FA, 0x26FA},   {0x26FD, 0x26FD},   {0x2705, 0x2705},   {0x270A, 0x270B},   {0x2728, 0x2728},
+      {0x274C, 0x274C},   {0x274E, 0x274E},   {0x2753, 0x2755},   {0x2757, 0x2757},   {0x2795, 0x2797},
+      {0x27B0, 0x27B0},   {0x27BF, 0x27BF},   {0x2B1B, 0x2B1C},   {0x2B50, 0x2B50},   {0x2B55, 0x2B55},
+      {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},   {0xA000, 0xA4CF},
+      {0xA960, 0xA97F},   {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE10, 0xFE19},   {0xFE30, 0xFE6F},
+      {0xFF00, 0xFF60},   {0xFFE0, 0xFFE6},   {0x16FE0, 0x16FE4}, {0x17000, 0x18CFF}, {0x1B000, 0x1B2FF},
+      {0x1F004, 0x1F004}, {0x1F0CF, 0x1F0CF}, {0x1F18E, 0x1F18E}, {0x1F191, 0x1F19A}, {0x1F200, 0x1F265},
+      {0x1F300, 0x1F64F}, {0x1F680, 0x1F6FF}, {0x1F7E0, 0x1F7EB}, {0x1F90C, 0x1F9FF}, {0x1FA70, 0x1FAFF},
+      {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD}};
+  return inRanges(c, kWide) ? 2 : 1;
 }
 
 std::size_t textColumns(std::string_view bytes) {
   std::size_t columns = 0;
-  for (char32_t c : textLetters(bytes))
-    if (!isCombiningLetter(c) && c != '\r' && c != '\n') ++columns;
+  forEachLetter(bytes, [&](std::size_t, std::size_t, char32_t letter) {
+    columns += cellsInLine(letter);
+    return true;
+  });
   return columns;
 }
 
 std::string firstColumns(std::string_view bytes, std::size_t columns) {
   std::size_t taken = 0;
   std::size_t cut = 0;
-  forEachLine(bytes, [&](std::size_t from, std::string_view line) {
-    std::u32string letters;
-    const std::vector<std::size_t> starts = lineLetters(line, &letters);
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-      const bool own = !isCombiningLetter(letters[i]) && letters[i] != '\r' && letters[i] != '\n';
-      if (own && taken == columns) return false;
-      if (own) ++taken;
-      cut = from + starts[i + 1];
-    }
+  forEachLetter(bytes, [&](std::size_t at, std::size_t length, char32_t letter) {
+    const std::size_t cells = cellsInLine(letter);
+    if (cells > 0 && taken + cells > columns) return false;
+    taken += cells;
+    cut = at + length;
     return true;
   });
   return std::string(bytes.substr(0, cut));

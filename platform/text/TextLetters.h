@@ -1,9 +1,10 @@
 #pragma once
-// The letters that the bytes of a text stand for, by the one rule of every program: a line that
-// is valid UTF-8 holds its characters, any other line (an older file's Latin-1) one letter a
-// byte. Each line is taken by itself, so that a log or a print file that gathers the texts of
-// several files shows each as it was written. Toolkit-free: what is shown, measured, printed and
-// exported reads text through it.
+// The letters that the bytes of a text stand for, by the one rule of every program: each valid
+// UTF-8 sequence is its character, and each byte that is part of none is a letter of Latin-1 (an
+// older file's text). The rule holds byte run by byte run, so that a line that gathers the names
+// of several files (a log, a print file, a model's terms) shows each name as it was written,
+// whatever its neighbours. Toolkit-free: what is shown, measured, printed and exported reads text
+// through it.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,13 +17,17 @@ std::u32string textLetters(std::string_view bytes);
 std::vector<std::size_t> letterStarts(std::string_view bytes);
 std::string utf8Of(std::u32string_view letters);
 
-// A letter drawn over the one before it (a combining accent, a joiner, a variant selector),
-// which takes no place of its own.
+// A letter drawn over the one before it (a combining accent, a joiner, a variant selector), or
+// a mark of no width, which takes no place of its own.
 bool isCombiningLetter(char32_t letter);
-// The places the text takes in a fixed-pitch line: its letters but the combining ones.
+// The cells a letter takes in a fixed-pitch line: none for one drawn over another, two for a
+// wide letter (the East Asian wide and full-width ones, most emoji), one for any other.
+std::size_t letterCells(char32_t letter);
+// The cells the text takes in a fixed-pitch line (line ends take none).
 std::size_t textColumns(std::string_view bytes);
-// The start of the text that takes at most `columns` places, cut between letters (a combining
-// letter stays with the one it is drawn over); the bytes are kept as they are.
+// The start of the text that takes at most `columns` cells, cut between letters (a combining
+// letter stays with the one it is drawn over, a wide letter that would pass the last cell is
+// left out); the bytes are kept as they are.
 std::string firstColumns(std::string_view bytes, std::size_t columns);
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/TextLetters.h"
+
 namespace fmtio {
 
 // A byte that continues a character begun by an earlier byte.
@@ -50,15 +52,20 @@ inline std::optional<std::vector<std::size_t>> characterStarts(std::string_view 
   return starts;
 }
 
-// How many columns the text takes where it is shown: a column a character of UTF-8 text, and a
-// column a byte of other text, which is shown as Latin-1.
-inline std::size_t shownColumns(std::string_view text) {
+// How many characters the text holds: one a character of UTF-8 text, and one a byte of other
+// text. Tools that pad a data file's labels by characters count them so.
+inline std::size_t characterCount(std::string_view text) {
   const auto starts = characterStarts(text);
   return starts ? starts->size() : text.size();
 }
 
+// How many columns the text takes where it is shown in a fixed-pitch font: the cells of its
+// letters, by the one rule of every program (two for a wide letter, none for an accent drawn
+// over the letter before it, one for a byte that is no UTF-8, shown as Latin-1).
+inline std::size_t shownColumns(std::string_view text) { return platform::textColumns(text); }
+
 // The text with the blanks after it that make it `columns` columns wide where it is shown, so
-// that what follows it lines up by characters; text as wide or wider is left as it is.
+// that what follows it lines up by cells; text as wide or wider is left as it is.
 inline std::string padToColumns(std::string_view text, std::size_t columns) {
   std::string padded(text);
   if (const std::size_t shown = shownColumns(text); shown < columns) padded.append(columns - shown, ' ');

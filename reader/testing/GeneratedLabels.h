@@ -13,6 +13,7 @@
 
 #include "format/CharacterBoundary.h"
 #include "testing/PropertyCases.h"
+#include "text/TextLetters.h"
 
 namespace readertest {
 
@@ -42,9 +43,25 @@ inline const std::vector<Script>& scripts() {
   return all;
 }
 
-// A name of 1 to 14 characters in one script, now and then of two words ("Poa prat").
+// Scripts of letters that take other than one cell of a fixed-pitch line: two (Hangul, emoji)
+// or none (a combining accent drawn over the letter before it).
+inline const std::vector<Script>& cellScripts() {
+  static const std::vector<Script> all = {
+      {"Hangul", {"\xea\xb0\x80", "\xeb\x82\x98"}, {"\xeb\x8b\xa4", "\xeb\x9d\xbc", "\xeb\xa7\x88", "\xec\x82\xac", "\xec\x95\x84"}},
+      // Letters with a combining accent drawn over them ("Cre\u0301pide"): two characters a letter.
+      {"combining accents", {"E\xcc\x81", "C", "A\xcc\x8a"}, {"e\xcc\x81", "a\xcc\x88", "o\xcc\x83", "n", "r", "i"}},
+      // Pictures of two cells among letters of one.
+      {"emoji", {"R", "\xf0\x9f\x8c\xbf"}, {"\xf0\x9f\x8c\xb8", "\xf0\x9f\x8d\x80", "o", "s", "e"}},
+  };
+  return all;
+}
+
+// A name of 1 to 14 characters in one script of either list, now and then of two words ("Poa
+// prat").
 inline std::string generatedName(std::mt19937& random) {
-  const Script& script = scripts()[random() % scripts().size()];
+  const std::size_t drawn = random() % (scripts().size() + cellScripts().size());
+  const Script& script =
+      drawn < scripts().size() ? scripts()[drawn] : cellScripts()[drawn - scripts().size()];
   const std::size_t length = 1 + random() % 14;
   std::string name = script.upper[random() % script.upper.size()];
   for (std::size_t i = 1; i < length; ++i)
@@ -78,27 +95,23 @@ inline std::string paddedToCharacters(const std::string& name) {
   return padded + std::string(8 - characters, ' ');
 }
 
-// The label's shadow in ASCII: an x for each of its characters but a blank, which stays. A table
-// lays it out in the same columns by characters as the label.
+// The label's shadow in ASCII: an x for each cell of its letters (two for a wide letter, none for
+// an accent drawn over the letter before), a blank for a blank. A table lays it out in the same
+// fixed-pitch columns as the label.
 inline std::string shadowOf(std::string_view label) {
   std::string shadow;
-  const auto starts = fmtio::characterStarts(label);
-  for (std::size_t at : *starts) shadow += label[at] == ' ' ? ' ' : 'x';
+  for (char32_t letter : platform::textLetters(label))
+    shadow += letter == ' ' ? std::string(" ") : std::string(platform::letterCells(letter), 'x');
   return shadow;
 }
 
-// The text with each letter and blank as an x: tables whose other characters (digits, signs,
-// separators) stand in the same columns by characters mask alike. Text that is no UTF-8 counts
-// its bytes.
+// The text with each cell of its letters and blanks as an x: tables whose other characters
+// (digits, signs, separators) stand in the same fixed-pitch columns mask alike.
 inline std::string columnMask(std::string_view text) {
-  std::vector<std::size_t> bytes(text.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = i;
-  const std::vector<std::size_t> starts = fmtio::characterStarts(text).value_or(bytes);
   std::string mask;
-  for (std::size_t at : starts) {
-    const char c = text[at];
-    const bool letter = (c & 0x80) != 0 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ';
-    mask += letter ? 'x' : c;
+  for (char32_t c : platform::textLetters(text)) {
+    const bool letter = c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ';
+    mask += letter ? std::string(platform::letterCells(c), 'x') : std::string(1, static_cast<char>(c));
   }
   return mask;
 }

@@ -3,11 +3,16 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "testing/GeneratedLabels.h"
 #include "testing/ReaderVerdicts.h"
 #include "tests/TempFile.h"
 
@@ -162,6 +167,53 @@ TEST(Gradread, ControlCharactersOfTheFileAreShownEscaped) {
   EXPECT_NE(o.output.find("Title:     \\x1b]0;TITLE\\x07\\x1b[31mRED\\x1b[0m valley\n"), std::string::npos) << o.output;
   EXPECT_NE(o.output.find("  \\x1b[2JClr \n"), std::string::npos) << o.output;
   EXPECT_EQ(o.output.find_first_of("\x1b\x07"), std::string::npos) << o.output;
+}
+
+// A full-format file of three variables and the samples, its labels 8 bytes each, ten a line.
+std::string labelledFile(const std::string& name, const std::vector<std::string>& variables,
+                         const std::vector<std::string>& samples) {
+  std::string text = "names\n(I5,3F5.0)\n3\n";
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    char row[96];
+    std::snprintf(row, sizeof row, "%5zu%5zu%5zu%5zu\n", i + 1, i % 7, i % 3, i % 5);
+    text += row;
+  }
+  text += "    0\n";
+  for (const std::vector<std::string>* labels : {&variables, &samples})
+    for (std::size_t i = 0; i < labels->size(); ++i)
+      text += (*labels)[i] + (i % 10 == 9 || i + 1 == labels->size() ? "\n" : "");
+  return testfiles::write(name, text);
+}
+
+// The listing from its "Variables:" line on, line by line, each as the cells of a fixed-pitch
+// terminal mask it.
+std::vector<std::string> listingMasks(const std::string& output) {
+  std::vector<std::string> masks;
+  std::istringstream in(output.substr(std::min(output.find("Variables:"), output.size())));
+  for (std::string line; std::getline(in, line);) masks.push_back(readertest::columnMask(line));
+  return masks;
+}
+
+// Labels in every script (wide letters, accents drawn over a letter) take the same cells in the
+// listing as labels of ASCII letters in their place: the columns after them line up.
+TEST(Gradread, TheListingLinesUpLabelsOfEveryScriptByCells) {
+  std::mt19937 random(1292);
+  for (std::size_t c = 0; c < readertest::propertyCases(10); ++c) {
+    std::vector<std::string> variables, samples, variableShadows, sampleShadows;
+    for (const std::string& name : readertest::generatedNames(random, 3)) {
+      variables.push_back(readertest::labelOf(name));
+      variableShadows.push_back(readertest::labelOf(readertest::shadowOf(variables.back())));
+    }
+    for (const std::string& name : readertest::generatedNames(random, 4 + random() % 9)) {
+      samples.push_back(readertest::labelOf(name));
+      sampleShadows.push_back(readertest::labelOf(readertest::shadowOf(samples.back())));
+    }
+    const Outcome o = gradread(labelledFile("names.dta", variables, samples));
+    const Outcome ascii = gradread(labelledFile("shadows.dta", variableShadows, sampleShadows));
+    ASSERT_EQ(o.status, 0) << o.output;
+    ASSERT_EQ(ascii.status, 0) << ascii.output;
+    EXPECT_EQ(listingMasks(o.output), listingMasks(ascii.output)) << o.output;
+  }
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(LabelLayout, HalvesApartCutNoLetterAndReadBack) {
 }
 
 // Labels of names in every script: apart in halves they stay valid UTF-8 in their 9 bytes and read
-// back as written; shown, they take 8 characters, and 9 apart in halves.
+// back as written; shown, they take 8 cells, and 9 apart in halves.
 TEST(LabelLayout, GeneratedLabelsKeepTheirLettersAndColumns) {
   std::mt19937 random(120);
   for (std::size_t c = 0; c < readertest::propertyCases(2000); ++c) {
@@ -56,11 +56,21 @@ TEST(LabelLayout, GeneratedLabelsKeepTheirLettersAndColumns) {
   }
 }
 
-// Text padded to columns as shown: characters of UTF-8, bytes of any other.
+// Text padded to the cells of a fixed-pitch font: a wide letter takes two, an accent drawn over
+// a letter none, a byte of no UTF-8 (Latin-1) one.
 TEST(LabelLayout, PaddedToColumnsAsShown) {
-  EXPECT_EQ(fmtio::padToColumns("\xc5\x81\xc4\x85ka", 8), "\xc5\x81\xc4\x85ka    ");
-  EXPECT_EQ(fmtio::padToColumns("Gr\xfcn", 8), "Gr\xfcn    ");
-  EXPECT_EQ(fmtio::padToColumns("Achillea millefolium", 8), "Achillea millefolium");
+  const struct {
+    std::string text, padded;
+  } cases[] = {
+      {"Achillea", "Achillea"},
+      {"\xc5\x81\xc4\x85ka", "\xc5\x81\xc4\x85ka    "},
+      {"Gr\xfcn", "Gr\xfcn    "},
+      {"\xe8\x8d\x89\xe5\x9c\xb0", "\xe8\x8d\x89\xe5\x9c\xb0    "},
+      {"Cre\xcc\x81pi", "Cre\xcc\x81pi   "},
+      {"\xea\xb0\x80 \xf0\x9f\x8c\xbf", "\xea\xb0\x80 \xf0\x9f\x8c\xbf   "},
+      {"Achillea millefolium", "Achillea millefolium"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fmtio::padToColumns(c.text, 8), c.padded) << c.text;
 }
 
 }  // namespace

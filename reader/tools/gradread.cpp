@@ -12,7 +12,8 @@
 
 namespace {
 
-// A label in 8 columns as a terminal shows it: letters of several bytes take one column each.
+// A label in 8 cells as a fixed-pitch terminal shows it: a wide letter takes two, an accent drawn
+// over a letter none.
 std::string shownLabel(const datafile::Label& label) {
   return fmtio::padToColumns(fmtio::terminalSafe(label.text()), label.chars.size());
 }

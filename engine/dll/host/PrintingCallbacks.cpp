@@ -17,7 +17,7 @@ namespace {
 // escaped.
 std::string shown(const std::string& text) { return fmtio::terminalSafe(text); }
 
-// In 8 columns by characters, so that the columns after it line up.
+// In 8 cells of the terminal, so that the columns after it line up.
 std::string label(const EngineLabelHalf& first, const EngineLabelHalf& second) {
   return fmtio::padToColumns(shown(std::string(first) + second), 8);
 }

@@ -1,7 +1,9 @@
 // Names in every script run through the console engine and read back from its SOL and print
 // files by every reader of them: the graphing program's SOL import and its reader of PRC reports,
 // the reader's solution-file form, and the front-end's reader of a forward selection. And the
-// print file and the screen line their columns up by characters as for ASCII names.
+// print file and the screen line their columns up by the cells of a fixed-pitch font (two for a
+// wide letter, none for an accent) as for ASCII names. The tables copied for other programs (the
+// forward selection's summary, gradplot's labels) hold each name as written, without its padding.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,9 +17,11 @@
 #include "project/ConWriter.h"
 #include "project/commands/PrcReports.h"
 #include "project/imports/SolInfo.h"
+#include "project/summaries/VarSummaries.h"
 #include "project/tests/DefaultAnswers.h"
 #include "project/variables/VarCollection.h"
 #include "run/SelectionLog.h"
+#include "run/SelectionSummary.h"
 #include "testing/GeneratedLabels.h"
 #include "testing/TempFolder.h"
 #include "tests/ProcessRun.h"
@@ -166,6 +170,19 @@ TEST(OutputNames, GeneratedNamesReadBackFromTheSolAndPrintFilesByEveryReader) {
     expectImported(importedLabels(collection, sol.speciesLabelsId), labels.species, "species\n" + what);
     expectImported(importedLabels(collection, sol.sampleLabelsId), labels.samples, "samples\n" + what);
     expectImported(importedLabels(collection, sol.envLabelsId), labels.variables, "variables\n" + what);
+    std::vector<std::string> speciesTexts;
+    std::vector<int> speciesNumbers;
+    for (const auto& [number, label] : importedLabels(collection, sol.speciesLabelsId)) {
+      speciesNumbers.push_back(number);
+      speciesTexts.push_back(label);
+    }
+    grapher::LabelVSummary copied;
+    copied.SetInfo(speciesTexts, "Spec.Labels", static_cast<int>(speciesTexts.size()), nullptr, &speciesNumbers);
+    for (std::size_t i = 0; i < speciesNumbers.size(); ++i)
+      EXPECT_NE(copied.CopyText().find("\n" + std::to_string(speciesNumbers[i]) + "\t" +
+                                       trimmed(labels.species.at(static_cast<std::size_t>(speciesNumbers[i]) - 1)) + "\n"),
+                std::string::npos)
+          << copied.CopyText();
 
     const datafile::DataTable scores = datafile::readDataTable((folder / "names.sol").string());
     ASSERT_TRUE(scores.info.ok) << scores.info.message;
@@ -182,6 +199,9 @@ TEST(OutputNames, GeneratedNamesReadBackFromTheSolAndPrintFilesByEveryReader) {
       EXPECT_EQ(effect.label, trimmed(labels.variables.at(static_cast<std::size_t>(effect.number) - 1)))
           << written.print;
       EXPECT_GE(effect.extraFit, 0.0) << written.print;
+      const std::string row = trimmed(labels.variables.at(static_cast<std::size_t>(effect.number) - 1)) + "\t" +
+                              std::to_string(effect.number) + "\t";
+      EXPECT_NE(gradwin::run::summaryClipboardText(*selection, false).find("\n" + row), std::string::npos) << row;
     }
     if (linear) {
       const std::vector<grapher::PrcReport> reports = grapher::ReadPrcReports(linesOf(written.print));
@@ -191,7 +211,7 @@ TEST(OutputNames, GeneratedNamesReadBackFromTheSolAndPrintFilesByEveryReader) {
         EXPECT_EQ(v.name, trimmed(labels.variables.at(static_cast<std::size_t>(v.number) - 1))) << written.print;
     }
 
-    // The same run with ASCII names of the same letters and blanks: every line of the print file
+    // The same run with ASCII names of the same cells and blanks: every line of the print file
     // and of the screen has its other characters in the same columns.
     const Outputs ascii = run(folder, {shadows(labels.species), shadows(labels.samples), shadows(labels.variables)},
                               species, env, linear);

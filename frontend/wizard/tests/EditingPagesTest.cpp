@@ -140,17 +140,19 @@ TEST(ItemPickers, MovesKeepBothListsInItemOrder) {
   EXPECT_TRUE(p.services.boxes.shown.empty());
 }
 
-// A label fills eight places of the fixed-pitch list, counted in letters, whatever bytes they
-// take: a letter of several bytes is neither cut nor padded for, an accent after its letter
-// takes no place, an older file's Latin-1 letters a place each.
-TEST(ItemPickers, ItemLabelsAlignByLetters) {
+// A label fills eight cells of the fixed-pitch list, whatever bytes its letters take: a letter of
+// several bytes is neither cut nor padded for, a wide letter takes two cells and one that would
+// pass the eighth is left out, an accent after its letter takes none, an older file's Latin-1
+// letters a cell each.
+TEST(ItemPickers, ItemLabelsAlignByCells) {
   const std::pair<std::string, std::string> cases[] = {
       {"Poa", "[  1]      Poa"},
       {"Achillea", "[  1] Achillea"},
       {"\xc5\xbb", "[  1]        \xc5\xbb"},
       {"Wi\xc4\x85z\xc3\xb3wka", "[  1] Wi\xc4\x85z\xc3\xb3wka"},
       {"Wi\xc4\x85z\xc3\xb3wka\xc5\x9a", "[  1] Wi\xc4\x85z\xc3\xb3wka"},
-      {"\xe8\x8d\x89\xe5\x9c\xb0", "[  1]       \xe8\x8d\x89\xe5\x9c\xb0"},
+      {"\xe8\x8d\x89\xe5\x9c\xb0", "[  1]     \xe8\x8d\x89\xe5\x9c\xb0"},
+      {"a\xe8\x8d\x89\xe5\x9c\xb0\xe6\xa4\x8d\xe7\x89\xa9", "[  1]  a\xe8\x8d\x89\xe5\x9c\xb0\xe6\xa4\x8d"},
       {"Cre\xcc\x81pide", "[  1]  Cre\xcc\x81pide"},
       {"H\xf6he", "[  1]     H\xf6he"},
   };

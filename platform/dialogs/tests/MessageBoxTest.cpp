@@ -102,7 +102,7 @@ TEST(MessageBox, ALongPathWrapsWithinTheScreen) {
 }
 
 // A box shows labels written in UTF-8 as their letters, and an older file's Latin-1 bytes,
-// which are not valid UTF-8, as Latin-1, line by line.
+// which are not valid UTF-8, as Latin-1, run by run: each name beside the other as written.
 TEST(DisplayText, Utf8ShowsItsLettersAndOtherBytesShowAsLatin1) {
   const struct {
     std::string bytes;
@@ -111,7 +111,8 @@ TEST(DisplayText, Utf8ShowsItsLettersAndOtherBytesShowAsLatin1) {
       {"Pampeli\xc5\xa1ka to Pampeli\r\n", QString::fromUtf8("Pampeli\xc5\xa1ka to Pampeli\n")},
       {"\xe8\x8d\x89\xe5\x9c\xb0", QString::fromUtf8("\xe8\x8d\x89\xe5\x9c\xb0")},
       {"H\xf6he", QString::fromUtf8("H\xc3\xb6he")},
-      {"\xc5\xa1 and H\xf6he", QString::fromUtf8("\xc3\x85\xc2\xa1 and H\xc3\xb6he")},
+      {"\xc5\xa1 and H\xf6he", QString::fromUtf8("\xc5\xa1 and H\xc3\xb6he")},
+      {"(H\xf6he+\xc4\x8c\x61s)", QString::fromUtf8("(H\xc3\xb6he+\xc4\x8c\x61s)")},
       {"\xc5\xbb\r\nH\xf6he\r\n\xf0\x9f\x8c\xbf", QString::fromUtf8("\xc5\xbb\nH\xc3\xb6he\n\xf0\x9f\x8c\xbf")},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::displayText(c.bytes), c.shown) << c.bytes;
@@ -126,4 +127,8 @@ TEST(DisplayText, TypedTextIsKeptAsUtf8) {
     EXPECT_EQ(platform::displayText(platform::bytesOf(text)), text);
   }
   EXPECT_EQ(platform::bytesOf(platform::displayText("Fl\xe4\x63he")), "Fl\xc3\xa4\x63he");
+  // A line of an older file's name beside a new one's is written back as the letters it shows.
+  const std::string mixed = "M\xfcller \xc4\x8c\x61s \xe8\x8d\x89";
+  EXPECT_EQ(platform::bytesOf(platform::displayText(mixed)), "M\xc3\xbcller \xc4\x8c\x61s \xe8\x8d\x89");
+  EXPECT_EQ(platform::displayText(platform::bytesOf(platform::displayText(mixed))), platform::displayText(mixed));
 }

@@ -12,8 +12,8 @@ namespace draw {
 namespace {
 
 // A text measures as wide as its letters, whatever bytes write them: the same letters in UTF-8
-// and in an older file's Latin-1 alike, and the fixed measurer a letter (its accents with it)
-// three quarters of the height.
+// and in an older file's Latin-1 alike, and the fixed measurer a cell (a letter with its accents,
+// two for a wide letter) three quarters of the height.
 TEST(TextMeasurerTest, ATextMeasuresItsLetters) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int argc = 0;
@@ -31,7 +31,7 @@ TEST(TextMeasurerTest, ATextMeasuresItsLetters) {
     EXPECT_EQ(fixed.Extent(font, c.utf8).cx, c.letters * 15) << c.latin1;
     EXPECT_EQ(fixed.Extent(font, c.latin1).cx, c.letters * 15) << c.latin1;
   }
-  EXPECT_EQ(fixed.Extent(font, "\xc5\xbb\x61\xe8\x8d\x89\xf0\x9f\x8c\xbf").cx, 4 * 15);
+  EXPECT_EQ(fixed.Extent(font, "\xc5\xbb\x61\xe8\x8d\x89\xf0\x9f\x8c\xbf").cx, 6 * 15);
   EXPECT_EQ(fixed.Extent(font, "Cre\xcc\x81pide").cx, 7 * 15);
   EXPECT_EQ(qt.Extent(font, "Cre\xcc\x81pide").cx, qt.Extent(font, "Cr\xc3\xa9pide").cx);
 }

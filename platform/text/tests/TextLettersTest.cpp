@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "testing/GeneratedLabels.h"
 #include "text/TextLetters.h"
 
 namespace platform {
 namespace {
 
-// Valid UTF-8 gives its characters; a line with any ill-formed sequence is an older file's
-// Latin-1, one letter a byte, whatever sequences in it would decode; each line is judged alone.
-TEST(TextLetters, ValidUtf8LinesGiveTheirCharactersAndOtherLinesTheirBytes) {
+// Valid UTF-8 sequences give their characters and every other byte its Latin-1 letter, run by
+// run, so that a name of either keeps its letters beside the other.
+TEST(TextLetters, ValidUtf8GivesItsCharactersAndOtherBytesTheirLatin1Letters) {
   const struct {
     std::string bytes;
     std::u32string letters;
@@ -19,12 +23,17 @@ TEST(TextLetters, ValidUtf8LinesGiveTheirCharactersAndOtherLinesTheirBytes) {
       {"\xe8\x8d\x89\xe5\x9c\xb0 \xf0\x9f\x8c\xbf", U"草地 🌿"},
       {"Cre\xcc\x81pide", U"Cre\u0301pide"},
       {"H\xf6he", U"H\u00f6he"},
-      {"\xc5\xa1 and H\xf6he", U"\u00c5\u00a1 and H\u00f6he"},
-      // An over-long form, a surrogate, a value past U+10FFFF and a character cut short.
+      // An older file's name beside a new one's, on one line and abutting.
+      {"\xc5\xa1 and H\xf6he", U"š and Höhe"},
+      {"(H\xf6he+\xc4\x8c\x61s+Jahr)", U"(Höhe+Čas+Jahr)"},
+      {"M\xfcller  \xc4\x8e\xc3\xa1 bl\xc3\xa1  \xd0\x91\xd0\xb5 \xd1\x80\xd1\x91  \xe3\x82\xb9", U"Müller  Ďá blá  Бе рё  ス"},
+      {"M\xfc\xe8\x8d\x89\xf6", U"Mü草ö"},
+      // An over-long form, a surrogate, a value past U+10FFFF and a character cut short are bytes.
       {"\xc0\xaf", U"\u00c0\u00af"},
       {"\xed\xa0\x80", U"\u00ed\u00a0\u0080"},
       {"\xf4\x90\x80\x80", U"\u00f4\u0090\u0080\u0080"},
       {"Pta\xc4", U"Pta\u00c4"},
+      {"\xe8\x8d \xc5\xbb", U"\u00e8\u008d Ż"},
       {"Fl\xe4\x63he\r\n\xc5\xbb" "aba\n", U"Fl\u00e4che\r\nŻaba\n"},
       {"", U""},
   };
@@ -32,27 +41,88 @@ TEST(TextLetters, ValidUtf8LinesGiveTheirCharactersAndOtherLinesTheirBytes) {
     EXPECT_EQ(textLetters(c.bytes), c.letters) << c.bytes;
     EXPECT_EQ(textLetters(utf8Of(c.letters)), c.letters) << c.bytes;
   }
+  EXPECT_EQ(letterStarts("M\xfc\xe8\x8d\x89\xf6"), (std::vector<std::size_t>{0, 1, 2, 5, 6}));
 }
 
-// A fixed-pitch line gives a place to each letter but the ones drawn over another, and a cut
-// keeps whole letters with their accents, whichever rule reads the line.
-TEST(TextLetters, ColumnsCountTheLettersThatTakeAPlace) {
+// An older file's Latin-1 name: letters of Latin-1, none of which begins a UTF-8 sequence with
+// the letter after it.
+std::string latin1Name(std::mt19937& random) {
+  static const char* const kLetters[] = {"\xc4", "\xd6", "\xdc", "\xe4", "\xf6", "\xfc", "\xdf", "\xe9", "\xe8",
+                                         "\xe7", "\xf1", "\xc5", "\xf8", "\xe6", "H", "M", "l", "r", "e"};
+  std::string name;
+  for (std::size_t i = 0, length = 1 + random() % 10; i < length; ++i) name += kLetters[random() % std::size(kLetters)];
+  return name;
+}
+
+// A line of names of every script, Latin-1 names among them, parted by blanks, tabs, numbers or
+// nothing, shows each name as it shows alone, and takes the cells of its parts.
+TEST(TextLetters, EachNameOfAMixedLineShowsAsItShowsAlone) {
+  std::mt19937 random(1291);
+  static const char* const kBetween[] = {"", " ", "  ", "\t", "   0.25  ", "+", "|"};
+  for (std::size_t c = 0; c < readertest::propertyCases(500); ++c) {
+    std::string line;
+    std::u32string letters;
+    std::size_t cells = 0;
+    std::vector<std::size_t> starts;
+    const auto add = [&](const std::string& part, const std::u32string& itsLetters) {
+      for (std::size_t start : letterStarts(part))
+        if (start < part.size()) starts.push_back(line.size() + start);
+      line += part;
+      letters += itsLetters;
+      cells += textColumns(part);
+    };
+    for (std::size_t k = 0, names = 1 + random() % 6; k < names; ++k) {
+      if (k > 0) {
+        const std::string between = kBetween[random() % std::size(kBetween)];
+        add(between, std::u32string(between.begin(), between.end()));
+      }
+      if (random() % 3 == 0) {
+        const std::string name = latin1Name(random);
+        std::u32string bytes;
+        for (char b : name) bytes += char32_t{static_cast<unsigned char>(b)};
+        add(name, bytes);
+      } else {
+        // Names right to left too, which the label tests' scripts leave to the drawing tests.
+        static const char* const kRightToLeft[] = {"\xd9\x86\xd8\xae\xd9\x8a\xd9\x84", "\xd7\x90\xd7\x9c\xd7\x95\xd7\x9f"};
+        const std::string name =
+            random() % 5 == 0 ? kRightToLeft[random() % 2] : readertest::generatedName(random);
+        ASSERT_EQ(utf8Of(textLetters(name)), name);
+        add(name, textLetters(name));
+      }
+    }
+    EXPECT_EQ(textLetters(line), letters) << line;
+    starts.push_back(line.size());
+    EXPECT_EQ(letterStarts(line), starts) << line;
+    EXPECT_EQ(textColumns(line), cells) << line;
+  }
+}
+
+// A fixed-pitch line gives each letter its cells: two to a wide one, none to one drawn over
+// another; a cut keeps whole letters with their accents and leaves out a wide letter that
+// would pass its last cell, whichever rule reads the line.
+TEST(TextLetters, ColumnsCountTheCellsOfTheLetters) {
   const struct {
     std::string bytes;
     std::size_t columns;
-    std::string firstFour;
+    std::string firstFive;
   } cases[] = {
-      {"Achillea", 8, "Achi"},
+      {"Achillea", 8, "Achil"},
       {"\xc5\xbb", 1, "\xc5\xbb"},
-      {"Wi\xc4\x85z\xc3\xb3wka", 8, "Wi\xc4\x85z"},
-      {"e\xcc\x81\x65\xcc\x81\x65\xcc\x81\x65\xcc\x81\x65", 5, "e\xcc\x81\x65\xcc\x81\x65\xcc\x81\x65\xcc\x81"},
-      {"\xe8\x8d\x89\xe5\x9c\xb0\xe6\xa4\x8d\xe7\x89\xa9\xe8\x8a\xb1", 5, "\xe8\x8d\x89\xe5\x9c\xb0\xe6\xa4\x8d\xe7\x89\xa9"},
-      {"Fl\xe4\x63he", 6, "Fl\xe4\x63"},
-      {"ab", 2, "ab"},
+      {"Wi\xc4\x85z\xc3\xb3wka", 8, "Wi\xc4\x85z\xc3\xb3"},
+      {"e\xcc\x81\x65\xcc\x81\x65\xcc\x81\x65\xcc\x81\x65\xcc\x81\x65", 6, "e\xcc\x81\x65\xcc\x81\x65\xcc\x81\x65\xcc\x81\x65\xcc\x81"},
+      {"\xe8\x8d\x89\xe5\x9c\xb0\xe6\xa4\x8d\xe7\x89\xa9\xe8\x8a\xb1", 10, "\xe8\x8d\x89\xe5\x9c\xb0"},
+      {"a\xe8\x8d\x89\xe5\x9c\xb0\xe6\xa4\x8d", 7, "a\xe8\x8d\x89\xe5\x9c\xb0"},
+      {"\xea\xb0\x80\xeb\x82\x98 \xf0\x9f\x8c\xbf", 7, "\xea\xb0\x80\xeb\x82\x98 "},
+      {"\xef\xbc\xa1\xef\xbc\xa2", 4, "\xef\xbc\xa1\xef\xbc\xa2"},
+      {"\xd7\xa9\xd6\xb8\xd7\x9c\xd7\x95\xd7\x9d", 4, "\xd7\xa9\xd6\xb8\xd7\x9c\xd7\x95\xd7\x9d"},
+      {"\xd9\x86\xd8\xae\xd9\x8a\xd9\x84", 4, "\xd9\x86\xd8\xae\xd9\x8a\xd9\x84"},
+      {"Fl\xe4\x63he", 6, "Fl\xe4\x63h"},
+      {"M\xfc\xe8\x8d\x89\xf6" "ab", 7, "M\xfc\xe8\x8d\x89\xf6"},
+      {"ab\r\n", 2, "ab\r\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(textColumns(c.bytes), c.columns) << c.bytes;
-    EXPECT_EQ(firstColumns(c.bytes, 4), c.firstFour) << c.bytes;
+    EXPECT_EQ(firstColumns(c.bytes, 5), c.firstFive) << c.bytes;
   }
 }
 

@@ -97,7 +97,7 @@ std::vector<std::pair<std::string, std::string>> blankedLabels(const MergeState&
   std::vector<std::pair<std::string, std::string>> blanked;
   for (const auto* names : {&state.variableNames, &state.sampleNames})
     for (const std::string& name : *names)
-      if (const std::string field = tabField(name); field != name) blanked.emplace_back(unpadded(name), unpadded(field));
+      if (const std::string field = tabField(name); field != unpadded(name)) blanked.emplace_back(unpadded(name), field);
   return blanked;
 }
 

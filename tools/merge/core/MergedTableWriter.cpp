@@ -35,6 +35,7 @@ void writeTabTable(platform::SafeFileWriter& out, const MergeState& state, platf
 
 std::string tabField(std::string name) {
   std::replace_if(name.begin(), name.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+  name.erase(name.find_last_not_of(' ') + 1);
   return name;
 }
 

@@ -7,8 +7,9 @@
 
 namespace merge {
 
-// A name as a field of the TAB table: a TAB or line end inside it, which would shift the
-// columns, becomes a blank.
+// A name as a field of the TAB table: as written, without the blanks that pad it to a data
+// file's label, so that another program matches it; a TAB or line end inside it, which would
+// shift the columns, becomes a blank.
 std::string tabField(std::string name);
 
 // Empty on success, else the message to show; nothing is left at `path` on failure, nor when

@@ -265,13 +265,30 @@ TEST(MergeRun, ClashingNamesAreNumberedAndListed) {
   std::ifstream in(tab.output);
   std::string header;
   std::getline(in, header);
-  EXPECT_EQ(header, "\tA1      \tMoist   \tAchillea\tA1#2    \tMoist#2 \tAchill#2\tA1#3    \tMoist#3 \tAchill#3");
+  EXPECT_EQ(header, "\tA1\tMoist\tAchillea\tA1#2\tMoist#2\tAchill#2\tA1#3\tMoist#3\tAchill#3");
+}
+
+// The fields of a TAB table's lines.
+std::vector<std::vector<std::string>> tabFields(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::vector<std::string>> lines;
+  for (std::string line; std::getline(in, line);) {
+    lines.emplace_back();
+    for (std::size_t from = 0;;) {
+      const std::size_t tab = line.find('\t', from);
+      lines.back().push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+      if (tab == std::string::npos) break;
+      from = tab + 1;
+    }
+  }
+  return lines;
 }
 
 // Labels in every script, padded to 8 bytes as the suite writes them, the second file repeating a
 // name of the first: the merged file reads back each label as read, or as the message numbers
 // it, in whole characters, without a word but the note of a line that reads whole as labels of 8
-// characters too (read by bytes).
+// characters too (read by bytes); the TAB table writes each name as the merged file holds it,
+// without the blanks that pad it.
 TEST(MergeRun, GeneratedLabelsReadBackAsTheMessageGivesThem) {
   std::mt19937 random(1136);
   const auto labelsOf = [](const std::vector<std::string>& names) {
@@ -301,6 +318,17 @@ TEST(MergeRun, GeneratedLabelsReadBackAsTheMessageGivesThem) {
     EXPECT_EQ(readertest::unreportedChange(names, texts(merged.info.variableLabels), out.prompt.texts().front()), "")
         << out.prompt.texts().front();
     EXPECT_EQ(readertest::unreportedChange(samples, texts(merged.info.sampleLabels), ""), "");
+
+    Outcome tab = runTool({{dataFile("first.dta", ones, first, samples), dataFile("second.dta", twos, second, samples)},
+                           0, true, true},
+                          "merged.txt");
+    ASSERT_TRUE(tab.merged) << tab.prompt.texts().front();
+    const std::vector<std::vector<std::string>> lines = tabFields(tab.output);
+    ASSERT_EQ(lines.size(), 4u);
+    std::vector<std::string> header = texts(merged.info.variableLabels);
+    header.insert(header.begin(), "");
+    EXPECT_EQ(lines[0], header);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(lines[i + 1].front(), merged.info.sampleLabels[i].trimmed());
   }
 }
 
@@ -462,10 +490,10 @@ TEST(MergeRun, TabTableLayout) {
   std::ifstream in(outcome.output);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text,
-            "\tx z     \ty       \n"
-            "a q     \t1.00000\t0.50000\n"
-            "b       \t2.00000\t0.00000\n"
-            "c       \t3.00000\t0.25000\n");
+            "\tx z\ty\n"
+            "a q\t1.00000\t0.50000\n"
+            "b\t2.00000\t0.00000\n"
+            "c\t3.00000\t0.25000\n");
 }
 
 // An output file that cannot be made is named with the system's reason.
