@@ -330,6 +330,15 @@ class Walk {
     return samples;
   }
 
+  // The highest number of a sample of the species data, or of those not omitted (-1: unknown).
+  int highestSample(bool kept) const {
+    int highest = -1;
+    if (species_)
+      for (const SpeciesTable::Sample& sample : species_->samples)
+        if (!kept || !contains(a_.omittedSamples, sample.number)) highest = std::max(highest, sample.number);
+    return highest;
+  }
+
   // The samples of the species data that the answers give a role.
   long long samplesAs(SampleRole role) const {
     if (!species_ || species_->samples.empty()) return 0;
@@ -405,13 +414,13 @@ class Walk {
   }
 
   void readVariables() {
-    // The engine reads the species data before it asks which samples to omit.
-    if (a_.sizes) {
-      species_ = data_.speciesTable(a_);
-      if (species_) fitSizes(speciesUnfit(dims_, *species_, isLinearAnalysis(a_.analysisType)));
-    }
+    // The engine reads the species data before it asks which samples to omit, and bounds the
+    // numbers of samples and species by them.
+    species_ = data_.speciesTable(a_);
+    if (a_.sizes && species_) fitSizes(speciesUnfit(dims_, *species_, isLinearAnalysis(a_.analysisType)));
     const auto sample = item(Question::OmittedSample);
-    numberList(sample, sample, a_.omittedSamples, a_.omittedSampleLines);
+    numberList(sample, item(Question::OmittedSample, highestSample(false)), a_.omittedSamples,
+               a_.omittedSampleLines);
     if (!a_.covariableFile.empty()) {
       covariableCount_ = readSelection(Question::CovariableChoice, Question::CovariableNumber,
                                        WalkData::VariableFile::Covariables, a_.covariables);
@@ -473,10 +482,12 @@ class Walk {
   // (-1 ends none and is passed over); any other is refused, as the engine refuses it.
   // Numbers are checked before a range is expanded, so a range never reaches past the
   // largest table.
-  std::vector<WeightAnswers> weightList(Question weightQuestion, Question itemQuestion) {
+  // Item numbers lie within the items of the data, `count` (-1: unknown), either sign.
+  std::vector<WeightAnswers> weightList(Question weightQuestion, Question itemQuestion, int count) {
     std::vector<WeightAnswers> list;
     const auto weight = ask(weightQuestion, Range<double>(kWeight));
     const auto q = item(itemQuestion);
+    const Asking<int> within{itemQuestion, -count, count, 0};
     long long placed = 0;
     for (;;) {
       const auto line = next();
@@ -492,6 +503,7 @@ class Walk {
       int single = 0;
       for (int n; (n = anyNumber(q, required())) != 0;) {
         if (n < -q.hi || n > q.hi) outOfRange(q, n);
+        if (count >= 0 && (n < -count || n > count)) outOfRange(within, n);
         if (n > 0) {
           place(n);
           single = n;
@@ -510,8 +522,8 @@ class Walk {
 
   void readWeights() {
     if (!when::longDialogue(asked())) return;  // the short dialogue weights nothing
-    a_.speciesWeights = weightList(Question::SpeciesWeight, Question::SpeciesNumber);
-    a_.sampleWeights = weightList(Question::SampleWeight, Question::WeightedSampleNumber);
+    a_.speciesWeights = weightList(Question::SpeciesWeight, Question::SpeciesNumber, species_ ? species_->species : -1);
+    a_.sampleWeights = weightList(Question::SampleWeight, Question::WeightedSampleNumber, highestSample(true));
     if (!a_.sizes) return;
     const long long passive = samplesAs(SampleRole::Passive);
     fitSizes(passiveUnfit(dims_, passive));
@@ -621,9 +633,10 @@ class Walk {
     a_.permutations = permutations;
   }
 
-  // Another analysis starts at the line just read: the walk ends there.
-  void furtherAnalysis(Question question) {
-    a_.furtherAnalysisLine = lineNumber();
+  // Another analysis starts at the line just read (or at `line`): the walk ends there.
+  void furtherAnalysis(Question question) { furtherAnalysis(question, lineNumber()); }
+  void furtherAnalysis(Question question, int line) {
+    a_.furtherAnalysisLine = line;
     a_.furtherAnalysisQuestion = question;
   }
 
@@ -658,9 +671,7 @@ class Walk {
       while ((name = fileName(name)).empty()) {
       }
       d.permutationFile = name;
-      // The run opens the file at its name and stops when it cannot.
-      if (std::string refusal = data_.unreadablePermutationFile(name); !refusal.empty())
-        stop(Fault::UnreadableFile, lineNumber(), Question::PermutationFile, std::move(refusal));
+      openedAtItsLine(name, Question::PermutationFile);
     }
     if (type == 2) d.blocks = 1;
     if (type == 3 || type == 4) readBlocks(kept, of == Design::Ignored);
@@ -803,6 +814,12 @@ class Walk {
     throw RefusedLine(std::move(r));
   }
 
+  // The run opens a file it reads at its name, and stops there when it cannot.
+  void openedAtItsLine(const std::string& name, Question question) {
+    if (std::string refusal = data_.unreadableFile(name); !refusal.empty())
+      stop(Fault::UnreadableFile, lineNumber(), question, std::move(refusal));
+  }
+
   // A blank seed is 0, for the caller's own.
   void readSeeds() {
     const auto [seed1, seed2] =
@@ -901,9 +918,7 @@ class Walk {
   void readPassive() {
     a_.passiveAnalysis = a_.furtherAnalyses;
     a_.supplementaryRead = true;
-    // The engine asks again for a name it has none for: the next line is no name.
-    a_.supplementaryFile = fileName("");
-    if (a_.supplementaryFile.empty()) stop(Fault::NoSupplementaryFile, lineNumber());
+    a_.supplementaryFile = supplementaryFileName();
     a_.supplementary = VariableAnswers();
     const int count = readSelection(Question::SupplementaryChoice, Question::SupplementaryNumber,
                                     WalkData::VariableFile::Supplementary, a_.supplementary);
@@ -913,7 +928,21 @@ class Walk {
     a_.passivePlaces = passiveResultPlaces(remain, a_.passiveAnalysis);
     a_.passiveCodesLine = outputCodes(a_.passivePlaces);
     const int further = furtherAnalyses();
-    if (further >= 1 && further <= 3) furtherAnalysis(Question::FurtherAnalyses);
+    if (further < 1 || further > 3) return;
+    const int line = lineNumber();
+    // Another pass opens its file first: the run stops there when it cannot.
+    if (further != 1) supplementaryFileName();
+    furtherAnalysis(Question::FurtherAnalyses, line);
+  }
+
+  // The engine asks again while it has no name (a blank or skipped answer), and opens the file
+  // at its name.
+  std::string supplementaryFileName() {
+    std::string name;
+    while ((name = fileName("")).empty()) {
+    }
+    openedAtItsLine(name, Question::SupplementaryFile);
+    return name;
   }
 
   const std::vector<std::string>& lines_;
@@ -950,9 +979,7 @@ class QuietData : public WalkData {
   int blocks(const WalkedAnswers& a) override { return data_.blocks(a); }
   int blockSize(int block, const WalkedAnswers& a) override { return data_.blockSize(block, a); }
   std::optional<SpeciesTable> speciesTable(const WalkedAnswers& a) override { return data_.speciesTable(a); }
-  std::string unreadablePermutationFile(const std::string& name) override {
-    return data_.unreadablePermutationFile(name);
-  }
+  std::string unreadableFile(const std::string& name) override { return data_.unreadableFile(name); }
 
  private:
   WalkData& data_;

@@ -109,8 +109,9 @@ ResultCodes outDlg(Engine& engine, const ResultItemsQuestion& question) {
     std::string line;
     bool readable = true;
     if (!c.readAnswer(line)) {
-      // The end of the CON file at the line of codes has no status of its own.
-      if (c.library()) engine.fail(kGeneralFailure, "Error reading output options");
+      // The end of the CON file at the line of codes has no status of its own: the message
+      // says where the answers ran out.
+      if (c.library()) engine.fail(kGeneralFailure, c.atAnswersEnd("Error reading output options"));
       if (engine.dialogue.ansEof() == 1) continue;
     } else {
       readable = readCodes(line, offered, codes);

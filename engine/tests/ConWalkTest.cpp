@@ -21,11 +21,11 @@ struct DataOfTheWalk : answers::WalkData {
   int blockSize(int block, const answers::WalkedAnswers&) override { return sizes[static_cast<std::size_t>(block)]; }
   std::optional<engine::SpeciesTable> speciesTable(const answers::WalkedAnswers&) override { return std::nullopt; }
   void notice(Notice notice) override { notices.push_back(notice); }
-  std::string unreadablePermutationFile(const std::string& name) override {
+  std::string unreadableFile(const std::string& name) override {
     return name == unreadable ? "no file " + name : "";
   }
   int variables = -1;
-  std::string unreadable;  // the permutation file that cannot be read
+  std::string unreadable;  // the file of permutations or supplementary variables that cannot be read
   std::vector<int> sizes{-1};  // of each block; -1: unknown
   std::vector<Notice> notices;
 };

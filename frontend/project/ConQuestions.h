@@ -75,6 +75,7 @@ constexpr QuestionWords wordsOf(engine::answers::Question question) {
     case Q::Seed2: return {"Seed 2", 5181, 3072};
     case Q::Permutations: return {"Number of permutations", 5182, 3073};
     case Q::PermutationFile: return {"File with permutations", 5148, 3038};
+    case Q::SupplementaryFile: return {"Supplementary variables file", 5195, 3088};
   }
   return {"Answer", kAnswerNumber, kAnswerHelp};
 }

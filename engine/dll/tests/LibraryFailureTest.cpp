@@ -34,6 +34,13 @@ std::string withLine(const std::string& marker, const std::string& replacement) 
 
 std::string padded(const std::string& message) { return message + std::string(512 - message.size(), ' '); }
 
+// The failure of a run whose CON file `con` (in `folder`) ends where the output codes are
+// asked: it names the line one past the last.
+std::string outputCodesMissing(const std::string& con, const fs::path& folder) {
+  return "Error reading output options: end of the answer file before this question (line " +
+         std::to_string(std::count(con.begin(), con.end(), '\n') + 1) + " of " + (folder / "run.con").string() + ")";
+}
+
 TEST(LibraryFailure, BrokenInputsReturnTheirStatusAndMessage) {
   gradhost::EngineLibrary library(GRADIX_LIBRARY);
   const std::string name(255 - 9, 'n');
@@ -62,7 +69,7 @@ TEST(LibraryFailure, BrokenInputsReturnTheirStatusAndMessage) {
       {"a SOL file named as the species data", withLine("valley.sol", " valley_species.dta"), 47,
        "Error reading SOL file name: valley_species.dta is the species data file of this run"},
       {"no analysis number", conBefore("analysis number"), 76, "Error reading analysis number option"},
-      {"no line of output codes", conBefore("ordination output"), 999, "Error reading output options"},
+      {"no line of output codes", conBefore("ordination output"), 999, "{output codes missing}"},
       {"an illegal output code", withLine("ordination output", " 2 2 7 2 2 2 2 2 = ordination output"), 90,
        "Illegal value detected, please retry"},
       {"a print file that is a device", withLine("valley.out", " /dev/full"), 999,
@@ -78,7 +85,8 @@ TEST(LibraryFailure, BrokenInputsReturnTheirStatusAndMessage) {
     const LibraryRun run = c.speciesData.empty() ? runCon(library, c.con)
                                                  : runCon(library, c.con, "valley_species.dta", c.speciesData);
     EXPECT_EQ(run.result.status, c.status) << c.what << ": " << run.result.text();
-    EXPECT_EQ(std::string(run.result.message.data(), 512), padded(c.message)) << c.what;
+    const std::string message = c.message == "{output codes missing}" ? outputCodesMissing(c.con, run.folder) : c.message;
+    EXPECT_EQ(std::string(run.result.message.data(), 512), padded(message)) << c.what;
   }
 }
 
@@ -119,7 +127,8 @@ TEST(LibraryFailure, AFailureCarriesNoEarlierRunsTextAndTheHostGoesOn) {
   ASSERT_EQ(longer.result.status, 33);
   const LibraryRun shorter = runCon(library, conBefore("ordination output"));
   EXPECT_EQ(shorter.result.status, 999);
-  EXPECT_EQ(std::string(shorter.result.message.data(), 512), padded("Error reading output options"));
+  EXPECT_EQ(std::string(shorter.result.message.data(), 512),
+            padded(outputCodesMissing(conBefore("ordination output"), shorter.folder)));
   // A run without results writes no print file: what it says is on its screen.
   EXPECT_FALSE(shorter.has("valley.out"));
   EXPECT_NE(shorter.file("screen.txt").find(" Program GRADIX Version 1.0"), std::string::npos);
