@@ -250,9 +250,12 @@ class Walk {
     if (a_.longDialogue)
       while (number(ask(Question::ChangeSizes, kChangeSizes)) != 0) readSizes();
     a_.speciesFile = fileName(ini_.speciesFile);
+    openedAtItsLine(a_.speciesFile, Question::SpeciesFile);
     a_.speciesRead = true;
     a_.covariableFile = fileName(ini_.covariableFile);
+    openedAtItsLine(a_.covariableFile, Question::CovariableFile);
     a_.environmentalFile = fileName(ini_.environmentalFile);
+    openedAtItsLine(a_.environmentalFile, Question::EnvironmentalFile);
     a_.printFile = fileName(ini_.printFile);
     if (a_.printFile.empty()) stop(Fault::NoPrintFile, lineNumber());
     a_.solFile = fileName(ini_.solFile);
@@ -816,6 +819,7 @@ class Walk {
 
   // The run opens a file it reads at its name, and stops there when it cannot.
   void openedAtItsLine(const std::string& name, Question question) {
+    if (name.empty()) return;
     if (std::string refusal = data_.unreadableFile(name); !refusal.empty())
       stop(Fault::UnreadableFile, lineNumber(), question, std::move(refusal));
   }

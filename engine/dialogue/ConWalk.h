@@ -32,7 +32,7 @@ enum class Question {
   Correlations, SelectionTest, SelectionStep, OutputCodes, FurtherAnalyses, TestType,
   PermutationType, BlockCovariable, Restriction, SameBlocks, GridRows, SplitPlots, Take, Skip,
   WholePlotExchangeability, SplitPlotExchangeability, Seed1, Seed2, Permutations, PermutationFile,
-  SupplementaryFile,
+  SupplementaryFile, SpeciesFile, CovariableFile, EnvironmentalFile,
 };
 
 // Why the walk stopped.
@@ -229,8 +229,8 @@ class WalkData {
   // The species data that changed maximum sizes must hold (speciesTableOf); nullopt when the
   // caller cannot read them.
   virtual std::optional<SpeciesTable> speciesTable(const WalkedAnswers& answers) = 0;
-  // Why the run cannot read a file it opens at its name (of supplementary variables, of
-  // permutations), in the console program's words ("Error, no file with this name: NAME");
+  // Why the run cannot read a file it opens at its name (of data, of supplementary
+  // variables, of permutations), in the console program's words ("Error, no file with this name: NAME");
   // empty when it can, or when the caller, which does not run the file, does not look.
   virtual std::string unreadableFile(const std::string&) { return {}; }
   // Something the caller's program does not do: a test of the variables a selection chose

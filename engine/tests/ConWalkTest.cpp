@@ -621,29 +621,50 @@ TEST(ConWalk, StepsThatOnlyTheDataCanReadAreReadAsARunThatGoesOn) {
   }
 }
 
-// The files of a run stop it where it reads them: a file of permutations that cannot be read,
-// at its name; a pass of supplementary variables whose file the file does not name, at its end.
+// The files of a run stop it where it reads them: a data file or a file of permutations or of
+// supplementary variables that cannot be read, at its name; a pass of supplementary variables
+// whose file the file does not name, at its end (the engine asks again while it has no name).
 TEST(ConWalk, AFileTheRunCannotHaveStopsItAtItsLine) {
   std::vector<std::string> permutations = shortCcaLines();
   permutations.insert(permutations.end(), {" 1", " 3", " 0", " gone.per", " -99", " 0"});
   std::vector<std::string> supplementary = shortCcaLines();
-  supplementary.emplace_back(" 3");
-  for (const auto& [lines, fault, line] : {std::tuple{permutations, answers::Fault::UnreadableFile, 16},
-                                           std::tuple{supplementary, answers::Fault::Ended, 14}}) {
+  supplementary.insert(supplementary.end(), {" 3", "", " S"});
+  std::vector<std::string> goneSupplementary = supplementary;
+  goneSupplementary.emplace_back(" gone.dta");
+  using answers::Fault, answers::Question;
+  const struct {
+    std::vector<std::string> lines;
+    std::string unreadable;
+    Fault fault;
+    int line;
+    Question question;
+  } cases[] = {
+      {permutations, "gone.per", Fault::UnreadableFile, 16, Question::PermutationFile},
+      {shortCcaLines(), "sp.dta", Fault::UnreadableFile, 3, Question::SpeciesFile},
+      {shortCcaLines(), "env.dta", Fault::UnreadableFile, 5, Question::EnvironmentalFile},
+      {goneSupplementary, "gone.dta", Fault::UnreadableFile, 16, Question::SupplementaryFile},
+      {supplementary, "", Fault::Ended, 16, Question::LongDialogue},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
     DataOfTheWalk data;
-    data.unreadable = "gone.per";
+    data.unreadable = c.unreadable;
     try {
-      answers::walkCon(lines, engine::EngineSettings(), data);
+      answers::walkCon(c.lines, engine::EngineSettings(), data);
       ADD_FAILURE() << "taken";
     } catch (const answers::RefusedAnswers& refused) {
-      EXPECT_EQ(refused.refusal.fault, fault);
-      EXPECT_EQ(refused.refusal.line, line);
-      if (fault == answers::Fault::UnreadableFile) {
-        EXPECT_EQ(refused.refusal.question, answers::Question::PermutationFile);
-        EXPECT_EQ(refused.refusal.token, "no file gone.per");
+      EXPECT_EQ(refused.refusal.fault, c.fault);
+      EXPECT_EQ(refused.refusal.line, c.line);
+      EXPECT_EQ(refused.refusal.question, c.question);
+      if (c.fault == Fault::UnreadableFile) {
+        EXPECT_EQ(refused.refusal.token, "no file " + c.unreadable);
       }
     }
   }
+  // The name after them is the file's.
+  supplementary.insert(supplementary.end(), {" env.dta", " 0", " 2 2"});
+  DataOfTheWalk data;
+  EXPECT_EQ(answers::walkCon(supplementary, engine::EngineSettings(), data).supplementaryFile, "env.dta");
 }
 
 // A test of the variables a selection chose, which the programs that read CON files do not

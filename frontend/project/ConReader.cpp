@@ -65,7 +65,8 @@ ParseError refusalOf(const answers::Refusal& r) {
       return {"Premature end of project file\r\nLine " + std::to_string(r.line) +
                   ": the file ends where an answer is expected",
               5152, 3043};
-    case Fault::FirstLine: return {"Invalid first line", 5155, 3046};
+    case Fault::FirstLine:
+      return {"Invalid first line\r\nLine " + std::to_string(r.line) + ": a CON file begins with 0 or 2", 5155, 3046};
     case Fault::NoPrintFile: return {"Missing print file name", questions::kAnswerNumber, questions::kAnswerHelp};
     case Fault::NoSolFile: return {"No solution file name given", 5156, 3047};
     case Fault::WeightListEnded:

@@ -180,7 +180,8 @@ struct StopOfTheEngine {
 };
 
 StopOfTheEngine engineStopOf(const std::string& text, const EngineRun& console, const EngineRun& library) {
-  const std::string& stop = console.stop;
+  // A run that stops before its log opens says why on the screen only.
+  const std::string stop = console.stop.empty() ? lastLines(console.said) : console.stop;
   const auto says = [&stop](const char* words) { return stop.find(words) != std::string::npos; };
   // The end of the file: the line after its last.
   if (says("End of the answer file") || says("EOF"))
@@ -205,10 +206,10 @@ void expectRefusedWhereTheEngineStops(const std::string& text, const std::string
   if (stop.line > 0) {
     const std::string line = "\r\nLine " + std::to_string(stop.line);
     EXPECT_TRUE(names(line + " (") || names(line + ":"))
-        << "the engine stops at line " << stop.line << ":\n" << console.stop << "\nlibrary: " << library.said
+        << "the engine stops at line " << stop.line << ":\n" << lastLines(console.said) << "\nlibrary: " << lastLines(library.said)
         << "\nthe front-end says: " << said;
   }
-  EXPECT_TRUE(names(stop.words)) << "the engine stops:\n" << console.stop << "\nthe front-end says: " << said;
+  EXPECT_TRUE(names(stop.words)) << "the engine stops:\n" << lastLines(console.said) << "\nthe front-end says: " << said;
 }
 
 // Reads the file as every reader does, and holds their verdicts and analyses against the
@@ -228,7 +229,8 @@ void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
   gradwin::ProjectDocument doc(services.forDocument());
   doc.setPath(dir / "family.con");
   const bool opened = doc.initDoc();
-  const std::string frontEndSaid = services.boxes.shown.empty() ? "" : services.boxes.shown[0].text;
+  // A refusal is the last box, after any notice of what was read before it.
+  const std::string frontEndSaid = services.boxes.shown.empty() ? "" : services.boxes.shown.back().text;
   // A run that writes no SOL file leaves nothing to draw: the front-end, whose projects feed
   // the graphing program, refuses the file and says why.
   if (console.ran && skipsSolFile(text)) {

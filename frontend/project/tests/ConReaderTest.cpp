@@ -206,7 +206,7 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
     std::string message;
     int number, help;
   } cases[] = {
-      {"first line", "    1 = x\n    1\n", "Invalid first line", 5155, 3046},
+      {"first line", "    1 = x\n    1\n", "Invalid first line\r\nLine 1: a CON file begins with 0 or 2", 5155, 3046},
       {"missing line", conFile(kSpeciesOnly, " 4\n 2\n"),
        "Premature end of project file\r\nLine 11: the file ends where an answer is expected", 5152, 3043},
       {"long dialogue", "    2\n    5\n",
@@ -235,9 +235,10 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
        "Error reading species weight value\r\nLine 17 (Species number): \"-8\" ends a range, but no single number "
        "below 8 comes before it",
        5166, 3057},
-      // Species data that cannot be read bound no number but by the largest table.
+      // Species data that cannot be read (here the project file itself) bound no number but by
+      // the largest table.
       {"ranges past every item",
-       conFile(" none.dta\n S\n S\n out\n v.sol\n", kCaHead + " 0.5\n 1\n -25000\n 0\n 0.7\n 1\n -25000\n 0\n"),
+       conFile(" p.con\n S\n S\n out\n v.sol\n", kCaHead + " 0.5\n 1\n -25000\n 0\n 0.7\n 1\n -25000\n 0\n"),
        "Error reading species weight value", 5166, 3057},
       // The engine bounds the numbers by the species data: 32 species of 30 samples, either sign.
       {"species beyond the data", conFile(kSpeciesOnly, kCaHead + " 0.5\n 3\n 1000\n 0\n"),

@@ -140,6 +140,9 @@ const char* WhatOf(Question question) {
     case Question::Permutations: return "number of permutations";
     case Question::PermutationFile: return "file with permutations";
     case Question::SupplementaryFile: return "file of passive variables";
+    case Question::SpeciesFile: return "file of species data";
+    case Question::CovariableFile: return "file of covariables";
+    case Question::EnvironmentalFile: return "file of environmental variables";
   }
   return "answer";
 }
