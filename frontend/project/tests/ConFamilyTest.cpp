@@ -333,6 +333,38 @@ std::string edited(const std::string& text, int line, const char* answer, bool c
   return out;
 }
 
+// The file with an empty line before line `line` (from 1).
+std::string withEmptyLineBefore(const std::string& text, int line) {
+  std::vector<std::string> lines = linesOf(text);
+  lines.insert(lines.begin() + line - 1, "");
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+// Edits that readers once read otherwise than the engine: a supplementary file asked again after
+// an empty or skipped name; selection steps the data read, after a variable named twice or
+// shifted by a weight's list; a species number beyond the data; the output codes left blank, so
+// that the last line names another pass's file.
+TEST(ConFamily, FilesOnceReadOtherwiseMeanOneAnalysisToEveryReader) {
+  std::map<std::string, std::string> projects;
+  for (const auto& [name, text] : exampleFiles()) projects[name] = text;
+  const std::string& supplementary = projects["cca_supplementary_variables.con"];
+  const std::string& selection = projects["fs_auto_k9.con"];
+  const std::pair<const char*, std::string> cases[] = {
+      {"an empty line before the supplementary file", withEmptyLineBefore(supplementary, 25)},
+      {"the supplementary file skipped", edited(withEmptyLineBefore(supplementary, 25), 25, " S", false)},
+      {"a variable named twice", edited(edited(selection, 24, " 1", false), 25, " 1", false)},
+      {"a sample weighted 100", edited(selection, 20, " 100", false)},
+      {"a species number beyond the data", edited(projects["ca_weights_deletions.con"], 17, " 1000", false)},
+      {"the output codes blank", withEmptyLineBefore(supplementary, 33)},
+  };
+  for (const auto& [what, text] : cases) {
+    SCOPED_TRACE(what);
+    expectOneAnalysis(text);
+  }
+}
+
 // What the walk of an example project asks of the data, as the front-end read them.
 struct ExampleData : engine::answers::WalkData {
   explicit ExampleData(const gradwin::ProjectSettings& s) : s(s) {}
