@@ -1,6 +1,7 @@
 #include "dialogue/ConWalk.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@
 #include "dialogue/ResultCodes.h"
 #include "dialogue/SizeFit.h"
 #include "core/MaxDimensions.h"
+#include "format/InputList.h"
+#include "format/LineSource.h"
+#include "format/ListReader.h"
 
 namespace engine::answers {
 namespace {
@@ -261,13 +265,45 @@ class Walk {
     a_.solFile = fileName(ini_.solFile);
     a_.solRead = true;
     if (a_.solFile.empty()) stop(Fault::NoSolFile, lineNumber());
-    // The programs that read CON files run the standard analyses only.
-    a_.analysisType = number(ask(Question::AnalysisType, Range<int>(within(kAnalysisType, 1, kLastStandardAnalysis)),
-                                 offeredAnalysis(ini_.analysisNumber, !a_.environmentalFile.empty())));
+    // The programs that read CON files run the standard analyses only; the engine reads the
+    // model codes of another before it goes on, and stops where it cannot.
+    const std::string line = required();
+    const int offered = offeredAnalysis(ini_.analysisNumber, !a_.environmentalFile.empty());
+    if (int type = offered; readAnswer(line, kAnalysisType.lo, type, kAnalysisType.hi).outcome == AnswerOutcome::Taken &&
+                            type > kLastStandardAnalysis) {
+      const std::size_t at = at_;
+      readModelCodes();
+      at_ = at;
+    }
+    a_.analysisType =
+        number(ask(Question::AnalysisType, Range<int>(within(kAnalysisType, 1, kLastStandardAnalysis)), offered), line);
     // A replayed run stops here; a typed one offers the indirect analysis instead.
     if (isCanonicalAnalysis(a_.analysisType) && a_.environmentalFile.empty())
       stop(Fault::NoEnvironmentalData, lineNumber(), Question::AnalysisType, std::to_string(a_.analysisType));
     if (isHybridAnalysis(a_.analysisType)) a_.canonicalAxes = number(ask(Question::CanonicalAxes, kCanonicalAxes));
+  }
+
+  // The four model codes of a non-standard analysis, read list-directed over the lines they
+  // take: the engine stops at the end of the file, or at a line that does not read.
+  void readModelCodes() {
+    class Lines : public fmtio::LineSource {
+     public:
+      explicit Lines(Walk& walk) : walk_(walk) {}
+      bool next(std::string& line) override {
+        const auto read = walk_.next();
+        if (read) line = *read;
+        return read.has_value();
+      }
+
+     private:
+      Walk& walk_;
+    } lines(*this);
+    std::array<int, 4> codes{};
+    const fmtio::ReadStatus read = fmtio::readList(lines, fmtio::InputList().integers(codes.data(), codes.size()));
+    if (read == fmtio::ReadStatus::EndOfFile) stop(Fault::Ended, lineNumber() + 1);
+    if (read != fmtio::ReadStatus::Ok)
+      refuse(Asking<int>{Question::ModelCodes, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0},
+             AnswerOutcome::NotANumber, trimmed(lines_[at_ - 1]));
   }
 
   // New maximum sizes; a blank answer keeps the size in force, which the engine offers.

@@ -32,7 +32,7 @@ enum class Question {
   Correlations, SelectionTest, SelectionStep, OutputCodes, FurtherAnalyses, TestType,
   PermutationType, BlockCovariable, Restriction, SameBlocks, GridRows, SplitPlots, Take, Skip,
   WholePlotExchangeability, SplitPlotExchangeability, Seed1, Seed2, Permutations, PermutationFile,
-  SupplementaryFile, SpeciesFile, CovariableFile, EnvironmentalFile,
+  SupplementaryFile, SpeciesFile, CovariableFile, EnvironmentalFile, ModelCodes,
 };
 
 // Why the walk stopped.

@@ -46,8 +46,13 @@ TEST(ConWalk, StopsWhereTheEngineStopsNamingTheLine) {
       {{"    2", "    5"}, answers::Fault::Answer, answers::Question::LongDialogue, 2},
       {{"    2", "    0", " sp.dta", " S", " S", " run.out", " S"}, answers::Fault::NoSolFile,
        answers::Question::LongDialogue, 7},
-      // The programs that read CON files run the standard analyses only.
+      // The programs that read CON files run the standard analyses only; the engine reads the
+      // four model codes of another first, over as many lines as they take.
       {shortCcaLines(" 10"), answers::Fault::Answer, answers::Question::AnalysisType, 8},
+      {{"    2", "    0", " sp.dta", " S", " env.dta", " run.out", " run.sol", " 10", " 1 x"}, answers::Fault::Answer,
+       answers::Question::ModelCodes, 9},
+      {{"    2", "    0", " sp.dta", " S", " env.dta", " run.out", " run.sol", " 10", " 1 2", " 3"},
+       answers::Fault::Ended, answers::Question::LongDialogue, 11},
       {shortCcaLines(" 1x"), answers::Fault::Answer, answers::Question::AnalysisType, 8},
       {{"    2", "    0", " sp.dta"}, answers::Fault::Ended, answers::Question::LongDialogue, 4},
       // More ordination axes are not offered to detrended ones.

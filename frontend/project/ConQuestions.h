@@ -79,6 +79,7 @@ constexpr QuestionWords wordsOf(engine::answers::Question question) {
     case Q::SpeciesFile: return {"Species data file", 5187, 3080};
     case Q::CovariableFile: return {"Covariables file", 5191, 3084};
     case Q::EnvironmentalFile: return {"Environmental data file", 5189, 3082};
+    case Q::ModelCodes: return {"ITY NEIGZ IORD JORD", 5157, 3048};
   }
   return {"Answer", kAnswerNumber, kAnswerHelp};
 }

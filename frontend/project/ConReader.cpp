@@ -104,6 +104,11 @@ ParseError refusalOf(const answers::Refusal& r) {
               q.number, q.help};
     case Fault::Answer: break;
   }
+  // The model codes of a non-standard analysis have no range.
+  if (r.question == Question::ModelCodes)
+    return {"Error in input\r\nLine " + std::to_string(r.line) + " (" + q.name + "): \"" + r.token +
+                "\" where four whole numbers are expected",
+            q.number, q.help};
   const std::string lo = shown(r.lo, r.whole), hi = shown(r.hi, r.whole);
   std::string reason = r.outcome == engine::AnswerOutcome::DecimalComma ? engine::decimalCommaRefusal(r.token)
                        : q.failure                                     ? q.failure

@@ -215,7 +215,8 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
       // (a blank answer is the engine's default name; "S" writes none)
       {"no SOL file", conFile(" valley_species.dta\n S\n S\n out\n S = sol\n", ""), "No solution file name given", 5156,
        3047},
-      {"analysis type", conFile(kSpeciesOnly, " 10\n"),
+      // (the engine reads the model codes of analysis 10 first)
+      {"analysis type", conFile(kSpeciesOnly, " 10\n 1 0 0 0\n"),
        "Analysis type not in range (1,9)\r\nLine 9 (Analysis type): \"10\" where a whole number from 1 to 9 is expected",
        5157, 3048},
       {"scaling", conFile(kSpeciesOnly, " 4\n 5\n"),

@@ -143,6 +143,7 @@ const char* WhatOf(Question question) {
     case Question::SpeciesFile: return "file of species data";
     case Question::CovariableFile: return "file of covariables";
     case Question::EnvironmentalFile: return "file of environmental variables";
+    case Question::ModelCodes: return "model codes";
   }
   return "answer";
 }
