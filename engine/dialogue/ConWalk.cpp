@@ -520,8 +520,7 @@ class Walk {
   // ends the list. A negative number ends a range that the single number before it starts
   // (-1 ends none and is passed over); any other is refused, as the engine refuses it.
   // Numbers are checked before a range is expanded, so a range never reaches past the
-  // largest table.
-  // Item numbers lie within the items of the data, `count` (-1: unknown), either sign.
+  // largest table; they lie within the data's `count` items (-1: unknown), either sign.
   std::vector<WeightAnswers> weightList(Question weightQuestion, Question itemQuestion, int count) {
     std::vector<WeightAnswers> list;
     const auto weight = ask(weightQuestion, Range<double>(kWeight));

@@ -230,8 +230,9 @@ class WalkData {
   // caller cannot read them.
   virtual std::optional<SpeciesTable> speciesTable(const WalkedAnswers& answers) = 0;
   // Why the run cannot read a file it opens at its name (of data, of supplementary
-  // variables, of permutations), in the console program's words ("Error, no file with this name: NAME");
-  // empty when it can, or when the caller, which does not run the file, does not look.
+  // variables, of permutations), in the console program's words ("Error, no file with this
+  // name: NAME"); empty when it can, or when the caller, which does not run the file, does not
+  // look.
   virtual std::string unreadableFile(const std::string&) { return {}; }
   // Something the caller's program does not do: a test of the variables a selection chose
   // (which the walk reads, for where the engine would stop, but does not keep), said once the

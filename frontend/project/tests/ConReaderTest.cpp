@@ -219,6 +219,8 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
       {"analysis type", conFile(kSpeciesOnly, " 10\n 1 0 0 0\n"),
        "Analysis type not in range (1,9)\r\nLine 9 (Analysis type): \"10\" where a whole number from 1 to 9 is expected",
        5157, 3048},
+      {"model codes", conFile(kSpeciesOnly, " 10\n 1 x\n"),
+       "Error in input\r\nLine 10 (ITY NEIGZ IORD JORD): \"1 x\" where four whole numbers are expected", 5157, 3048},
       {"scaling", conFile(kSpeciesOnly, " 4\n 5\n"),
        "Scaling type not in range (-3,3)\r\nLine 10 (Scaling type): \"5\" where a whole number from -3 to 3 is expected",
        5161, 3052},
