@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -301,9 +302,10 @@ class Walk {
     std::array<int, 4> codes{};
     const fmtio::ReadStatus read = fmtio::readList(lines, fmtio::InputList().integers(codes.data(), codes.size()));
     if (read == fmtio::ReadStatus::EndOfFile) stop(Fault::Ended, lineNumber() + 1);
-    if (read != fmtio::ReadStatus::Ok)
-      refuse(Asking<int>{Question::ModelCodes, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0},
-             AnswerOutcome::NotANumber, trimmed(lines_[at_ - 1]));
+    if (read == fmtio::ReadStatus::Ok) return;
+    const std::string& refused = lines_[at_ - 1];
+    refuse(Asking<int>{Question::ModelCodes, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0},
+           AnswerOutcome::NotANumber, trimmed(std::string_view(refused).substr(0, refused.find('='))));
   }
 
   // New maximum sizes; a blank answer keeps the size in force, which the engine offers.
@@ -679,14 +681,15 @@ class Walk {
   }
 
   // "More analyses": the end of the file is none. More ordination axes (4), a further
-  // analysis too, are offered only to axes neither detrended nor of species data left
-  // uncentred, and not after a pass of supplementary variables.
+  // analysis too, are offered only to axes neither detrended by segments nor of species data
+  // left uncentred, and not after a pass of supplementary variables.
   int furtherAnalyses() {
     const auto line = next();
     auto question = ask(Question::FurtherAnalyses, kFurtherAnalyses);
     const bool uncentred =
         isLinearAnalysis(a_.analysisType) && a_.speciesCentring && leavesSpeciesUncentred(*a_.speciesCentring);
-    if (isDetrendedAnalysis(a_.analysisType) || uncentred || a_.supplementaryRead) question.hi = 3;
+    const bool bySegments = isDetrendedAnalysis(a_.analysisType) && a_.detrending.value_or(1) == 1;
+    if (bySegments || uncentred || a_.supplementaryRead) question.hi = 3;
     a_.furtherAnalyses = line ? number(question, *line) : 0;
     return a_.furtherAnalyses;
   }

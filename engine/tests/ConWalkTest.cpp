@@ -672,6 +672,28 @@ TEST(ConWalk, AFileTheRunCannotHaveStopsItAtItsLine) {
   EXPECT_EQ(answers::walkCon(supplementary, engine::EngineSettings(), data).supplementaryFile, "env.dta");
 }
 
+// More ordination axes (4) are another analysis of a DCA detrended by polynomials, whose axes
+// the engine extends; one detrended by segments is not offered them.
+TEST(ConWalk, MoreAxesAreOfferedToADetrendingByPolynomials) {
+  const auto dca = [](std::vector<std::string> detrending) {
+    std::vector<std::string> lines{"    2", " 1", " 0", " sp.dta", " S", " S", " run.out", " run.sol", " 7"};
+    lines.insert(lines.end(), detrending.begin(), detrending.end());
+    lines.insert(lines.end(), {" 0", " 0", " 0", " 1.0", " 1.0", " 0", " 2 2", " 4"});
+    return lines;
+  };
+  DataOfTheWalk data;
+  const std::vector<std::string> polynomials = dca({" 2", " 1"});
+  EXPECT_EQ(answers::walkCon(polynomials, engine::EngineSettings(), data).furtherAnalysisLine,
+            static_cast<int>(polynomials.size()));
+  try {
+    answers::walkCon(dca({" 1", " 26", " 4", " 0"}), engine::EngineSettings(), data);
+    ADD_FAILURE() << "taken";
+  } catch (const answers::RefusedAnswers& refused) {
+    EXPECT_EQ(refused.refusal.question, answers::Question::FurtherAnalyses);
+    EXPECT_EQ(refused.refusal.hi, 3);
+  }
+}
+
 // A test of the variables a selection chose, which the programs that read CON files do not
 // keep, is read for where the engine stops on it, and what follows it is the file's; the
 // notice that it is not kept comes only for a file that is read to its end.

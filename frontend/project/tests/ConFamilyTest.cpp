@@ -188,7 +188,7 @@ StopOfTheEngine engineStopOf(const std::string& text, const EngineRun& console, 
     return {static_cast<int>(linesOf(text).size()) + 1, "the file ends where an answer is expected"};
   const int line = lineTheLibraryNames(library.said);
   // A refused answer: the refusal quotes it and says what is expected.
-  if (says("parameter out of range") || says("Error in input") || says("Error in specs")) return {line, " is expected"};
+  if (says("parameter out of range") || says("Error in input") || says("Error in specs")) return {line, "\" where "};
   if (says("Please use a decimal point")) return {line, "Please use a decimal point"};
   // A file the run cannot open: the console program's words.
   for (const char* opening : {"Error, no file with this name", "Error, cannot read file"})
