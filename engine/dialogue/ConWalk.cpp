@@ -1,9 +1,11 @@
 #include "dialogue/ConWalk.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -15,6 +17,9 @@
 #include "dialogue/ResultCodes.h"
 #include "dialogue/SizeFit.h"
 #include "core/MaxDimensions.h"
+#include "format/InputList.h"
+#include "format/LineSource.h"
+#include "format/ListReader.h"
 
 namespace engine::answers {
 namespace {
@@ -250,21 +255,57 @@ class Walk {
     if (a_.longDialogue)
       while (number(ask(Question::ChangeSizes, kChangeSizes)) != 0) readSizes();
     a_.speciesFile = fileName(ini_.speciesFile);
+    openedAtItsLine(a_.speciesFile, Question::SpeciesFile);
     a_.speciesRead = true;
     a_.covariableFile = fileName(ini_.covariableFile);
+    openedAtItsLine(a_.covariableFile, Question::CovariableFile);
     a_.environmentalFile = fileName(ini_.environmentalFile);
+    openedAtItsLine(a_.environmentalFile, Question::EnvironmentalFile);
     a_.printFile = fileName(ini_.printFile);
     if (a_.printFile.empty()) stop(Fault::NoPrintFile, lineNumber());
     a_.solFile = fileName(ini_.solFile);
     a_.solRead = true;
     if (a_.solFile.empty()) stop(Fault::NoSolFile, lineNumber());
-    // The programs that read CON files run the standard analyses only.
-    a_.analysisType = number(ask(Question::AnalysisType, Range<int>(within(kAnalysisType, 1, kLastStandardAnalysis)),
-                                 offeredAnalysis(ini_.analysisNumber, !a_.environmentalFile.empty())));
+    // The programs that read CON files run the standard analyses only; the engine reads the
+    // model codes of another before it goes on, and stops where it cannot.
+    const std::string line = required();
+    const int offered = offeredAnalysis(ini_.analysisNumber, !a_.environmentalFile.empty());
+    if (int type = offered; readAnswer(line, kAnalysisType.lo, type, kAnalysisType.hi).outcome == AnswerOutcome::Taken &&
+                            type > kLastStandardAnalysis) {
+      const std::size_t at = at_;
+      readModelCodes();
+      at_ = at;
+    }
+    a_.analysisType =
+        number(ask(Question::AnalysisType, Range<int>(within(kAnalysisType, 1, kLastStandardAnalysis)), offered), line);
     // A replayed run stops here; a typed one offers the indirect analysis instead.
     if (isCanonicalAnalysis(a_.analysisType) && a_.environmentalFile.empty())
       stop(Fault::NoEnvironmentalData, lineNumber(), Question::AnalysisType, std::to_string(a_.analysisType));
     if (isHybridAnalysis(a_.analysisType)) a_.canonicalAxes = number(ask(Question::CanonicalAxes, kCanonicalAxes));
+  }
+
+  // The four model codes of a non-standard analysis, read list-directed over the lines they
+  // take: the engine stops at the end of the file, or at a line that does not read.
+  void readModelCodes() {
+    class Lines : public fmtio::LineSource {
+     public:
+      explicit Lines(Walk& walk) : walk_(walk) {}
+      bool next(std::string& line) override {
+        const auto read = walk_.next();
+        if (read) line = *read;
+        return read.has_value();
+      }
+
+     private:
+      Walk& walk_;
+    } lines(*this);
+    std::array<int, 4> codes{};
+    const fmtio::ReadStatus read = fmtio::readList(lines, fmtio::InputList().integers(codes.data(), codes.size()));
+    if (read == fmtio::ReadStatus::EndOfFile) stop(Fault::Ended, lineNumber() + 1);
+    if (read == fmtio::ReadStatus::Ok) return;
+    const std::string& refused = lines_[at_ - 1];
+    refuse(Asking<int>{Question::ModelCodes, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0},
+           AnswerOutcome::NotANumber, trimmed(std::string_view(refused).substr(0, refused.find('='))));
   }
 
   // New maximum sizes; a blank answer keeps the size in force, which the engine offers.
@@ -328,6 +369,15 @@ class Walk {
       for (const SpeciesTable::Sample& sample : species_->samples)
         if (!contains(a_.omittedSamples, sample.number)) samples.push_back(sample.number);
     return samples;
+  }
+
+  // The highest number of a sample of the species data, or of those not omitted (-1: unknown).
+  int highestSample(bool kept) const {
+    int highest = -1;
+    if (species_)
+      for (const SpeciesTable::Sample& sample : species_->samples)
+        if (!kept || !contains(a_.omittedSamples, sample.number)) highest = std::max(highest, sample.number);
+    return highest;
   }
 
   // The samples of the species data that the answers give a role.
@@ -405,13 +455,13 @@ class Walk {
   }
 
   void readVariables() {
-    // The engine reads the species data before it asks which samples to omit.
-    if (a_.sizes) {
-      species_ = data_.speciesTable(a_);
-      if (species_) fitSizes(speciesUnfit(dims_, *species_, isLinearAnalysis(a_.analysisType)));
-    }
+    // The engine reads the species data before it asks which samples to omit, and bounds the
+    // numbers of samples and species by them.
+    species_ = data_.speciesTable(a_);
+    if (a_.sizes && species_) fitSizes(speciesUnfit(dims_, *species_, isLinearAnalysis(a_.analysisType)));
     const auto sample = item(Question::OmittedSample);
-    numberList(sample, sample, a_.omittedSamples, a_.omittedSampleLines);
+    numberList(sample, item(Question::OmittedSample, highestSample(false)), a_.omittedSamples,
+               a_.omittedSampleLines);
     if (!a_.covariableFile.empty()) {
       covariableCount_ = readSelection(Question::CovariableChoice, Question::CovariableNumber,
                                        WalkData::VariableFile::Covariables, a_.covariables);
@@ -472,11 +522,12 @@ class Walk {
   // ends the list. A negative number ends a range that the single number before it starts
   // (-1 ends none and is passed over); any other is refused, as the engine refuses it.
   // Numbers are checked before a range is expanded, so a range never reaches past the
-  // largest table.
-  std::vector<WeightAnswers> weightList(Question weightQuestion, Question itemQuestion) {
+  // largest table; they lie within the data's `count` items (-1: unknown), either sign.
+  std::vector<WeightAnswers> weightList(Question weightQuestion, Question itemQuestion, int count) {
     std::vector<WeightAnswers> list;
     const auto weight = ask(weightQuestion, Range<double>(kWeight));
     const auto q = item(itemQuestion);
+    const Asking<int> within{itemQuestion, -count, count, 0};
     long long placed = 0;
     for (;;) {
       const auto line = next();
@@ -492,6 +543,7 @@ class Walk {
       int single = 0;
       for (int n; (n = anyNumber(q, required())) != 0;) {
         if (n < -q.hi || n > q.hi) outOfRange(q, n);
+        if (count >= 0 && (n < -count || n > count)) outOfRange(within, n);
         if (n > 0) {
           place(n);
           single = n;
@@ -510,8 +562,8 @@ class Walk {
 
   void readWeights() {
     if (!when::longDialogue(asked())) return;  // the short dialogue weights nothing
-    a_.speciesWeights = weightList(Question::SpeciesWeight, Question::SpeciesNumber);
-    a_.sampleWeights = weightList(Question::SampleWeight, Question::WeightedSampleNumber);
+    a_.speciesWeights = weightList(Question::SpeciesWeight, Question::SpeciesNumber, species_ ? species_->species : -1);
+    a_.sampleWeights = weightList(Question::SampleWeight, Question::WeightedSampleNumber, highestSample(true));
     if (!a_.sizes) return;
     const long long passive = samplesAs(SampleRole::Passive);
     fitSizes(passiveUnfit(dims_, passive));
@@ -621,21 +673,23 @@ class Walk {
     a_.permutations = permutations;
   }
 
-  // Another analysis starts at the line just read: the walk ends there.
-  void furtherAnalysis(Question question) {
-    a_.furtherAnalysisLine = lineNumber();
+  // Another analysis starts at the line just read (or at `line`): the walk ends there.
+  void furtherAnalysis(Question question) { furtherAnalysis(question, lineNumber()); }
+  void furtherAnalysis(Question question, int line) {
+    a_.furtherAnalysisLine = line;
     a_.furtherAnalysisQuestion = question;
   }
 
   // "More analyses": the end of the file is none. More ordination axes (4), a further
-  // analysis too, are offered only to axes neither detrended nor of species data left
-  // uncentred, and not after a pass of supplementary variables.
+  // analysis too, are offered only to axes neither detrended by segments nor of species data
+  // left uncentred, and not after a pass of supplementary variables.
   int furtherAnalyses() {
     const auto line = next();
     auto question = ask(Question::FurtherAnalyses, kFurtherAnalyses);
     const bool uncentred =
         isLinearAnalysis(a_.analysisType) && a_.speciesCentring && leavesSpeciesUncentred(*a_.speciesCentring);
-    if (isDetrendedAnalysis(a_.analysisType) || uncentred || a_.supplementaryRead) question.hi = 3;
+    const bool bySegments = isDetrendedAnalysis(a_.analysisType) && a_.detrending.value_or(1) == 1;
+    if (bySegments || uncentred || a_.supplementaryRead) question.hi = 3;
     a_.furtherAnalyses = line ? number(question, *line) : 0;
     return a_.furtherAnalyses;
   }
@@ -658,9 +712,7 @@ class Walk {
       while ((name = fileName(name)).empty()) {
       }
       d.permutationFile = name;
-      // The run opens the file at its name and stops when it cannot.
-      if (std::string refusal = data_.unreadablePermutationFile(name); !refusal.empty())
-        stop(Fault::UnreadableFile, lineNumber(), Question::PermutationFile, std::move(refusal));
+      openedAtItsLine(name, Question::PermutationFile);
     }
     if (type == 2) d.blocks = 1;
     if (type == 3 || type == 4) readBlocks(kept, of == Design::Ignored);
@@ -803,6 +855,13 @@ class Walk {
     throw RefusedLine(std::move(r));
   }
 
+  // The run opens a file it reads at its name, and stops there when it cannot.
+  void openedAtItsLine(const std::string& name, Question question) {
+    if (name.empty()) return;
+    if (std::string refusal = data_.unreadableFile(name); !refusal.empty())
+      stop(Fault::UnreadableFile, lineNumber(), question, std::move(refusal));
+  }
+
   // A blank seed is 0, for the caller's own.
   void readSeeds() {
     const auto [seed1, seed2] =
@@ -901,9 +960,7 @@ class Walk {
   void readPassive() {
     a_.passiveAnalysis = a_.furtherAnalyses;
     a_.supplementaryRead = true;
-    // The engine asks again for a name it has none for: the next line is no name.
-    a_.supplementaryFile = fileName("");
-    if (a_.supplementaryFile.empty()) stop(Fault::NoSupplementaryFile, lineNumber());
+    a_.supplementaryFile = supplementaryFileName();
     a_.supplementary = VariableAnswers();
     const int count = readSelection(Question::SupplementaryChoice, Question::SupplementaryNumber,
                                     WalkData::VariableFile::Supplementary, a_.supplementary);
@@ -913,7 +970,21 @@ class Walk {
     a_.passivePlaces = passiveResultPlaces(remain, a_.passiveAnalysis);
     a_.passiveCodesLine = outputCodes(a_.passivePlaces);
     const int further = furtherAnalyses();
-    if (further >= 1 && further <= 3) furtherAnalysis(Question::FurtherAnalyses);
+    if (further < 1 || further > 3) return;
+    const int line = lineNumber();
+    // Another pass opens its file first: the run stops there when it cannot.
+    if (further != 1) supplementaryFileName();
+    furtherAnalysis(Question::FurtherAnalyses, line);
+  }
+
+  // The engine asks again while it has no name (a blank or skipped answer), and opens the file
+  // at its name.
+  std::string supplementaryFileName() {
+    std::string name;
+    while ((name = fileName("")).empty()) {
+    }
+    openedAtItsLine(name, Question::SupplementaryFile);
+    return name;
   }
 
   const std::vector<std::string>& lines_;
@@ -950,9 +1021,7 @@ class QuietData : public WalkData {
   int blocks(const WalkedAnswers& a) override { return data_.blocks(a); }
   int blockSize(int block, const WalkedAnswers& a) override { return data_.blockSize(block, a); }
   std::optional<SpeciesTable> speciesTable(const WalkedAnswers& a) override { return data_.speciesTable(a); }
-  std::string unreadablePermutationFile(const std::string& name) override {
-    return data_.unreadablePermutationFile(name);
-  }
+  std::string unreadableFile(const std::string& name) override { return data_.unreadableFile(name); }
 
  private:
   WalkData& data_;

@@ -32,6 +32,7 @@ enum class Question {
   Correlations, SelectionTest, SelectionStep, OutputCodes, FurtherAnalyses, TestType,
   PermutationType, BlockCovariable, Restriction, SameBlocks, GridRows, SplitPlots, Take, Skip,
   WholePlotExchangeability, SplitPlotExchangeability, Seed1, Seed2, Permutations, PermutationFile,
+  SupplementaryFile, SpeciesFile, CovariableFile, EnvironmentalFile, ModelCodes,
 };
 
 // Why the walk stopped.
@@ -46,7 +47,6 @@ enum class Fault {
   UnstartedRange,     // a range end without its start
   TooManyWeights,     // ranges that reach past the largest table
   BlocksNotFirst,     // a block covariable follows covariables that define no blocks
-  NoSupplementaryFile,  // the supplementary variables' file skipped
   NoEnvironmentalData,  // a direct or hybrid analysis without an environmental variables file
   DesignUnfit,        // a design answer that does not fit its block (DesignFit.h)
   SizesUnfit,         // changed maximum sizes that leave no room for the data (SizeFit.h)
@@ -229,10 +229,11 @@ class WalkData {
   // The species data that changed maximum sizes must hold (speciesTableOf); nullopt when the
   // caller cannot read them.
   virtual std::optional<SpeciesTable> speciesTable(const WalkedAnswers& answers) = 0;
-  // Why the run cannot read the file of permutations that a test names, in the console
-  // program's words ("Error, no file with this name: NAME"); empty when it can, or when the
-  // caller, which does not run the file, does not look.
-  virtual std::string unreadablePermutationFile(const std::string&) { return {}; }
+  // Why the run cannot read a file it opens at its name (of data, of supplementary
+  // variables, of permutations), in the console program's words ("Error, no file with this
+  // name: NAME"); empty when it can, or when the caller, which does not run the file, does not
+  // look.
+  virtual std::string unreadableFile(const std::string&) { return {}; }
   // Something the caller's program does not do: a test of the variables a selection chose
   // (which the walk reads, for where the engine would stop, but does not keep), said once the
   // whole file is read; restrictions that differ between blocks, said as the walk meets them.

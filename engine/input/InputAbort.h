@@ -17,9 +17,10 @@ void showAndPrint(Engine& engine, std::string_view lines);
 // the library build carries libraryMessage back to its caller.
 [[noreturn]] void stopInput(Engine& engine, std::string_view lines, int status, std::string_view libraryMessage);
 
-// The library build's answer to a question that met the end of its CON file.
+// The library build's answer to a question that met the end of its CON file: the message says
+// where the answers ran out.
 inline void requireAnswer(Engine& engine, bool answered, int status, std::string_view message) {
-  if (!answered) engine.fail(status, message);
+  if (!answered) engine.fail(status, engine.console.atAnswersEnd(message));
 }
 
 // A warning about a data file that is read on (what the read passes over), to the screen

@@ -65,6 +65,12 @@ std::string Console::atAnswerPlace(std::string_view text) const {
   return place.empty() ? std::string(text) : std::string(text) + " (" + place + ")";
 }
 
+std::string Console::atAnswersEnd(std::string_view text) const {
+  if (answersFromKeyboard()) return std::string(text);
+  return std::string(text) + ": end of the answer file before this question (line " +
+         std::to_string(replay_->lineNumber() + 1) + " of " + fmtio::terminalSafeName(replayName_) + ")";
+}
+
 bool Console::replayEnded() {
   if (!replay_) return false;
   if (pending_) return false;

@@ -64,6 +64,9 @@ class Console {
   std::string answerPlace() const;
   // The text followed by "(line 12 of run.con)" for a replayed answer.
   std::string atAnswerPlace(std::string_view text) const;
+  // For a replayed file whose answers have run out, the text followed by ": end of the answer
+  // file before this question (line 13 of run.con)", the line one past its last; else the text.
+  std::string atAnswersEnd(std::string_view text) const;
   // Whether a replayed answer file has no answer left (looks ahead one line).
   bool replayEnded();
   // Before reading, the answer log so far is put in its file's place (see publishFile).

@@ -87,7 +87,8 @@ int outDlg(Engine& engine, std::string_view title, int solLevel, int current) {
   showHeading(engine, title, solLevel);
   int code = current;
   constexpr auto& question = answers::kCorrelations;
-  if (!engine.dialogue.askInt(question.lo, code, question.hi)) engine.fail(question.status, question.refusal);
+  if (!engine.dialogue.askInt(question.lo, code, question.hi))
+    engine.fail(question.status, engine.console.atAnswersEnd(question.refusal));
   engine.console.log(record(question.answerLine, {static_cast<long long>(code)}));
   // 0-4 are all legal codes: only the turn from the SOL file to the print file applies.
   outChk(engine, std::span<int>(&code, 1), solLevel);
@@ -110,7 +111,7 @@ ResultCodes outDlg(Engine& engine, const ResultItemsQuestion& question) {
     bool readable = true;
     if (!c.readAnswer(line)) {
       // The end of the CON file at the line of codes has no status of its own.
-      if (c.library()) engine.fail(kGeneralFailure, "Error reading output options");
+      if (c.library()) engine.fail(kGeneralFailure, c.atAnswersEnd("Error reading output options"));
       if (engine.dialogue.ansEof() == 1) continue;
     } else {
       readable = readCodes(line, offered, codes);

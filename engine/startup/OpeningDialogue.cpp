@@ -123,7 +123,8 @@ void changeSizes(Engine& e) {
     int change = 0;
     c.line(" Type 1 for changing maximum data sizes");
     constexpr auto& question = answers::kChangeSizes;
-    if (!e.dialogue.askInt(question.lo, change, question.hi)) e.fail(question.status, question.refusal);
+    if (!e.dialogue.askInt(question.lo, change, question.hi))
+      e.fail(question.status, c.atAnswersEnd(question.refusal));
     logLine(e, question.answerLine, {static_cast<long long>(change)});
     if (change == 0) return;
 
@@ -217,7 +218,7 @@ void startDlg(Engine& e, const std::string& conFile) {
   c.line(" Type 1 for long dialogue ");
   constexpr auto& longDialogue = answers::kLongDialogue;
   if (!e.dialogue.askInt(longDialogue.lo, e.settings.longDialogue, longDialogue.hi))
-    e.fail(longDialogue.status, longDialogue.refusal);
+    e.fail(longDialogue.status, c.atAnswersEnd(longDialogue.refusal));
   logLine(e, longDialogue.answerLine, {static_cast<long long>(e.settings.longDialogue)});
   if (e.settings.longDialogue == 1) changeSizes(e);
 

@@ -21,11 +21,11 @@ struct DataOfTheWalk : answers::WalkData {
   int blockSize(int block, const answers::WalkedAnswers&) override { return sizes[static_cast<std::size_t>(block)]; }
   std::optional<engine::SpeciesTable> speciesTable(const answers::WalkedAnswers&) override { return std::nullopt; }
   void notice(Notice notice) override { notices.push_back(notice); }
-  std::string unreadablePermutationFile(const std::string& name) override {
+  std::string unreadableFile(const std::string& name) override {
     return name == unreadable ? "no file " + name : "";
   }
   int variables = -1;
-  std::string unreadable;  // the permutation file that cannot be read
+  std::string unreadable;  // the file of permutations or supplementary variables that cannot be read
   std::vector<int> sizes{-1};  // of each block; -1: unknown
   std::vector<Notice> notices;
 };
@@ -46,8 +46,13 @@ TEST(ConWalk, StopsWhereTheEngineStopsNamingTheLine) {
       {{"    2", "    5"}, answers::Fault::Answer, answers::Question::LongDialogue, 2},
       {{"    2", "    0", " sp.dta", " S", " S", " run.out", " S"}, answers::Fault::NoSolFile,
        answers::Question::LongDialogue, 7},
-      // The programs that read CON files run the standard analyses only.
+      // The programs that read CON files run the standard analyses only; the engine reads the
+      // four model codes of another first, over as many lines as they take.
       {shortCcaLines(" 10"), answers::Fault::Answer, answers::Question::AnalysisType, 8},
+      {{"    2", "    0", " sp.dta", " S", " env.dta", " run.out", " run.sol", " 10", " 1 x"}, answers::Fault::Answer,
+       answers::Question::ModelCodes, 9},
+      {{"    2", "    0", " sp.dta", " S", " env.dta", " run.out", " run.sol", " 10", " 1 2", " 3"},
+       answers::Fault::Ended, answers::Question::LongDialogue, 11},
       {shortCcaLines(" 1x"), answers::Fault::Answer, answers::Question::AnalysisType, 8},
       {{"    2", "    0", " sp.dta"}, answers::Fault::Ended, answers::Question::LongDialogue, 4},
       // More ordination axes are not offered to detrended ones.
@@ -621,28 +626,71 @@ TEST(ConWalk, StepsThatOnlyTheDataCanReadAreReadAsARunThatGoesOn) {
   }
 }
 
-// The files of a run stop it where it reads them: a file of permutations that cannot be read,
-// at its name; a pass of supplementary variables whose file the file does not name, at its end.
+// The files of a run stop it where it reads them: a data file or a file of permutations or of
+// supplementary variables that cannot be read, at its name; a pass of supplementary variables
+// whose file the file does not name, at its end (the engine asks again while it has no name).
 TEST(ConWalk, AFileTheRunCannotHaveStopsItAtItsLine) {
   std::vector<std::string> permutations = shortCcaLines();
   permutations.insert(permutations.end(), {" 1", " 3", " 0", " gone.per", " -99", " 0"});
   std::vector<std::string> supplementary = shortCcaLines();
-  supplementary.emplace_back(" 3");
-  for (const auto& [lines, fault, line] : {std::tuple{permutations, answers::Fault::UnreadableFile, 16},
-                                           std::tuple{supplementary, answers::Fault::Ended, 14}}) {
+  supplementary.insert(supplementary.end(), {" 3", "", " S"});
+  std::vector<std::string> goneSupplementary = supplementary;
+  goneSupplementary.emplace_back(" gone.dta");
+  using answers::Fault, answers::Question;
+  const struct {
+    std::vector<std::string> lines;
+    std::string unreadable;
+    Fault fault;
+    int line;
+    Question question;
+  } cases[] = {
+      {permutations, "gone.per", Fault::UnreadableFile, 16, Question::PermutationFile},
+      {shortCcaLines(), "sp.dta", Fault::UnreadableFile, 3, Question::SpeciesFile},
+      {shortCcaLines(), "env.dta", Fault::UnreadableFile, 5, Question::EnvironmentalFile},
+      {goneSupplementary, "gone.dta", Fault::UnreadableFile, 16, Question::SupplementaryFile},
+      {supplementary, "", Fault::Ended, 16, Question::LongDialogue},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
     DataOfTheWalk data;
-    data.unreadable = "gone.per";
+    data.unreadable = c.unreadable;
     try {
-      answers::walkCon(lines, engine::EngineSettings(), data);
+      answers::walkCon(c.lines, engine::EngineSettings(), data);
       ADD_FAILURE() << "taken";
     } catch (const answers::RefusedAnswers& refused) {
-      EXPECT_EQ(refused.refusal.fault, fault);
-      EXPECT_EQ(refused.refusal.line, line);
-      if (fault == answers::Fault::UnreadableFile) {
-        EXPECT_EQ(refused.refusal.question, answers::Question::PermutationFile);
-        EXPECT_EQ(refused.refusal.token, "no file gone.per");
+      EXPECT_EQ(refused.refusal.fault, c.fault);
+      EXPECT_EQ(refused.refusal.line, c.line);
+      EXPECT_EQ(refused.refusal.question, c.question);
+      if (c.fault == Fault::UnreadableFile) {
+        EXPECT_EQ(refused.refusal.token, "no file " + c.unreadable);
       }
     }
+  }
+  // The name after them is the file's.
+  supplementary.insert(supplementary.end(), {" env.dta", " 0", " 2 2"});
+  DataOfTheWalk data;
+  EXPECT_EQ(answers::walkCon(supplementary, engine::EngineSettings(), data).supplementaryFile, "env.dta");
+}
+
+// More ordination axes (4) are another analysis of a DCA detrended by polynomials, whose axes
+// the engine extends; one detrended by segments is not offered them.
+TEST(ConWalk, MoreAxesAreOfferedToADetrendingByPolynomials) {
+  const auto dca = [](std::vector<std::string> detrending) {
+    std::vector<std::string> lines{"    2", " 1", " 0", " sp.dta", " S", " S", " run.out", " run.sol", " 7"};
+    lines.insert(lines.end(), detrending.begin(), detrending.end());
+    lines.insert(lines.end(), {" 0", " 0", " 0", " 1.0", " 1.0", " 0", " 2 2", " 4"});
+    return lines;
+  };
+  DataOfTheWalk data;
+  const std::vector<std::string> polynomials = dca({" 2", " 1"});
+  EXPECT_EQ(answers::walkCon(polynomials, engine::EngineSettings(), data).furtherAnalysisLine,
+            static_cast<int>(polynomials.size()));
+  try {
+    answers::walkCon(dca({" 1", " 26", " 4", " 0"}), engine::EngineSettings(), data);
+    ADD_FAILURE() << "taken";
+  } catch (const answers::RefusedAnswers& refused) {
+    EXPECT_EQ(refused.refusal.question, answers::Question::FurtherAnalyses);
+    EXPECT_EQ(refused.refusal.hi, 3);
   }
 }
 

@@ -75,6 +75,11 @@ constexpr QuestionWords wordsOf(engine::answers::Question question) {
     case Q::Seed2: return {"Seed 2", 5181, 3072};
     case Q::Permutations: return {"Number of permutations", 5182, 3073};
     case Q::PermutationFile: return {"File with permutations", 5148, 3038};
+    case Q::SupplementaryFile: return {"Supplementary variables file", 5195, 3088};
+    case Q::SpeciesFile: return {"Species data file", 5187, 3080};
+    case Q::CovariableFile: return {"Covariables file", 5191, 3084};
+    case Q::EnvironmentalFile: return {"Environmental data file", 5189, 3082};
+    case Q::ModelCodes: return {"ITY NEIGZ IORD JORD", 5157, 3048};
   }
   return {"Answer", kAnswerNumber, kAnswerHelp};
 }

@@ -65,10 +65,13 @@ ParseError refusalOf(const answers::Refusal& r) {
       return {"Premature end of project file\r\nLine " + std::to_string(r.line) +
                   ": the file ends where an answer is expected",
               5152, 3043};
-    case Fault::FirstLine: return {"Invalid first line", 5155, 3046};
+    case Fault::FirstLine:
+      return {"Invalid first line\r\nLine " + std::to_string(r.line) + ": a CON file begins with 0 or 2", 5155, 3046};
     case Fault::NoPrintFile: return {"Missing print file name", questions::kAnswerNumber, questions::kAnswerHelp};
     case Fault::NoSolFile: return {"No solution file name given", 5156, 3047};
     case Fault::WeightListEnded:
+      return {std::string(q.failure) + "\r\nLine " + std::to_string(r.line) + ": the file ends where an answer is expected",
+              q.number, q.help};
     case Fault::TooManyWeights: return {q.failure, q.number, q.help};
     case Fault::UnstartedRange: {
       const questions::QuestionWords weight =
@@ -82,8 +85,6 @@ ParseError refusalOf(const answers::Refusal& r) {
                   q.name + "): covariable " + r.token +
                   " follows covariables that define no blocks: select the covariables that define blocks first",
               q.number, q.help};
-    case Fault::NoSupplementaryFile:
-      return {"No supplementary variables file given", questions::kAnswerNumber, questions::kAnswerHelp};
     case Fault::NoEnvironmentalData:
       return {"No environmental data for a direct analysis\r\nLine " + std::to_string(r.line) + " (" + q.name +
                   "): analysis " + r.token + " relates the species to environmental variables, but no file of them is given",
@@ -103,6 +104,11 @@ ParseError refusalOf(const answers::Refusal& r) {
               q.number, q.help};
     case Fault::Answer: break;
   }
+  // The model codes of a non-standard analysis have no range.
+  if (r.question == Question::ModelCodes)
+    return {"Error in input\r\nLine " + std::to_string(r.line) + " (" + q.name + "): \"" + r.token +
+                "\" where four whole numbers are expected",
+            q.number, q.help};
   const std::string lo = shown(r.lo, r.whole), hi = shown(r.hi, r.whole);
   std::string reason = r.outcome == engine::AnswerOutcome::DecimalComma ? engine::decimalCommaRefusal(r.token)
                        : q.failure                                     ? q.failure
@@ -262,7 +268,7 @@ class ConReader : public answers::WalkData {
 
   // The run opens the file beside the project and stops at a name it cannot read, saying so as
   // the console program does.
-  std::string unreadablePermutationFile(const std::string& name) override {
+  std::string unreadableFile(const std::string& name) override {
     const std::filesystem::path path = besideProject(name, doc_.folder());
     const std::string problem = engine::readProblem(path.string(), false);
     if (problem.empty()) return {};

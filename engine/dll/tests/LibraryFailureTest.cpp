@@ -34,6 +34,13 @@ std::string withLine(const std::string& marker, const std::string& replacement) 
 
 std::string padded(const std::string& message) { return message + std::string(512 - message.size(), ' '); }
 
+// The failure of a run whose CON file `con` (in `folder`) ends where an answer is asked: the
+// message names the line one past the last.
+std::string atAnswersEnd(const std::string& message, const std::string& con, const fs::path& folder) {
+  return message + ": end of the answer file before this question (line " +
+         std::to_string(std::count(con.begin(), con.end(), '\n') + 1) + " of " + (folder / "run.con").string() + ")";
+}
+
 TEST(LibraryFailure, BrokenInputsReturnTheirStatusAndMessage) {
   gradhost::EngineLibrary library(GRADIX_LIBRARY);
   const std::string name(255 - 9, 'n');
@@ -45,10 +52,11 @@ TEST(LibraryFailure, BrokenInputsReturnTheirStatusAndMessage) {
     int status;
     std::string message;
     std::string speciesData = {};  // in place of the example's, when given
+    bool answersEnd = false;       // the message names where the answers ran out
   };
   // The field of a name runs to column 256: these lines' comments are within it.
   const Case cases[] = {
-      {"only the first line", conBefore("long dialogue"), 34, "Error reading option for long dialog"},
+      {"only the first line", conBefore("long dialogue"), 34, "Error reading option for long dialog", {}, true},
       {"sizes that leave no room", conBefore("changing maximum sizes", "  1 = changing\n 25000 25000 = samples\n 5000\n 2000 1000\n"),
        40, "No room for species data"},
       {"a species file that is not there", withLine("file with species data", " nothing.dta = species"), 41,
@@ -61,8 +69,8 @@ TEST(LibraryFailure, BrokenInputsReturnTheirStatusAndMessage) {
        "Error reading SOL file name: nowhere/run.sol: No such file or directory"},
       {"a SOL file named as the species data", withLine("valley.sol", " valley_species.dta"), 47,
        "Error reading SOL file name: valley_species.dta is the species data file of this run"},
-      {"no analysis number", conBefore("analysis number"), 76, "Error reading analysis number option"},
-      {"no line of output codes", conBefore("ordination output"), 999, "Error reading output options"},
+      {"no analysis number", conBefore("analysis number"), 76, "Error reading analysis number option", {}, true},
+      {"no line of output codes", conBefore("ordination output"), 999, "Error reading output options", {}, true},
       {"an illegal output code", withLine("ordination output", " 2 2 7 2 2 2 2 2 = ordination output"), 90,
        "Illegal value detected, please retry"},
       {"a print file that is a device", withLine("valley.out", " /dev/full"), 999,
@@ -78,7 +86,8 @@ TEST(LibraryFailure, BrokenInputsReturnTheirStatusAndMessage) {
     const LibraryRun run = c.speciesData.empty() ? runCon(library, c.con)
                                                  : runCon(library, c.con, "valley_species.dta", c.speciesData);
     EXPECT_EQ(run.result.status, c.status) << c.what << ": " << run.result.text();
-    EXPECT_EQ(std::string(run.result.message.data(), 512), padded(c.message)) << c.what;
+    const std::string message = c.answersEnd ? atAnswersEnd(c.message, c.con, run.folder) : c.message;
+    EXPECT_EQ(std::string(run.result.message.data(), 512), padded(message)) << c.what;
   }
 }
 
@@ -119,7 +128,8 @@ TEST(LibraryFailure, AFailureCarriesNoEarlierRunsTextAndTheHostGoesOn) {
   ASSERT_EQ(longer.result.status, 33);
   const LibraryRun shorter = runCon(library, conBefore("ordination output"));
   EXPECT_EQ(shorter.result.status, 999);
-  EXPECT_EQ(std::string(shorter.result.message.data(), 512), padded("Error reading output options"));
+  EXPECT_EQ(std::string(shorter.result.message.data(), 512),
+            padded(atAnswersEnd("Error reading output options", conBefore("ordination output"), shorter.folder)));
   // A run without results writes no print file: what it says is on its screen.
   EXPECT_FALSE(shorter.has("valley.out"));
   EXPECT_NE(shorter.file("screen.txt").find(" Program GRADIX Version 1.0"), std::string::npos);

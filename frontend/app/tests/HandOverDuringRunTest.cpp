@@ -182,8 +182,8 @@ TEST(HandOverDuringRun, AStartThatGoesAwayDuringTheMessageLeavesTheProgramRunnin
   QTest::qWait(300);  // any box that follows comes up and is answered
   ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
   EXPECT_TRUE(window.projects().empty());
-  EXPECT_TRUE(boxes.front().contains("Species data file not accessible!")) << boxes.join('|').toStdString();
-  EXPECT_TRUE(boxes.front().contains(QString::fromStdString((folder / "none.dta").string()))) << boxes.front().toStdString();
+  EXPECT_TRUE(boxes.front().contains("Error, no file with this name: none.dta")) << boxes.join('|').toStdString();
+  EXPECT_TRUE(boxes.front().contains(QString::fromStdString((folder / "broken.con").string()))) << boxes.front().toStdString();
 
   platformtest::HandOverSender next(instance.serverName(), 31671, (folder / "good.con").string());
   EXPECT_TRUE(next.waitForAnswer());

@@ -152,6 +152,66 @@ void expectWrittenBackToTheSameRun(gradwin::ProjectSettings s, const std::string
       << "the front-end wrote\n" << written;
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+    lines.push_back(text.substr(from, at - from));
+  if (from < text.size()) lines.push_back(text.substr(from));
+  return lines;
+}
+
+// The line that the library names where it stops ("(line 17 of family.con)"); 0 for none.
+int lineTheLibraryNames(const std::string& said) {
+  const std::string mark = "(line ";
+  for (auto at = said.rfind(mark); at != std::string::npos; at = at == 0 ? std::string::npos : said.rfind(mark, at - 1)) {
+    std::size_t end = 0;
+    const int line = std::stoi(said.substr(at + mark.size()), &end);
+    if (said.compare(at + mark.size() + end, 4, " of ") == 0) return line;
+  }
+  return 0;
+}
+
+// Where the engine stops on a file and why, as its two builds say it: the line (0 where
+// neither names it) and the words of the stop that the front-end's refusal carries.
+struct StopOfTheEngine {
+  int line = 0;
+  std::string words;
+};
+
+StopOfTheEngine engineStopOf(const std::string& text, const EngineRun& console, const EngineRun& library) {
+  // A run that stops before its log opens says why on the screen only.
+  const std::string stop = console.stop.empty() ? lastLines(console.said) : console.stop;
+  const auto says = [&stop](const char* words) { return stop.find(words) != std::string::npos; };
+  // The end of the file: the line after its last.
+  if (says("End of the answer file") || says("EOF"))
+    return {static_cast<int>(linesOf(text).size()) + 1, "the file ends where an answer is expected"};
+  const int line = lineTheLibraryNames(library.said);
+  // A refused answer: the refusal quotes it and says what is expected.
+  if (says("parameter out of range") || says("Error in input") || says("Error in specs")) return {line, "\" where "};
+  if (says("Please use a decimal point")) return {line, "Please use a decimal point"};
+  // A file the run cannot open: the console program's words.
+  for (const char* opening : {"Error, no file with this name", "Error, cannot read file"})
+    if (const auto at = stop.find(opening); at != std::string::npos)
+      return {line, stop.substr(at, stop.find('\n', at) - at)};
+  return {line, {}};
+}
+
+// The front-end refuses a file the engine stops on at the engine's line, in its words, so that
+// mending the line the box names mends the file.
+void expectRefusedWhereTheEngineStops(const std::string& text, const std::string& said, const EngineRun& console,
+                                      const EngineRun& library) {
+  const StopOfTheEngine stop = engineStopOf(text, console, library);
+  const auto names = [&said](const std::string& part) { return said.find(part) != std::string::npos; };
+  if (stop.line > 0) {
+    const std::string line = "\r\nLine " + std::to_string(stop.line);
+    EXPECT_TRUE(names(line + " (") || names(line + ":"))
+        << "the engine stops at line " << stop.line << ":\n" << lastLines(console.said) << "\nlibrary: " << lastLines(library.said)
+        << "\nthe front-end says: " << said;
+  }
+  EXPECT_TRUE(names(stop.words)) << "the engine stops:\n" << lastLines(console.said) << "\nthe front-end says: " << said;
+}
+
 // Reads the file as every reader does, and holds their verdicts and analyses against the
 // console engine's.
 void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
@@ -169,7 +229,8 @@ void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
   gradwin::ProjectDocument doc(services.forDocument());
   doc.setPath(dir / "family.con");
   const bool opened = doc.initDoc();
-  const std::string frontEndSaid = services.boxes.shown.empty() ? "" : services.boxes.shown[0].text;
+  // A refusal is the last box, after any notice of what was read before it.
+  const std::string frontEndSaid = services.boxes.shown.empty() ? "" : services.boxes.shown.back().text;
   // A run that writes no SOL file leaves nothing to draw: the front-end, whose projects feed
   // the graphing program, refuses the file and says why.
   if (console.ran && skipsSolFile(text)) {
@@ -200,6 +261,7 @@ void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
                                  std::string::npos;
   if (opened && !console.ran && stopOfTheData) return expectWrittenBackToTheSameRun(doc.settings(), text, dir, console);
   EXPECT_EQ(opened, console.ran) << "console: " << console.said << "\nfront-end: " << frontEndSaid;
+  if (!opened && !console.ran && !library.ran) expectRefusedWhereTheEngineStops(text, frontEndSaid, console, library);
   if (!opened || !console.ran) return;
   const gradwin::ProjectSettings& s = doc.settings();
   const bool testIgnored = std::any_of(services.boxes.shown.begin(), services.boxes.shown.end(), [](const auto& box) {
@@ -257,15 +319,6 @@ TEST(ConFamily, EveryExampleProjectMeansOneAnalysisToEveryReader) {
 
 // --- Edits generated from the dialogue's table ---
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
-    lines.push_back(text.substr(from, at - from));
-  if (from < text.size()) lines.push_back(text.substr(from));
-  return lines;
-}
-
 // The file with the answer of line `line` (from 1) replaced, its comment kept; a null answer
 // empties the whole line; with `cut`, the file ends after that line.
 std::string edited(const std::string& text, int line, const char* answer, bool cut) {
@@ -278,6 +331,38 @@ std::string edited(const std::string& text, int line, const char* answer, bool c
   std::string out;
   for (const std::string& l : lines) out += l + "\n";
   return out;
+}
+
+// The file with an empty line before line `line` (from 1).
+std::string withEmptyLineBefore(const std::string& text, int line) {
+  std::vector<std::string> lines = linesOf(text);
+  lines.insert(lines.begin() + line - 1, "");
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+// Edits that readers once read otherwise than the engine: a supplementary file asked again after
+// an empty or skipped name; selection steps the data read, after a variable named twice or
+// shifted by a weight's list; a species number beyond the data; the output codes left blank, so
+// that the last line names another pass's file.
+TEST(ConFamily, FilesOnceReadOtherwiseMeanOneAnalysisToEveryReader) {
+  std::map<std::string, std::string> projects;
+  for (const auto& [name, text] : exampleFiles()) projects[name] = text;
+  const std::string& supplementary = projects["cca_supplementary_variables.con"];
+  const std::string& selection = projects["fs_auto_k9.con"];
+  const std::pair<const char*, std::string> cases[] = {
+      {"an empty line before the supplementary file", withEmptyLineBefore(supplementary, 25)},
+      {"the supplementary file skipped", edited(withEmptyLineBefore(supplementary, 25), 25, " S", false)},
+      {"a variable named twice", edited(edited(selection, 24, " 1", false), 25, " 1", false)},
+      {"a sample weighted 100", edited(selection, 20, " 100", false)},
+      {"a species number beyond the data", edited(projects["ca_weights_deletions.con"], 17, " 1000", false)},
+      {"the output codes blank", withEmptyLineBefore(supplementary, 33)},
+  };
+  for (const auto& [what, text] : cases) {
+    SCOPED_TRACE(what);
+    expectOneAnalysis(text);
+  }
 }
 
 // What the walk of an example project asks of the data, as the front-end read them.

@@ -149,7 +149,7 @@ TEST(ConReader, WorkedCases) {
 }
 
 // The engine counts a repeated deletion once, and so does the project; a number beyond the
-// data file is named when the project opens.
+// data file is refused at its line, as the engine refuses it.
 TEST(ConReader, RepeatedDeletionsCountOnceAndNumbersBeyondTheDataAreNamed) {
   const fs::path dir = examples::valleyFolder();
   const std::string tail = " 0 = transformation\n 1\n 1\n 0\n 2 2\n";
@@ -164,8 +164,10 @@ TEST(ConReader, RepeatedDeletionsCountOnceAndNumbersBeyondTheDataAreNamed) {
   EXPECT_FALSE(read.ok);
   ASSERT_FALSE(services.boxes.shown.empty());
   EXPECT_EQ(services.boxes.shown.back().text,
-            gradwin::numberedText("Project error:\r\nSample number(s) 999\r\nnot in the species data (30 samples)",
-                                  5240));
+            gradwin::numberedText("Error parsing project file\r\n\"" + (dir / "beyond.con").string() +
+                                      "\":\r\nSample number not in range (1,30)\r\nLine 12 (Sample number): \"999\" "
+                                      "where a whole number from 1 to 30 is expected",
+                                  5152));
 }
 
 // A CCA of the valley's files, with the covariables `selected`, tested within the blocks
@@ -204,7 +206,7 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
     std::string message;
     int number, help;
   } cases[] = {
-      {"first line", "    1 = x\n    1\n", "Invalid first line", 5155, 3046},
+      {"first line", "    1 = x\n    1\n", "Invalid first line\r\nLine 1: a CON file begins with 0 or 2", 5155, 3046},
       {"missing line", conFile(kSpeciesOnly, " 4\n 2\n"),
        "Premature end of project file\r\nLine 11: the file ends where an answer is expected", 5152, 3043},
       {"long dialogue", "    2\n    5\n",
@@ -213,14 +215,17 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
       // (a blank answer is the engine's default name; "S" writes none)
       {"no SOL file", conFile(" valley_species.dta\n S\n S\n out\n S = sol\n", ""), "No solution file name given", 5156,
        3047},
-      {"analysis type", conFile(kSpeciesOnly, " 10\n"),
+      // (the engine reads the model codes of analysis 10 first)
+      {"analysis type", conFile(kSpeciesOnly, " 10\n 1 0 0 0\n"),
        "Analysis type not in range (1,9)\r\nLine 9 (Analysis type): \"10\" where a whole number from 1 to 9 is expected",
        5157, 3048},
+      {"model codes", conFile(kSpeciesOnly, " 10\n 1 x\n"),
+       "Error in input\r\nLine 10 (ITY NEIGZ IORD JORD): \"1 x\" where four whole numbers are expected", 5157, 3048},
       {"scaling", conFile(kSpeciesOnly, " 4\n 5\n"),
        "Scaling type not in range (-3,3)\r\nLine 10 (Scaling type): \"5\" where a whole number from -3 to 3 is expected",
        5161, 3052},
-      {"species weight", conFile(kSpeciesOnly, kCaHead + " 0.5\n 3\n 0\n"), "Error reading species weight value", 5166,
-       3057},
+      {"species weight", conFile(kSpeciesOnly, kCaHead + " 0.5\n 3\n 0\n"),
+       "Error reading species weight value\r\nLine 17: the file ends where an answer is expected", 5166, 3057},
       // Item numbers are bounded before a range is expanded (this one asked for 2e9 entries).
       {"weight range", conFile(kSpeciesOnly, kCaHead + " 0.5\n 3\n -2000000000\n 0\n"),
        "Species number not in range (1,25000)" + at(16, "Species number", "-2000000000"), 5166, 3057},
@@ -233,8 +238,20 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
        "Error reading species weight value\r\nLine 17 (Species number): \"-8\" ends a range, but no single number "
        "below 8 comes before it",
        5166, 3057},
-      {"ranges past every item", conFile(kSpeciesOnly, kCaHead + " 0.5\n 1\n -25000\n 0\n 0.7\n 1\n -25000\n 0\n"),
+      // Species data that cannot be read (here the project file itself) bound no number but by
+      // the largest table.
+      {"ranges past every item",
+       conFile(" p.con\n S\n S\n out\n v.sol\n", kCaHead + " 0.5\n 1\n -25000\n 0\n 0.7\n 1\n -25000\n 0\n"),
        "Error reading species weight value", 5166, 3057},
+      // The engine bounds the numbers by the species data: 32 species of 30 samples, either sign.
+      {"species beyond the data", conFile(kSpeciesOnly, kCaHead + " 0.5\n 3\n 1000\n 0\n"),
+       "Species number not in range (-32,32)\r\nLine 16 (Species number): \"1000\" where a whole number from -32 to 32 "
+       "is expected",
+       5166, 3057},
+      {"sample weighted beyond the data", conFile(kSpeciesOnly, kCaHead + " 1\n 0.5\n -31\n 0\n"),
+       "Sample number not in range (-30,30)\r\nLine 16 (Sample number): \"-31\" where a whole number from -30 to 30 "
+       "is expected",
+       5167, 3058},
       {"deleted sample", conFile(kSpeciesOnly, " 4\n 2\n 3\n 25001\n"),
        "Sample number not in range (1,25000)" + at(12, "Sample number", "25001"), 5152, 3043},
       {"covariable", conFile(" valley_species.dta\n valley_cov.dta\n S\n out\n v.sol\n", " 4\n 2\n 3\n 0\n -1\n 99999\n"),

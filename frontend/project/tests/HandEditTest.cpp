@@ -407,6 +407,16 @@ TEST(HandEditedProject, FilesTheEngineStopsOnAreRefusedAtOpen) {
        exampleEdited("cca_supplementary_variables.con", 24, " 3 = analysis of supplementary variables", true),
        "End of the answer file before the question above",
        "Premature end of project file\r\nLine 25: the file ends where an answer is expected", 5152},
+      // The engine bounds a species number by the species data, before the line after it.
+      {"a species number beyond the data", exampleEdited("ca_weights_deletions.con", 17, " 1000 = no more species"),
+       "ERROR, parameter out of range",
+       "Species number not in range (-32,32)\r\nLine 17 (Species number): \"1000\" where a whole number from -32 to "
+       "32 is expected",
+       5166},
+      // The output codes blank, their line answers another pass, whose file the last line names.
+      {"an empty line that makes the end a file's name", exampleEdited("cca_supplementary_variables.con", 33, nullptr),
+       "Error, no file with this name: 0",
+       "Error, no file with this name: 0\r\nLine 35 (Supplementary variables file): the run stops at this name", 5195},
       {"a selected variable, then a test the file does not mean",
        exampleEdited("fs_auto_k2_supplementary.con", 14, " 1 = delete some env.variables"),
        "ERROR, parameter out of range",
@@ -433,6 +443,26 @@ TEST(HandEditedProject, FilesTheEngineStopsOnAreRefusedAtOpen) {
     EXPECT_EQ(said, std::vector<std::string>{gradwin::numberedText(
                         "Error parsing project file\r\n\"" + (dir / "edited.con").string() + "\":\r\n" + c.refusal,
                         c.number)});
+  }
+}
+
+// The engine asks for the file of supplementary variables again while the answer names none (an
+// empty line, a skipped file) and reads the next line's name: the front-end reads it so, and
+// writes the name alone.
+TEST(HandEditedProject, ASupplementaryFileAskedAgainIsTheNextLines) {
+  const std::string blank = exampleEdited("cca_supplementary_variables.con", 25, nullptr);
+  std::string skipped = blank;
+  skipped.replace(skipped.find("\n\n valley_env.dta") + 1, 0, " S");
+  for (const std::string& text : {blank, skipped}) {
+    SCOPED_TRACE(text);
+    const fs::path dir = examples::valleyFolder();
+    testfolder::write(dir / "edited.con", text);
+    EXPECT_EQ(replayEdited(GRADHOST_PROGRAM, dir).exitStatus, 0);
+    runsAlikeOpenedAndWrittenBack(text, [](gradwin::ProjectDocument& doc) {
+      EXPECT_EQ(doc.settings().supplFile, "valley_env.dta");
+      const std::string written = gradwin::conFileText(doc.settings());
+      EXPECT_NE(written.find("3 = analysis of supplementary variables\n valley_env.dta"), std::string::npos) << written;
+    });
   }
 }
 
@@ -501,6 +531,11 @@ TEST(HandEditedProject, StepsThatOnlyTheDataCanReadStandAsRead) {
     } else {
       EXPECT_NE(again.said.find("End of the answer file before the question above"), std::string::npos)
           << again.said;
+      // The library, which the front-end's Analyze calls, names the line the answers ran out at.
+      const std::string end = "Error reading output options: end of the answer file before this question (line " +
+                              std::to_string(std::count(written.begin(), written.end(), '\n') + 1) + " of written.con)";
+      const auto library = run(GRADHOST_PROGRAM, "written.con");
+      EXPECT_NE(library.said.find(end), std::string::npos) << library.said;
     }
     // A project changed since it was read writes its own steps.
     gradwin::ProjectSettings changed = doc.settings();

@@ -139,6 +139,11 @@ const char* WhatOf(Question question) {
     case Question::Seed2: return "generator seeds";
     case Question::Permutations: return "number of permutations";
     case Question::PermutationFile: return "file with permutations";
+    case Question::SupplementaryFile: return "file of passive variables";
+    case Question::SpeciesFile: return "file of species data";
+    case Question::CovariableFile: return "file of covariables";
+    case Question::EnvironmentalFile: return "file of environmental variables";
+    case Question::ModelCodes: return "model codes";
   }
   return "answer";
 }
@@ -163,8 +168,6 @@ std::pair<std::string, std::string> RefusalText(const answers::Refusal& r, const
     case Fault::BlocksNotFirst:
       return {kConError, place + "\r\nVariables defining blocks must be the first covariables: covariable " + r.token +
                              " follows covariables that define no blocks"};
-    case Fault::NoSupplementaryFile:
-      return {"Error reading file name", place + "\r\ndoes not contain valid name for passive variables file"};
     case Fault::NoEnvironmentalData:
       return {kConError, place + "\r\nAnalysis " + r.token +
                              " relates the species to environmental variables, but no file of them is given"};

@@ -102,7 +102,8 @@ TEST(ConInfo, RefusedAnswersNameTheirLineAndReason) {
   } cases[] = {
       {shortOpening + Name("run.out") + Name("run.sol") + "  1x = analysis\n", "Error reading value", 8,
        "does not contain valid value for analysis type"},
-      {shortOpening + Name("run.out") + Name("run.sol") + "  10 = analysis\n", "Error reading value", 8,
+      // (the engine reads the model codes of analysis 10 first)
+      {shortOpening + Name("run.out") + Name("run.sol") + "  10 = analysis\n  1 0 0 0\n", "Error reading value", 8,
        "Value for analysis type is out of range (1 to 9)"},
       {shortOpening + Name("S") + Name("run.sol"), "Error reading file name", 6,
        "does not contain valid name for print file"},
@@ -281,7 +282,8 @@ TEST(ConInfo, WeightsTransformationsAndPermutations) {
   // Sample 2 omitted, 40 samples make 10 whole plots of 4 split plots, in a grid of 5 rows.
   std::vector<int> samples(41);
   std::iota(samples.begin(), samples.end(), 1);
-  testfiles::Write(f.folder / "spe.dta", FullFormatFile(4, samples));
+  // 9 species, the highest the weights name.
+  testfiles::Write(f.folder / "spe.dta", FullFormatFile(9, samples));
   const std::string con =
       LongOpening("cov.dta", "env.dta") +
       "  5 = analysis\n  3 = interactive forward selection\n  2 = scaling\n  3\n"
