@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <exception>
 #include <thread>
+#include <utility>
 
 #include "dialogs/WorkProgressBox.h"
 
@@ -16,6 +17,8 @@ namespace platform {
 namespace {
 
 constexpr int kShowAfterMs = 400;  // a short piece of work shows no box
+
+std::function<void()> reportHook;
 
 }  // namespace
 
@@ -184,6 +187,7 @@ class WorkSession::Progress : public QObject {
     QMetaObject::invokeMethod(this, [this, text = QString::fromStdString(stage), percent] {
       stageReached(text, percent);
     }, Qt::QueuedConnection);
+    if (reportHook) reportHook();
   }};
   // As a widget: the box is compared with the widgets whose events pass, also while it is destroyed.
   QPointer<QWidget> box_;
@@ -220,6 +224,8 @@ bool WorkSession::run(const std::function<void(WorkProgress&)>& work) {
 bool WorkSession::cancelled() const { return progress_->progress().cancelled(); }
 
 WorkSession* WorkSession::current() { return openSession; }
+
+void setReportHook(std::function<void()> hook) { reportHook = std::move(hook); }
 
 bool runWithProgress(QWidget* window, const QString& caption, const std::function<void(WorkProgress&)>& work) {
   if (WorkSession* open = WorkSession::current()) return open->run(work);

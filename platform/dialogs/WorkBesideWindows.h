@@ -51,4 +51,10 @@ class WorkSession {
 // `window`: as WorkSession::run.
 bool runWithProgress(QWidget* window, const QString& caption, const std::function<void(WorkProgress&)>& work);
 
+// Called on the work's thread at each new stage or percent that a piece of work of a session
+// reports, once the box has been told of it; none in the programs. A test of what happens while
+// work runs holds the work there until it has acted, so that the work lasts as long as the test
+// needs whatever the speed of the build. Set it only while no work runs.
+void setReportHook(std::function<void()> hook);
+
 }  // namespace platform

@@ -1,14 +1,19 @@
 #pragma once
 // A user at the windows while long work runs beside them, for tests of the work's progress box:
-// one who keeps acting on the windows, and one who cancels the work when its box shows.
+// one who keeps acting on the windows, and one who cancels the work when its box shows. Each holds
+// the work at its first report until it has done its part, so that the work lasts long enough on
+// any build and any machine, and short work serves the test.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <utility>
 
+#include "dialogs/WorkBesideWindows.h"
 #include "dialogs/WorkProgressBox.h"
 #include "testing/SystemInput.h"
 
@@ -21,17 +26,55 @@ inline platform::WorkProgressBox* shownProgressBox(const QWidget& window) {
   return nullptr;
 }
 
+// While it lives, each piece of work run beside the windows waits at its first report until
+// open(); it opens as it goes.
+class WorkHold {
+ public:
+  WorkHold() {
+    platform::setReportHook([this] {
+      std::unique_lock lock(mutex_);
+      opened_.wait(lock, [this] { return open_; });
+    });
+  }
+  ~WorkHold() {
+    open();
+    platform::setReportHook({});
+  }
+  WorkHold(const WorkHold&) = delete;
+  WorkHold& operator=(const WorkHold&) = delete;
+
+  void open() {
+    {
+      std::lock_guard lock(mutex_);
+      open_ = true;
+    }
+    opened_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable opened_;
+  bool open_ = false;
+};
+
 // Acts on the windows every `intervalMs` from start() to stop(), noting whether the progress box
-// of the work beside `window` showed; after `limitMs` it cancels the work, the test's own end.
+// of the work beside `window` showed. The work is held until the user has acted kRoundsBesideBox
+// times with the box shown, or for `limitMs`; after `limitMs` the user cancels the work, the
+// test's own end.
 class RestlessUser {
  public:
+  static constexpr int kRoundsBesideBox = 6;
+
   RestlessUser(const QWidget& window, std::function<void()> act, int intervalMs = 30, int limitMs = 180000)
       : window_(window), act_(std::move(act)), intervalMs_(intervalMs), limitMs_(limitMs) {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
+      const bool late = clock_.elapsed() > limitMs_;
       if (platform::WorkProgressBox* box = shownProgressBox(window_)) {
         sawProgress_ = true;
-        if (clock_.elapsed() > limitMs_) box->reject();
+        if (++roundsBesideBox_ >= kRoundsBesideBox) hold_.open();
+        if (late) box->reject();
       }
+      if (late) hold_.open();
       ++rounds_;
       act_();
     });
@@ -50,28 +93,35 @@ class RestlessUser {
   std::function<void()> act_;
   int intervalMs_;
   int limitMs_;
+  WorkHold hold_;
   QElapsedTimer clock_;
   QTimer timer_;
   int rounds_ = 0;
+  int roundsBesideBox_ = 0;
   bool sawProgress_ = false;
 };
 
 // Clicks Cancel in the progress box of the work beside `window` the first time it shows, while
-// it lives.
+// it lives; the work is held until then, or for `limitMs` when no box shows.
 class CancellingUser {
  public:
-  explicit CancellingUser(const QWidget& window, int intervalMs = 20) {
-    QObject::connect(&timer_, &QTimer::timeout, [this, &window] {
+  explicit CancellingUser(const QWidget& window, int intervalMs = 20, int limitMs = 180000) {
+    clock_.start();
+    QObject::connect(&timer_, &QTimer::timeout, [this, &window, limitMs] {
+      if (clock_.elapsed() > limitMs) hold_.open();
       platform::WorkProgressBox* box = shownProgressBox(window);
       if (!box || pressed_) return;
       pressed_ = true;
       clickThroughWindow(*box->findChild<QPushButton*>());
+      hold_.open();
     });
     timer_.start(intervalMs);
   }
   bool pressed() const { return pressed_; }
 
  private:
+  WorkHold hold_;
+  QElapsedTimer clock_;
   QTimer timer_;
   bool pressed_ = false;
 };

@@ -194,12 +194,12 @@ TEST(LibraryFailure, ARunThatStopsBeforeItsResultsLeavesEveryEarlierOutput) {
   testfolder::write(folder / "bad_env.dta", env.substr(0, envRecord) + "    1 x.x\n" + env.substr(envRecord));
   const Outputs earlier = outputsIn(folder);
   for (const Case& c : cases) {
-    for (const char* program : kPrograms) {
-      SCOPED_TRACE(std::string(c.what) + " in " + program);
+    for (const ReplayProgram& program : kPrograms) {
+      SCOPED_TRACE(std::string(c.what) + " in " + program.path);
       const StopRun r = replayIn(folder, program, c.con);
       EXPECT_NE(r.outcome.exitStatus, 0);
       EXPECT_EQ(r.outputs, earlier);
-      const std::string screen = program == kPrograms[0] ? testfolder::read(folder / "output.log") : r.outcome.output;
+      const std::string screen = program.console ? testfolder::read(folder / "output.log") : r.outcome.output;
       EXPECT_NE(screen.find(c.said), std::string::npos) << screen;
     }
   }
@@ -222,8 +222,8 @@ TEST(LibraryFailure, AStoppedRunsOutputsAreAllItsOwnOrAllEarlier) {
     for (const std::string& bad : badAnswers) {
       std::string edited;
       for (std::size_t k = 0; k < lines.size(); ++k) edited += (k == i ? bad : lines[k]) + "\n";
-      for (const char* program : kPrograms) {
-        SCOPED_TRACE("line " + std::to_string(i + 1) + " as \"" + bad + "\" in " + program);
+      for (const ReplayProgram& program : kPrograms) {
+        SCOPED_TRACE("line " + std::to_string(i + 1) + " as \"" + bad + "\" in " + program.path);
         // Each edit meets the example's outputs.
         for (const auto& [name, file] : earlier) testfolder::write(folder / name, file.text);
         const Outputs before = outputsIn(folder);

@@ -13,7 +13,14 @@ namespace librarytest {
 
 using runoutputs::Outputs;
 
-inline const char* const kPrograms[] = {GRADIX_PROGRAM, GRADHOST_PROGRAM};
+// A program that replays a CON file, and whether it is the console program (whose screen goes to
+// output.log) or the library through gradhost (which prints the library's status line).
+struct ReplayProgram {
+  const char* path;
+  bool console;
+};
+
+inline constexpr ReplayProgram kPrograms[] = {{GRADIX_PROGRAM, true}, {GRADHOST_PROGRAM, false}};
 
 inline const std::vector<std::string> kOutputNames{"valley.out", "valley.sol", "SPEC_ENV.TAB"};
 
@@ -25,17 +32,17 @@ struct StopRun {
 };
 
 // The program replays the CON text in the folder.
-inline StopRun replayIn(const fs::path& folder, const char* program, const std::string& con) {
+inline StopRun replayIn(const fs::path& folder, const ReplayProgram& program, const std::string& con) {
   testfolder::write(folder / "stop.con", con);
-  StopRun r{testprocess::run(program, {"stop.con"}, "", folder.string(), {"GRADIXINI="}), {}};
+  StopRun r{testprocess::run(program.path, {"stop.con"}, "", folder.string(), {"GRADIXINI="}), {}};
   r.outputs = outputsIn(folder);
   return r;
 }
 
 // What the run said of its end: the console program's screen log and standard error, the
 // library's status line.
-inline std::string saidBy(const fs::path& folder, const char* program, const StopRun& r) {
-  if (program != kPrograms[0]) return r.outcome.output;
+inline std::string saidBy(const fs::path& folder, const ReplayProgram& program, const StopRun& r) {
+  if (!program.console) return r.outcome.output;
   return testfolder::read(folder / "output.log") + r.outcome.errors;
 }
 

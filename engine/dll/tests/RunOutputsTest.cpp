@@ -64,8 +64,8 @@ TEST(RunOutputs, AnEarlierOutputThatTheRunSendsNothingToIsReplacedByOneWithoutRe
       {"a CA of the species data alone", caCon(folder), true, nullptr, &noTable, {kTableNotice}},
   };
   for (const Case& c : cases) {
-    for (const char* program : kPrograms) {
-      SCOPED_TRACE(std::string(c.what) + " in " + program);
+    for (const ReplayProgram& program : kPrograms) {
+      SCOPED_TRACE(std::string(c.what) + " in " + program.path);
       for (const auto& [name, file] : earlier) testfolder::write(folder / name, file.text);
       if (!c.earlierSol) fs::remove(folder / "valley.sol");
       const Outputs before = outputsIn(folder);
@@ -103,8 +103,8 @@ TEST(RunOutputs, ARunThatStopsAfterItsResultsBeganReplacesEveryOutputAndItsPrint
       {"tables to the print file only", edited({{kCodes, "  1  1  1  1  1  1  1  1"}, {kNext, "  7"}}), false},
   };
   for (const Case& c : cases) {
-    for (const char* program : kPrograms) {
-      SCOPED_TRACE(std::string(c.what) + " in " + program);
+    for (const ReplayProgram& program : kPrograms) {
+      SCOPED_TRACE(std::string(c.what) + " in " + program.path);
       for (const auto& [name, file] : earlier) testfolder::write(folder / name, file.text);
       const Outputs before = outputsIn(folder);
       const StopRun r = replayIn(folder, program, c.con);

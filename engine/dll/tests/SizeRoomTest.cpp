@@ -69,8 +69,8 @@ TEST(SizeRoom, SizesThatLeaveNoRoomStopBothBuildsNamingTheirLine) {
   };
   for (const Case& c : cases) {
     const std::string named = std::string(c.reason) + " (line 6 of stop.con)";
-    for (const char* program : kPrograms) {
-      SCOPED_TRACE(std::string(c.what) + " in " + program);
+    for (const ReplayProgram& program : kPrograms) {
+      SCOPED_TRACE(std::string(c.what) + " in " + program.path);
       const StopRun r = replayIn(folder, program, c.con);
       const std::string said = saidBy(folder, program, r);
       if (c.status == 0) {
@@ -78,7 +78,7 @@ TEST(SizeRoom, SizesThatLeaveNoRoomStopBothBuildsNamingTheirLine) {
         continue;
       }
       EXPECT_EQ(r.outcome.exitStatus, 1);
-      const std::string told = program == kPrograms[0] ? " *** ERROR ***\n " + named + "\n"
+      const std::string told = program.console ? " *** ERROR ***\n " + named + "\n"
                                                        : "[gradix] status " + std::to_string(c.status) + ": " + named;
       EXPECT_NE(said.find(told), std::string::npos) << said;
     }

@@ -32,7 +32,6 @@
 #include "dialogs/WorkProgressBox.h"
 #include "generator/Community.h"
 #include "generator/DataFileForms.h"
-#include "testing/AddressSanitized.h"
 #include "testing/LongWorkUser.h"
 #include "testing/SystemInput.h"
 #include "project/ConWriter.h"
@@ -510,13 +509,12 @@ TEST_F(AnalyzeInTheProgram, SavesAndRenameSolutionFileRefuseTheProjectsOwnData) 
 namespace gradwin {
 namespace {
 
-// Samples of a table whose check takes seconds: under AddressSanitizer it runs some fifty times
-// slower.
-constexpr int kLargeSamples = testbuild::kAddressSanitized ? 600 : 6000;
+// Samples of the large table: the users of the tests hold its check until they have acted.
+constexpr int kLargeSamples = 300;
 
 // A folder with the bundled example's CON file whose species data are a simulated table of
 // kLargeSamples samples and 800 species in full form (with environmental data and covariables
-// of the same samples): seconds of reading for the check of its data files.
+// of the same samples), a check of its data files that reports as it goes.
 QString LargeProject(const QDir& folder) {
   namespace fs = std::filesystem;
   const fs::path at = folder.path().toStdString();

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "project/tests/ValleyProjects.h"
@@ -82,7 +83,7 @@ TEST(StoppedReplay, EveryOutputOfARunIsItsOwnOrEveryOneTheEarlier) {
       if (runoutputs::namesAnOutput(p.lines[line])) continue;
       for (const char* answer : kRefused) {
         const Stop stop{&p, line, answer};
-        const bool anchor = p.name == "valley.con" && answer == kRefused[0] &&
+        const bool anchor = p.name == "valley.con" && answer && std::string_view(answer) == kRefused[0] &&
                             (p.lines[line].find("= analysis number") != std::string::npos || line + 1 == p.lines.size());
         (anchor ? anchors : stops).push_back(stop);
       }

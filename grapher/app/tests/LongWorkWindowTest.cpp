@@ -1,6 +1,6 @@
-// A graph whose model takes seconds to fit, made from a project of thousands of samples: the
-// fit runs beside the program's windows, which take no input until it ends, and Cancel in its
-// progress box leaves the project and its file as they were.
+// A graph whose model is fitted beside the program's windows, which take no input until the fit
+// ends, and Cancel in its progress box leaves the project and its file as they were. The users of
+// the tests hold the fit until they have acted, however fast it is.
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
@@ -27,7 +27,6 @@
 #include "project/testing/EngineRuns.h"
 #include "project/testing/ExampleProjects.h"
 #include "project/testing/ScriptedProjectShell.h"
-#include "testing/AddressSanitized.h"
 #include "testing/LongWorkUser.h"
 #include "testing/SystemInput.h"
 
@@ -89,7 +88,7 @@ class LoessAttributePlot final : public grapher::PlotCommandShell {
 };
 
 // A window over the survey's project whose plots fit their models beside the window: loess with
-// every sample a neighbour of every other, seconds of work for a few thousand samples.
+// every sample a neighbour of every other.
 struct SurveyWindow {
   explicit SurveyWindow(const std::string& file) : plots(f.window.shell()) {
     plots.models.defaultLoessOptions.span = 10;
@@ -118,9 +117,7 @@ struct SurveyWindow {
 
 class GradPlotLongWork : public ::testing::Test {
  protected:
-  // Under AddressSanitizer the fit runs some hundred times slower: fewer samples keep it seconds
-  // long.
-  static void SetUpTestSuite() { projectFile_ = new std::string(SurveyProjectFile(testbuild::kAddressSanitized ? 2000 : 10000)); }
+  static void SetUpTestSuite() { projectFile_ = new std::string(SurveyProjectFile(300)); }
   static void TearDownTestSuite() {
     { FolderOfFileRemoved removed(*projectFile_); }
     delete projectFile_;

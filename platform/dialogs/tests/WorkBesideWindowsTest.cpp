@@ -126,8 +126,9 @@ TEST(WorkBesideWindows, ASessionKeepsTheWindowsUntilItEndsAndCancelStopsIt) {
   {
     platform::WorkSession session(&below.window, "Test");
     EXPECT_EQ(platform::WorkSession::current(), &session);
-    // A short piece: no box; input between pieces, handled by the window's thread, is dropped.
-    EXPECT_TRUE(session.run([&](platform::WorkProgress& progress) { reportFor(progress, std::chrono::milliseconds(50)); }));
+    // A short piece (one report, far within the moment before a box shows, also on a busy
+    // machine): no box; input between pieces, handled by the window's thread, is dropped.
+    EXPECT_TRUE(session.run([&](platform::WorkProgress& progress) { progress.report("Short", 1.0); }));
     EXPECT_EQ(platformtest::shownProgressBox(below.window), nullptr);
     below.tryInput();
     QTimer user;

@@ -497,7 +497,7 @@ TEST(PcoaDialog, CancelDuringTheCalculationLeavesNoFile) {
   platformtest::qtApp();
   const std::filesystem::path folder = testfolder::make();
   const std::string output = (folder / "out.dta").string();
-  writeManySamples(folder / "many.dta", 3000);  // seconds of work: the progress box shows
+  writeManySamples(folder / "many.dta", 200);  // the cancelling user holds the work until its box shows
   {
     platformtest::RecordingPrompt prompt;
     TestDialog dialog(prompt, toolstest::reader());
@@ -538,7 +538,7 @@ TEST(PcoaDialog, ACalculationKeepsTheWindowAndItsOptionsUntilItEnds) {
   platformtest::qtApp();
   const std::filesystem::path folder = testfolder::make();
   const std::string output = (folder / "out.dta").string();
-  writeManySamples(folder / "many.dta", 1000);  // long enough for several rounds of input
+  writeManySamples(folder / "many.dta", 200);  // the restless user holds the work until it has acted
   platformtest::RecordingPrompt prompt;
   TestDialog dialog(prompt, toolstest::reader());
   dialog.show();
@@ -557,7 +557,8 @@ TEST(PcoaDialog, ACalculationKeepsTheWindowAndItsOptionsUntilItEnds) {
   dialog.calculateButton()->click();
   user.stop();
   EXPECT_LT(user.elapsed(), 180000);
-  EXPECT_GE(user.rounds(), 2);
+  EXPECT_TRUE(user.sawProgress());
+  EXPECT_GT(user.rounds(), 5);
   EXPECT_EQ(dialog.reports, 1);
   EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
   EXPECT_TRUE(dialog.isVisible());

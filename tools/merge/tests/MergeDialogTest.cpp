@@ -16,7 +16,6 @@
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
-#include "testing/AddressSanitized.h"
 #include "testing/LongWorkUser.h"
 #include "testing/QtTestApp.h"
 #include "testing/SystemInput.h"
@@ -179,10 +178,11 @@ std::filesystem::path writeWideFile(const std::filesystem::path& folder, const s
   return path;
 }
 
+// Rows of the files of a merge that reports as it goes: the users of the tests hold it until
+// they have acted.
+constexpr int kWideRows = 200;
+
 // A merge of two wide files into `output`, counting the output dialogs.
-// Rows of the files of a merge that takes seconds: under AddressSanitizer it runs some twenty
-// times slower.
-constexpr int kWideRows = testbuild::kAddressSanitized ? 250 : 2000;
 
 class WideMergeDialog : public merge::MergeDialog {
  public:

@@ -29,7 +29,6 @@
 #include "dialogs/WorkProgressBox.h"
 #include "pastgrad/tests/TestConversion.h"
 #include "settings/ProfileFile.h"
-#include "testing/AddressSanitized.h"
 #include "testing/LongWorkUser.h"
 #include "testing/QtTestApp.h"
 #include "testing/SystemInput.h"
@@ -367,11 +366,11 @@ TEST(PastgradWindow, TheCopiedLettersReachTheFileInUtf8) {
 
 namespace {
 
-// Rows of a copied table whose conversion takes seconds: under AddressSanitizer it runs some
-// twenty times slower.
-constexpr int kWideRows = testbuild::kAddressSanitized ? 400 : 3000;
+// Rows of a copied table whose conversion reports as it goes: the users of the tests hold it
+// until they have acted.
+constexpr int kWideRows = 200;
 
-// A copied table large enough for a conversion that takes a while.
+// A copied table of `rows` rows and `columns` columns.
 QString wideTable(int rows, int columns) {
   std::string text;
   for (int c = 0; c < columns; ++c) text += "\tSp" + std::to_string(c);
