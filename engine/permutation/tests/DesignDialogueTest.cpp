@@ -332,7 +332,8 @@ TEST(DesignDialogue, EndOfConFileAtTheTypeFailsInTheLibrary) {
   DesignRun library("", EngineBuild::Library);
   library.replayAutomated("");
   EXPECT_EQ(library.ask(), 98);
-  EXPECT_EQ(library.message, "Error reading permutation type option");
+  EXPECT_EQ(library.message.substr(0, library.message.find(":")), "Error reading permutation type option");
+  EXPECT_NE(library.message.find("(line 2 of "), std::string::npos) << library.message;
 }
 
 }  // namespace
