@@ -57,8 +57,8 @@ class WorkHold {
   bool open_ = false;
 };
 
-// Acts on the windows every `intervalMs` from start() to stop(), noting whether the progress box
-// of the work beside `window` showed. The work is held until the user has acted kRoundsBesideBox
+// Acts on the windows every `intervalMs` from start() until the progress box of the work beside
+// `window` has shown and gone (or stop()), noting whether it showed. The work is held until the user has acted kRoundsBesideBox
 // times with the box shown, or for `limitMs`; after `limitMs` the user cancels the work, the
 // test's own end.
 class RestlessUser {
@@ -73,6 +73,11 @@ class RestlessUser {
         sawProgress_ = true;
         if (++roundsBesideBox_ >= kRoundsBesideBox) hold_.open();
         if (late) box->reject();
+      } else if (sawProgress_) {
+        // The work has ended with its box: a click now would be a new command, not one made
+        // while the work ran.
+        timer_.stop();
+        return;
       }
       if (late) hold_.open();
       ++rounds_;
