@@ -7,7 +7,7 @@
 
 #include "io/DeferredFile.h"
 #include "core/EngineStop.h"
-#include "io/FileIdentity.h"
+#include "io/RunFileRoles.h"
 #include "format/TerminalText.h"
 
 namespace engine {
@@ -22,20 +22,9 @@ Engine::Engine(EngineBuild build, std::istream& keyboard, std::ostream& screen)
 
 std::string Engine::roleOfFile(const std::string& name) const {
   const auto output = [](const OpenedFile& f) { return f.opened ? f.name : std::string(); };
-  const std::pair<std::string, const char*> inUse[] = {
-      {settings.speciesFile, "species data file"},
-      {settings.covariableFile, "covariable file"},
-      {settings.environmentalFile, "environmental data file"},
-      {console.replayName(), "answer file being replayed"},
-      {console.logName(), "answer file being written"},
-      {output(files.print), "print file"},
-      {output(files.sol), "solution file"},
-      {output(files.specEnv), "environment-by-species table"},
-      {console.automated() ? kAutomatedScreenLog : "", "screen log"},
-  };
-  for (const auto& [file, role] : inUse)
-    if (!file.empty() && sameFile(name, file)) return role;
-  return {};
+  return runFileRole(name, {settings.speciesFile, settings.covariableFile, settings.environmentalFile,
+                            console.replayName(), console.logName(), output(files.print), output(files.sol),
+                            output(files.specEnv), console.automated() ? kAutomatedScreenLog : ""});
 }
 
 void Engine::fail(int status, std::string_view message) { throw EngineStop(status, std::string(message)); }

@@ -3,10 +3,13 @@
 // library entries carry it as two halves of 4 characters.
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "format/CharacterBoundary.h"
+#include "text/TextLetters.h"
 
 namespace datafile {
 
@@ -33,13 +36,16 @@ struct Label {
   std::string shown() const { return fmtio::padToColumns(text(), chars.size()); }
 
   // The two halves in 9 columns with a blank between them, as the SOL file writes a species'
-  // label: the blank after the 4th byte, or, where that byte is inside a UTF-8 letter, before
-  // that letter, so that the letter stays whole. Text that is no UTF-8 parts at its 4th byte.
+  // label: the blank after the 4th byte, or, where that byte is inside a letter or its marks,
+  // before that letter, so that the letter stays whole with its marks. Text that is no UTF-8
+  // parts at its 4th byte.
   std::string halvesApart() const {
     const std::string_view t = text();
     std::size_t at = 4;
-    if (fmtio::characterStarts(t))
-      while (at > 0 && fmtio::isContinuationByte(t[at])) --at;
+    if (fmtio::characterStarts(t)) {
+      const std::vector<std::size_t> starts = platform::wholeLetterStarts(t);
+      at = *std::prev(std::upper_bound(starts.begin(), starts.end(), std::size_t{4}));
+    }
     return std::string(t.substr(0, at)) + ' ' + std::string(t.substr(at));
   }
   // The label of 9 columns that halvesApart() wrote (or, alike, an older file whose blank
@@ -47,16 +53,16 @@ struct Label {
   static Label fromHalvesApart(std::string_view columns) {
     std::string s(columns.substr(0, std::min<std::size_t>(columns.size(), 9)));
     s.resize(9, ' ');
-    std::size_t blank = 4;
-    if (s[4] != ' ' && fmtio::characterStarts(s)) {
-      std::size_t letter = 4;
-      while (letter > 0 && fmtio::isContinuationByte(s[letter])) --letter;
-      if (letter > 0 && s[letter - 1] == ' ') blank = letter - 1;
-    }
-    s.erase(blank, 1);
-    Label l;
-    std::copy_n(s.begin(), l.chars.size(), l.chars.begin());
-    return l;
+    const auto without = [&s](std::size_t blank) {
+      std::string kept = s;
+      kept.erase(blank, 1);
+      Label l;
+      std::copy_n(kept.begin(), l.chars.size(), l.chars.begin());
+      return l;
+    };
+    for (std::size_t blank = 5; blank-- > 0;)
+      if (s[blank] == ' ' && without(blank).halvesApart() == s) return without(blank);
+    return without(4);
   }
   // halvesApart() as tables show it to people: 9 cells.
   std::string shownHalvesApart() const { return fmtio::padToColumns(halvesApart(), chars.size() + 1); }

@@ -7,6 +7,7 @@
 #include "dialogue/Dialogue.h"
 #include "core/EngineStop.h"
 #include "io/FileIdentity.h"
+#include "io/RunFileRoles.h"
 
 namespace engine {
 namespace {
@@ -106,7 +107,7 @@ std::string Dialogue::fileFailure(std::string_view message) const {
 bool Dialogue::refusedAsInUse(const std::string& name) {
   const std::string role = name.empty() || name == "S" || !roleOfFile ? std::string() : roleOfFile(name);
   if (role.empty()) return false;
-  const std::string text = " " + fmtio::terminalSafeName(name) + " is the " + role + " of this run";
+  const std::string text = " " + inUseText(fmtio::terminalSafeName(name), role);
   // The library's caller is told why the name is refused, as the terminal is.
   if (console_.library()) {
     refusedFile_ = text.substr(1);

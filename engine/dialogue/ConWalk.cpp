@@ -20,6 +20,7 @@
 #include "format/InputList.h"
 #include "format/LineSource.h"
 #include "format/ListReader.h"
+#include "io/RunFileRoles.h"
 
 namespace engine::answers {
 namespace {
@@ -120,6 +121,8 @@ class Walk {
     }
     return a_;
   }
+  // The SOL file's line, where it skips the file; 0 where it names one.
+  int solSkippedLine() const { return solSkippedLine_; }
   // The steps met that only the data can read, each a choice of the reading.
   std::size_t choicesMet() const { return choicesMet_; }
   bool testIgnored() const { return testIgnored_; }
@@ -261,11 +264,15 @@ class Walk {
     openedAtItsLine(a_.covariableFile, Question::CovariableFile);
     a_.environmentalFile = fileName(ini_.environmentalFile);
     openedAtItsLine(a_.environmentalFile, Question::EnvironmentalFile);
-    a_.printFile = fileName(ini_.printFile);
-    if (a_.printFile.empty()) stop(Fault::NoPrintFile, lineNumber());
-    a_.solFile = fileName(ini_.solFile);
+    const std::string print = fileName(ini_.printFile);
+    if (print.empty()) stop(Fault::NoPrintFile, lineNumber());
+    writtenAtItsLine(print, Question::PrintFile);
+    a_.printFile = print;
+    const std::string sol = fileName(ini_.solFile);
+    if (sol.empty()) solSkippedLine_ = lineNumber();
+    writtenAtItsLine(sol, Question::SolFile);
+    a_.solFile = sol;
     a_.solRead = true;
-    if (a_.solFile.empty()) stop(Fault::NoSolFile, lineNumber());
     // The programs that read CON files run the standard analyses only; the engine reads the
     // model codes of another before it goes on, and stops where it cannot.
     const std::string line = required();
@@ -713,6 +720,7 @@ class Walk {
       }
       d.permutationFile = name;
       openedAtItsLine(name, Question::PermutationFile);
+      permutationFileLine_ = lineNumber();
     }
     if (type == 2) d.blocks = 1;
     if (type == 3 || type == 4) readBlocks(kept, of == Design::Ignored);
@@ -720,7 +728,10 @@ class Walk {
     if (type != 0) readSeeds();
     if (of == Design::Selection) return readSelectionSteps();
     a_.permutations = number(ask(Question::Permutations, kPermutations));
-    if (of == Design::Analysis) a_.permutationsRead = true;
+    if (of == Design::Analysis) {
+      a_.permutationsRead = true;
+      recordsServe(a_.permutations);
+    }
     const int further = furtherAnalyses();
     if (further == 1 || further == 4) return furtherAnalysis(Question::FurtherAnalyses);
     if (further == 2 || further == 3) readPassive();
@@ -862,6 +873,24 @@ class Walk {
       stop(Fault::UnreadableFile, lineNumber(), question, std::move(refusal));
   }
 
+  // An output's name that is one of the run's own files stops the engine at its line.
+  void writtenAtItsLine(const std::string& name, Question question) {
+    if (name.empty()) return;
+    if (const std::string role = data_.runFileRole(name, a_); !role.empty())
+      stop(Fault::FileInUse, lineNumber(), question, inUseText(name, role));
+  }
+
+  // The test reads its records from the design's permutation file, as many as it runs
+  // permutations, and stops at one that cannot serve: the file's line names it. (The steps
+  // of a selection test in turn from the records after the first test's, which only the run
+  // takes.)
+  void recordsServe(int permutations) {
+    const DesignAnswers& d = a_.design;
+    if (d.permutationType != 0) return;
+    if (std::string why = data_.unfitPermutations(d.permutationFile, permutationCount(permutations), a_); !why.empty())
+      stop(Fault::UnfitPermutations, permutationFileLine_, Question::PermutationFile, std::move(why));
+  }
+
   // A blank seed is 0, for the caller's own.
   void readSeeds() {
     const auto [seed1, seed2] =
@@ -920,6 +949,7 @@ class Walk {
         if (!tested) {
           a_.permutations = permutations;
           a_.permutationsRead = true;
+          recordsServe(permutations);
         }
         tested = true;
         before.push_back({n, permutations});
@@ -998,6 +1028,8 @@ class Walk {
   int correlations_;
   int covariableCount_ = -1, environmentalCount_ = -1;
   bool testIgnored_ = false;  // a test after a selection was read and not kept
+  int solSkippedLine_ = 0;      // the SOL file's line, when it skips the file
+  int permutationFileLine_ = 0;  // the line of the design's permutation file
   // The maximum sizes in force, and what the species data hold where sizes are changed.
   MaxDimensions dims_ = startingDimensions();
   std::optional<SpeciesTable> species_;
@@ -1022,6 +1054,12 @@ class QuietData : public WalkData {
   int blockSize(int block, const WalkedAnswers& a) override { return data_.blockSize(block, a); }
   std::optional<SpeciesTable> speciesTable(const WalkedAnswers& a) override { return data_.speciesTable(a); }
   std::string unreadableFile(const std::string& name) override { return data_.unreadableFile(name); }
+  std::string runFileRole(const std::string& name, const WalkedAnswers& a) override {
+    return data_.runFileRole(name, a);
+  }
+  std::string unfitPermutations(const std::string& name, int records, const WalkedAnswers& a) override {
+    return data_.unfitPermutations(name, records, a);
+  }
 
  private:
   WalkData& data_;
@@ -1043,11 +1081,9 @@ WalkedAnswers walkCon(const std::vector<std::string>& lines, const EngineSetting
   for (std::size_t k = 0; k < readings.size() && k < kMostReadings; ++k) {
     const std::vector<bool> bestTook = readings[k];
     Walk walk(lines, unreadableRest, ini, k == 0 ? data : quiet, bestTook);
+    std::optional<WalkedAnswers> ran;
     try {
-      WalkedAnswers a = walk.run();
-      // A file the engine stops on says only why.
-      if (walk.testIgnored()) data.notice(WalkData::Notice::SelectionWithTest);
-      return a;
+      ran = walk.run();
     } catch (const RefusedAnswers& refused) {
       if (!firstStop) firstStop = refused;
       for (std::size_t choice = bestTook.size(); choice < walk.choicesMet(); ++choice) {
@@ -1056,7 +1092,18 @@ WalkedAnswers walkCon(const std::vector<std::string>& lines, const EngineSetting
         other.push_back(true);
         readings.push_back(std::move(other));
       }
+      continue;
     }
+    // The engine runs on without a SOL file: only a file it runs is refused for that.
+    if (walk.solSkippedLine() > 0) {
+      Refusal r;
+      r.fault = Fault::NoSolFile;
+      r.line = walk.solSkippedLine();
+      throw RefusedAnswers(std::move(r), std::move(*ran));
+    }
+    // A file the engine stops on says only why.
+    if (walk.testIgnored()) data.notice(WalkData::Notice::SelectionWithTest);
+    return std::move(*ran);
   }
   throw *firstStop;
 }

@@ -32,7 +32,7 @@ enum class Question {
   Correlations, SelectionTest, SelectionStep, OutputCodes, FurtherAnalyses, TestType,
   PermutationType, BlockCovariable, Restriction, SameBlocks, GridRows, SplitPlots, Take, Skip,
   WholePlotExchangeability, SplitPlotExchangeability, Seed1, Seed2, Permutations, PermutationFile,
-  SupplementaryFile, SpeciesFile, CovariableFile, EnvironmentalFile, ModelCodes,
+  SupplementaryFile, SpeciesFile, CovariableFile, EnvironmentalFile, ModelCodes, PrintFile, SolFile,
 };
 
 // Why the walk stopped.
@@ -42,7 +42,8 @@ enum class Fault {
   FirstLine,          // the first line is no CON file's
   NoPrintFile,        // the print file is skipped
   NoSolFile,          // the SOL file is skipped: the engine runs on, but the programs that
-                      // read CON files show or feed its SOL file
+                      // read CON files show or feed its SOL file (said at the end of a file
+                      // the engine runs, at the SOL file's line)
   WeightListEnded,    // the file ends within a list of weights
   UnstartedRange,     // a range end without its start
   TooManyWeights,     // ranges that reach past the largest table
@@ -53,6 +54,10 @@ enum class Fault {
   NotACandidate,      // a selection step adds or tests a variable that is no candidate
   Unreadable,         // the line cannot be read (the token says why)
   UnreadableFile,     // a file the run reads cannot be read (the token holds the engine's words)
+  FileInUse,          // an output's name is one of the run's own files (the token holds the
+                      // engine's words, RunFileRoles.h)
+  UnfitPermutations,  // the records a test reads from its permutation file cannot serve (the
+                      // token says why), named at the file's line
 };
 
 struct Refusal {
@@ -234,6 +239,14 @@ class WalkData {
   // name: NAME"); empty when it can, or when the caller, which does not run the file, does not
   // look.
   virtual std::string unreadableFile(const std::string&) { return {}; }
+  // The role, in the engine's words (RunFileRoles.h), of the run's own file that an output's
+  // name names: its data files, this CON file, the print file named before it (in the
+  // answers); empty when it names none, or when the caller does not look.
+  virtual std::string runFileRole(const std::string&, const WalkedAnswers&) { return {}; }
+  // Why the first `records` records of the permutation file, which a test reads for the active
+  // samples of the answers, cannot serve it; empty when they can, or when the caller does not
+  // look.
+  virtual std::string unfitPermutations(const std::string&, int /*records*/, const WalkedAnswers&) { return {}; }
   // Something the caller's program does not do: a test of the variables a selection chose
   // (which the walk reads, for where the engine would stop, but does not keep), said once the
   // whole file is read; restrictions that differ between blocks, said as the walk meets them.

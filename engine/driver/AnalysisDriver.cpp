@@ -19,6 +19,7 @@
 #include "driver/ResultTables.h"
 #include "driver/RunRegression.h"
 #include "driver/SelectionStage.h"
+#include "input/InputAbort.h"
 #include "input/SampleSplit.h"
 #include "output/SpecEnvTable.h"
 #include "input/SpeciesReader.h"
@@ -232,6 +233,16 @@ void widenEnvironment(AnalysisRun& run) {
   env.values = std::move(wide);
 }
 
+// A constrained analysis that has lost every explanatory variable would be another analysis,
+// an unconstrained one, than its answers ask for: both builds stop, saying why.
+[[noreturn]] void stopUnconstrained(Engine& e, const AnalysisRun& run, bool dropped) {
+  const std::string why = dropped                ? "every environmental variable has negligible variance"
+                          : run.next.answer == 1 ? "every environmental variable was deleted or made a covariable"
+                                                 : "the selection took none of the environmental variables";
+  const std::string message = "No explanatory variables remained: " + why;
+  stopInput(e, " ***** " + message + "\n", 128, message);
+}
+
 // A run that sends no result table anywhere (one that only tests, or only shows its summary)
 // is complete; the notice tells that the print and SOL files hold no tables of this run.
 void endRun(Engine& e, const AnalysisRun& run) {
@@ -247,11 +258,11 @@ void driver(Engine& e) {
   for (;;) {
     AnalysisData& d = run.data;
     if (run.next.answer != 1) d.environmental.asRead = d.environmental.values;
-    const bool haveEnvironment = d.environmental.nvar > 0 && prepareEnvironment(e, run);
+    const bool hadEnvironment = d.environmental.nvar > 0;
+    const bool haveEnvironment = hadEnvironment && prepareEnvironment(e, run);
     if (!haveEnvironment) {
+      if (run.options.neigz > 0 || run.options.forwardSelection > 0) stopUnconstrained(e, run, hadEnvironment);
       run.env = PreparedEnvironment{};
-      if (d.environmental.nvar == 0 && run.options.neigz > 0 && e.console.library())
-        e.fail(128, "No explanatory variables remained");
       run.options.neigz = 0;
       run.options.forwardSelection = 0;
     }

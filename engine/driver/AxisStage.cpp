@@ -7,6 +7,7 @@
 #include "ordination/EigAxis.h"
 #include "Engine.h"
 #include "format/FormatWriter.h"
+#include "input/InputAbort.h"
 #include "ordination/PolynomialDetrending.h"
 #include "ordination/Rescaling.h"
 #include "ordination/SegmentDetrending.h"
@@ -43,8 +44,15 @@ void extractAxes(Engine& e, AnalysisRun& run) {
   const int dimensionLoss = o.ity >= 0 ? 1 : (o.sampleCentring ? 1 : 0);
   const int asked = o.neigz;
   o.neigz = std::max(0, std::min({o.neigz, q, n - 1, speciesLeft - dimensionLoss}));
-  if (asked > 0 && o.neigz == 0 && e.console.library())
-    e.fail(132, "Cannot do direct gradient analysis without explanatory variables");
+  // A constrained analysis left without a canonical axis would be another analysis than asked.
+  if (asked > 0 && o.neigz == 0) {
+    const std::string why = q <= 0       ? "without explanatory variables"
+                            : n - 1 <= 0 ? "of a single active sample: the data leave no canonical axis"
+                                         : "with " + std::to_string(speciesLeft) +
+                                               " active species: the data leave no canonical axis";
+    const std::string message = "Cannot do direct gradient analysis " + why;
+    stopInput(e, " ***** " + message + "\n", 132, message);
+  }
 
   AxisProblem pr;
   pr.n = n;

@@ -85,7 +85,7 @@ bool dropNegligible(Engine& e, AnalysisRun& run, const CrossProducts& cp) {
   for (int j = env.nvar - 1; j >= 0; --j) {
     if (cp.sscp[packedIndex(static_cast<std::size_t>(j), static_cast<std::size_t>(j))] > 1e-10) continue;
     const int number = env.numbers[static_cast<std::size_t>(j)];
-    e.showAndPrint(fmtio::write("(' ***** Variable',I6,' has neglegible variance','      ******'/"
+    e.showAndPrint(fmtio::write("(' ***** Variable',I6,' has negligible variance','      ******'/"
                                 "' ***** (possibly after adjustment for covariables)',' ******')",
                                 {static_cast<long long>(number)}));
     if (!delEnv(e, number, env)) {

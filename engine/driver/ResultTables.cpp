@@ -1,5 +1,6 @@
 #include "driver/ResultTables.h"
 
+#include <array>
 #include <cmath>
 #include <span>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "output/HillN2.h"
 #include "results/ResidualLengths.h"
 #include "results/RoundingZero.h"
+#include "results/SpeciesFit.h"
 #include "prepare/UnitScale.h"
 #include "results/TValueBiplot.h"
 #include "ordination/TValues.h"
@@ -127,6 +129,26 @@ DiagnosticData diagnosticData(const Engine& e, const AnalysisRun& run) {
   return g;
 }
 
+// A fit of a species that is the rounding of zero is 0, and so is the species' score on an axis
+// that fits it so: the t-value biplot divides by the score, and would make the inverse of its
+// rounding the one point drawn. The scores of a passive pass are those of the pass before it.
+void clearRoundingFits(const Engine& e, AnalysisRun& run) {
+  const std::span<const double> shares = run.st.v;
+  for (std::vector<double>* fitted : {&run.fittedOnEnvironment, &run.fittedOnCovariables})
+    for (std::size_t j = 0; j < fitted->size() && j < shares.size(); ++j)
+      (*fitted)[j] = partWithoutRounding((*fitted)[j], shares[j]);
+  const AnalysisOptions& o = run.options;
+  if (run.next.answer == 2 || run.next.answer == 3 ||
+      !hasFitReport(o.ity, o.detrending.rescalingPasses, o.iord, o.jord))
+    return;
+  const std::vector<char> unfit = scoresWithoutFit(diagnosticData(e, run));
+  for (std::size_t p = 0; p < unfit.size(); ++p) {
+    if (!unfit[p]) continue;
+    run.scores.speciesTable[p] = 0.0;
+    run.scores.u[p % 4][p / 4] = 0.0;
+  }
+}
+
 // Tolerances and heterogeneities (unimodal methods), then the fit of the species and the
 // residuals of the samples, as the diagnostics answer asks.
 void writeDiagnostics(Engine& e, Writer& out, const AnalysisRun& run, const SummaryResult& s, const HillN2& n2,
@@ -235,6 +257,7 @@ void writeResultTables(Engine& e, AnalysisRun& run, const SummaryResult& s, cons
   const HillN2 n2 = hillN2(runs, d.nall, n, run.st.s, run.st.t, run.st.fitted, o.linear());
   const bool hill = o.ity > 0 && o.scaling == -1;
   const std::string weightHeading = o.linear() ? " WEIGHT      1" : " WEIGHT     N2";
+  clearRoundingFits(e, run);
 
   if (run.next.answer != 2 && run.next.answer != 3) {
     ScoreTable spec;
@@ -328,12 +351,17 @@ void writeResultTables(Engine& e, AnalysisRun& run, const SummaryResult& s, cons
     same.summaryLabel = "         EIG";
     same.summary = eigenvalues(run);
     same.extraHeading = " WEIGHT";
+    // A sample at the variables' mean has the score 0, which the centring of the scores leaves
+    // as rounding against the scores' own size.
+    std::array<double, 4> scale{};
+    for (std::size_t k = 0; k < 4; ++k)
+      scale[k] = largestMagnitude(std::span<const double>(run.scores.z[k]).first(static_cast<std::size_t>(n)));
     for (int i = 0; i < n; ++i) {
       const auto ii = static_cast<std::size_t>(i);
       TableRow row;
       row.number = std::abs(d.species.isampno[ii]);
       row.label = d.species.sampleLabels[ii];
-      for (std::size_t k = 0; k < 4; ++k) row.scores[k] = run.scores.z[k][ii];
+      for (std::size_t k = 0; k < 4; ++k) row.scores[k] = withoutRounding(run.scores.z[k][ii], scale[k]);
       row.extras = {d.sampleWeights[ii], 0.0};
       same.rows.push_back(row);
     }

@@ -112,12 +112,18 @@ void regressionBiplot(const SummaryData& d, std::span<const double> speciesTable
   for (std::size_t i = packedSize(axes); i < g.size(); ++i) g[i] = 0.0;
   const std::vector<double> ones(4, 1.0);
   for (int pivot = 0; pivot < p; ++pivot) sweep(ones, g, pivot, p, kRelationTolerance);
-  // The sweep leaves minus the inverse.
+  // The sweep leaves minus the inverse. A variable that the species scores of the other axes
+  // give whole (a canonical axis' species scores are the species' averages of its combination
+  // of the variables) has the coefficient 0 on axis k: its terms cancel, and leave rounding.
   for (std::size_t j = 0; j < q; ++j)
     for (std::size_t k = 0; k < 4; ++k) {
-      double sum = 0.0;
-      for (std::size_t a = 0; a < axes; ++a) sum -= g[packedIndex(k, a)] * r.sds[a] * r.interSet[a * q + j];
-      r.biplot[k * q + j] = sum;
+      double sum = 0.0, terms = 0.0;
+      for (std::size_t a = 0; a < axes; ++a) {
+        const double term = g[packedIndex(k, a)] * r.sds[a] * r.interSet[a * q + j];
+        sum -= term;
+        terms += std::fabs(term);
+      }
+      r.biplot[k * q + j] = withoutRounding(sum, terms);
     }
 }
 

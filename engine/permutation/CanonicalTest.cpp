@@ -8,6 +8,7 @@
 #include "dialogue/ConAnswers.h"
 #include "format/FormatWriter.h"
 #include "input/InputAbort.h"
+#include "permutation/FilePermutations.h"
 #include "permutation/PermutationCount.h"
 #include "permutation/PermutationRuns.h"
 
@@ -28,10 +29,10 @@ struct Model {
 // n - q0 - p - 1: what the residual of the full model leaves to test against.
 int axesResidualDegrees(const CanonicalTestInput& in, int p) { return in.data.n - in.data.covariables - p - 1; }
 
-Untestable axesUntestable(const Engine& e, const CanonicalTestInput& in, int p) {
+Untestable axesUntestable(Engine& e, const CanonicalTestInput& in, int p, int count) {
   if (axesResidualDegrees(in, p) <= 0) return Untestable::NoResidualDegrees;
   if (noResidualVariance(in.total - in.trace, in.total)) return Untestable::NoResidualVariance;
-  if (designPermutesNothing(e)) return Untestable::NothingPermuted;
+  if (testPermutesNothing(e, count)) return Untestable::NothingPermuted;
   return Untestable::No;
 }
 
@@ -117,6 +118,7 @@ std::string tableLine(const char* format, const std::vector<fmtio::OutItem>& ite
 void endAxesTest(Engine& e) {
   PermutationState& s = e.permutation;
   if (s.design.fromFile()) s.file.close();
+  s.fileTest = FilePermutations{};
   s.design.nblock = 0;
 }
 
@@ -136,7 +138,7 @@ CanonicalTestResult canonicalTest(Engine& e, const CanonicalTestInput& in) {
   askPermutations(e, answer, 97);
   const int count = std::max(std::abs(answer), 1);
   CanonicalTestResult r;
-  r.untestable = axesUntestable(e, in, p);
+  r.untestable = axesUntestable(e, in, p, count);
   if (r.untestable != Untestable::No) {
     if (r.untestable == Untestable::NothingPermuted) drawWithoutTest(e, count);
     const std::string report = axesRefusal(in, p, r.untestable);

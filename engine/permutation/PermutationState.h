@@ -1,9 +1,11 @@
 #pragma once
 // The engine-wide state of the permutation tests of a run: the generator, the design that
-// the last design dialogue filled, the permutation file it opened, and the dialogue's
-// answers that later questions offer as defaults.
+// the last design dialogue filled, the permutation file it opened with the records the
+// current test read from it, and the dialogue's answers that later questions offer as
+// defaults.
 #include "permutation/PermutationDesign.h"
 #include "permutation/PermutationDraw.h"
+#include "permutation/FilePermutations.h"
 #include "permutation/PermutationFile.h"
 #include "permutation/RandomNumbers.h"
 
@@ -13,6 +15,7 @@ struct PermutationState {
   RandomNumbers random;
   PermutationDesign design;
   PermutationFile file;
+  FilePermutations fileTest;
   DrawWork work;
   int type = 1;  // of permutation, 0-4
   int take = 1;  // the split-plot rule: take K, skip L

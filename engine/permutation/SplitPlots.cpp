@@ -7,6 +7,7 @@
 #include "dialogue/ConAnswers.h"
 #include "dialogue/DesignFit.h"
 #include "permutation/DesignSteps.h"
+#include "permutation/LevelRules.h"
 #include "format/FormatWriter.h"
 #include "input/InputAbort.h"
 
@@ -96,13 +97,9 @@ void askWholePlotRule(Engine& e, int k, int wholePlots, int& answer) {
   askDesign(e, answers::kWholePlotExchangeability, answer);
   PermutationDesign& d = e.permutation.design;
   const auto kk = static_cast<std::size_t>(k);
-  d.wholeShift[kk] = 0;
-  if (answer == 0) d.wholeKind[kk] = kHeldInPlace;
-  else if (answer == 3) d.wholeKind[kk] = kRandomOrder;
-  else {
-    d.wholeKind[kk] = kShifted;
-    d.wholeShift[kk] = answer;
-  }
+  const LevelRule rule = wholePlotRule(answer);
+  d.wholeKind[kk] = rule.kind;
+  d.wholeShift[kk] = rule.shift;
   gridDlg(e, wholePlots, answer, d.wholeShift[kk]);
 }
 
@@ -123,26 +120,11 @@ void askSplitPlotRule(Engine& e, int k, int plots, int& answer) {
   askDesign(e, answers::kSplitPlotExchangeability, a);
   PermutationDesign& d = e.permutation.design;
   const auto kk = static_cast<std::size_t>(k);
-  answer = a;
-  d.splitShift[kk] = 0;
-  switch (std::abs(a)) {
-    case 0: d.splitKind[kk] = kHeldInPlace; break;
-    case 3: d.splitKind[kk] = kRandomOrder; break;
-    case 6: d.splitKind[kk] = -kRandomOrder; break;
-    case 1:
-    case 2:
-      d.splitKind[kk] = kShifted;
-      d.splitShift[kk] = a;
-      break;
-    case 4:
-      d.splitKind[kk] = -kShifted;
-      d.splitShift[kk] = a / 4;
-      break;
-    default:  // 5: a grid with the same shift in every whole plot
-      d.splitKind[kk] = -kShifted;
-      answer = answers::carriedSplitPlotExchangeability(a);
-      break;
-  }
+  const LevelRule rule = splitPlotRule(a);
+  d.splitKind[kk] = rule.kind;
+  d.splitShift[kk] = rule.shift;
+  // A grid with the same shift in every whole plot asks its rows as the grid it is.
+  answer = answers::carriedSplitPlotExchangeability(a);
   gridDlg(e, plots, answer, d.splitShift[kk]);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/AnalysisData.h"
+#include "results/RoundingZero.h"
 
 namespace engine {
 namespace {
@@ -113,8 +114,16 @@ SpeciesColumns fitRes(const DiagnosticData& d) {
   SpeciesColumns c;
   for (auto& v : c.axes) v.assign(n, 0.0);
   for (auto& v : c.extras) v.assign(n, 0.0);
+  double longest = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::vector<double> e = profiles.of(i);
+    longest = std::max(longest, profiles.inner(e, e));
+  }
   for (std::size_t i = 0; i < n; ++i) {
     std::vector<double> e = profiles.of(i);
+    // A sample at the centroid has a length of rounding, which no fraction of fit divides:
+    // it has neither length nor fit.
+    if (withoutRounding(std::sqrt(profiles.inner(e, e)), std::sqrt(longest)) == 0.0) continue;
     const double whole = profiles.inner(e, e) * scale;
     for (std::size_t k = 0; k < 4; ++k) {
       const double along = profiles.inner(e, directions[k]);

@@ -12,7 +12,8 @@ namespace engine {
 // the squared length of its centred profile (times the value scale) and the percentage of
 // it that the axes computed fit. Unimodal methods measure in the chi-square metric, linear
 // ones in the units of the data (after their standardisation by species). Lengths are
-// capped at 99,900. Only for analyses without covariables.
+// capped at 99,900. A sample at the centroid, whose length is rounding against the longest
+// sample's, has 0 in every column. Only for analyses without covariables.
 SpeciesColumns fitRes(const DiagnosticData& d);
 
 }  // namespace engine

@@ -19,4 +19,14 @@ struct SpeciesColumns {
 // Deleted species keep zeros.
 SpeciesColumns specFit(const DiagnosticData& d, std::span<const double> fitted);
 
+// A part of a species' variance (in the units of its share) that is the rounding of zero, as 0:
+// its fraction of the share is the square of a correlation, whose terms are at most 1 in
+// magnitude. A species without variance has no part.
+double partWithoutRounding(double part, double share);
+
+// Per species, four flags (m rows): whether axis k fits the species by no more than the rounding
+// of zero. Such a species has no covariance with the axis, and its scaled score is the rounding
+// of products that cancel; deleted species and axes not computed are not flagged.
+std::vector<char> scoresWithoutFit(const DiagnosticData& d);
+
 }  // namespace engine

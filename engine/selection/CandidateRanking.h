@@ -1,16 +1,18 @@
 #pragma once
-// The order in which forward selection offers its candidates.
+// The order in which forward selection offers its candidates, and the decimals that show it.
 #include <span>
 #include <vector>
 
 namespace engine {
 
-// A candidate's key: its extra fit times 1000, rounded to the nearest integer (halves away
-// from zero), so that fits closer than 0.0005 may tie.
-long long rankingKey(double extraFit);
+// Candidate positions, best first: by decreasing extra fit. Fits within rounding of the best
+// of their run (closer than a ten-billionth of `scale`, the total variance they are parts of)
+// are equal, and keep the lower position first, so that the same candidates rank alike
+// whatever order the sums were taken in.
+std::vector<int> rankCandidates(std::span<const double> extraFits, double scale);
 
-// Candidate positions, best first: by decreasing key as the engine ranks its tables (equal
-// keys keeping the lower position first; keys of 1000 and more compared in groups of ten).
-std::vector<int> rankCandidates(std::span<const double> extraFits);
+// The decimals, from `fewest` to `most`, at which fits listed in ranking order read apart:
+// the fewest at which each two neighbours differ that differ at `most` decimals.
+int decimalsTellingApart(std::span<const double> rankedFits, int fewest, int most);
 
 }  // namespace engine

@@ -26,11 +26,11 @@ bool collinearWithBasis(const TestData& d) {
   return wnorm(x, d.sampleWeights.first(x.size()));
 }
 
-Untestable candidateUntestable(const Engine& e, const CandidateTestInput& in, int df) {
+Untestable candidateUntestable(Engine& e, const CandidateTestInput& in, int df, int count) {
   if (collinearWithBasis(in.data)) return Untestable::Collinear;
   if (df <= 0) return Untestable::NoResidualDegrees;
   if (noResidualVariance(in.total - in.extraFit, in.total)) return Untestable::NoResidualVariance;
-  if (designPermutesNothing(e)) return Untestable::NothingPermuted;
+  if (testPermutesNothing(e, count)) return Untestable::NothingPermuted;
   return Untestable::No;
 }
 
@@ -57,7 +57,7 @@ CandidateTestResult testCandidate(Engine& e, const CandidateTestInput& in) {
   const int count = std::max(std::abs(answer), 1);
   const int n = in.data.n, q = in.data.covariables;
   const int df = n - q - 2;
-  if (const Untestable why = candidateUntestable(e, in, df); why != Untestable::No) {
+  if (const Untestable why = candidateUntestable(e, in, df, count); why != Untestable::No) {
     if (why == Untestable::NothingPermuted) drawWithoutTest(e, count);
     showAndPrint(e, candidateRefusal(in, df, why));
     return {-1.0, -1.0, 0, why};

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "analysis/AnswerLines.h"
 #include "selection/CandidateRanking.h"
@@ -11,7 +13,9 @@
 #include "dialogue/ConAnswers.h"
 #include "core/EngineStop.h"
 #include "format/FormatWriter.h"
+#include "format/NumericEdit.h"
 #include "input/InputAbort.h"
+#include "permutation/FilePermutations.h"
 #include "dialogue/SizeFit.h"
 #include "prepare/RoomStop.h"
 
@@ -25,10 +29,11 @@ constexpr double kNoTests = -2.0;   // ... when the selection runs without tests
 
 struct Selection {
   Selection(Engine& engine, SelectionInput& input)
-      : e(engine), in(input), set(engine, input.species, input.candidates, input.basis) {}
+      : e(engine), in(input), set(engine, input.species, input.candidates, input.basis), scale(input.total) {}
   Engine& e;
   SelectionInput& in;
   CandidateSet set;
+  const double scale;  // the total variance at the start, which every extra fit is part of
   bool tests = false;
   int highest = 0;               // the largest variable number: the bound of the answers
   std::vector<double> extraFit;  // lambda(j)
@@ -53,7 +58,22 @@ void askForTests(Selection& s) {
 
 void rank(Selection& s) {
   s.extraFit = s.set.extraFits();
-  s.ranking = rankCandidates(s.extraFit);
+  s.ranking = rankCandidates(s.extraFit, s.scale);
+}
+
+// The listed fits in F10 with the decimals that tell them apart (2 as long as those do), each
+// within columns 17-24 of its line, where readers of the print file take it: "0." and six.
+constexpr int kFewestDecimals = 2, kMostDecimals = 6;
+
+bool fitsItsColumns(double fit, int decimals) { return fmtio::editFixed(fit, 10, decimals).starts_with("  "); }
+
+int rankingDecimals(std::span<const double> listed) {
+  int most = kFewestDecimals;
+  const auto allFit = [&](int decimals) {
+    return std::all_of(listed.begin(), listed.end(), [&](double fit) { return fitsItsColumns(fit, decimals); });
+  };
+  while (most < kMostDecimals && allFit(most + 1)) ++most;
+  return decimalsTellingApart(listed, kFewestDecimals, most);
 }
 
 void showRanking(Selection& s) {
@@ -62,11 +82,17 @@ void showRanking(Selection& s) {
   e.console.text(header);
   e.printText(header);
   e.print("");
-  for (auto it = s.ranking.rbegin(); it != s.ranking.rend(); ++it) {
-    const auto j = static_cast<std::size_t>(*it);
-    if (s.extraFit[j] <= kListed) continue;
-    const datafile::Label& label = s.set.labelAt(*it);
-    showAndPrint(e, fmtio::write("(I5,1X,A,F10.2)", {s.set.numberAt(*it), label.shown(), s.extraFit[j]}));
+  std::vector<int> listed;
+  std::vector<double> fits;
+  for (const int j : s.ranking) {
+    if (s.extraFit[static_cast<std::size_t>(j)] <= kListed) continue;
+    listed.push_back(j);
+    fits.push_back(s.extraFit[static_cast<std::size_t>(j)]);
+  }
+  const std::string line = "(I5,1X,A,F10." + std::to_string(rankingDecimals(fits)) + ")";
+  for (auto it = listed.rbegin(); it != listed.rend(); ++it) {
+    const double fit = s.extraFit[static_cast<std::size_t>(*it)];
+    showAndPrint(e, fmtio::write(line, {s.set.numberAt(*it), s.set.labelAt(*it).shown(), fit}));
   }
 }
 
@@ -268,6 +294,7 @@ SelectionResult forwSel(Engine& e, SelectionInput& in) {
     ranked = !add(s, answer);
   }
   if (e.permutation.design.fromFile()) e.permutation.file.close();
+  e.permutation.fileTest = FilePermutations{};
   e.permutation.design.nblock = 0;
   return s.result;
 }

@@ -14,6 +14,7 @@
 #include "startup/IniFile.h"
 #include "io/OutputPermission.h"
 #include "io/OutputTarget.h"
+#include "io/RunFileRoles.h"
 
 namespace engine {
 namespace {
@@ -260,8 +261,8 @@ void startDlg(Engine& e, const std::string& conFile) {
   if (s.solLevel == 2) {
     // The table has no question of its own: a name that the run already uses gets no table.
     if (const std::string role = e.roleOfFile(s.specEnvFile); !role.empty()) {
-      c.line(" " + fmtio::terminalSafeName(s.specEnvFile) + " is the " + role +
-             " of this run: no environment-by-species table is written");
+      c.line(" " + inUseText(fmtio::terminalSafeName(s.specEnvFile), role) +
+             ": no environment-by-species table is written");
       s.solLevel = 1;
       return;
     }

@@ -203,7 +203,7 @@ TEST(AnalysisRun, ExplanatoryVariablesInAnyUnitsGiveTheSameAnalysis) {
   for (double factor : {1e200, 1e-6, 1e-300}) {
     const EngineRun r = analyseTables(species, scaled(env, factor), "5");
     expectEigenvalues(r, want.eigenvalues, "variables times " + std::to_string(factor));
-    EXPECT_EQ(r.outcome.output.find("neglegible"), std::string::npos);
+    EXPECT_EQ(r.outcome.output.find("negligible"), std::string::npos);
     EXPECT_EQ(r.outcome.output.find("Collinearity detected when fitting variable     1"), std::string::npos);
   }
   Rows outlier = env, indicator = env;
@@ -212,7 +212,7 @@ TEST(AnalysisRun, ExplanatoryVariablesInAnyUnitsGiveTheSameAnalysis) {
   const ordref::Reference single = ordref::reference(species, ordref::Model::Unimodal, indicator, {}, 4);
   const EngineRun r = analyseTables(species, outlier, "5");
   expectEigenvalues(r, single.eigenvalues, "one value 1e300");
-  EXPECT_EQ(r.outcome.output.find("neglegible"), std::string::npos);
+  EXPECT_EQ(r.outcome.output.find("negligible"), std::string::npos);
 }
 
 // The tables of the explanatory variables show their weighted means and standard deviations

@@ -133,7 +133,7 @@ TEST(CentroidRun, AVariableOfNegligibleVarianceLeavesTheOthersCentroidsAtTheirSa
   for (int position : kPositions) {
     SCOPED_TRACE("constant variable " + std::to_string(position));
     const typedrun::Run r = runIn(firstCca("extra.dta") + "0\n", withConstantColumn(position));
-    EXPECT_NE(r.outcome.output.find("has neglegible variance"), std::string::npos);
+    EXPECT_NE(r.outcome.output.find("has negligible variance"), std::string::npos);
     const std::string sol = r.file("run.sol");
     expectCentroidsOfSamples(sectionScores(sol, "CenE", 0), sectionScores(sol, "Samp", 0),
                              columnsOf((r.folder / "extra.dta").string()), numbersWithout(8, position));

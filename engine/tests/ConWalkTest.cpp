@@ -24,8 +24,17 @@ struct DataOfTheWalk : answers::WalkData {
   std::string unreadableFile(const std::string& name) override {
     return name == unreadable ? "no file " + name : "";
   }
+  std::string runFileRole(const std::string& name, const answers::WalkedAnswers& a) override {
+    return name == a.environmentalFile ? "environmental data file" : name == a.printFile ? "print file" : "";
+  }
+  std::string unfitPermutations(const std::string&, int records, const answers::WalkedAnswers&) override {
+    recordsAsked = records;
+    return unfitRecords;
+  }
   int variables = -1;
   std::string unreadable;  // the file of permutations or supplementary variables that cannot be read
+  std::string unfitRecords;  // why the records of the file of permutations cannot serve
+  int recordsAsked = 0;
   std::vector<int> sizes{-1};  // of each block; -1: unknown
   std::vector<Notice> notices;
 };
@@ -44,8 +53,21 @@ TEST(ConWalk, StopsWhereTheEngineStopsNamingTheLine) {
   } cases[] = {
       {{"   77"}, answers::Fault::FirstLine, answers::Question::LongDialogue, 1},
       {{"    2", "    5"}, answers::Fault::Answer, answers::Question::LongDialogue, 2},
-      {{"    2", "    0", " sp.dta", " S", " S", " run.out", " S"}, answers::Fault::NoSolFile,
-       answers::Question::LongDialogue, 7},
+      // Without a SOL file the engine reads on, and stops where the file stops it.
+      {{"    2", "    0", " sp.dta", " S", " S", " run.out", " S"}, answers::Fault::Ended,
+       answers::Question::LongDialogue, 8},
+      {[] {
+         auto lines = shortCcaLines(" 1x");
+         lines[6] = " S";
+         return lines;
+       }(),
+       answers::Fault::Answer, answers::Question::AnalysisType, 8},
+      {[] {
+         auto lines = shortCcaLines();
+         lines[6] = " S";
+         return lines;
+       }(),
+       answers::Fault::NoSolFile, answers::Question::LongDialogue, 7},
       // The programs that read CON files run the standard analyses only; the engine reads the
       // four model codes of another first, over as many lines as they take.
       {shortCcaLines(" 10"), answers::Fault::Answer, answers::Question::AnalysisType, 8},
@@ -627,11 +649,16 @@ TEST(ConWalk, StepsThatOnlyTheDataCanReadAreReadAsARunThatGoesOn) {
 }
 
 // The files of a run stop it where it reads them: a data file or a file of permutations or of
-// supplementary variables that cannot be read, at its name; a pass of supplementary variables
-// whose file the file does not name, at its end (the engine asks again while it has no name).
+// supplementary variables that cannot be read, at its name; an output named as one of the run's
+// own files, at its name; records of permutations that cannot serve the test, at the file's
+// name; a pass of supplementary variables whose file the file does not name, at its end (the
+// engine asks again while it has no name).
 TEST(ConWalk, AFileTheRunCannotHaveStopsItAtItsLine) {
   std::vector<std::string> permutations = shortCcaLines();
   permutations.insert(permutations.end(), {" 1", " 3", " 0", " gone.per", " -99", " 0"});
+  std::vector<std::string> printOverData = shortCcaLines(), solOverPrint = shortCcaLines();
+  printOverData[5] = " env.dta";
+  solOverPrint[6] = " run.out";
   std::vector<std::string> supplementary = shortCcaLines();
   supplementary.insert(supplementary.end(), {" 3", "", " S"});
   std::vector<std::string> goneSupplementary = supplementary;
@@ -643,17 +670,23 @@ TEST(ConWalk, AFileTheRunCannotHaveStopsItAtItsLine) {
     Fault fault;
     int line;
     Question question;
+    std::string token = {};
+    std::string unfitRecords = {};
   } cases[] = {
-      {permutations, "gone.per", Fault::UnreadableFile, 16, Question::PermutationFile},
-      {shortCcaLines(), "sp.dta", Fault::UnreadableFile, 3, Question::SpeciesFile},
-      {shortCcaLines(), "env.dta", Fault::UnreadableFile, 5, Question::EnvironmentalFile},
-      {goneSupplementary, "gone.dta", Fault::UnreadableFile, 16, Question::SupplementaryFile},
+      {permutations, "gone.per", Fault::UnreadableFile, 16, Question::PermutationFile, "no file gone.per"},
+      {printOverData, "", Fault::FileInUse, 6, Question::PrintFile, "env.dta is the environmental data file of this run"},
+      {solOverPrint, "", Fault::FileInUse, 7, Question::SolFile, "run.out is the print file of this run"},
+      {permutations, "", Fault::UnfitPermutations, 16, Question::PermutationFile, "record 3 short", "record 3 short"},
+      {shortCcaLines(), "sp.dta", Fault::UnreadableFile, 3, Question::SpeciesFile, "no file sp.dta"},
+      {shortCcaLines(), "env.dta", Fault::UnreadableFile, 5, Question::EnvironmentalFile, "no file env.dta"},
+      {goneSupplementary, "gone.dta", Fault::UnreadableFile, 16, Question::SupplementaryFile, "no file gone.dta"},
       {supplementary, "", Fault::Ended, 16, Question::LongDialogue},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     DataOfTheWalk data;
     data.unreadable = c.unreadable;
+    data.unfitRecords = c.unfitRecords;
     try {
       answers::walkCon(c.lines, engine::EngineSettings(), data);
       ADD_FAILURE() << "taken";
@@ -661,11 +694,13 @@ TEST(ConWalk, AFileTheRunCannotHaveStopsItAtItsLine) {
       EXPECT_EQ(refused.refusal.fault, c.fault);
       EXPECT_EQ(refused.refusal.line, c.line);
       EXPECT_EQ(refused.refusal.question, c.question);
-      if (c.fault == Fault::UnreadableFile) {
-        EXPECT_EQ(refused.refusal.token, "no file " + c.unreadable);
-      }
+      EXPECT_EQ(refused.refusal.token, c.token);
     }
   }
+  // The test reads as many records as it runs permutations.
+  DataOfTheWalk fromFile;
+  answers::walkCon(permutations, engine::EngineSettings(), fromFile);
+  EXPECT_EQ(fromFile.recordsAsked, 99);
   // The name after them is the file's.
   supplementary.insert(supplementary.end(), {" env.dta", " 0", " 2 2"});
   DataOfTheWalk data;

@@ -198,7 +198,7 @@ TEST(ConsoleProgram, AnUnreadableInitializationFileIsSaidAndTheRunGoesOn) {
 TEST(ConsoleProgram, AFileSizeLimitIsAFailedWriteNotASignal) {
   const fs::path folder = folderWithSpecies();
   const testprocess::Outcome run = testprocess::run(
-      "/bin/sh", {"-c", std::string("ulimit -f 4; exec ") + GRADIX_PROGRAM}, kTyped, folder.string(), {"GRADIXINI="});
+      "/bin/sh", {"-c", std::string("ulimit -f 4; exec '") + GRADIX_PROGRAM + "'"}, kTyped, folder.string(), {"GRADIXINI="});
   EXPECT_NE(run.exitStatus, -1) << run.output;  // -1: ended by a signal
   EXPECT_NE(run.output.find(": File too large"), std::string::npos) << run.output;
   const std::vector<std::string> known{"valley.dta", "GRADIX.CON", "output.log", "run.out", "run.sol", "SPEC_ENV.TAB"};

@@ -139,6 +139,42 @@ TEST(Detrending, RemovesTheArchAndMeasuresTheGradient) {
   EXPECT_EQ(count, 2u) << first;
 }
 
+// A sample that holds one species says nothing of how widely the species of a sample spread:
+// the rescaling leaves it out of that spread, which the table's units then cannot change.
+TEST(Rescaling, LengthsOfGradientDoNotChangeWithTheTablesUnitsBesideASampleOfOneSpecies) {
+  // Three samples on 0, 1 and 2 in four segments; the last holds species 1 alone and adds
+  // nothing to the last segment, where it stands alone.
+  const std::vector<int> ibeg{0, 2, 4}, iend{2, 4, 5}, ispec{0, 1, 1, 2, 1};
+  const std::vector<double> yval{2.0, 2.0, 3.0, 1.0, 5.0}, totals{4.0, 4.0, 5.0};
+  AxisProblem problem;
+  problem.n = 3;
+  problem.m = 3;
+  problem.data = {ibeg, iend, ispec, yval};
+  problem.sampleDivisors = totals;
+  std::vector<double> x{0.0, 1.0, 2.0}, u{0.2, 1.5, 0.8};
+  const SegmentStatistics st = segStat(x, u, 4, problem);
+  EXPECT_EQ(st.v[4], -1e-20);
+  EXPECT_EQ(st.s[4], -1e-20);
+  EXPECT_NEAR(st.s[3], 1.0 - (0.75 * 0.75 + 0.25 * 0.25), 1e-15);  // the second sample counts
+
+  Rows table = coenocline(4.0, 1.5).table;
+  std::vector<double> alone(table.front().size(), 0.0);
+  alone[0] = 7.0;  // the species of the gradient's start, which the first samples hold too
+  table.push_back(alone);
+  HarnessOptions rescaled;
+  rescaled.rescalings = 4;
+  const HarnessResult base = runOrdination(table, 0, 0, {}, {}, rescaled);
+  for (int k = 0; k < 2; ++k) ASSERT_GT(base.axes[static_cast<std::size_t>(k)].gradientLength, 1.0) << "axis " << k + 1;
+  for (const double factor : {0.1, 10.0}) {
+    Rows scaled = table;
+    for (std::vector<double>& row : scaled)
+      for (double& value : row) value *= factor;
+    const HarnessResult r = runOrdination(scaled, 0, 0, {}, {}, rescaled);
+    for (std::size_t k = 0; k < 4; ++k)
+      EXPECT_NEAR(r.axes[k].gradientLength, base.axes[k].gradientLength, 1e-9) << "factor " << factor << ", axis " << k + 1;
+  }
+}
+
 TEST(Detrending, PolynomialTermsJoinTheBasis) {
   EngineFixture f;
   // Second order: 1, 2 and 3 terms after axes 1, 2 and 3; fourth order: 3, 4 and 5.

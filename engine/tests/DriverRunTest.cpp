@@ -8,7 +8,7 @@
 namespace {
 
 // An environmental file whose only variable is constant: it is dropped for negligible
-// variance, and the analysis goes on without environmental variables.
+// variance, which leaves the constrained analysis nothing to constrain its axes by.
 void writeConstantEnvironment(const typedrun::fs::path& folder) {
   std::string text = "constant\n(I5,F6.2)\n1\n";
   for (int i = 1; i <= 30; ++i) text += (i < 10 ? "    " : "   ") + std::to_string(i) + "  1.00\n";
@@ -16,15 +16,23 @@ void writeConstantEnvironment(const typedrun::fs::path& folder) {
   testfolder::write(folder / "valley_env.dta", text);
 }
 
-TEST(DriverRun, ErrorVarianceWeightsNeedEnvironmentalVariables) {
+TEST(DriverRun, AConstrainedAnalysisThatLosesEveryVariableStopsSayingWhy) {
   const typedrun::fs::path folder = typedrun::exampleFolder();
   writeConstantEnvironment(folder);
-  // RDA; species centring answer 4, standardisation by error variance.
+  // RDA; species centring answer 4, standardisation by error variance, which weighs by the
+  // variables' fit.
   const typedrun::Run r =
       typedrun::run(typedrun::opening(false, true) + "2\n" + std::string(9, '\n') + "4\n", {}, folder);
-  ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
-  EXPECT_NE(r.outcome.output.find(" has neglegible variance"), std::string::npos);
-  EXPECT_EQ(typedrun::sections(r.file("run.sol"), "Spec").size(), 1u);
+  EXPECT_EQ(r.outcome.exitStatus, 1) << r.outcome.output;
+  const std::string& said = r.outcome.output;
+  const std::size_t dropped = said.find(" ***** Variable     1 has negligible variance      ******\n"
+                                        " ***** (possibly after adjustment for covariables) ******\n");
+  ASSERT_NE(dropped, std::string::npos) << said;
+  EXPECT_NE(said.find(" ***** No explanatory variables remained: every environmental variable has negligible variance\n",
+                      dropped),
+            std::string::npos)
+      << said;
+  EXPECT_FALSE(typedrun::fs::exists(folder / "run.sol"));
 }
 
 // The eigenvalue line of the first species-score section of a SOL file.

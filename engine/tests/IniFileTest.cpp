@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "dialogue/ConDialogue.h"
 #include "startup/IniFile.h"
 #include "testing/TempFolder.h"
+#include "testing/SystemText.h"
 
 namespace engine {
 namespace {
@@ -175,10 +177,10 @@ TEST(IniFile, AFileThatIsThereButCannotBeReadIsToldAndPassedOver) {
                          (folder / "missing.ini").string(), (folder / "dangling.ini").string(),
                          (folder / "failing.ini").string(), (folder / "gradix.ini").string()});
   EXPECT_EQ(result.unreadable, (std::vector<IniResult::Unreadable>{
-                                   {(folder / "folder.ini").string(), "Is a directory"},
+                                   {(folder / "folder.ini").string(), testfolder::systemText(EISDIR)},
                                    {(folder / "fifo.ini").string(), "Not a regular file"},
-                                   {(folder / "dangling.ini").string(), "No such file or directory"},
-                                   {(folder / "failing.ini").string(), "Input/output error"}}));
+                                   {(folder / "dangling.ini").string(), testfolder::systemText(ENOENT)},
+                                   {(folder / "failing.ini").string(), testfolder::systemText(EIO)}}));
   EXPECT_EQ(result.path, (folder / "gradix.ini").string());
   EXPECT_EQ(settings.pageLength, 40);
 }

@@ -74,17 +74,19 @@ TEST(NextAnalysisRun, APassiveAnalysisWithRegressionsRunsToItsTables) {
   }
 }
 
-TEST(NextAnalysisRun, WithoutEnvironmentalVariablesLeftAnIndirectAnalysisIsAccepted) {
-  // A CCA with its defaults; then every variable turned into a covariable; the analysis
-  // after that asks for new options, and a CA needs no environmental variables.
+TEST(NextAnalysisRun, ACanonicalAnalysisWithEveryVariableMadeACovariableStopsSayingWhy) {
+  // A CCA with its defaults; then every variable turned into a covariable, which leaves the
+  // next CCA nothing to constrain its axes by: it is not run as a CA.
   const std::string typed = typedrun::opening(false, true) + "5\n" + std::string(12, '\n') +
                             "1\n0\n1\n2\n3\n4\n5\n6\n7\n0\n\n1\n4\n";
   const typedrun::Run r = typedrun::run(typed);
-  ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
-  EXPECT_EQ(r.outcome.output.find("No environmental variables available"), std::string::npos);
-  const std::string sol = r.file("run.sol");
-  EXPECT_EQ(typedrun::sections(sol, "Spec").size(), 3u);
-  EXPECT_NE(sol.find("  CA\t"), std::string::npos);
+  EXPECT_EQ(r.outcome.exitStatus, 1) << r.outcome.output;
+  EXPECT_NE(r.outcome.output.find(" ***** No explanatory variables remained: every environmental variable was deleted "
+                                  "or made a covariable\n"),
+            std::string::npos)
+      << r.outcome.output;
+  // The first analysis's results stay.
+  EXPECT_EQ(typedrun::sections(r.file("run.sol"), "Spec").size(), 1u);
 }
 
 // The rows of the variables (not the axes) in occurrence `occurrence` of the print file's table

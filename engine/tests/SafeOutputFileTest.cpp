@@ -1,5 +1,6 @@
 // The engine's output files replace the earlier ones only when complete.
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "io/DeferredFile.h"
 #include "io/SafeOutputFile.h"
 #include "testing/TempFolder.h"
+#include "testing/SystemText.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ void writePastTheSizeLimit(const fs::path& target) {
   engine::SafeOutputFile file(target.string());
   const bool wrote = write(file, std::string(5000, 'x'));
   const bool committed = file.commit();
-  std::exit(!wrote && !committed && file.failure() == "File too large" ? 0 : 1);
+  std::exit(!wrote && !committed && file.failure() == testfolder::systemText(EFBIG) ? 0 : 1);
 }
 
 TEST(SafeOutputFile, TheEarlierFileStaysUntilTheNewOneIsComplete) {
@@ -204,7 +206,7 @@ void publishPastTheSizeLimit(const fs::path& target, const std::string& earlier,
   setrlimit(RLIMIT_FSIZE, &limit);
   if (!killed) std::signal(SIGXFSZ, SIG_IGN);
   const bool published = file.publish();
-  std::exit(!published && !file.commit() && file.failure() == "File too large" ? 0 : 1);
+  std::exit(!published && !file.commit() && file.failure() == testfolder::systemText(EFBIG) ? 0 : 1);
 }
 
 TEST(SafeOutputFile, APublishThatFailsOrIsKilledLeavesTheLastCompleteCopy) {
@@ -254,7 +256,7 @@ void publishTwoPastTheSizeLimit(const fs::path& folder, std::size_t printed, std
   setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, SIG_IGN);
   const bool published = engine::publishTogether(both);
-  const bool solAlone = engine::writeFailure(*sol) == "File too large" && engine::writeFailure(*print).empty();
+  const bool solAlone = engine::writeFailure(*sol) == testfolder::systemText(EFBIG) && engine::writeFailure(*print).empty();
   engine::discardFile(*print);
   engine::discardFile(*sol);
   std::exit(!published && solAlone ? 0 : 1);

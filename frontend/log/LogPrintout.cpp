@@ -7,6 +7,7 @@
 
 #include "dialogs/DisplayText.h"
 #include "dialogs/IsolatedRuns.h"
+#include "draw/qt/CellRow.h"
 #include "fonts/FixedPitchFont.h"
 #include "log/LogLines.h"
 #include "print/PrinterOutput.h"
@@ -79,8 +80,10 @@ void LogPrintout::paintPage(QPainter& painter, int page) const {
   const int left = inner.left() + body.averageCharWidth();
   for (int line = range.first; line < range.end; ++line) {
     const std::string& text = lines_[static_cast<std::size_t>(line)];
-    painter.drawText(QPoint(left, bodyLineTop(inner.top(), h, line - range.first) + body.ascent()),
-                     platform::isolatingRightToLeft(platform::displayText(text)));
+    // Laid out in the font's pixels, which are the printer's: the toolkit scales the spacing that
+    // keeps a letter to its cells once more for a printer's resolution.
+    const draw::CellRow row(platform::isolatingRightToLeft(platform::displayText(text)), bodyFont_);
+    row.Draw(painter, QPointF(left, bodyLineTop(inner.top(), h, line - range.first) + body.ascent()));
   }
 
   painter.setFont(headerFont_);

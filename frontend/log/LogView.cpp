@@ -9,6 +9,7 @@
 
 #include "dialogs/DisplayText.h"
 #include "dialogs/IsolatedRuns.h"
+#include "draw/qt/CellRow.h"
 #include "fonts/FixedPitchFont.h"
 #include "log/LineEnds.h"
 #include "log/LogSearchDialog.h"
@@ -45,6 +46,8 @@ LogView::LogView(LogDocument& log, int screenFontSize, QWidget* parent) : QPlain
   font.setPixelSize(screenFontSize);
   font.setWeight(QFont::Normal);
   setFont(font);
+  // Each letter the font lacks is drawn in one that holds it, kept to its cells.
+  new draw::CellRowHighlighter(document(), font);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setCenterOnScroll(true);  // lets the newest message scroll up to the top
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

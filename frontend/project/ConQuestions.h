@@ -80,6 +80,8 @@ constexpr QuestionWords wordsOf(engine::answers::Question question) {
     case Q::CovariableFile: return {"Covariables file", 5191, 3084};
     case Q::EnvironmentalFile: return {"Environmental data file", 5189, 3082};
     case Q::ModelCodes: return {"ITY NEIGZ IORD JORD", 5157, 3048};
+    case Q::PrintFile: return {"Print file", kAnswerNumber, kAnswerHelp};
+    case Q::SolFile: return {"Solution file", 5156, 3047};
   }
   return {"Answer", kAnswerNumber, kAnswerHelp};
 }

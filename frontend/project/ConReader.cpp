@@ -29,6 +29,8 @@
 #include "services/MessageBoxes.h"
 #include "files/RegularFile.h"
 #include "io/FileIdentity.h"
+#include "io/RunFileRoles.h"
+#include "permutation/PermutationFileCheck.h"
 #include "format/InputStream.h"
 #include "startup/IniFile.h"
 
@@ -100,7 +102,11 @@ ParseError refusalOf(const answers::Refusal& r) {
                   "): variable " + r.token + " is no candidate of the selection",
               q.number, q.help};
     case Fault::UnreadableFile:
+    case Fault::FileInUse:
       return {r.token + "\r\nLine " + std::to_string(r.line) + " (" + q.name + "): the run stops at this name",
+              q.number, q.help};
+    case Fault::UnfitPermutations:
+      return {r.token + "\r\nLine " + std::to_string(r.line) + " (" + q.name + "): the run's test stops on this file",
               q.number, q.help};
     case Fault::Answer: break;
   }
@@ -277,6 +283,27 @@ class ConReader : public answers::WalkData {
     return "Error, cannot read file " + name + ": " + problem;
   }
 
+  // An output may not be one of the files the run holds (as the engine opens them, beside the
+  // project): its data, this CON file, the print file.
+  std::string runFileRole(const std::string& name, const answers::WalkedAnswers& a) override {
+    const auto beside = [this](const std::string& file) {
+      return file.empty() ? file : besideProject(file, doc_.folder()).string();
+    };
+    engine::RunFileNames files;
+    files.species = beside(a.speciesFile);
+    files.covariables = beside(a.covariableFile);
+    files.environmental = beside(a.environmentalFile);
+    files.replayed = doc_.path().string();
+    files.print = beside(a.printFile);
+    return engine::runFileRole(beside(name), files);
+  }
+
+  std::string unfitPermutations(const std::string& name, int records, const answers::WalkedAnswers& a) override {
+    const int samples = activeSampleCount(a);
+    if (samples < 0) return {};  // the species data say why when they are read
+    return engine::unfitPermutationRecords(besideProject(name, doc_.folder()).string(), samples, records);
+  }
+
   std::optional<engine::SpeciesTable> speciesTable(const answers::WalkedAnswers& a) override {
     return engine::speciesTableOf(besideProject(a.speciesFile, doc_.folder()).string());
   }
@@ -288,6 +315,12 @@ class ConReader : public answers::WalkData {
       return blocksComputed_ && block < static_cast<int>(s_.blockSizes.size())
                  ? s_.blockSizes[static_cast<std::size_t>(block)]
                  : -1;
+    return activeSampleCount(a);
+  }
+
+  // The samples of the species data that the answers leave active; -1 when the data cannot be
+  // read.
+  int activeSampleCount(const answers::WalkedAnswers& a) const {
     const int samples = sizesOf(besideProject(a.speciesFile, doc_.folder()), doc_.services()).samples;
     if (samples < 0) return -1;
     const std::vector<bool> active = answers::activeSamples(a, samples);

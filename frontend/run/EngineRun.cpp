@@ -21,6 +21,7 @@
 #include "run/ProjectOutputs.h"
 #include "project/ProjectValidation.h"
 #include "run/SolutionFile.h"
+#include "io/OutputTarget.h"
 
 namespace gradwin::run {
 namespace {
@@ -33,7 +34,22 @@ bool validated(ProjectDocument& doc, MessageBoxes& boxes) {
   return false;
 }
 
-// Validation with the data files' counts as they are now, saving and the SOL-file question;
+// The question before a table of results is replaced; nothing when the run may go on.
+std::optional<RunEnd> askAboutTable(const ProjectDocument& doc, MessageBoxes& boxes) {
+  const ProjectOutputs outputs = projectOutputs(doc.settings(), doc.folder(), doc.path());
+  for (const engine::OutputTarget& file : outputs.files) {
+    if (file.kind != engine::OutputKind::SpecEnvTable || !holdsResults(file.name, file.kind)) continue;
+    const std::string question = tableOverwriteQuestion(platform::writeTargetOf(file.name, doc.folder()),
+                                                        outputs.tableIniFile,
+                                                        outputs.tableWrite == ProjectOutputs::TableWrite::WithoutResults);
+    if (boxes.show(question, kBoxYesNo | kBoxQuestion | kBoxDefaultNo, kTableExistsHelp) != kButtonYes)
+      return RunEnd::Declined;
+  }
+  return std::nullopt;
+}
+
+// Validation with the data files' counts as they are now, saving and the SOL-file and table
+// questions;
 // nothing when the run may go on. A SOL file renamed in its dialog is the user's agreed choice.
 std::optional<RunEnd> prepareProject(ProjectDocument& doc, RunHost& host, MessageBoxes& boxes,
                                      platform::GivenConsent& renamed) {
@@ -67,11 +83,11 @@ std::optional<RunEnd> prepareProject(ProjectDocument& doc, RunHost& host, Messag
   // Every run replaces the results of an earlier one, by its own or, when its output codes
   // send nothing to the SOL file, by none.
   const fs::path sol = besideProject(doc.settings().solFile, doc.folder());
-  if (doc.settings().solFile.empty() || !solutionHasResults(sol)) return std::nullopt;
+  if (doc.settings().solFile.empty() || !solutionHasResults(sol)) return askAboutTable(doc, boxes);
   switch (boxes.show(overwriteQuestion(platform::writeTargetOf(sol.string(), doc.folder())),
                      kBoxYesNoCancel | kBoxQuestion | kBoxDefaultNo, 3092)) {
     case kButtonYes:
-      return std::nullopt;
+      return askAboutTable(doc, boxes);
     case kButtonNo: {
       const auto chosen = host.renameSolutionFile(sol);
       if (!chosen) return RunEnd::Declined;
@@ -79,7 +95,7 @@ std::optional<RunEnd> prepareProject(ProjectDocument& doc, RunHost& host, Messag
       doc.settings().solFile = nameInProject(*chosen, doc.folder());
       doc.setDirty();
       if (!host.saveProject()) return RunEnd::Failed;
-      return std::nullopt;
+      return askAboutTable(doc, boxes);
     }
     default:
       return RunEnd::Declined;
@@ -176,6 +192,14 @@ RunEnd logPrintFile(const fs::path& printFile, const fs::path& project, bool wri
 
 std::string overwriteQuestion(const platform::WriteTarget& solFile) {
   return "Solution file used in this project\r\n" + platform::nameWithLink(solFile) +
+         "\r\n already exists - overwrite it?";
+}
+
+std::string tableOverwriteQuestion(const platform::WriteTarget& table, const std::string& iniFile, bool withoutResults) {
+  return std::string(withoutResults ? "Environment-by-species table, which this analysis without environmental "
+                                      "variables replaces by one without a table\r\n"
+                                    : "Environment-by-species table written by this analysis\r\n") +
+         platform::nameWithLink(table) + (iniFile.empty() ? "" : " (named by " + iniFile + ")") +
          "\r\n already exists - overwrite it?";
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The Analyze command's run of the engine on a project: validate and save the project,
-// protect a SOL file that holds results, load the engine library for the call, run the
+// protect a SOL file and an environment-by-species table that hold results, load the engine library for the call, run the
 // engine with the front-end's callbacks, report a failure with the engine's own message and
 // move the engine's print file into the project's log.
 #include <filesystem>
@@ -20,6 +20,15 @@ namespace gradwin::run {
 // The question before a SOL file that holds results is replaced; it names the file, and for a
 // link the file the run would replace.
 std::string overwriteQuestion(const platform::WriteTarget& solFile);
+
+// The help topic of the question before an environment-by-species table is replaced.
+inline constexpr int kTableExistsHelp = 3191;
+
+// The question before an environment-by-species table that holds results is replaced, by the
+// run's own or, `withoutResults`, by one without a table: in a folder of several projects it
+// may be another's. It names the file as the SOL file's question does, and the initialization
+// file that named it, if any.
+std::string tableOverwriteQuestion(const platform::WriteTarget& table, const std::string& iniFile, bool withoutResults);
 
 // What the run needs of the application.
 class RunHost {

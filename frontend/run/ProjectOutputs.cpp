@@ -1,6 +1,7 @@
 #include "run/ProjectOutputs.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <system_error>
 #include <utility>
 #include <optional>
@@ -10,6 +11,9 @@
 #include "core/EngineSettings.h"
 #include "dialogue/ResultCodes.h"
 #include "startup/IniFile.h"
+#include "io/OutputTarget.h"
+#include "io/RunFileRoles.h"
+#include "project/GradwinProjectSettings.h"
 #include "project/ProjectValidation.h"
 #include "files/WritePlace.h"
 #include "files/WriteTarget.h"
@@ -27,30 +31,49 @@ std::string shownName(const engine::OutputTarget& file, const fs::path& projectF
 
 }  // namespace
 
-ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& projectFolder) {
+ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& projectFolder, const fs::path& conFile) {
   ProjectOutputs outputs;
   const fs::path folder = engine::fullName(".", projectFolder);
-  outputs.files.push_back(
-      {engine::fullName(besideProject(settings.printFile, folder).string(), folder), engine::OutputKind::PrintFile});
+  const auto beside = [&folder](const std::string& name) {
+    return name.empty() ? name : engine::fullName(besideProject(name, folder).string(), folder);
+  };
+  const std::string print = beside(settings.printFile), sol = beside(settings.solFile);
+  outputs.files.push_back({print, engine::OutputKind::PrintFile});
   if (settings.solFile.empty()) return outputs;
   // The run reads the initialization file in the project's folder, its current one.
   engine::EngineSettings engineSettings;
   const engine::IniResult ini = engine::readIni(engineSettings, engine::iniCandidates(folder.string()));
   if (!ini.path.empty()) outputs.iniFile = engine::fullName(ini.path, folder);
-  const auto sends = [](const std::vector<int>& codes) {
-    return std::any_of(codes.begin(), codes.end(), [](int code) { return engine::writesSolution(code); });
+  // Only the places the run asks for count: the codes of the others are the project's own.
+  const auto sends = [](const std::vector<int>& codes, std::size_t places) {
+    const auto end = codes.begin() + static_cast<std::ptrdiff_t>(std::min(places, codes.size()));
+    return std::any_of(codes.begin(), end, [](int code) { return engine::writesSolution(code); });
   };
   // A blank line of codes takes the engine's defaults, which send every table there.
-  outputs.solutionTables = settings.resultCodes.empty() || sends(settings.resultCodes) ||
-                           (!settings.supplFile.empty() && sends(settings.supplResultCodes));
+  outputs.solutionTables = settings.resultCodes.empty() || sends(settings.resultCodes, resultCodePlaces(settings)) ||
+                           (!settings.supplFile.empty() &&
+                            sends(settings.supplResultCodes, supplResultCodePlaces(settings)));
   // Written whatever the output codes: a run that sends no table there replaces an earlier
   // SOL file by one without results.
-  outputs.files.push_back({engine::fullName(besideProject(settings.solFile, folder).string(), folder),
-                           engine::OutputKind::Solution});
-  if (engineSettings.solLevel == 2) {
-    outputs.files.push_back({engine::fullName(engineSettings.specEnvFile, folder), engine::OutputKind::SpecEnvTable});
-    if (!ini.path.empty() && engine::namedByIni(ini, engine::kIniTableLine)) outputs.tableIniFile = outputs.iniFile;
-  }
+  outputs.files.push_back({sol, engine::OutputKind::Solution});
+  if (engineSettings.solLevel != 2) return outputs;
+  const std::string table = engine::fullName(engineSettings.specEnvFile, folder);
+  // A name the run already uses gets no table; an analysis without environmental variables
+  // writes none, and replaces an earlier file of that name by one without a table.
+  engine::RunFileNames inUse;
+  inUse.species = beside(settings.speciesFile);
+  inUse.covariables = beside(settings.covarFile);
+  inUse.environmental = beside(settings.envFile);
+  if (!conFile.empty()) inUse.replayed = engine::fullName(conFile.string(), folder);
+  inUse.print = print;
+  inUse.solution = sol;
+  if (!engine::runFileRole(table, inUse).empty()) return outputs;
+  if (!(namesEnvFile(settings) && availableEnv(settings) > 0))
+    outputs.tableWrite = engine::classifyTarget(table, engine::OutputKind::SpecEnvTable) == engine::TargetState::Absent
+                             ? ProjectOutputs::TableWrite::Nothing
+                             : ProjectOutputs::TableWrite::WithoutResults;
+  outputs.files.push_back({table, engine::OutputKind::SpecEnvTable});
+  if (!ini.path.empty() && engine::namedByIni(ini, engine::kIniTableLine)) outputs.tableIniFile = outputs.iniFile;
   return outputs;
 }
 
@@ -67,7 +90,7 @@ std::vector<engine::ProjectFile> projectFiles(const ProjectSettings& settings, c
       {&settings.solFile, Role::Solution},              {&settings.permutationFile, Role::Permutations}};
   for (const auto& [name, role] : named)
     if (!name->empty()) files.push_back({engine::fullName(besideProject(*name, folder).string(), folder), role, project});
-  for (const engine::OutputTarget& output : projectOutputs(settings, folder).files)
+  for (const engine::OutputTarget& output : projectOutputs(settings, folder, conPath).files)
     if (output.kind != engine::OutputKind::Solution)
       files.push_back({output.name, output.kind == engine::OutputKind::PrintFile ? Role::PrintFile : Role::SpecEnvTable,
                        project});
@@ -76,15 +99,21 @@ std::vector<engine::ProjectFile> projectFiles(const ProjectSettings& settings, c
 
 std::vector<std::string> outputLines(const ProjectOutputs& outputs, const fs::path& projectFolder) {
   std::vector<std::string> lines;
+  using TableWrite = ProjectOutputs::TableWrite;
   for (const engine::OutputTarget& file : outputs.files) {
+    const bool table = file.kind == engine::OutputKind::SpecEnvTable;
+    if (table && outputs.tableWrite == TableWrite::Nothing) continue;
     const std::string name = shownName(file, projectFolder);
     std::string line = std::string("Writes ") + engine::outputKindName(file.kind) + " " + name;
     if (file.kind == engine::OutputKind::PrintFile)
       line = "Writes its report to the log (by way of " + std::string(engine::outputKindName(file.kind)) + " " + name + ")";
     if (file.kind == engine::OutputKind::Solution && !outputs.solutionTables)
       line += " without result tables (the output codes send none there)";
-    if (file.kind == engine::OutputKind::SpecEnvTable && !outputs.tableIniFile.empty())
+    if (table && !outputs.tableIniFile.empty())
       line += " (" + fs::path(outputs.tableIniFile).filename().string() + ")";
+    if (table && outputs.tableWrite == TableWrite::WithoutResults)
+      line.replace(0, std::string("Writes").size(), "Replaces")
+          .append(" by one without a table, as the analysis has no environmental variables");
     lines.push_back(std::move(line));
   }
   return lines;
@@ -101,7 +130,7 @@ std::vector<std::string> refusedOutputs(const ProjectOutputs& outputs, const fs:
 std::optional<std::vector<AgreedOutput>> confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes,
                                                            const platform::GivenConsent& agreed) {
   const fs::path folder = doc.folder();
-  const ProjectOutputs outputs = projectOutputs(doc.settings(), folder);
+  const ProjectOutputs outputs = projectOutputs(doc.settings(), folder, doc.path());
   // Where the writes land as the box is shown: the run writes only there.
   std::vector<AgreedOutput> places;
   for (const engine::OutputTarget& file : outputs.files) places.push_back({file.name, platform::writePlaceOf(file.name)});

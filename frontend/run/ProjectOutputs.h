@@ -1,8 +1,10 @@
 #pragma once
 // The files an analysis of the project writes, in full: the print file beside the project,
 // the project's SOL file and, as the initialization file that the engine will read there
-// decides, the environment-by-species table. The project view lists them and Analyze asks
-// the user's consent for the ones a received project must not write unasked.
+// decides, the environment-by-species table: the run's own when it has environmental
+// variables, else one without a table in the place of an earlier one. The project view lists
+// them and Analyze asks the user's consent for the ones a received project must not write
+// unasked.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,9 +27,16 @@ struct ProjectOutputs {
   std::string iniFile;                      // the initialization file the run reads, or empty
   std::string tableIniFile;                 // the initialization file that names the table, or empty
   bool solutionTables = true;               // an output code sends a result table to the SOL file
+  // What the run does to the table it opens (which `files` lists, to be checked, whatever it
+  // does): writes its own; or, without environmental variables, replaces an earlier one by one
+  // without a table, or writes nothing where none stands.
+  enum class TableWrite { Own, WithoutResults, Nothing };
+  TableWrite tableWrite = TableWrite::Own;
 };
 
-ProjectOutputs projectOutputs(const ProjectSettings& settings, const std::filesystem::path& projectFolder);
+// `conFile`, when given, is the project's own file, which no output may be.
+ProjectOutputs projectOutputs(const ProjectSettings& settings, const std::filesystem::path& projectFolder,
+                              const std::filesystem::path& conFile = {});
 
 // Every file the project at `conPath` reads or writes, in full, with its role: the CON file, the
 // data files, the permutation file and the outputs. A project not saved yet (an empty path)
@@ -36,8 +45,9 @@ std::vector<engine::ProjectFile> projectFiles(const ProjectSettings& settings, c
 
 // The project view's lines, saying what goes where: "Writes its report to the log (by way of
 // print file gradix.out)", as Analyze moves the print file into the log; "Writes SOL file
-// x.sol", with "without result tables ..." when no output code sends one there; ... (names
-// beside the project without their folder).
+// x.sol", with "without result tables ..." when no output code sends one there; "Writes
+// environment-by-species table SPEC_ENV.TAB", or "Replaces environment-by-species table
+// SPEC_ENV.TAB by one without a table, ..." (names beside the project without their folder).
 std::vector<std::string> outputLines(const ProjectOutputs& outputs, const std::filesystem::path& projectFolder);
 
 // Before any question of a run: the outputs that are never written (a device, a FIFO or a

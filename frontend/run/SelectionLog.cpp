@@ -1,5 +1,6 @@
 #include "run/SelectionLog.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <sstream>
@@ -34,8 +35,9 @@ std::optional<int> integer(std::string_view text) {
   return static_cast<int>(*value);
 }
 
-// A ranking line: number in columns 1-5, label in 7-14, extra fit from column 17.
-MarginalEffect marginal(const std::string& line) {
+// A ranking line: number in columns 1-5, label in 7-14, extra fit from column 17, whose
+// decimals raise `decimals` to theirs.
+MarginalEffect marginal(const std::string& line, int& decimals) {
   MarginalEffect effect;
   effect.number = std::atoi(line.c_str());
   effect.label = line.size() > 6 ? line.substr(6, 8) : std::string();
@@ -43,6 +45,10 @@ MarginalEffect marginal(const std::string& line) {
   if (line.size() > 16) {
     const auto fit = tokens(line.substr(16));
     if (!fit.empty()) effect.extraFit = real(fit.front()).value_or(-1.0);
+    if (!fit.empty() && effect.extraFit >= 0.0) {
+      const auto point = fit.front().find('.');
+      if (point != std::string::npos) decimals = std::max(decimals, static_cast<int>(fit.front().size() - point - 1));
+    }
   }
   return effect;
 }
@@ -121,7 +127,7 @@ std::optional<SelectionLog> parseSelectionLog(std::string_view text, bool tests,
   SelectionLog log;
   auto line = cursor.next();
   while (line && !startsWith(*line, " Environmental") && static_cast<int>(log.marginal.size()) < count) {
-    log.marginal.push_back(marginal(*line));
+    log.marginal.push_back(marginal(*line, log.marginalDecimals));
     line = cursor.next();
   }
   if (line && !startsWith(*line, " Environmental")) line = cursor.find(" Environmental");

@@ -27,6 +27,7 @@ struct ConditionalEffect {
 
 struct SelectionLog {
   std::vector<MarginalEffect> marginal;  // in print order: weakest first
+  int marginalDecimals = 2;  // of the marginal extra fits, as the print file wrote them to tell them apart
   std::vector<ConditionalEffect> conditional;  // in selection order
 };
 

@@ -1,18 +1,15 @@
 #include "run/SelectionSummary.h"
 
-#include <cstdio>
+#include "run/PrintfText.h"
 
 namespace gradwin::run {
 namespace {
 
-std::string format(const char* pattern, double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, pattern, value);
-  return buffer;
-}
+// A marginal extra fit with the decimals the print file told the candidates apart by.
+std::string marginalFit(const SelectionLog& log, double fit) { return printfText("%.*f", log.marginalDecimals, fit); }
 
 std::string optionalValue(const char* pattern, const std::optional<double>& value) {
-  return value ? format(pattern, *value) : std::string("?");
+  return value ? printfText(pattern, *value) : std::string("?");
 }
 
 // The label of a selected variable: its candidate's, or "Var. n" when the ranking lacks it.
@@ -29,7 +26,7 @@ struct Row {
 std::vector<Row> conditionalRows(const SelectionLog& log) {
   std::vector<Row> rows;
   for (const ConditionalEffect& c : log.conditional) {
-    rows.push_back({labelOf(log, c.number), std::to_string(c.number), format("%.2f", c.addedFit),
+    rows.push_back({labelOf(log, c.number), std::to_string(c.number), printfText("%.2f", c.addedFit),
                     optionalValue("%.3f", c.pValue), optionalValue("%.2f", c.fRatio)});
     if (c.untestable) rows.back().p = rows.back().f = kUntestableCell;
   }
@@ -41,7 +38,7 @@ std::vector<Row> conditionalRows(const SelectionLog& log) {
 SummaryTable marginalTable(const SelectionLog& log) {
   SummaryTable table{{"Variable", "Var.N", "lambda1"}, {}};
   for (auto it = log.marginal.rbegin(); it != log.marginal.rend(); ++it)
-    table.rows.push_back({it->label, std::to_string(it->number) + " ", format("%.2f ", it->extraFit)});
+    table.rows.push_back({it->label, std::to_string(it->number) + " ", marginalFit(log, it->extraFit) + " "});
   return table;
 }
 
@@ -58,7 +55,7 @@ SummaryTable conditionalTable(const SelectionLog& log, bool tests) {
 std::string summaryClipboardText(const SelectionLog& log, bool tests) {
   std::string text = "\tMarginal Effects\nVariable\tVar.N\tLambda1\n";
   for (auto it = log.marginal.rbegin(); it != log.marginal.rend(); ++it)
-    text += it->label + "\t" + std::to_string(it->number) + "\t" + format("%.2f", it->extraFit) + "\n";
+    text += it->label + "\t" + std::to_string(it->number) + "\t" + marginalFit(log, it->extraFit) + "\n";
   text += "\n\tConditional Effects\nVariable\tVar.N\tLambdaA";
   if (tests) text += "\tP\tF";
   text += "\n";

@@ -3,19 +3,17 @@
 #include <string>
 
 #include "format/InputStream.h"
-#include "io/OutputTarget.h"
-#include "project/ProjectDocument.h"
 
 namespace gradwin::run {
 
-bool solutionHasResults(const std::filesystem::path& solFile) {
-  // Any other file is no SOL file at all, whatever its first line.
-  if (engine::classifyTarget(solFile, engine::OutputKind::Solution) != engine::TargetState::OutputOfKind) return false;
-  fmtio::InputStream in(solFile.string());
+bool holdsResults(const std::filesystem::path& file, engine::OutputKind kind) {
+  // Any other file is no output of the kind at all, whatever its first line.
+  if (engine::classifyTarget(file, kind) != engine::TargetState::OutputOfKind) return false;
+  fmtio::InputStream in(file.string());
   std::string first;
   if (!std::getline(in, first)) return false;
   if (!first.empty() && first.back() == '\r') first.pop_back();
-  return first != kSolutionPlaceholder;
+  return first + "\n" != engine::noResultsText(kind);
 }
 
 }  // namespace gradwin::run

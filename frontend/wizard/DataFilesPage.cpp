@@ -16,6 +16,7 @@
 #include "project/FileProblem.h"
 #include "format/InputFile.h"
 #include "project/ProjectValidation.h"
+#include "io/RunFileRoles.h"
 
 namespace gradwin::wizard {
 namespace {
@@ -94,6 +95,27 @@ bool DataFilesPage::browsed(int button, const std::string& path) {
   return false;
 }
 
+// The role of the run's own file that `name` names, as the engine would refuse it for the SOL
+// file: the data files the page names, the print file, the project's file.
+std::string DataFilesPage::runFileRole(const std::string& name) const {
+  const std::filesystem::path folder = doc_.folder();
+  const auto beside = [&folder](const std::string& file) {
+    return file.empty() ? file : besideProject(file, folder).string();
+  };
+  // A file of explanatory variables counts as the page will keep it.
+  const auto given = [this, &beside](int count, int field) {
+    return count != 0 ? beside(control(field).text) : std::string();
+  };
+  const ProjectSettings& s = doc_.settings();
+  engine::RunFileNames files;
+  files.species = beside(control(kSpecies).text);
+  files.covariables = given(s.nCovar, kCovar);
+  files.environmental = given(s.nEnv, kEnv);
+  files.replayed = doc_.path().string();
+  files.print = beside(s.printFile);
+  return engine::runFileRole(beside(name), files);
+}
+
 // Every check shows its own box, so that several can follow one another.
 bool DataFilesPage::checkFields() {
   const ProjectSettings& s = settings();
@@ -113,6 +135,8 @@ bool DataFilesPage::checkFields() {
   // A bare name stays bare: it names the file beside the project wherever the project is saved.
   else if (const auto problem = solutionFileProblem(solution, folder))
     fail("Invalid name for solution file\r\n" + solution + "\r\n" + *problem, 6153);
+  else if (const std::string role = runFileRole(solution); !role.empty())
+    fail("Invalid name for solution file\r\n" + solution + "\r\n" + engine::inUseText(solution, role), 6153);
   const struct {
     int count, field;
     const char* invalid;

@@ -1,6 +1,8 @@
 #pragma once
 // "Data Files": the paths of the data files and of the SOL file. Leaving it with Next is where
 // the project first reads its data files.
+#include <string>
+
 #include "wizard/WizardPage.h"
 
 namespace gradwin::wizard {
@@ -22,6 +24,7 @@ class DataFilesPage : public WizardPage {
  private:
   void showPaths();
   bool checkFields();
+  std::string runFileRole(const std::string& name) const;
   void storePaths();
 };
 

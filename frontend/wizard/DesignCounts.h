@@ -1,6 +1,8 @@
 #pragma once
 // Counts that the centring and permutation-design pages share.
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "project/GradwinProjectSettings.h"
@@ -44,5 +46,20 @@ std::vector<int> splitPlotsPerBlock(const ProjectSettings& s);
 // half its plots in rows, and split-plots per whole plot that divide every block.
 std::vector<int> gridRowsForEveryBlock(const std::vector<int>& plots);
 std::vector<int> splitPlotsForEveryBlock(const std::vector<int>& samples);
+
+// The levels of a design whose layout a page offers by the blocks' sizes.
+enum class DesignLevel { SampleGrid, SplitPlots, WholePlotGrid, SplitPlotGrid };
+
+// The first block (from 1, over the blocks that hold samples) whose stored layout at the level
+// is not one its page offers for that block alone, in words ("in block 2, the 13 samples make
+// no rectangle of 2 rows"); nullopt when each block's fits. The samples may have changed since
+// the layout was stored.
+std::optional<std::string> storedLayoutMisfit(const ProjectSettings& s, DesignLevel level);
+
+// The project's permutation design (other than from a file) can draw only the samples' own
+// order, by the engine's count of distinct permutations: a test of it tests nothing.
+bool designPermutesNothing(const ProjectSettings& s);
+// The project asks for a Monte Carlo test, in forward selection or of the analysis.
+bool testsAsked(const ProjectSettings& s);
 
 }  // namespace gradwin::wizard

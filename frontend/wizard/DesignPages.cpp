@@ -50,6 +50,17 @@ std::string gridText(int rows, const std::vector<int>& plots) {
   return shown + " columns";
 }
 
+// What the page says when the stored layout does not fit the samples as they are now.
+std::string misfitNote(const std::optional<std::string>& misfit, const char* taken) {
+  if (!misfit) return "";
+  return "The project's layout does not fit the samples: " + *misfit + ". Next takes " + taken + ".";
+}
+
+DesignLevel levelOf(int gridPage) {
+  if (gridPage == kWholePlotGrid) return DesignLevel::WholePlotGrid;
+  return gridPage == kSplitPlotGrid ? DesignLevel::SplitPlotGrid : DesignLevel::SampleGrid;
+}
+
 void selectData(Control& list, int data) {
   bool found = false;
   for (ListItem& item : list.items) found = found || (item.selected = item.data == data);
@@ -131,6 +142,8 @@ void GridSizePage::setActive() {
   for (int r : gridRowsForEveryBlock(plots)) sizes.items.push_back({r, gridText(r, plots)});
   const BlockRestriction design = firstBlockDesign(settings());
   selectData(sizes, id() == kSplitPlotGrid ? design.splitGridRows : design.gridRows);
+  misfit_ = storedLayoutMisfit(settings(), levelOf(id()));
+  control(kNote).text = misfitNote(misfit_, "the grid selected here");
   buttons_ = kButtonBack | kButtonNext;
   rememberShown();
 }
@@ -140,7 +153,7 @@ int GridSizePage::selectedRows() const { return singleSelection(control(kSizes))
 bool GridSizePage::killActive() {
   const int rows = selectedRows();
   const auto field = id() == kSplitPlotGrid ? &BlockRestriction::splitGridRows : &BlockRestriction::gridRows;
-  if (rows == 0 || (untouched() && storedInEveryBlock(settings(), field))) return false;
+  if (rows == 0 || (untouched() && !misfit_ && storedInEveryBlock(settings(), field))) return false;
   setEveryBlock(settings(), field, rows);
   return false;
 }
@@ -184,15 +197,21 @@ void SplitPlot1Page::setActive() {
     list.items.push_back({d, text});
   }
   selectData(list, design.splitsPerWhole);
+  misfit_ = storedLayoutMisfit(settings(), DesignLevel::SplitPlots);
+  control(kNote).text = misfitNote(misfit_, "the split-plots and the rule shown here");
   buttons_ = kButtonBack | kButtonNext;
   rememberShown();
 }
 
 int SplitPlot1Page::selectedSplitPlots() const { return singleSelection(control(kSplitPlots)); }
 
+// Untouched, the stored designs stand as they were read, block by block, while they fit.
+bool SplitPlot1Page::keepsStored() const {
+  return untouched() && !misfit_ && storedInEveryBlock(doc_.settings(), &BlockRestriction::splitsPerWhole);
+}
+
 int SplitPlot1Page::wizNext() {
-  // Untouched, the stored designs stand as they were read, block by block.
-  if (untouched() && storedInEveryBlock(settings(), &BlockRestriction::splitsPerWhole)) return kSplitPlot2;
+  if (keepsStored()) return kSplitPlot2;
   const int k = selectedSplitPlots();
   if (k == 0) return kStay;
   // The engine's ranges and faults of the rule, each told in the page's words.
@@ -216,7 +235,7 @@ int SplitPlot1Page::wizNext() {
 
 bool SplitPlot1Page::killActive() {
   const int k = selectedSplitPlots();
-  if (k == 0 || (untouched() && storedInEveryBlock(settings(), &BlockRestriction::splitsPerWhole))) return false;
+  if (k == 0 || keepsStored()) return false;
   ProjectSettings& s = settings();
   setEveryBlock(s, &BlockRestriction::splitsPerWhole, k);
   if (!IntegerValidator(answers::takeRange(k, 0)).check(control(kTake).text, boxes())) return true;
@@ -283,14 +302,6 @@ bool SplitPlot2Page::killActive() {
 int SplitPlot2Page::wizBack() { return kSplitPlot1; }
 
 int SplitPlot2Page::wizNext() {
-  // Neither level permuted leaves every sample in place: there would be no test.
-  if (control(kWholeNone).on && control(kSplitNone).on) {
-    if (boxes())
-      boxes()->showNumbered("Neither whole plots nor split-plots are permuted:\r\nno test could be done. "
-                            "Choose a permutation\r\nof the whole plots, the split-plots or both",
-                            kBoxExclamation, 0x1D03, 1211);
-    return kStay;
-  }
   if (control(kWholeGrid).on) return kWholePlotGrid;
   return control(kSplitGrid).on ? kSplitPlotGrid : kFinish;
 }

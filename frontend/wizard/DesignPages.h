@@ -1,8 +1,12 @@
 #pragma once
 // The restricted permutation designs: "Permutation Restrictions", the three grid pages and
 // the two split-plot pages. They show the first block's design; a change on them gives every
-// block the same design, and a page left untouched keeps each block's own. They offer only
-// the layouts that fit every block, so that the engine can copy the first block's to each.
+// block the same design, and a page left untouched keeps each block's own while it fits the
+// block. They offer only the layouts that fit every block, so that the engine can copy the
+// first block's to each; a stored layout that no longer fits gives way to the page's choice,
+// which the page says.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "wizard/WizardPage.h"
@@ -25,7 +29,7 @@ class PermRestrictPage : public WizardPage {
 // Pages 27 (samples), 32 (whole plots) and 34 (split-plots).
 class GridSizePage : public WizardPage {
  public:
-  enum Field : int { kSizes = 101, kHeading = 201 };
+  enum Field : int { kSizes = 101, kHeading = 201, kNote = 202 };
 
   GridSizePage(ProjectDocument& doc, int id);
   void setActive() override;
@@ -37,11 +41,12 @@ class GridSizePage : public WizardPage {
  private:
   std::vector<int> plots() const;  // of each block at the page's level
   int selectedRows() const;  // 0 without a single selection
+  std::optional<std::string> misfit_;  // of the stored grid, as at the activation
 };
 
 class SplitPlot1Page : public WizardPage {
  public:
-  enum Field : int { kSplitPlots = 103, kTake = 104, kSkip = 105, kHeading = 201 };
+  enum Field : int { kSplitPlots = 103, kTake = 104, kSkip = 105, kHeading = 201, kNote = 209 };
 
   SplitPlot1Page(ProjectDocument& doc, int id);
   void setActive() override;
@@ -52,8 +57,10 @@ class SplitPlot1Page : public WizardPage {
 
  private:
   int selectedSplitPlots() const;  // 0 without a single selection
+  bool keepsStored() const;        // untouched, with a stored layout that fits every block
   std::vector<int> sizes_;         // samples of each block, as at the activation
   int n_ = 0;                      // of the smallest block
+  std::optional<std::string> misfit_;  // of the stored layout, as at the activation
 };
 
 class SplitPlot2Page : public WizardPage {

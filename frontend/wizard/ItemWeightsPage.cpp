@@ -1,9 +1,10 @@
 #include "wizard/ItemWeightsPage.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
+#include "dialogs/FieldValidation.h"
 #include "dialogue/ConDialogue.h"
 #include "wizard/ItemPages.h"
 #include "wizard/PageFlow.h"
@@ -11,19 +12,6 @@
 
 namespace gradwin::wizard {
 namespace {
-
-std::string_view skipBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  return text;
-}
-
-// The number at the start of the text (after blanks and a plus sign), in the C locale.
-template <typename Number>
-bool leadingNumber(std::string_view text, Number& value) {
-  text = skipBlanks(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  return std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
-}
 
 std::vector<std::string> rowsOf(const std::string& text) {
   std::vector<std::string> rows;
@@ -144,8 +132,14 @@ bool ItemWeightsPage::importable(const std::string& text, std::vector<ItemWeight
       const std::size_t tab = lines[r].find('\t');
       if (tab == std::string::npos) return refuse(rowMessage("Invalid data: row %i does not have two columns!", row));
       if (tab == 0) return refuse(rowMessage("Invalid data: the index in row %i is empty!", row));
-      index = 0;
-      leadingNumber(std::string_view(lines[r]).substr(0, tab), index);
+      // A third column is no part of the weight, and no weight is taken without it.
+      if (lines[r].find('\t', tab + 1) != std::string::npos)
+        return refuse(rowMessage("Invalid data: there are more than\r\n2 columns in row %i!", row));
+      // A pasted field is a number only as a whole: "2.5" or "2 a" is no index 2.
+      const std::optional<double> number = platform::wholeNumber(lines[r].substr(0, tab));
+      if (!number || std::floor(*number) != *number)
+        return refuse(rowMessage("Invalid data: the index in row %i is not a whole number!", row));
+      index = *number < 1 || *number > n ? 0 : static_cast<int>(*number);
       if (index < 1 || index > n) {
         char message[160];
         std::snprintf(message, sizeof message, "Invalid data: index value in row %i\r\nis outside of valid range (1 to %i)!",
@@ -155,10 +149,14 @@ bool ItemWeightsPage::importable(const std::string& text, std::vector<ItemWeight
       weightPart = std::string_view(lines[r]).substr(tab + 1);
     }
     if (weightPart.empty()) return refuse(rowMessage("Invalid data: the weight value in row %i is empty!", row));
-    double weight = 0;
-    // "nan" and "inf" read as numbers, but the engine stops at them.
-    if (!leadingNumber(weightPart, weight) || std::isnan(weight))
-      return refuse(rowMessage("Invalid data: the weight value in row %i is not a number!", row));
+    // "nan" and "inf" read as numbers, but the engine stops at them; "0,5" is no 0.
+    const std::optional<double> number = platform::wholeNumber(std::string(weightPart));
+    if (!number || std::isnan(*number)) {
+      const auto comma = platform::decimalCommaMessage(std::string(weightPart));
+      return refuse(rowMessage("Invalid data: the weight value in row %i is not a number!", row) +
+                    (comma ? "\r\n" + *comma : std::string()));
+    }
+    const double weight = *number;
     if (weight < 0) return refuse(rowMessage("Invalid data: the weight value in row %i is negative!", row));
     if (weight > kMaxWeight) {
       char message[160];

@@ -1,6 +1,7 @@
 #include "wizard/RealValidator.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "dialogs/FieldValidation.h"
@@ -17,8 +18,9 @@ double RealValidator::value(std::string_view text) {
 bool RealValidator::isValid(std::string_view text) const {
   for (char c : text)
     if (!(c >= '0' && c <= '9') && c != '+' && c != '.' && c != '-') return false;
-  const double v = value(text);
-  return !(v < min_) && !(v > max_);
+  // The whole text: "1.2.3" and "5-3" are no numbers, not 1.2 and 5.
+  const std::optional<double> v = platform::wholeNumber(std::string(text));
+  return v && !(*v < min_) && !(*v > max_);
 }
 
 namespace {

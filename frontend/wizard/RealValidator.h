@@ -1,5 +1,5 @@
 #pragma once
-// A numeric field's check: only "0-9+.-" and a value within its bounds.
+// A numeric field's check: only "0-9+.-", wholly one number, and a value within its bounds.
 #include <string>
 #include <string_view>
 
@@ -18,7 +18,7 @@ class RealValidator {
   // Tests the text and shows the error when it fails.
   bool check(std::string_view text, MessageBoxes* boxes) const;
 
-  // The text as a number in the C locale (0 when it holds none).
+  // The text as a number in the C locale (0 when it holds none); for a text isValid passed.
   static double value(std::string_view text);
 
  private:

@@ -7,6 +7,7 @@
 #include "wizard/CanonAxesPage.h"
 #include "wizard/CenteringPage.h"
 #include "wizard/DataFilesPage.h"
+#include "wizard/DesignCounts.h"
 #include "wizard/DesignPages.h"
 #include "wizard/DetrendingPage.h"
 #include "wizard/EditChoicesPage.h"
@@ -88,7 +89,7 @@ std::unique_ptr<WizardPage> makePage(ProjectDocument& doc, int id) {
 
 }  // namespace
 
-WizardController::WizardController(ProjectDocument& doc) {
+WizardController::WizardController(ProjectDocument& doc) : doc_(doc) {
   for (const PageInfo& info : kPageList) pages_.push_back(makePage(doc, info.id));
 }
 
@@ -115,8 +116,20 @@ bool WizardController::go(int result, int step) {
       if (pages_[i]->id() == result) target = i;
   }
   if (pages_[current_]->killActive()) return false;
+  if (pages_[target]->id() == kFinish && refusesUntestableDesign()) return false;
   current_ = target;
   pages_[current_]->setActive();
+  return true;
+}
+
+// The design is whole once the page before the finish page has stored it.
+bool WizardController::refusesUntestableDesign() {
+  const ProjectSettings& s = doc_.settings();
+  if (!testsAsked(s) || !designPermutesNothing(s)) return false;
+  if (MessageBoxes* boxes = doc_.services().boxes)
+    boxes->showNumbered("The permutation design leaves every sample in place:\r\nno test could be done. "
+                        "Choose a design\r\nthat permutes the samples",
+                        kBoxExclamation, 0x1D03, currentPage().helpContext());
   return true;
 }
 

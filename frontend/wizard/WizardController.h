@@ -1,7 +1,8 @@
 #pragma once
 // The setup wizard's frame without its windows: the 33 pages in sheet order and the calling
 // order of the buttons. Next asks the current page for its target, then lets it store (or
-// refuse), then shows the target; Back the same; Finish ends the wizard.
+// refuse), then shows the target; Back the same; Finish ends the wizard. Next to the finish
+// page stays where the project's tests would permute nothing.
 #include <memory>
 #include <vector>
 
@@ -28,7 +29,9 @@ class WizardController {
 
  private:
   bool go(int result, int step);
+  bool refusesUntestableDesign();
 
+  ProjectDocument& doc_;
   std::vector<std::unique_ptr<WizardPage>> pages_;
   std::size_t current_ = 0;
 };

@@ -9,6 +9,7 @@
 
 #include "dialogs/DisplayText.h"
 #include "dialogs/IsolatedRuns.h"
+#include "draw/qt/CellRow.h"
 #include "fonts/FixedPitchFont.h"
 #include "wizardui/PageForm.h"
 #include "wizardui/WhatsThis.h"
@@ -31,6 +32,7 @@ AddItemsDialog::AddItemsDialog(wizard::AddItems& model, std::function<bool()> co
   layout->addWidget(new QLabel("Select objects with this weight:"));
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setFont(platform::fixedPitchFont());
+  list_->setItemDelegate(new draw::CellRowDelegate(list_));
   for (const wizard::ListItem& item : model_.items().items) list_->addItem(platform::displayRow(item.text));
   layout->addWidget(list_, 1);
   auto* buttons = new QHBoxLayout;

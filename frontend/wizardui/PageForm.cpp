@@ -13,6 +13,7 @@
 
 #include "dialogs/DisplayText.h"
 #include "dialogs/IsolatedRuns.h"
+#include "draw/qt/CellRow.h"
 #include "fonts/FixedPitchFont.h"
 
 namespace gradwin::wizardui {
@@ -98,6 +99,8 @@ QListWidget* PageForm::list(int id, bool single) {
   l->setSelectionMode(single ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
   // The item numbers and labels line up in columns.
   l->setFont(platform::fixedPitchFont());
+  // Names in every script keep their cells and the rows their height.
+  l->setItemDelegate(new draw::CellRowDelegate(l));
   connect(l, &QListWidget::itemSelectionChanged, this, [this, l, id] {
     for (int row = 0; row < l->count(); ++row)
       model_.setSelected(id, static_cast<std::size_t>(row), l->item(row)->isSelected());

@@ -8,10 +8,12 @@
 #include <QVBoxLayout>
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <limits>
 #include <random>
 #include <string>
@@ -354,6 +356,16 @@ void restriction(PageForm* f) {
   f->body()->addWidget(f->check(P::kNoMirror, "&Disable random shifts of mirror image"));
 }
 
+// The note a page shows when the project's stored layout no longer fits: wrapped, with room for
+// its three lines at most, which the list above it gives up.
+QLabel* layoutNote(QLabel* note) {
+  note->setWordWrap(true);
+  note->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  note->setMinimumHeight(3 * note->fontMetrics().lineSpacing());
+  note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return note;
+}
+
 void gridSize(PageForm* f) {
   QLabel* heading = f->shownText(GridSizePage::kHeading);
   QFont font = heading->font();
@@ -365,6 +377,7 @@ void gridSize(PageForm* f) {
   sizes->setMaximumWidth(260);
   f->body()->addWidget(sizes);
   f->body()->addWidget(new QLabel("Row samples must be consecutive in the data file"));
+  f->body()->addWidget(layoutNote(f->shownText(GridSizePage::kNote)));
 }
 
 void splitPlotsI(PageForm* f) {
@@ -406,6 +419,7 @@ void splitPlotsI(PageForm* f) {
   rule->setRowStretch(r, 1);
   row->addWidget(ordering, 1);
   f->body()->addLayout(row);
+  f->body()->addWidget(layoutNote(f->shownText(P::kNote)));
 }
 
 void splitPlotsII(PageForm* f) {

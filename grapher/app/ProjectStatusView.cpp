@@ -6,8 +6,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "dialogs/DisplayText.h"
+#include "dialogs/IsolatedRuns.h"
 #include "dialogs/PlainText.h"
 #include "project/document/ProjectDoc.h"
 
@@ -77,11 +79,13 @@ ProjectStatusView::ProjectStatusView(const grapher::ProjectDoc& project, bool sh
   forward_->setChecked(project.GetConInfo().forwardSelection);
   permutation_->setChecked(project.GetConInfo().RanGlobalTest());
   std::string formula;
-  if (project.GetModelFormula(formula)) {
-    // A long formula shows from its start; the whole of it in the field's tip.
-    fields_[5]->setText(platform::displayText(formula));
+  std::vector<platform::TextSpan> names;
+  if (project.GetModelFormula(formula, &names)) {
+    // A long formula shows from its start; the whole of it in the field's tip. Each name stands
+    // apart, so that names written right to left keep their order among the terms.
+    fields_[5]->setText(platform::isolatingNames(formula, names));
     fields_[5]->setCursorPosition(0);
-    fields_[5]->setToolTip(platform::plainToolTip(platform::displayText(formula)));
+    fields_[5]->setToolTip(platform::plainToolTip(platform::isolatingNames(formula, names)));
   }
   for (const DataSetFacts& set : sets_) dataSets_->addItem(QString::fromLatin1(dataSetName(set.slot)), set.slot);
   connect(dataSets_, &QComboBox::currentIndexChanged, this, &ProjectStatusView::showDataSet);

@@ -130,7 +130,7 @@ ImportPRCForm::ImportPRCForm(grapher::ImportPRCDlg& model, QWidget* parent)
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setToolTip(tr("Click to parse specified LOG file and calculate the PRC scores"));
   buttons->button(QDialogButtonBox::Cancel)->setToolTip(tr("Cancel import of the PRC scores"));
-  auto* meaning = new QLabel(QString::fromStdString(grapher::PrcScoresMeaning()), this);
+  auto* meaning = new QLabel(QString::fromStdString(model_.ScoresMeaning()), this);
   meaning->setWordWrap(true);
   layout->addWidget(meaning, 6, 0, 1, 2);
   layout->addWidget(buttons, 7, 0, 1, 2);

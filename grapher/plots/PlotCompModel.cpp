@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "graph/document/Diagram.h"
@@ -14,6 +15,7 @@
 #include "plots/OrdinationFrame.h"
 #include "plots/xy/components/BinomialTotals.h"
 #include "plots/xy/components/ResponseModel.h"
+#include "plots/xy/items/LineLabel.h"
 #include "plots/xy/items/PlacedBoxes.h"
 #include "plots/xy/surfaces/AttributeSymbolSizes.h"
 #include "plots/xy/surfaces/DiagramSurface.h"
@@ -141,7 +143,10 @@ bool CPlotCompModel::CreateObjects(PlotContents& contents, CDiagrComposite& root
     // The other components come first: the contour labels keep clear of their symbols and labels.
     const std::vector<WorldRect> placed = PlacedBoxes(root, true);
     drawing.placedLabels = &placed;
+    std::vector<std::string> unplaced;
+    drawing.unplacedLabels = &unplaced;
     surface_->CreateComposite(drawing, *composite, itemKind);
+    LogUnplacedLabels(Host().ProjectLog(), unplaced);
     root.Add(std::move(composite));
     return true;
   }

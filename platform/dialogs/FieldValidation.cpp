@@ -49,6 +49,8 @@ std::optional<std::string> decimalCommaAdvice(const std::string& text) {
 
 }  // namespace
 
+std::optional<double> wholeNumber(const std::string& text) { return wholeText<double>(text); }
+
 std::optional<std::string> integerField(const std::string& text, int low, int high, int& value) {
   const auto parsed = wholeText<int>(text);
   if (!parsed) return std::string("Please enter an integer.");

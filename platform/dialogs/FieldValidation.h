@@ -5,6 +5,11 @@
 
 namespace platform {
 
+// The whole text (blanks around it and a leading '+' allowed) as a number in the C locale;
+// nothing for a text that holds anything else, however it begins ("0,54", "2023-06-20",
+// "12 cm"): a pasted or typed field is never read as the number it starts with.
+std::optional<double> wholeNumber(const std::string& text);
+
 // An integer field within low..high; blanks around the number are allowed.
 std::optional<std::string> integerField(const std::string& text, int low, int high, int& value);
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QStringView>
+#include <algorithm>
 #include <vector>
 
 #include "dialogs/DisplayText.h"
@@ -11,6 +12,9 @@ namespace {
 
 constexpr char16_t kFirstStrongIsolate = 0x2068;
 constexpr char16_t kPopDirectionalIsolate = 0x2069;
+// A letter of no width and no direction of the Mongolian script, which the toolkit shapes with
+// the line's font.
+constexpr char16_t kMongolianVowelSeparator = 0x180E;
 
 struct Piece {
   qsizetype from;
@@ -18,7 +22,12 @@ struct Piece {
   bool blank;
   bool rightToLeft;  // a word with a right-to-left letter
   bool number;       // a word without letters: a number, a sign, a bracket
+  bool otherScript;  // a word with a letter of a script other than Latin
 };
+
+// A script other than Latin: the toolkit lays a run of it out in a font that supports it, and
+// with it the blanks and digits the run takes in, where the line's font does not.
+bool otherThanLatin(QChar::Script script) { return script > QChar::Script_Common && script != QChar::Script_Latin; }
 
 // The words and the blanks between them, in order.
 std::vector<Piece> piecesOf(const QString& text) {
@@ -27,12 +36,13 @@ std::vector<Piece> piecesOf(const QString& text) {
     const bool blank = text[at].isSpace();
     qsizetype end = at;
     while (end < text.size() && text[end].isSpace() == blank) ++end;
-    Piece piece{at, end - at, blank, false, !blank};
+    Piece piece{at, end - at, blank, false, !blank, false};
     if (!blank)
       for (const char32_t letter : QStringView(text).mid(at, end - at).toUcs4()) {
         const QChar::Direction d = QChar::direction(letter);
         piece.rightToLeft = piece.rightToLeft || d == QChar::DirR || d == QChar::DirAL;
         piece.number = piece.number && !QChar::isLetter(letter);
+        piece.otherScript = piece.otherScript || otherThanLatin(QChar::script(letter));
       }
     pieces.push_back(piece);
     at = end;
@@ -48,6 +58,16 @@ QString isolatingRightToLeft(const QString& text) {
   const std::vector<Piece> pieces = piecesOf(text);
   QString shown;
   shown.reserve(text.size() + 8);
+  // Blanks and digits that begin a line take the script of its first letter alike.
+  bool first = true;
+  for (const char32_t letter : text.toUcs4()) {
+    const QChar::Script script = QChar::script(letter);
+    if (script > QChar::Script_Common) {
+      if (otherThanLatin(script) && !first) shown += QChar(kMongolianVowelSeparator);
+      break;
+    }
+    first = false;
+  }
   for (std::size_t i = 0; i < pieces.size();) {
     std::size_t end = i + 1;
     bool rightToLeft = pieces[i].rightToLeft;
@@ -58,9 +78,15 @@ QString isolatingRightToLeft(const QString& text) {
         end += 2;
       }
     const qsizetype from = pieces[i].from, to = pieces[end - 1].from + pieces[end - 1].length;
+    bool otherScript = false;
+    for (std::size_t k = i; k < end; ++k) otherScript = otherScript || pieces[k].otherScript;
     if (rightToLeft) shown += QChar(kFirstStrongIsolate);
     shown += QStringView(text).mid(from, to - from);
     if (rightToLeft) shown += QChar(kPopDirectionalIsolate);
+    // The toolkit takes the blanks and digits after such a stretch into its script, and so into
+    // a font of that script (a proportional one for Devanagari, a lighter one for Hebrew): a
+    // letter of no width that begins a script run of its own leaves them to the line's font.
+    if (otherScript && to < text.size()) shown += QChar(kMongolianVowelSeparator);
     i = end;
   }
   return shown;
@@ -68,11 +94,28 @@ QString isolatingRightToLeft(const QString& text) {
 
 QString displayRow(const std::string& bytes) { return isolatingRightToLeft(displayText(bytes)); }
 
+QString isolatingNames(const std::string& bytes, const std::vector<TextSpan>& names) {
+  QString shown;
+  std::size_t at = 0;
+  for (const TextSpan& name : names) {
+    if (name.from < at || name.from + name.length > bytes.size()) continue;
+    shown += displayText(bytes.substr(at, name.from - at));
+    const QString letters = displayText(bytes.substr(name.from, name.length));
+    const std::vector<Piece> pieces = piecesOf(letters);
+    const bool rightToLeft = std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.rightToLeft; });
+    shown += rightToLeft ? QChar(kFirstStrongIsolate) + letters + QChar(kPopDirectionalIsolate) : letters;
+    at = name.from + name.length;
+  }
+  return shown + displayText(bytes.substr(std::min(at, bytes.size())));
+}
+
 QString withoutIsolates(QString text) {
   text.removeIf([](QChar c) { return isIsolateMark(c); });
   return text;
 }
 
-bool isIsolateMark(QChar letter) { return letter == QChar(kFirstStrongIsolate) || letter == QChar(kPopDirectionalIsolate); }
+bool isIsolateMark(QChar letter) {
+  return letter == QChar(kFirstStrongIsolate) || letter == QChar(kPopDirectionalIsolate) || letter == QChar(kMongolianVowelSeparator);
+}
 
 }  // namespace platform

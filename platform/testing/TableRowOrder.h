@@ -16,7 +16,7 @@ inline std::string rowOrderFault(const QTextLine& line, const QString& shown, co
   QString letters;
   std::vector<qsizetype> positions;
   for (qsizetype i = 0; i < shown.size(); ++i)
-    if (shown[i] != QChar(0x2068) && shown[i] != QChar(0x2069)) {
+    if (shown[i] != QChar(0x2068) && shown[i] != QChar(0x2069) && shown[i] != QChar(0x180E)) {
       letters += shown[i];
       positions.push_back(i);
     }

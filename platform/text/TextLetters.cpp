@@ -1,5 +1,8 @@
 #include "text/TextLetters.h"
 
+#include "text/LetterRanges.h"
+#include "text/UnicodeMarks.h"
+
 #include <optional>
 #include <utility>
 #include <vector>
@@ -42,16 +45,7 @@ void forEachLetter(std::string_view bytes, EachLetter each) {
   }
 }
 
-struct Range {
-  char32_t first, last;
-};
-
-template <std::size_t N>
-bool inRanges(char32_t c, const Range (&ranges)[N]) {
-  for (const Range& r : ranges)
-    if (c >= r.first && c <= r.last) return true;
-  return false;
-}
+constexpr char32_t kZeroWidthJoiner = 0x200D;
 
 // The cells a letter of a line takes; a line end none.
 std::size_t cellsInLine(char32_t letter) { return letter == '\r' || letter == '\n' ? 0 : letterCells(letter); }
@@ -102,24 +96,19 @@ std::string utf8Of(std::u32string_view letters) {
 }
 
 bool isCombiningLetter(char32_t c) {
-  // Combining diacritical marks of the Latin, Greek, Cyrillic, Hebrew and Arabic scripts and the
-  // general ones, the vowels and finals of Hangul written letter by letter, the zero-width
-  // spaces, joiners and direction marks, the variation selectors and the emoji skin tones.
-  static constexpr Range kRanges[] = {
-      {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2},
-      {0x05C4, 0x05C5}, {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670},
-      {0x06D6, 0x06DC}, {0x06DF, 0x06E4}, {0x06E7, 0x06E8}, {0x06EA, 0x06ED}, {0x1160, 0x11FF},
-      {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x2064},
-      {0x2066, 0x2069}, {0x20D0, 0x20FF}, {0x3099, 0x309A}, {0xD7B0, 0xD7FF}, {0xFE00, 0xFE0F},
-      {0xFE20, 0xFE2F}, {0xFEFF, 0xFEFF}, {0x1F3FB, 0x1F3FF}, {0xE0100, 0xE01EF}};
-  return inRanges(c, kRanges);
+  if (isNonSpacingMark(c)) return true;
+  // Beside the marks: the vowels and finals of Hangul written letter by letter, the zero-width
+  // spaces, joiners and direction marks, and the emoji skin tones.
+  static constexpr LetterRange kRanges[] = {{0x1160, 0x11FF}, {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x2064},
+                                      {0x2066, 0x2069}, {0xD7B0, 0xD7FF}, {0xFEFF, 0xFEFF}, {0x1F3FB, 0x1F3FF}};
+  return inLetterRanges(c, kRanges);
 }
 
 std::size_t letterCells(char32_t c) {
   if (isCombiningLetter(c)) return 0;
   // The East Asian wide and full-width letters: Hangul, the CJK ideographs, kana and their
   // punctuation, the full-width forms, and the emoji shown as pictures.
-  static constexpr Range kWide[] = {
+  static constexpr LetterRange kWide[] = {
       {0x1100, 0x115F},   {0x231A, 0x231B},   {0x2329, 0x232A},   {0x23E9, 0x23EC},   {0x23F0, 0x23F0},
       {0x23F3, 0x23F3},   {0x25FD, 0x25FE},   {0x2614, 0x2615},   {0x2648, 0x2653},   {0x267F, 0x267F},
       {0x2693, 0x2693},   {0x26A1, 0x26A1},   {0x26AA, 0x26AB},   {0x26BD, 0x26BE},   {0x26C4, 0x26C5},
@@ -133,7 +122,7 @@ std::size_t letterCells(char32_t c) {
       {0x1F004, 0x1F004}, {0x1F0CF, 0x1F0CF}, {0x1F18E, 0x1F18E}, {0x1F191, 0x1F19A}, {0x1F200, 0x1F265},
       {0x1F300, 0x1F64F}, {0x1F680, 0x1F6FF}, {0x1F7E0, 0x1F7EB}, {0x1F90C, 0x1F9FF}, {0x1FA70, 0x1FAFF},
       {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD}};
-  return inRanges(c, kWide) ? 2 : 1;
+  return inLetterRanges(c, kWide) ? 2 : 1;
 }
 
 std::size_t textColumns(std::string_view bytes) {
@@ -145,16 +134,30 @@ std::size_t textColumns(std::string_view bytes) {
   return columns;
 }
 
-std::string firstColumns(std::string_view bytes, std::size_t columns) {
-  std::size_t taken = 0;
-  std::size_t cut = 0;
-  forEachLetter(bytes, [&](std::size_t at, std::size_t length, char32_t letter) {
-    const std::size_t cells = cellsInLine(letter);
-    if (cells > 0 && taken + cells > columns) return false;
-    taken += cells;
-    cut = at + length;
+std::vector<std::size_t> wholeLetterStarts(std::string_view bytes) {
+  std::vector<std::size_t> starts;
+  char32_t before = 0;
+  forEachLetter(bytes, [&](std::size_t at, std::size_t, char32_t letter) {
+    const bool joins = !starts.empty() && (isCombiningLetter(letter) || isSpacingMark(letter) || before == kZeroWidthJoiner) &&
+                       before != '\n' && before != '\r' && letter != '\n' && letter != '\r';
+    if (!joins) starts.push_back(at);
+    before = letter;
     return true;
   });
+  starts.push_back(bytes.size());
+  return starts;
+}
+
+std::string firstColumns(std::string_view bytes, std::size_t columns) {
+  const std::vector<std::size_t> starts = wholeLetterStarts(bytes);
+  std::size_t taken = 0;
+  std::size_t cut = 0;
+  for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+    const std::size_t cells = textColumns(bytes.substr(starts[k], starts[k + 1] - starts[k]));
+    if (cells > 0 && taken + cells > columns) break;
+    taken += cells;
+    cut = starts[k + 1];
+  }
   return std::string(bytes.substr(0, cut));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Cutting text held in fixed byte widths (labels of 8 bytes) without splitting a character
 // that UTF-8 writes in several bytes: the reader, the engine and the file writer cut alike.
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ inline std::size_t characterBytes(char lead) {
 
 // The length of the longest start of text of at most maxBytes that does not end inside a
 // UTF-8 character. Bytes that are no UTF-8 (Latin-1 text) are cut where they stand.
-inline std::size_t wholeCharacters(std::string_view text, std::size_t maxBytes) {
+inline std::size_t wholeUtf8Characters(std::string_view text, std::size_t maxBytes) {
   if (text.size() <= maxBytes) return text.size();
   std::size_t lead = maxBytes;
   while (lead > 0 && maxBytes - lead < 3 && isContinuationByte(text[lead])) --lead;
@@ -34,6 +35,18 @@ inline std::size_t wholeCharacters(std::string_view text, std::size_t maxBytes) 
   for (std::size_t k = lead + 1; k < lead + characterBytes(text[lead]); ++k)
     if (k >= text.size() || !isContinuationByte(text[k])) return maxBytes;
   return lead;
+}
+
+// The same, ending between whole letters: a letter is not parted from its marks (a combining
+// accent, a vowel sign) but left out with them.
+inline std::size_t wholeCharacters(std::string_view text, std::size_t maxBytes) {
+  const std::size_t cut = wholeUtf8Characters(text, maxBytes);
+  if (cut == text.size()) return cut;
+  const std::vector<std::size_t> starts = platform::wholeLetterStarts(text.substr(0, std::min(text.size(), cut + 4)));
+  std::size_t whole = 0;
+  for (const std::size_t start : starts)
+    if (start <= cut) whole = start;
+  return whole;
 }
 
 // Where each character of UTF-8 text begins, by byte; nothing when the text is no UTF-8

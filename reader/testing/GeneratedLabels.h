@@ -44,12 +44,18 @@ inline const std::vector<Script>& scripts() {
 }
 
 // Scripts of letters that take other than one cell of a fixed-pitch line: two (Hangul, emoji)
-// or none (a combining accent drawn over the letter before it).
+// or none (a combining accent or vowel sign drawn over the letter before it).
 inline const std::vector<Script>& cellScripts() {
   static const std::vector<Script> all = {
       {"Hangul", {"\xea\xb0\x80", "\xeb\x82\x98"}, {"\xeb\x8b\xa4", "\xeb\x9d\xbc", "\xeb\xa7\x88", "\xec\x82\xac", "\xec\x95\x84"}},
       // Letters with a combining accent drawn over them ("Cre\u0301pide"): two characters a letter.
       {"combining accents", {"E\xcc\x81", "C", "A\xcc\x8a"}, {"e\xcc\x81", "a\xcc\x88", "o\xcc\x83", "n", "r", "i"}},
+      // Consonants with vowel signs drawn over or under them, which take no cell, or beside them,
+      // which take one ("कु", "सं", "ना"; "สั", "ก้", "ดี"): a letter and its marks stay whole.
+      {"Devanagari", {"\xe0\xa4\x95", "\xe0\xa4\xb8"},
+       {"\xe0\xa4\x95\xe0\xa5\x81", "\xe0\xa4\xb8\xe0\xa4\x82", "\xe0\xa4\xa8\xe0\xa4\xbe", "\xe0\xa4\xae", "\xe0\xa4\xb0"}},
+      {"Thai", {"\xe0\xb8\xaa", "\xe0\xb8\x81"},
+       {"\xe0\xb8\xaa\xe0\xb8\xb1", "\xe0\xb8\x81\xe0\xb9\x89", "\xe0\xb8\x94\xe0\xb8\xb5", "\xe0\xb8\x99", "\xe0\xb8\xa1"}},
       // Pictures of two cells among letters of one.
       {"emoji", {"R", "\xf0\x9f\x8c\xbf"}, {"\xf0\x9f\x8c\xb8", "\xf0\x9f\x8d\x80", "o", "s", "e"}},
   };
@@ -184,8 +190,13 @@ inline std::string unreportedChange(const std::vector<std::string>& names, const
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string name = names[i].substr(0, names[i].find_last_not_of(' ') + 1);
     if (!fmtio::characterStarts(read[i])) return "\"" + read[i] + "\" is cut inside a character";
-    if (read[i] != name && report.find(name + " to " + read[i]) == std::string::npos)
-      return "\"" + name + "\" reads back as \"" + read[i] + "\", which the report does not say";
+    // A long name is named by its start, cut between whole letters, and "...".
+    const std::vector<std::size_t> starts = platform::wholeLetterStarts(name);
+    const bool told = report.find(name + " to " + read[i]) != std::string::npos ||
+                      std::any_of(starts.begin() + 1, starts.end(), [&](std::size_t cut) {
+                        return report.find(name.substr(0, cut) + "... to " + read[i]) != std::string::npos;
+                      });
+    if (read[i] != name && !told) return "\"" + name + "\" reads back as \"" + read[i] + "\", which the report does not say";
   }
   return {};
 }

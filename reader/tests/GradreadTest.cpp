@@ -23,9 +23,10 @@ struct Outcome {
   std::string output;  // standard output and standard error
 };
 
-Outcome gradread(const std::string& arguments) {
+// The file is quoted for the shell, as a build folder may hold a blank.
+Outcome gradread(const std::string& file, const std::string& rows = "") {
   Outcome o;
-  FILE* pipe = ::popen((std::string(GRADREAD_PROGRAM) + " " + arguments + " 2>&1").c_str(), "r");
+  FILE* pipe = ::popen(("'" + std::string(GRADREAD_PROGRAM) + "' '" + file + "' " + rows + " 2>&1").c_str(), "r");
   if (!pipe) return o;
   char buffer[4096];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) o.output.append(buffer, n);
@@ -37,11 +38,11 @@ Outcome gradread(const std::string& arguments) {
 TEST(Gradread, ARowCountThatIsNotANumberGetsTheUsage) {
   const std::string file = std::string(GRADIX_EXAMPLES_DIR) + "/valley_env.dta";
   for (const char* rows : {"x", "3x", "-1", "99999999999999999999999"}) {
-    const Outcome o = gradread(file + " " + rows);
+    const Outcome o = gradread(file, rows);
     EXPECT_EQ(o.status, 2) << rows;
     EXPECT_EQ(o.output, "usage: gradread DATAFILE [ROWS]\n") << rows;
   }
-  EXPECT_EQ(gradread(file + " 3").status, 0);
+  EXPECT_EQ(gradread(file, "3").status, 0);
 }
 
 TEST(Gradread, ADoubledSignIsAReadError) {
@@ -64,7 +65,7 @@ TEST(Gradread, AFormatLineCannotMakeASmallFileTakeLong) {
 
 TEST(Gradread, ASampleNumberAboveTheLimitFailsNamingIt) {
   const std::string file = testfiles::write("tail-big.dta", "big\n(I5,F5.0)\n1\n    1    1\n    7    2\n30000    3\n    0\n");
-  const Outcome o = gradread(file + " 5");
+  const Outcome o = gradread(file, "5");
   EXPECT_EQ(o.status, 1) << o.output;
   EXPECT_NE(o.output.find("Largest sample number is 30000 but should not exceed 25000"), std::string::npos) << o.output;
 }

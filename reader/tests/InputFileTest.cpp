@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -9,6 +10,7 @@
 #include "format/InputStream.h"
 #include "format/LineSource.h"
 #include "tests/TempFile.h"
+#include "testing/SystemText.h"
 
 namespace fs = std::filesystem;
 
@@ -43,21 +45,21 @@ TEST(InputFile, AFailedReadIsToldWithItsReasonNeverAsTheEnd) {
   fs::create_symlink("/proc/self/mem", path);
   std::string error;
   EXPECT_FALSE(fmtio::readInputFile(path, error));
-  EXPECT_EQ(error, "Input/output error");
+  EXPECT_EQ(error, testfolder::systemText(EIO));
 
   fmtio::InputStream in(path);
   ASSERT_TRUE(in.is_open()) << in.error();
   std::string line;
   EXPECT_EQ(fmtio::readInputLine(in, line), fmtio::LineRead::Failed);
   EXPECT_TRUE(in.bad());
-  EXPECT_EQ(fmtio::readFailure(in), "Input/output error");
+  EXPECT_EQ(fmtio::readFailure(in), testfolder::systemText(EIO));
 
   fmtio::FileLineSource source(path);
   std::string told;
   source.onReadFailure = [&told](const std::string& reason) { told = reason; };
   EXPECT_FALSE(source.next(line));
-  EXPECT_EQ(told, "Input/output error");
-  EXPECT_EQ(source.readFailure(), "Input/output error");
+  EXPECT_EQ(told, testfolder::systemText(EIO));
+  EXPECT_EQ(source.readFailure(), testfolder::systemText(EIO));
 
   // A file that reads to its end has no failure to tell.
   fmtio::FileLineSource whole(testfiles::write("whole.txt", "a\r\nb"));

@@ -4,18 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
 #include "format/CharacterBoundary.h"
 #include "testing/GeneratedLabels.h"
+#include "text/TextLetters.h"
 
 namespace datafile {
 namespace {
 
 Label label(const std::string& text) { return Label::fromText(text); }
 
-// The blank stands after the 4th byte, or before the letter of several bytes that holds it;
+// The blank stands after the 4th byte, or before the letter (of several bytes, or with its
+// marks) that holds it;
 // each layout reads back as the label. Files of an older layout, whose blank cut a letter,
 // read back whole too.
 TEST(LabelLayout, HalvesApartCutNoLetterAndReadBack) {
@@ -28,6 +31,11 @@ TEST(LabelLayout, HalvesApartCutNoLetterAndReadBack) {
       {"a letter of two bytes ending at the 4th byte", "\xc5\x81\xc4\x85ka", "\xc5\x81\xc4\x85 ka  "},
       {"letters of three bytes", "\xe8\x8d\x89\xe5\x9c\xb0", "\xe8\x8d\x89 \xe5\x9c\xb0  "},
       {"a letter of four bytes", "a\xf0\x9f\x8c\xbf" "bcd", "a \xf0\x9f\x8c\xbf" "bcd"},
+      // A letter keeps its marks: "aकु", "สั", "äb̈cd", a blank with an accent.
+      {"a consonant and its vowel sign", "a\xe0\xa4\x95\xe0\xa5\x81", "a \xe0\xa4\x95\xe0\xa5\x81 "},
+      {"a consonant and its mark over the 4th byte", "\xe0\xb8\xaa\xe0\xb8\xb1", " \xe0\xb8\xaa\xe0\xb8\xb1  "},
+      {"an accent after the 4th byte", "\xc3\xa4\x62\xcc\x88\x63\x64", "\xc3\xa4 \x62\xcc\x88\x63\x64 "},
+      {"a letter with its accent at a blank", "abc \xcc\x81xy", "abc  \xcc\x81xy"},
       // No UTF-8 (Latin-1 "Grün°C"): its bytes part at the 4th, whatever they look like.
       {"Latin-1", "Gr\xfcn\xb0" "C", "Gr\xfcn \xb0" "C  "},
   };
@@ -38,6 +46,22 @@ TEST(LabelLayout, HalvesApartCutNoLetterAndReadBack) {
   EXPECT_EQ(Label::fromHalvesApart("Pta\xc4 \x8dine"), label("Pta\xc4\x8dine"));
   EXPECT_EQ(Label::fromHalvesApart("\xe8\x8d\x89\xe5 \x9c\xb0  "), label("\xe8\x8d\x89\xe5\x9c\xb0"));
   EXPECT_EQ(Label::fromHalvesApart("Poa"), label("Poa"));  // a line cut short
+}
+
+// A name longer than a label is cut between whole letters: a letter whose marks pass the 8th
+// byte is left out with them, never kept without them ("Poa कुल", "abcสั้น", "abcdefé").
+TEST(LabelLayout, ANameIsCutBetweenWholeLetters) {
+  const struct {
+    std::string name, label;
+  } cases[] = {
+      {"Poa \xe0\xa4\x95\xe0\xa5\x81\xe0\xa4\xb2", "Poa     "},
+      {"abc\xe0\xb8\xaa\xe0\xb8\xb1\xe0\xb9\x89\xe0\xb8\x99", "abc     "},
+      {"ab\xe0\xb8\xaa\xe0\xb8\xb1x", "ab\xe0\xb8\xaa\xe0\xb8\xb1"},
+      {"abcdefe\xcc\x81", "abcdef  "},
+      {"abcdefgh\xcc\x81", "abcdefg "},
+      {"\xe8\x8d\x89\xe5\x9c\xb0\xe6\xa4\x8d", "\xe8\x8d\x89\xe5\x9c\xb0  "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(label(c.name).text(), c.label) << c.name;
 }
 
 // Labels of names in every script: apart in halves they stay valid UTF-8 in their 9 bytes and read

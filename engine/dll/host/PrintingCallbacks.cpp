@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "dialogue/AnswerNumbers.h"
 #include "dialogue/ConDialogue.h"
 #include "format/CharacterBoundary.h"
 #include "format/LineSource.h"
 #include "format/TerminalText.h"
+#include "selection/CandidateRanking.h"
 
 namespace gradhost {
 namespace {
@@ -33,12 +35,20 @@ int selectionStep(int nCandidates, int* answer, int testFlag, const int* ranking
   std::cerr << "[selection step] " << nCandidates << " candidates, tests " << (testFlag ? "on" : "off")
             << ", fit so far " << cumulativeFit << " of " << totalFit << '\n';
   std::cerr << "      N name         extra fit   P-value\n";
+  std::vector<int> listed;
+  std::vector<double> fits;
   for (int r = 0; r < nCandidates; ++r) {
     const int i = ranking[r] - 1;
     if (extraFits[i] <= displayThreshold) continue;
+    listed.push_back(i);
+    fits.push_back(extraFits[i]);
+  }
+  // Four decimals, or as many more as tell neighbours in the ranking apart.
+  const int decimals = engine::decimalsTellingApart(fits, 4, 6);
+  for (const int i : listed) {
     char line[96];
-    std::snprintf(line, sizeof line, "  %5d %-8s %12.4f %9.4f\n", numbers[i],
-                  label(firstHalves[i], secondHalves[i]).c_str(), extraFits[i], pValues[i]);
+    std::snprintf(line, sizeof line, "  %5d %-8s %12.*f %9.4f\n", numbers[i],
+                  label(firstHalves[i], secondHalves[i]).c_str(), decimals, extraFits[i], pValues[i]);
     std::cerr << line;
   }
   std::cerr << "  answer (n adds, -n tests, -999 tests the best, 0 ends) [" << *answer << "]: " << std::flush;

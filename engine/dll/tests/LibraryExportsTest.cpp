@@ -10,7 +10,7 @@
 namespace {
 
 std::set<std::string> exportedNames(const std::string& library) {
-  const std::string command = std::string(GRADIX_NM) + " -D --defined-only " + library;
+  const std::string command = "'" + std::string(GRADIX_NM) + "' -D --defined-only '" + library + "'";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::set<std::string> names;
   if (!pipe) return names;

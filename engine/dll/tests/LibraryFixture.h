@@ -39,6 +39,12 @@ inline fs::path dataFolder() {
 // The bundled example CON file (a partial CCA), which ends the run after its analysis.
 inline std::string valleyCon() { return testfolder::read(fs::path(GRADIX_EXAMPLES_DIR) / "valley.con"); }
 
+// The example CON file with its last answer (no further analysis) replaced by `tail`.
+inline std::string valleyConEndingWith(const std::string& tail) {
+  const std::string con = valleyCon();
+  return con.substr(0, con.rfind('\n', con.size() - 2) + 1) + tail;
+}
+
 // Standard output goes to a file while it lives.
 class ScreenToFile {
  public:

@@ -310,5 +310,132 @@ TEST(LibraryPermutations, TheHostProgramsNumberOfPermutationsIsReadByTheDialogue
   EXPECT_NE(host.output.find("(29 permutations)"), std::string::npos) << host.output;
 }
 
+
+// Tests whose permutations come from a file, in both builds.
+
+// A permutation of the 30 samples as a record: sample i (0-based) takes the species data of
+// sample (7i + shift) mod 30; shifts 1..29 give distinct ones, shift 0 none but the identity.
+std::string shiftedRecord(int shift) {
+  std::string line;
+  for (int i = 0; i < 30; ++i) line += " " + std::to_string((7 * i + shift) % 30 + 1);
+  return line + "\n";
+}
+
+std::string records(int count, int distinct) {
+  std::string text;
+  for (int k = 0; k < count; ++k) text += shiftedRecord(1 + k % distinct);
+  return text;
+}
+
+// The record with its first value replaced.
+std::string withFirstValue(const std::string& record, const std::string& value) {
+  return " " + value + record.substr(record.find(' ', 1));
+}
+
+std::string identityRecords(int count) {
+  std::string record;
+  for (int i = 1; i <= 30; ++i) record += " " + std::to_string(i);
+  std::string text;
+  for (int k = 0; k < count; ++k) text += record + "\n";
+  return text;
+}
+
+struct FileCase {
+  const char* what;
+  std::string records;  // of perms.per
+  int status;           // the library's; the console program exits 1 after a stop, else 0
+  std::string said;     // by both, on the screen and in the print file
+};
+
+// The CON file run by the console program and by the host program, each in a data folder of
+// its own with the case's file of permutations: both end alike and say the same.
+void expectBothBuildsAlike(const std::string& con, const FileCase& c) {
+  SCOPED_TRACE(c.what);
+  std::vector<std::string> prints;
+  for (const char* program : {GRADIX_PROGRAM, GRADHOST_PROGRAM}) {
+    SCOPED_TRACE(program);
+    const fs::path folder = dataFolder();
+    testfolder::write(folder / "run.con", con);
+    testfolder::write(folder / "perms.per", c.records);
+    const testprocess::Outcome run = testprocess::run(program, {"run.con"}, "", folder.string(), {"GRADIXINI="});
+    const bool host = std::string(program) == GRADHOST_PROGRAM;
+    EXPECT_EQ(run.exitStatus, c.status == 0 ? 0 : 1) << run.output;
+    const std::string screen = host ? run.output : testfolder::read(folder / "output.log");
+    EXPECT_NE(screen.find(c.said), std::string::npos) << screen;
+    if (c.status != 0 && host) {
+      EXPECT_TRUE(run.output.ends_with("[gradix] status " + std::to_string(c.status) + ": " + c.said + "\n"))
+          << run.output;
+    }
+    if (c.status != 0 && !host) {
+      EXPECT_NE(run.errors.find(c.said), std::string::npos) << run.errors;
+    }
+    // The lines after a stop's " *** The run stopped:" are each build's way of giving it.
+    const std::string print = fs::exists(folder / "run.out") ? testfolder::read(folder / "run.out") : "";
+    prints.push_back(print.substr(0, print.find(" *** The run stopped:")));
+    // A stop before the results leaves no print file.
+    if (c.status == 0 || !print.empty()) {
+      EXPECT_NE(prints.back().find(c.said), std::string::npos) << prints.back();
+    }
+  }
+  EXPECT_EQ(prints[0], prints[1]);
+}
+
+// The CON file of a typed run whose tests read perms.per, made with a file that serves them.
+std::string conReadingPermutations(const std::string& typed) {
+  const fs::path folder = valley::folderWithData();
+  testfolder::write(folder / "perms.per", records(99, 29));
+  const testprocess::Outcome run = valley::runEngine(folder, {}, typed);
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
+  EXPECT_NE(testfolder::read(folder / "run.out").find(" P-value"), std::string::npos);
+  return testfolder::read(folder / "GRADIX.CON");
+}
+
+TEST(LibraryPermutations, BothBuildsStopOnAPermutationFileThatCannotServeTheTestAndTellWhatItsRecordsAllow) {
+  // The analysis, then a test of both kinds with 99 permutations, or 19, from perms.per.
+  const auto con = [](int count) {
+    return conReadingPermutations(kOpening + defaultAnswers() + "1\n3\n0\nperms.per\n" + std::to_string(count) + "\n0\n");
+  };
+  const std::string con99 = con(99), con19 = con(19);
+  const std::string note = " *** The design allows only 3 distinct permutations for the 19 asked: the P-value rests on repeats of them ***";
+  const FileCase cases99[] = {
+      {"a record that is no number after 20 good ones", records(20, 20) + " x\n" + records(79, 20), 110,
+       "Error reading permutation file perms.per, line 21: \"x\" is not a whole number"},
+      {"a record that is no permutation", records(5, 5) + withFirstValue(shiftedRecord(1), "1"), 109,
+       "Invalid line in permutation file perms.per, line 6: sample 1 stands twice in the record"},
+      {"no record readable (a species data file)", testfolder::read(fs::path(GRADIX_EXAMPLES_DIR) / "valley_species.dta"),
+       110, "Error reading permutation file perms.per, line 1: \"valley:\" is not a whole number"},
+      {"too few records", records(20, 20), 109,
+       "Too few records in permutation file perms.per: the file ends after 20 of the 99 permutations the test asks "
+       "for"},
+  };
+  for (const FileCase& c : cases99) expectBothBuildsAlike(con99, c);
+  const FileCase cases19[] = {
+      {"every record the identity", identityRecords(19), 0,
+       " Test cannot be done: the permutation design leaves every sample in place\n"},
+      {"3 distinct records in 19", records(19, 3), 0, note},
+  };
+  for (const FileCase& c : cases19) expectBothBuildsAlike(con19, c);
+}
+
+TEST(LibraryPermutations, ForwardSelectionTestsFromAFileStopWhenItCannotServeThemInBothBuilds) {
+  // Tests of 29 permutations: the best candidate's, then variable 3's, which starts where the
+  // first ended.
+  std::string typed = typedSelection();
+  const std::string unrestricted = "1\n1\n\n-999\n";
+  typed.replace(typed.find(unrestricted), unrestricted.size(), "1\n0\nperms.per\n-999\n");
+  const std::string con = conReadingPermutations(typed);
+
+  const FileCase cases[] = {
+      {"the second test's records run out", records(40, 29), 109,
+       "Too few records in permutation file perms.per: the file ends after 11 of the 29 permutations the test asks "
+       "for"},
+      {"a bad record in the second test", records(35, 29) + withFirstValue(shiftedRecord(1), "31") + records(30, 29), 109,
+       "Invalid line in permutation file perms.per, line 36: 31 is not a sample number from 1 to 30"},
+      {"every record the identity", identityRecords(58), 0,
+       " cannot be done: the permutation design leaves every sample in place\n"},
+  };
+  for (const FileCase& c : cases) expectBothBuildsAlike(con, c);
+}
+
 }  // namespace
 }  // namespace librarytest

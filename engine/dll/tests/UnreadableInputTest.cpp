@@ -20,12 +20,6 @@ void makeUnreadable(const fs::path& path) {
   fs::create_symlink("/proc/self/mem", path);
 }
 
-// The example CON file with its last answer (no further analysis) replaced by `tail`.
-std::string valleyConEndingWith(const std::string& tail) {
-  const std::string con = valleyCon();
-  return con.substr(0, con.rfind('\n', con.size() - 2) + 1) + tail;
-}
-
 bool holdsTemporaryFiles(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder))
     if (entry.path().filename().string().find(".gradix-tmp-") != std::string::npos) return true;

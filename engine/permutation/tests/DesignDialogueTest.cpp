@@ -8,7 +8,7 @@
 #include "dialogue/ConDialogue.h"
 #include "tests/AnalysisDialogueRun.h"
 #include "permutation/DesignDialogue.h"
-#include "permutation/NextPermutation.h"
+#include "permutation/PermutationRuns.h"
 #include "testing/PropertyCases.h"
 
 namespace engine {
@@ -37,8 +37,9 @@ struct DesignRun : AnalysisDialogueRun {
   std::vector<std::vector<int>> draws(int count) {
     std::vector<std::vector<int>> result;
     std::vector<int> pi(kSamples);
+    if (design().fromFile()) testPermutesNothing(engine, count);  // reads the records
     for (int k = 0; k < count; ++k) {
-      nextPermutation(engine, pi);
+      testPermutation(engine, k, pi);
       result.push_back(pi);
     }
     return result;

@@ -262,28 +262,21 @@ std::string permutationRecord(int step) {
   return line + "\n";
 }
 
-TEST(MonteCarloRun, PermutationsBeforeAFaultyRecordAreShownBeforeItsMessage) {
-  // Record 3 cannot be read (the previous permutation is used again); record 6 is no
-  // permutation and ends the run.
-  const std::string records = permutationRecord(7) + permutationRecord(11) + " 1 2 x\n" + permutationRecord(13) +
-                              permutationRecord(17) + " 1 1 1\n" + permutationRecord(19);
+TEST(MonteCarloRun, AFaultyRecordStopsTheTestBeforeAnyPermutation) {
+  // Record 3 cannot be read: no permutation is run, and no P-value rests on the others.
+  const std::string records = permutationRecord(7) + permutationRecord(11) + " 1 2 x\n" + permutationRecord(13);
   const fs::path folder = valley::folderWithData();
   testfolder::write(folder / "perms.per", records);
   const testprocess::Outcome o = valley::runEngine(folder, {}, typedTest("5", false, "3\n0\nperms.per\n-9\n"));
-  EXPECT_NE(o.exitStatus, 0);
-  const std::string& screen = o.output;
-  std::vector<std::size_t> at;
-  for (const char* mark : {"\n    1   ", "\n    2   ", " **** ERROR reading new permutation", "\n    3   ", "\n    4   ",
-                           "\n    5   ", " **** ERROR: values read for next permutation do not form a permutation"})
-    at.push_back(screen.find(mark, screen.find("   No   F-ratio")));
-  for (std::size_t k = 0; k < at.size(); ++k) {
-    SCOPED_TRACE(k);
-    ASSERT_NE(at[k], std::string::npos) << screen;
-    if (k > 0) {
-      EXPECT_LT(at[k - 1], at[k]);
-    }
-  }
-  EXPECT_EQ(screen.find("\n    6   ", at.back()), std::string::npos);
+  EXPECT_EQ(o.exitStatus, 1);
+  const std::string said = " **** Error reading permutation file perms.per, line 3: \"x\" is not a whole number\n"
+                           " **** Please check and rerun\n";
+  const std::size_t at = o.output.find(said);
+  ASSERT_NE(at, std::string::npos) << o.output;
+  const std::size_t test = o.output.rfind(" *** Type of permutation ***", at);
+  for (const char* shown : {"   No   F-ratio", "\n    1   ", "P-value"})
+    EXPECT_EQ(o.output.find(shown, test), std::string::npos) << shown;
+  EXPECT_NE(testfolder::read(folder / "run.out").find(said), std::string::npos);
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/AnalysisDialogueRun.h"
 #include "selection/CandidateRanking.h"
@@ -88,7 +92,7 @@ TEST(ForwardSelection, ExtraFitsAreIncreasesOfTheCanonicalSum) {
         }
       }
       greedy.push_back(bestByReference);
-      const int best = rankCandidates(fits).front();
+      const int best = rankCandidates(fits, p.h.st.total).front();
       ASSERT_EQ(set.add(best + 1), AddCovarResult::Added);
       chosen.push_back(best);
     }
@@ -96,18 +100,50 @@ TEST(ForwardSelection, ExtraFitsAreIncreasesOfTheCanonicalSum) {
   }
 }
 
-TEST(ForwardSelection, RankingKeysAndTies) {
-  const std::vector<double> fits{0.1234, 0.12349, 0.5, 0.0004, 0.1236, 0.1231};
-  EXPECT_EQ(rankCandidates(fits), (std::vector<int>{2, 4, 0, 1, 5, 3}));
-  EXPECT_EQ(rankingKey(0.12349), 123);
-  EXPECT_EQ(rankingKey(0.0006), 1);
+TEST(ForwardSelection, RankingByTheExactFitWithTiesToRounding) {
+  struct Case {
+    const char* name;
+    std::vector<double> fits;
+    double scale;
+    std::vector<int> ranking;
+  };
+  const double nan = std::nan("");
+  const Case cases[] = {
+      {"fits sharing a thousandth", {0.012097, 0.012294, 0.0016, 0.0024}, 4.5, {1, 0, 3, 2}},
+      {"fits apart by more than rounding", {0.5, 0.5 + 1e-9, 0.1}, 1.0, {1, 0, 2}},
+      {"fits equal to rounding keep their list order", {0.3, 0.5, 0.5 + 4e-11, 0.5 - 4e-11}, 1.0, {1, 2, 3, 0}},
+      {"rounding is of the total variance", {0.5, 0.5 + 4e-11}, 0.01, {1, 0}},
+      {"a fit that is no number ranks last", {nan, 0.0, 0.2, nan}, 1.0, {2, 1, 0, 3}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rankCandidates(c.fits, c.scale), c.ranking) << c.name;
+}
+
+TEST(ForwardSelection, DecimalsTellNeighboursInTheRankingApart) {
+  struct Case {
+    std::vector<double> fits;  // in ranking order
+    int decimals;
+  };
+  const Case cases[] = {
+      {{0.41, 0.38, 0.2}, 2},
+      {{0.012294, 0.012097, 0.011}, 4},
+      {{0.0034, 0.0033, 0.0032}, 4},
+      {{0.5, 0.5, 0.5}, 2},                // equal fits need no more
+      {{0.1000004, 0.1000001}, 2},         // alike even at the most: more decimals would not help
+      {{0.0123446, 0.0123436, 0.002}, 6},  // apart at six decimals only
+      {{0.4149999996, 0.4150000004, 0.2}, 2},  // alike at six, parted at two by rounding: no more
+  };
+  for (const Case& c : cases) EXPECT_EQ(decimalsTellingApart(c.fits, 2, 6), c.decimals) << ::testing::PrintToString(c.fits);
+  EXPECT_EQ(decimalsTellingApart(std::vector<double>{0.412, 0.38}, 3, 6), 3);
+  EXPECT_EQ(decimalsTellingApart(std::vector<double>{}, 3, 6), 3);
 }
 
 // Twelve samples: five species along the first variable; variables 2 and 3 are the same
 // noise, so that once one is chosen the other adds nothing.
 struct SelectionRun : AnalysisDialogueRun {
   explicit SelectionRun(const std::string& typed, EngineBuild build = EngineBuild::Console, int samples = 12)
-      : AnalysisDialogueRun(typed, build), prepared(table(samples), 1, env(samples), {}) {}
+      : SelectionRun(typed, build, table(samples), env(samples), 1) {}
+  SelectionRun(const std::string& typed, EngineBuild build, const Rows& species, const Rows& variables, int ity)
+      : AnalysisDialogueRun(typed, build), prepared(species, ity, variables, {}) {}
   static Rows table(int samples) {
     Rows rows;
     for (int i = 0; i < samples; ++i) {
@@ -175,6 +211,65 @@ TEST(ForwardSelection, StepsOfATypedSelection) {
   SelectionRun ended("1\n1\n\n-9\n\n");
   ASSERT_EQ(ended.select(), 0);
   EXPECT_TRUE(ended.result.selected.empty());
+}
+
+// The extra fits of the first step, candidates in list order.
+std::vector<double> firstFits(const Rows& species, int ity, const Rows& variables) {
+  const Prepared p(species, ity, variables, {});
+  EngineFixture f;
+  return CandidateSet(f.engine, p.species, p.candidates, p.basis).extraFits();
+}
+
+// Variables of SelectionRun's samples whose first two are the best candidates, with extra fits
+// that round to the same thousandth and differ by 0.00001 or more, the second the larger:
+// the first variable with a little of another added, as much as keeps them so.
+Rows closeCandidates(const Rows& species, int ity) {
+  for (int k = 1; k <= 2000; ++k) {
+    const double share = (k % 2 == 0 ? 1.0 : -1.0) * 0.0005 * (k / 2);
+    Rows variables = SelectionRun::env(static_cast<int>(species.size()));
+    for (std::vector<double>& v : variables) v = {v[0], v[0] + share * v[3], v[1], v[3]};
+    const std::vector<double> fits = firstFits(species, ity, variables);
+    const bool leading = std::min(fits[0], fits[1]) > std::max(fits[2], fits[3]);
+    if (leading && fits[1] - fits[0] >= 0.00001 && std::llround(fits[0] * 1000.0) == std::llround(fits[1] * 1000.0))
+      return variables;
+  }
+  return {};
+}
+
+// A ranking line's extra fit, as printed, from the first ranking of the print file.
+std::string printedFit(const std::string& printed, const std::string& start) {
+  const std::size_t ranking = printed.find("    N     Name Extra fit\n\n");
+  const std::size_t line = printed.find("\n" + start, ranking);
+  if (ranking == std::string::npos || line == std::string::npos) return {};
+  return printed.substr(line + 15, printed.find('\n', line + 1) - line - 15);
+}
+
+TEST(ForwardSelection, TheBestCandidateIsAddedWhenFitsShareAThousandth) {
+  const Rows species = SelectionRun::table(16);
+  for (const auto& [name, ity] : {std::pair{"CCA", 1}, std::pair{"RDA", -1}}) {
+    SCOPED_TRACE(name);
+    const Rows variables = closeCandidates(species, ity);
+    ASSERT_FALSE(variables.empty()) << "no close candidates";
+    const std::vector<double> fits = firstFits(species, ity, variables);
+    // No test; RETURN adds the best; the end.
+    SelectionRun console("0\n\n0\n", EngineBuild::Console, species, variables, ity);
+    ASSERT_EQ(console.select(), 0);
+    EXPECT_EQ(console.result.selected, std::vector<int>{2});
+    SelectionRun library("", EngineBuild::Library, species, variables, ity);
+    library.replayAutomated("   0 = test\n\n 0\n");
+    ASSERT_EQ(library.select(), 0);
+    EXPECT_EQ(library.result.selected, std::vector<int>{2});
+    // The print file tells them apart, in their columns: the best last.
+    const std::string printed = console.printed();
+    const std::string first = printedFit(printed, "    1 V1      "), second = printedFit(printed, "    2 V2      ");
+    ASSERT_EQ(first.size(), 10u) << printed;
+    ASSERT_EQ(second.size(), 10u) << printed;
+    EXPECT_NE(first, second) << printed;
+    EXPECT_TRUE(first.starts_with("  ") && second.starts_with("  ")) << printed;
+    EXPECT_NEAR(std::stod(first), fits[0], 0.00005);
+    EXPECT_NEAR(std::stod(second), fits[1], 0.00005);
+    EXPECT_LT(printed.find("    1 V1      "), printed.find("    2 V2      "));
+  }
 }
 
 TEST(ForwardSelection, CandidateTestModels) {

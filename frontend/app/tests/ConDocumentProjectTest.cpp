@@ -496,10 +496,12 @@ TEST_F(AnalyzeInTheProgram, SavesAndRenameSolutionFileRefuseTheProjectsOwnData) 
   EXPECT_TRUE(project.log().text().ends_with("] GRADIX not started: the user declined to write its output files\r\n"))
       << project.log().text();
 
+  // The SOL file's question, then the table's.
   boxes.clear();
-  buttons = {"Yes"};
+  buttons = {"Yes", "Yes"};
   project.view().analyzeButton()->click();
-  ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+  ASSERT_EQ(boxes.size(), 2) << boxes.join('|').toStdString();
+  EXPECT_TRUE(boxes[1].startsWith("Environment-by-species table written by this analysis")) << boxes[1].toStdString();
   EXPECT_TRUE(project.log().text().ends_with("] GRADIX call succeeded\r\n")) << project.log().text();
 }
 

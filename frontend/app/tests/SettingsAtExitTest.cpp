@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QTimer>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "dialogs/MessageBox.h"
 #include "testing/ScopedEnvironment.h"
 #include "testing/TempFolder.h"
+#include "testing/SystemText.h"
 
 namespace gradwin {
 namespace {
@@ -99,7 +101,7 @@ TEST(GradWinSettingsAtExit, ARecentFilesListThatCannotBeWrittenIsSaid) {
   const std::vector<ShownBox> boxes = boxesOfARun({home.filePath("work/valley.con")});
   ASSERT_EQ(boxes.size(), 2u);
   const QString file = "\"" + home.filePath("config/gradix/GradWin.ini") + "\"";
-  EXPECT_TRUE(boxes[0].text.startsWith("Cannot read settings file:\n" + file + "\nIs a directory\n"))
+  EXPECT_TRUE(boxes[0].text.startsWith("Cannot read settings file:\n" + file + "\n" + QString::fromLocal8Bit(testfolder::systemText(EISDIR)) + "\n"))
       << boxes[0].text.toStdString();
   EXPECT_TRUE(boxes[1].text.startsWith("Cannot open settings file for writting:\n" + file)) << boxes[1].text.toStdString();
   EXPECT_TRUE(boxes[1].withHelp);
@@ -116,8 +118,8 @@ TEST(GradWinSettingsAtExit, SettingsThatCannotBeReadAreSaidAtTheStartAndLeftAlon
   const std::vector<ShownBox> boxes = boxesOfARun({});
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Cannot read settings file:\n\"" + file +
-                               "\"\nIs a directory\nThe default settings are used; only the settings you change are "
-                               "written to the file.");
+                               "\"\n" + QString::fromLocal8Bit(testfolder::systemText(EISDIR)) +
+                               "\nThe default settings are used; only the settings you change are written to the file.");
   EXPECT_TRUE(QFileInfo(file).isDir());
 }
 
@@ -138,7 +140,7 @@ TEST(GradWinSettingsAtExit, AChangedSettingOverAFileThatCouldNotBeReadIsSaidAtTh
   const Case cases[] = {
       {"a FIFO", [&] { return ::mkfifo(path.c_str(), 0600) == 0; }, "not a regular file",
        file + " is a FIFO, not a regular file"},
-      {"a folder", [&] { return QDir().mkpath(file); }, "Is a directory", file + " is a folder"},
+      {"a folder", [&] { return QDir().mkpath(file); }, QString::fromLocal8Bit(testfolder::systemText(EISDIR)), file + " is a folder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -6,13 +6,16 @@
 #include <QPrinter>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <regex>
 #include <vector>
 
 #include "log/LogPreviewWindow.h"
 #include "log/LogPrintout.h"
 #include "testing/TempFolder.h"
+#include "text/TextLetters.h"
 
 namespace gradwin {
 namespace {
@@ -142,10 +145,39 @@ TEST_F(LogPrintTest, RowsOfRightToLeftNamesPrintTheirCellsAndSignsInOrder) {
       EXPECT_DOUBLE_EQ(numbers[c]->y, numbers[0]->y);
       EXPECT_GT(numbers[c]->x, numbers[c - 1]->x) << numbers[c]->text;
     }
+    // The name stands in the row, its box from the top of its own face, which may be another.
     const bool nameFirst = std::any_of(words.begin(), words.end(), [&](const Word& w) {
-      return w.y == numbers[0]->y && w.x < numbers[0]->x && w.text.find_first_of("0123456789") == std::string::npos;
+      return std::abs(w.y - numbers[0]->y) < 4 && w.x < numbers[0]->x && w.text.find_first_of("0123456789") == std::string::npos;
     });
     EXPECT_TRUE(nameFirst) << "the name left of " << numbers[0]->text;
+  }
+}
+
+// A table whose names are in scripts the table's font lacks (Devanagari and Thai with their
+// vowel signs, Hebrew, Han), each padded to its cells: on paper every row's numbers stand in the
+// columns of a Latin name's row.
+TEST_F(LogPrintTest, RowsOfNamesInEveryScriptKeepTheirColumns) {
+  const std::vector<std::string> names = {"Poa", "\xe0\xa4\x95\xe0\xa5\x81\xe0\xa4\xb8\xe0\xa5\x81\xe0\xa4\xae",
+                                          "\xe0\xb8\xaa\xe0\xb8\xb1\xe0\xb8\x95\xe0\xb8\xa7\xe0\xb9\x8c",
+                                          "\xd7\x90\xd7\x9c\xd7\x95\xd7\x9f", "\xe8\x8d\x89\xe5\x9c\xb0", "Cre\xcc\x81pide"};
+  const std::vector<std::string> numbers = {"-0.612", "0.381", "11.5"};
+  std::string log;
+  for (const std::string& name : names) {
+    log += "  " + name + std::string(10 - platform::textColumns(name), ' ');
+    for (const std::string& number : numbers) log += std::string(9 - number.size(), ' ') + number;
+    log += "\r\n";
+  }
+  printer.setOutputFileName(folder.filePath("columns.pdf"));
+  LogPrintout printout("valley.con", log, 10, 0);
+  ASSERT_TRUE(printout.print(printer));
+  const std::string boxes = pdfText(folder.filePath("columns.pdf"), "-bbox");
+  std::map<std::string, std::vector<double>> columns;  // each number's left edges, row by row
+  const std::regex word(R"rx(<word xMin="([0-9.]+)" yMin="[0-9.]+"[^>]*>([^<]*)</word>)rx");
+  for (auto m = std::sregex_iterator(boxes.begin(), boxes.end(), word); m != std::sregex_iterator(); ++m)
+    columns[(*m)[2]].push_back(std::stod((*m)[1]));
+  for (const std::string& number : numbers) {
+    ASSERT_EQ(columns[number].size(), names.size()) << number << " in " << boxes;
+    for (const double x : columns[number]) EXPECT_NEAR(x, columns[number].front(), 0.3) << number;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QTextLayout>
 #include <vector>
 
+#include "dialogs/IsolatedRuns.h"
 #include "log/LogView.h"
 #include "log/tests/RecordingPrompts.h"
 #include "testing/TableRowOrder.h"
@@ -46,7 +47,8 @@ TEST(LogViewTest, ShowsEachLineAsWrittenAndSearchesAndKeepsTypedLetters) {
   LogView view(log, 14);
   log.start();
   log.appendEngineOutput("\xc5\xbb  \xf0\x9f\x8c\xbf\xe8\x8d\x89  0.512\nH\xf6he  0.250\n");
-  EXPECT_TRUE(view.toPlainText().endsWith(QString::fromUtf8("\xc5\xbb  \xf0\x9f\x8c\xbf\xe8\x8d\x89  0.512\nH\xc3\xb6he  0.250\n")));
+  EXPECT_TRUE(platform::withoutIsolates(view.toPlainText())
+                  .endsWith(QString::fromUtf8("\xc5\xbb  \xf0\x9f\x8c\xbf\xe8\x8d\x89  0.512\nH\xc3\xb6he  0.250\n")));
 
   view.find();
   auto* search = view.findChild<QDialog*>();
@@ -103,7 +105,7 @@ TEST(LogViewTest, RowsOfRightToLeftNamesKeepTheirCellsAndSignsInOrder) {
   search->findChildren<QLineEdit*>().front()->setText(QString::fromUtf8("\xd7\x90\xd7\x9c\xd7\x95\xd7\x9f  "));
   view.moveCursor(QTextCursor::Start);
   ASSERT_TRUE(view.findNext());
-  EXPECT_EQ(QString(view.textCursor().selectedText()).remove(QChar(0x2069)), QString::fromUtf8("\xd7\x90\xd7\x9c\xd7\x95\xd7\x9f  "));
+  EXPECT_EQ(platform::withoutIsolates(view.textCursor().selectedText()), QString::fromUtf8("\xd7\x90\xd7\x9c\xd7\x95\xd7\x9f  "));
   search->hide();
   view.moveCursor(QTextCursor::End);
   view.insertPlainText(QStringLiteral("typed\n"));

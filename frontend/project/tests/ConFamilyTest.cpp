@@ -7,10 +7,13 @@
 // answers the front-end took.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <limits>
@@ -194,6 +197,13 @@ StopOfTheEngine engineStopOf(const std::string& text, const EngineRun& console, 
   for (const char* opening : {"Error, no file with this name", "Error, cannot read file"})
     if (const auto at = stop.find(opening); at != std::string::npos)
       return {line, stop.substr(at, stop.find('\n', at) - at)};
+  // An output named as one of the run's own files: " NAME is the ROLE of this run".
+  const std::string ownFile = " of this run";
+  if (const auto at = stop.find(ownFile); at != std::string::npos) {
+    const auto start = stop.rfind('\n', at) + 1;  // 0 on the first line
+    const std::string words = stop.substr(start, at + ownFile.size() - start);
+    return {line, words.substr(words.find_first_not_of(' '))};
+  }
   return {line, {}};
 }
 
@@ -213,11 +223,14 @@ void expectRefusedWhereTheEngineStops(const std::string& text, const std::string
 }
 
 // Reads the file as every reader does, and holds their verdicts and analyses against the
-// console engine's.
-void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
+// console engine's; `prepare` changes the example's folder first. Gives what the front-end
+// said last.
+std::string expectOneAnalysis(const std::string& text, const std::string& ini = {},
+                              const std::function<void(const fs::path&)>& prepare = {}) {
   const fs::path dir = examples::valleyFolder();
   testfolder::write(dir / "family.con", text);
   if (!ini.empty()) testfolder::write(dir / "GRADIX.INI", ini);
+  if (prepare) prepare(dir);
   const EngineRun console = runEngine(GRADIX_PROGRAM, dir, "family.con");
   const EngineRun library = runEngine(GRADHOST_PROGRAM, dir, "family.con");
   EXPECT_EQ(library.ran, console.ran) << "console: " << console.said << "\nlibrary: " << library.said;
@@ -240,29 +253,31 @@ void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
     DefaultAnswers messages;
     EXPECT_FALSE(info.ReadConFile((dir / "family.con").string(), messages));
     EXPECT_NE(messages.shown.find("SOL file name is empty!"), std::string::npos) << messages.shown;
-    return;
+    return frontEndSaid;
   }
   // A file that goes on to a further analysis with the same data is more than a project: the
   // front-end refuses it, whether the engine runs it to its end or not, and the graphing
   // program imports the first analysis of a run that ended.
   if (frontEndSaid.find("runs one analysis per project") != std::string::npos) {
     EXPECT_FALSE(opened);
-    if (!console.ran) return;
+    if (!console.ran) return frontEndSaid;
     grapher::ConInfo info;
     DefaultAnswers messages;
     EXPECT_TRUE(info.ReadConFile((dir / "family.con").string(), messages)) << messages.shown;
-    return;
+    return frontEndSaid;
   }
   // Where only the run finds whether the engine stops (selection steps that name a variable a
   // best may have taken, kept as read; a file of permutations whose records run out), the
   // front-end opens the file, and its file stops alike.
   const bool stopOfTheData = !doc.settings().stepLinesAsRead.empty() ||
-                             console.stop.find("values read for next permutation do not form a permutation") !=
-                                 std::string::npos;
-  if (opened && !console.ran && stopOfTheData) return expectWrittenBackToTheSameRun(doc.settings(), text, dir, console);
+                             console.stop.find(" in permutation file ") != std::string::npos;
+  if (opened && !console.ran && stopOfTheData) {
+    expectWrittenBackToTheSameRun(doc.settings(), text, dir, console);
+    return frontEndSaid;
+  }
   EXPECT_EQ(opened, console.ran) << "console: " << console.said << "\nfront-end: " << frontEndSaid;
   if (!opened && !console.ran && !library.ran) expectRefusedWhereTheEngineStops(text, frontEndSaid, console, library);
-  if (!opened || !console.ran) return;
+  if (!opened || !console.ran) return frontEndSaid;
   const gradwin::ProjectSettings& s = doc.settings();
   const bool testIgnored = std::any_of(services.boxes.shown.begin(), services.boxes.shown.end(), [](const auto& box) {
     return box.text.find("MCPT ignored") != std::string::npos;
@@ -270,12 +285,12 @@ void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
   expectWrittenBackToTheSameRun(s, text, dir, console, testIgnored);
 
   // The graphing program imports a finished run: its SOL file is there.
-  if (console.sol.empty()) return;
+  if (console.sol.empty()) return frontEndSaid;
   grapher::ConInfo info;
   DefaultAnswers messages;
   const bool imported = info.ReadConFile((dir / "family.con").string(), messages);
   EXPECT_TRUE(imported) << messages.shown;
-  if (!imported) return;
+  if (!imported) return frontEndSaid;
   const auto detrending = [](int type, int way) { return engine::answers::isDetrendedAnalysis(type) ? way : 0; };
   const Answers frontEnd{s.analysisType,     s.scalingCode,   detrending(s.analysisType, s.detrending),
                          s.transformation,   s.speciesCentring, s.sampleCentring,
@@ -293,6 +308,7 @@ void expectOneAnalysis(const std::string& text, const std::string& ini = {}) {
                         info.fileGiven[grapher::ConInfo::kCovariableSlot] ? info.fileNames[grapher::ConInfo::kCovariableSlot] : "",
                         info.fileGiven[grapher::ConInfo::kEnvironmentalSlot] ? info.fileNames[grapher::ConInfo::kEnvironmentalSlot] : ""};
   EXPECT_EQ(frontEnd, grapher) << "front-end " << shown(frontEnd) << "\ngraphing program " << shown(grapher);
+  return frontEndSaid;
 }
 
 std::vector<std::pair<std::string, std::string>> exampleFiles() {
@@ -363,6 +379,91 @@ TEST(ConFamily, FilesOnceReadOtherwiseMeanOneAnalysisToEveryReader) {
     SCOPED_TRACE(what);
     expectOneAnalysis(text);
   }
+}
+
+// The example's permutation file rewritten line by line: `edit` takes its lines and gives the new.
+std::function<void(const fs::path&)> permutationsEdited(
+    const std::function<std::vector<std::string>(std::vector<std::string>)>& edit) {
+  return [edit](const fs::path& dir) {
+    std::string text;
+    for (const std::string& line : edit(linesOf(testfolder::read(dir / "valley.per")))) text += line + "\n";
+    testfolder::write(dir / "valley.per", text);
+  };
+}
+
+// Outputs named as the run's own files, and permutation files that cannot serve the test: both
+// builds stop, and the front-end refuses the file at the line the engine stops at (or, for the
+// records of permutations, the line naming their file), naming the file and why. A SOL file
+// skipped before a line the engine stops at is refused at that line.
+TEST(ConFamily, FilesTheRunCannotUseAreRefusedAtTheirLine) {
+  std::map<std::string, std::string> projects;
+  for (const auto& [name, text] : exampleFiles()) projects[name] = text;
+  const std::string& test = projects["mc_from_file.con"];
+  const std::string iniSol = " GRADIX.SOL\n";
+  std::string iniNamesData = examples::initializationFile({});
+  iniNamesData.replace(iniNamesData.find(iniSol), iniSol.size(), " valley_species.dta\n");
+  // The records one value a line, with a line emptied: a sample lost to a blank line.
+  const auto blankForAValue = [](std::vector<std::string> lines) {
+    std::vector<std::string> values;
+    for (const std::string& line : lines) {
+      std::istringstream in(line);
+      for (std::string value; in >> value;) values.push_back(value);
+    }
+    values[4].clear();
+    return values;
+  };
+  const struct {
+    const char* what;
+    std::string text;
+    std::string said;  // what the front-end's refusal says, with the line it names
+    std::string ini = {};
+    std::function<void(const fs::path&)> prepare = {};
+  } cases[] = {
+      {"the SOL file is the environmental data", edited(test, 8, " valley_env.dta", false),
+       "valley_env.dta is the environmental data file of this run\r\nLine 8 (Solution file)"},
+      {"the print file is the species data", edited(test, 7, " valley_species.dta", false),
+       "valley_species.dta is the species data file of this run\r\nLine 7 (Print file)"},
+      {"the SOL file is the CON file", edited(test, 8, " family.con", false),
+       "family.con is the answer file being replayed of this run\r\nLine 8 (Solution file)"},
+      {"the SOL file is the print file", edited(test, 8, " gradix.out", false),
+       "gradix.out is the print file of this run\r\nLine 8 (Solution file)"},
+      {"a blank SOL line, the initialization file naming the species data", edited(test, 8, " ", false),
+       "valley_species.dta is the species data file of this run\r\nLine 8 (Solution file)", iniNamesData},
+      {"two empty lines before the environmental file's: S answers the SOL file's question",
+       withEmptyLineBefore(withEmptyLineBefore(projects["pca.con"], 6), 6), "\r\nLine 9 (Analysis type): \""},
+      {"an empty permutation file", test, "valley.per: the file ends after 0 of the 99 permutations the test asks for\r\nLine 27 (File with permutations)", {},
+       [](const fs::path& dir) { testfolder::write(dir / "valley.per", ""); }},
+      {"a FIFO for the permutation file", test, "Cannot open the file with permutations: ", {},
+       [](const fs::path& dir) {
+         fs::remove(dir / "valley.per");
+         ASSERT_EQ(::mkfifo((dir / "valley.per").c_str(), 0600), 0);
+       }},
+      {"records of fewer values than samples", test,
+       "valley.per, lines 1-2: sample 16 stands twice in the record\r\nLine 27 (File with permutations)", {},
+       permutationsEdited([](std::vector<std::string> lines) {
+         for (std::string& line : lines) line.erase(line.rfind(' '));
+         return lines;
+       })},
+      {"a sample lost to a blank line", test,
+       "stands twice in the record\r\nLine 27 (File with permutations)", {},
+       permutationsEdited(blankForAValue)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string said = expectOneAnalysis(c.text, c.ini, c.prepare);
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  }
+  // Records that run out after whole ones are the run's to tell: the file opens.
+  const fs::path dir = examples::valleyFolder();
+  permutationsEdited([](std::vector<std::string> lines) {
+    lines.resize(20);
+    return lines;
+  })(dir);
+  testfolder::write(dir / "family.con", test);
+  fakes::Services services;
+  gradwin::ProjectDocument doc(services.forDocument());
+  doc.setPath(dir / "family.con");
+  EXPECT_TRUE(doc.initDoc()) << (services.boxes.shown.empty() ? "" : services.boxes.shown.back().text);
 }
 
 // What the walk of an example project asks of the data, as the front-end read them.

@@ -2,6 +2,7 @@
 // written from, files recorded by the engine from typed runs, and the worked cases.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,7 @@
 #include "project/tests/ReaderServices.h"
 #include "project/tests/SettingsDiff.h"
 #include "testing/TempFolder.h"
+#include "testing/SystemText.h"
 
 namespace {
 
@@ -212,9 +214,12 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
       {"long dialogue", "    2\n    5\n",
        "Invalid LONG DIALOG option\r\nLine 2 (Long dialogue): \"5\" where a whole number from 0 to 1 is expected", 5156,
        3047},
-      // (a blank answer is the engine's default name; "S" writes none)
-      {"no SOL file", conFile(" valley_species.dta\n S\n S\n out\n S = sol\n", ""), "No solution file name given", 5156,
-       3047},
+      // (a blank answer is the engine's default name; "S" writes none, and the engine runs on:
+      // a file it runs is refused for it, one it stops on further is refused there)
+      {"no SOL file", conFile(" valley_species.dta\n S\n S\n out\n S = sol\n", kCaHead + " 1.0\n 1.0\n 0\n 2 2\n"),
+       "No solution file name given", 5156, 3047},
+      {"no SOL file, the file ending", conFile(" valley_species.dta\n S\n S\n out\n S = sol\n", ""),
+       "Premature end of project file\r\nLine 9: the file ends where an answer is expected", 5152, 3043},
       // (the engine reads the model codes of analysis 10 first)
       {"analysis type", conFile(kSpeciesOnly, " 10\n 1 0 0 0\n"),
        "Analysis type not in range (1,9)\r\nLine 9 (Analysis type): \"10\" where a whole number from 1 to 9 is expected",
@@ -309,12 +314,12 @@ TEST(ConReader, AProjectFileThatCannotBeReadIsNamedWithItsReason) {
   testfolder::write(file, gradwin::conFileText(project));
   fs::permissions(file, fs::perms::none);
   asnobody::run(file.parent_path(), [&] {
-    expectRefusedFile(file, "Cannot open the project file", "Permission denied", 5154, 3045);
+    expectRefusedFile(file, "Cannot open the project file", testfolder::systemText(EACCES), 5154, 3045);
   });
   // A file whose reads fail (a failing disk) opens but is not read: no project comes of it.
   const fs::path failing = file.parent_path() / "failing.con";
   fs::create_symlink("/proc/self/mem", failing);
-  expectRefusedFile(failing, "Cannot open the project file", "Input/output error", 5154, 3045);
+  expectRefusedFile(failing, "Cannot open the project file", testfolder::systemText(EIO), 5154, 3045);
 }
 
 // A run typed at the engine's terminal, recorded by the engine in GRADIX.CON.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "project/ConWriter.h"
@@ -166,6 +167,50 @@ TEST(EngineRun, ASolutionWithResultsIsOverwrittenRenamedOrKeptAsTheUserAnswers) 
   EXPECT_EQ(r.boxes.shown[0].text, "Solution file used in this project\r\n" + sol.string() +
                                        "\r\n already exists - overwrite it?");
   EXPECT_EQ(r.boxes.shown[3].text, overwriteQuestion(platform::writeTargetOf((r.folder / "other.sol").string())));
+}
+
+// An environment-by-species table of results in the project's folder, perhaps another project's,
+// is replaced, by the run's own or by one without a table, only when the user says so; a table
+// without results, or none, is no question.
+TEST(EngineRun, ATableOfResultsIsReplacedOnlyWhenTheUserSaysSo) {
+  const std::string earlier = "Environment-by-species table, analysis 1.  6 Vars   32 Specs  0 Cov\n";
+  const std::string none = engine::noResultsText(engine::OutputKind::SpecEnvTable);
+  const struct {
+    const char* what;
+    gradwin::ProjectSettings project;
+    std::optional<std::string> table;
+    std::optional<std::string> question;  // its first line; none: no question
+  } cases[] = {
+      {"a DCA over a CCA's table", examples::valleyBase(), earlier,
+       "Environment-by-species table, which this analysis without environmental variables replaces by one without a "
+       "table"},
+      {"a CCA over a table", examples::valleyCca(), earlier, "Environment-by-species table written by this analysis"},
+      {"a DCA over a table without results", examples::valleyBase(), none, std::nullopt},
+      {"a CCA, no table there", examples::valleyCca(), std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnalyzeRun r;
+    r.doc.settings() = c.project;
+    const fs::path table = r.folder / "SPEC_ENV.TAB";
+    if (c.table) testfolder::write(table, *c.table);
+    r.boxes.answers = {gradwin::kButtonNo, gradwin::kButtonYes};
+    if (c.question) {
+      EXPECT_EQ(runEngine(r.doc, r.host, r.loader), gradwin::RunEnd::Declined);
+      EXPECT_EQ(r.loader.calls, 0);
+      EXPECT_EQ(testfolder::read(table), *c.table);
+    }
+    EXPECT_TRUE(r.run()) << testing::PrintToString(r.texts());
+    EXPECT_EQ(r.loader.calls, 1);
+    ASSERT_EQ(r.boxes.shown.size(), c.question ? 2u : 0u) << testing::PrintToString(r.texts());
+    for (const auto& box : r.boxes.shown) {
+      EXPECT_EQ(box.text, tableOverwriteQuestion(platform::writeTargetOf(table.string()), "",
+                                                 !gradwin::namesEnvFile(r.doc.settings())));
+      EXPECT_EQ(box.text, *c.question + "\r\n" + table.string() + "\r\n already exists - overwrite it?");
+      EXPECT_EQ(box.style, gradwin::kBoxYesNo | gradwin::kBoxQuestion | gradwin::kBoxDefaultNo);
+      EXPECT_EQ(box.help, kTableExistsHelp);
+    }
+  }
 }
 
 // A SOL file that is a link is named with the file the run would replace; a project whose line

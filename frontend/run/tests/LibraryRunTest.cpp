@@ -49,8 +49,9 @@ TEST(LibraryRun, AnalysesTheExampleAndLogsTheReportWithProgressInOrder) {
                                       "progress Reading env. variables data...", "progress Processing data...",
                                       "progress Calculating ordination scores...", "progress Storing analysis results ..."}));
   const std::string first = testfolder::read(p.folder / "valley.sol");
-  // A second run in the same process, after the overwrite question, writes the same scores.
-  p.boxes.answers = {gradwin::kButtonYes};
+  // A second run in the same process, after the overwrite questions of the SOL file and the
+  // table, writes the same scores.
+  p.boxes.answers = {gradwin::kButtonYes, gradwin::kButtonYes};
   ASSERT_TRUE(p.analyze());
   EXPECT_EQ(testfolder::read(p.folder / "valley.sol"), first);
 }
@@ -99,11 +100,12 @@ TEST(LibraryRun, ABrokenDataFileShowsTheEnginesStatusAndTheNextRunStillWorks) {
 }
 
 // No to the overwrite question, then the project's own species file named in Rename Solution
-// File: the engine's words reach the box, not only the question they answer.
+// File (and Yes to the table's): the engine's words reach the box, not only the question they
+// answer.
 TEST(LibraryRun, ASolutionFileRenamedAsTheSpeciesDataShowsTheEnginesReason) {
   LibraryRunProject p(runtest::partialCca());
   ASSERT_TRUE(p.analyze());
-  p.boxes.answers = {gradwin::kButtonNo};
+  p.boxes.answers = {gradwin::kButtonNo, gradwin::kButtonYes};
   p.host.renamedTo = (p.folder / "valley_species.dta").string();
   p.boxes.shown.clear();
   EXPECT_FALSE(p.analyze());

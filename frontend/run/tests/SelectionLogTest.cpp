@@ -114,6 +114,24 @@ TEST(SelectionLog, ATestThatCouldNotBeDoneShowsNoNumberEvenWhenALaterTestHasOne)
   EXPECT_NE(summaryClipboardText(*log, true).find("SoilDpth\t2\t0.34\tuntestable\tuntestable\n"), std::string::npos);
 }
 
+// Fits that share two decimals are printed with more; the summary shows them with as many.
+TEST(SelectionLog, TheSummaryShowsTheDecimalsThatToldTheCandidatesApart) {
+  const std::string text =
+      " **** Start of forward selection of variables ****\n\n"
+      "    N     Name Extra fit\n\n"
+      "    3 flo        0.0121\n"
+      "    7 pho        0.0123\n"
+      " Environmental variable     7 added to model\n"
+      " Variance explained by the variables selected:    0.01\n";
+  const auto log = parseSelectionLog(text, false, 2);
+  ASSERT_TRUE(log);
+  EXPECT_EQ(log->marginalDecimals, 4);
+  const SummaryTable marginal = marginalTable(*log);
+  EXPECT_EQ(marginal.rows[0], (std::vector<std::string>{"pho", "7 ", "0.0123 "}));
+  EXPECT_EQ(marginal.rows[1], (std::vector<std::string>{"flo", "3 ", "0.0121 "}));
+  EXPECT_NE(summaryClipboardText(*log, false).find("\npho\t7\t0.0123\nflo\t3\t0.0121\n"), std::string::npos);
+}
+
 TEST(SelectionLog, TextsWithoutASelectionDoNotParse) {
   EXPECT_FALSE(parseSelectionLog("", true, 6));
   EXPECT_FALSE(parseSelectionLog(" **** Start of forward selection of variables ****\n", true, 6));

@@ -44,6 +44,18 @@ TEST(SelectionStepModel, ListsCandidatesBestFirstAndTheSelectedWithTheirTests) {
   EXPECT_FALSE(untested.testEnabled());
 }
 
+// Fits that share three decimals are shown with as many more as tell them apart.
+TEST(SelectionStepModel, ListsFitsWithTheDecimalsThatTellThemApart) {
+  SelectionStep s = step(false);
+  s.candidates[0].extraFit = 0.012294;
+  s.candidates[2].extraFit = 0.012097;
+  int remembered = kNoRememberedItem;
+  const SelectionStepModel model(s, remembered);
+  ASSERT_EQ(model.candidates().size(), 2u);
+  EXPECT_EQ(model.candidates()[0].text, "[  1] Moisture\t0.0123");
+  EXPECT_EQ(model.candidates()[1].text, "[  3] pH      \t0.0121");
+}
+
 // The texts that size the lists hold each label with its halves apart, the blank where it cuts
 // no letter ("Ptačine" and "草地" in halves of 4 bytes).
 TEST(SelectionStepModel, MeasuredTextsKeepEveryLetterWhole) {

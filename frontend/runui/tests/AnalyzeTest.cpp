@@ -53,7 +53,7 @@ TEST(Analyze, RunsTheEngineLibraryTwiceWithTheSameScores) {
   EXPECT_NE(p.report->find(" Eigenvalues"), std::string::npos);
   EXPECT_TRUE(run::solutionHasResults(p.folder / "valley.sol"));
   const std::string first = testfolder::read(p.folder / "valley.sol");
-  p.boxes.answers = {kButtonYes};
+  p.boxes.answers = {kButtonYes, kButtonYes};  // the SOL file's question, then the table's
   ASSERT_EQ(runui::analyzeProject(p.doc, p.services), RunEnd::Succeeded);
   EXPECT_EQ(testfolder::read(p.folder / "valley.sol"), first);
 }

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "dialogue/DesignFit.h"
 #include "project/BlockLayoutFit.h"
+#include "wizard/DesignCounts.h"
 #include "wizard/DesignPages.h"
 #include "wizard/PageList.h"
 #include "project/tests/ReaderServices.h"
@@ -231,25 +233,132 @@ TEST(GridSize, WholePlotGridsFitTheWholePlotsOfEveryBlock) {
             (std::vector<std::string>{"  1 rows *   6 or  10 columns", "  2 rows *   3 or   5 columns"}));
 }
 
-TEST(SplitPlots, NeitherLevelPermutedIsRefused) {
-  const std::string refusal = gradwin::numberedText(
-      "Neither whole plots nor split-plots are permuted:\r\nno test could be done. Choose a permutation\r\nof the "
-      "whole plots, the split-plots or both",
-      0x1D03);
-  DesignProject p(12);
-  SplitPlot2Page page(p.doc, kSplitPlot2);
-  page.setActive();
-  page.clicked(SplitPlot2Page::kWholeNone);
-  page.clicked(SplitPlot2Page::kSplitNone);
-  EXPECT_EQ(page.wizNext(), kStay);
-  EXPECT_EQ(p.lastBox(), refusal);
-  for (int moved : {SplitPlot2Page::kSplitFree, SplitPlot2Page::kSplitSeries}) {
-    page.clicked(moved);
-    EXPECT_EQ(page.wizNext(), kFinish);
+// Samples deleted since the layout was stored: a stored layout the page would not offer for
+// a block gives way to the page's choice, which the page names; one that fits stays.
+TEST(DesignPages, AStoredLayoutThatNoLongerFitsGivesWayToThePagesChoice) {
+  const struct {
+    const char* what;
+    int page;
+    std::vector<int> sizes;  // blocks' active samples; one size: no blocks
+    std::vector<BlockRestriction> stored;
+    bool sameBlocks;
+    std::string note;  // empty: the stored layout fits and stays
+    std::vector<BlockRestriction> saved;
+  } cases[] = {
+      {"grid of blocks of 6 and 13", kGridSize, {6, 13}, {{.gridRows = 2}, {.gridRows = 2}}, true,
+       "in block 2, the 13 samples make no rectangle of 2 rows", {{.gridRows = 1}, {.gridRows = 1}}},
+      {"grid without blocks", kGridSize, {13}, {{.gridRows = 2}}, true, "the 13 samples make no rectangle of 2 rows",
+       {{.gridRows = 1}}},
+      {"grids of each block's own that fit", kGridSize, {6, 14}, {{.gridRows = 3}, {.gridRows = 7}}, false, "",
+       {{.gridRows = 3}, {.gridRows = 7}}},
+      {"each block's own, one no longer fitting", kGridSize, {6, 13}, {{.gridRows = 3}, {.gridRows = 7}}, false,
+       "in block 2, the 13 samples make no rectangle of 7 rows", {{.gridRows = 1}, {.gridRows = 1}}},
+      {"whole plots of pairs", kWholePlotGrid, {12, 18}, {{.gridRows = 2, .splitsPerWhole = 2}}, true,
+       "in block 2, the 9 whole plots make no rectangle of 2 rows", {{.gridRows = 1, .splitsPerWhole = 2}}},
+      {"split-plots of six", kSplitPlotGrid, {12}, {{.splitGridRows = 4, .splitsPerWhole = 6}}, true,
+       "the 6 split-plots of each whole plot make no rectangle of 4 rows", {{.splitGridRows = 1, .splitsPerWhole = 6}}},
+      {"split-plots of blocks of 6 and 13", kSplitPlot1, {6, 13}, {{.splitsPerWhole = 2}, {.splitsPerWhole = 2}}, true,
+       "in block 2, the 13 samples make no whole plots of 2 split-plots", {{}, {}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignProject p(40);
+    ProjectSettings& s = p.doc.settings();
+    if (c.sizes.size() > 1) {
+      s.permutationType = 4;
+      s.nBlocks = static_cast<int>(c.sizes.size());
+      s.blockSizes = c.sizes;
+    } else {
+      s.permutationType = 2;
+      s.nSamples = c.sizes[0];
+    }
+    s.restrictionType = c.page == kGridSize ? 2 : 3;
+    s.sameBlocks = c.sameBlocks;
+    s.blockRestrictions = c.stored;
+    std::unique_ptr<WizardPage> page;
+    if (c.page == kSplitPlot1) page = std::make_unique<SplitPlot1Page>(p.doc, c.page);
+    else page = std::make_unique<GridSizePage>(p.doc, c.page);
+    page->setActive();
+    const int note = c.page == kSplitPlot1 ? static_cast<int>(SplitPlot1Page::kNote) : static_cast<int>(GridSizePage::kNote);
+    if (c.note.empty()) EXPECT_EQ(page->control(note).text, "");
+    else EXPECT_NE(page->control(note).text.find(": " + c.note + ". Next takes "), std::string::npos)
+        << page->control(note).text;
+    EXPECT_EQ(page->wizNext(), c.page == kSplitPlot1 ? kSplitPlot2 : kFinish);
+    EXPECT_FALSE(page->killActive());
+    EXPECT_EQ(s.blockRestrictions, c.saved);
+    EXPECT_EQ(p.lastBox(), "");
+    if (s.permutationType == 4) {
+      EXPECT_FALSE(gradwin::blockLayoutMisfit(s));
+    }
   }
-  page.clicked(SplitPlot2Page::kSplitNone);
-  page.clicked(SplitPlot2Page::kWholeFree);
-  EXPECT_EQ(page.wizNext(), kFinish);
+}
+
+// A rule that spanned its block before samples were deleted is refused as the page refuses a
+// typed one, and the page names the block.
+TEST(SplitPlots, AStoredRuleThatNoLongerSpansItsBlockIsRefused) {
+  DesignProject p(10);  // of 12 samples, two deleted: take 1 skip 5 spans 11
+  ProjectSettings& s = p.doc.settings();
+  s.permutationType = 2;
+  s.restrictionType = 3;
+  s.blockRestrictions = {{.splitsPerWhole = 2, .takeCount = 1, .skipCount = 5}};
+  SplitPlot1Page page(p.doc, kSplitPlot1);
+  page.setActive();
+  EXPECT_NE(page.control(SplitPlot1Page::kNote).text.find("the rule take 1 skip 5 spans 11 plots, whereas the block holds 10"),
+            std::string::npos)
+      << page.control(SplitPlot1Page::kNote).text;
+  EXPECT_EQ(page.wizNext(), kStay);
+  EXPECT_EQ(p.lastBox(), gradwin::numberedText("TAKE-SKIP rule unbalanced with\r\nspecified split-plot design", 0x1D02));
+}
+
+// The engine's count of distinct permutations decides: a design that can draw only the
+// samples' own order is refused, whichever level leaves the samples in place.
+TEST(Designs, ThoseThatPermuteNothing) {
+  const struct {
+    const char* what;
+    int type;
+    std::vector<int> sizes;
+    int restriction;
+    std::vector<BlockRestriction> designs;
+    bool nothing;
+  } cases[] = {
+      {"free", 1, {12}, 1, {}, false},
+      {"free, one sample", 1, {1}, 1, {}, true},
+      {"free in blocks of one", 3, {1, 1, 1}, 1, {}, true},
+      {"free in blocks, one of two", 3, {1, 2}, 1, {}, false},
+      {"series", 2, {12}, -1, {{}}, false},
+      {"series in blocks of one", 4, {1, 1}, 1, {{}, {}}, true},
+      {"grid", 2, {12}, 2, {{.gridRows = 3}}, false},
+      {"one split-plot, whole plots held", 2, {12}, 3, {{.splitsPerWhole = 1, .wholePlotExch = 0, .splitPlotExch = 3}}, true},
+      {"one split-plot held, dependent", 2, {12}, 3, {{.splitsPerWhole = 1, .wholePlotExch = 0, .splitPlotExch = 6}}, true},
+      {"one split-plot, in blocks", 4, {6, 14}, 3,
+       {{.splitsPerWhole = 1, .wholePlotExch = 0, .splitPlotExch = 1}, {.splitsPerWhole = 1, .wholePlotExch = 0, .splitPlotExch = 1}},
+       true},
+      {"one split-plot, whole plots free", 2, {12}, 3, {{.splitsPerWhole = 1, .wholePlotExch = 3}}, false},
+      {"one whole plot, split-plots held", 2, {12}, 3, {{.splitsPerWhole = 12, .wholePlotExch = 3, .splitPlotExch = 0}}, true},
+      {"one whole plot, split-plots free", 2, {12}, 3, {{.splitsPerWhole = 12, .wholePlotExch = 3, .splitPlotExch = 3}}, false},
+      {"neither level", 2, {12}, 3, {{.splitsPerWhole = 4, .wholePlotExch = 0, .splitPlotExch = 0}}, true},
+      {"split-plots a series", 2, {12}, 3, {{.splitsPerWhole = 4, .wholePlotExch = 0, .splitPlotExch = -1}}, false},
+      {"whole plots a grid", 2, {12}, 3, {{.gridRows = 1, .splitsPerWhole = 4, .wholePlotExch = -2}}, false},
+      {"blocks of their own, one permuted", 4, {6, 14}, 3,
+       {{.splitsPerWhole = 1, .wholePlotExch = 0, .splitPlotExch = 3}, {.splitsPerWhole = 2, .wholePlotExch = 0, .splitPlotExch = 3}},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProjectSettings s;
+    s.permutationType = c.type;
+    s.restrictionType = c.restriction;
+    s.nSamples = c.sizes[0];
+    s.nBlocks = static_cast<int>(c.sizes.size());
+    if (c.sizes.size() > 1) s.blockSizes = c.sizes;
+    s.blockRestrictions = c.designs;
+    s.sameBlocks = c.designs.size() < 2 || c.designs[0] == c.designs[1];
+    EXPECT_EQ(designPermutesNothing(s), c.nothing);
+  }
+  ProjectSettings fromFile;
+  fromFile.permutationType = 0;
+  fromFile.nSamples = 1;
+  EXPECT_FALSE(designPermutesNothing(fromFile));
 }
 
 TEST(SplitPlots, PermutationCodes) {

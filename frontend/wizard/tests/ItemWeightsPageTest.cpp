@@ -39,7 +39,7 @@ TEST(ItemWeights, ClipboardImport) {
       // 1.00005 is no weight to the engine, 1.0001 one.
       {"two columns, later rows win", "3\t0.5\r\n\r\n3\t2\n1\t1.00005\n2\t1.0001\n", ok, {{1, 1.0001}, {2, 2}}},
       {"one column", "1\n2\n1\n0.25\n", ok, {{1, 2}, {3, 0.25}}},
-      {"a three-column row after the first", "1\t3\n1\t2\t3\n", ok, {{0, 2}}},
+      {"a three-column row after the first", "1\t3\n1\t2\t3\n", "Invalid data: there are more than\r\n2 columns in row 2!", {}},
       {"three columns first", "1\t2\t3\n", "Invalid data: there are more than\r\n2 columns in the first row!", {}},
       {"one row short", "1\n2\n3\n",
        "Invalid data: without indices, the number of rows\r\nmust be equal to number of samples, i.e. 4 rows!", {}},
@@ -50,6 +50,12 @@ TEST(ItemWeights, ClipboardImport) {
       {"letters", "1\t2\n2\tabc\n", "Invalid data: the weight value in row 2 is not a number!", {}},
       {"negative", "1\t-1\n", "Invalid data: the weight value in row 1 is negative!", {}},
       {"not a number", "1\t2\n2\tnan\n", "Invalid data: the weight value in row 2 is not a number!", {}},
+      // A field is a number only as a whole, never the number it begins with.
+      {"decimal comma", "1\t2\n2\t0,5\n",
+       "Invalid data: the weight value in row 2 is not a number!\r\nPlease use a decimal point: 0.5, not 0,5.", {}},
+      {"a unit", "1\t2 kg\n", "Invalid data: the weight value in row 1 is not a number!", {}},
+      {"a fraction of an index", "2.5\t2\n", "Invalid data: the index in row 1 is not a whole number!", {}},
+      {"text after an index", "2 a\t2\n", "Invalid data: the index in row 1 is not a whole number!", {}},
       {"infinite", "1\t2\n2\tinf\n", "Invalid data: the weight value in row 2\r\nis outside of valid range (0 to 100)!", {}},
       {"above the largest weight", "150\n1\n1\n1\n",
        "Invalid data: the weight value in row 1\r\nis outside of valid range (0 to 100)!", {}},

@@ -191,6 +191,14 @@ TEST(Transformation, ConstantsWithinTheirRange) {
   EXPECT_TRUE(page.killActive());
   ASSERT_EQ(p.services.boxes.shown.size(), 1u);
   EXPECT_EQ(p.services.boxes.shown[0].text, "Please use a decimal point: 1.0, not 1,0.");
+  // A text that only begins with a number in range is none: never the number it begins with.
+  for (const char* damaged : {"1.2.3", "1-2", ""}) {
+    p.services.boxes.shown.clear();
+    page.setText(TransformPage::kConstantA, damaged);
+    EXPECT_TRUE(page.killActive());
+    ASSERT_EQ(p.services.boxes.shown.size(), 1u) << damaged;
+    EXPECT_EQ(p.services.boxes.shown[0].text, "The value is not in range\r\n " + shortest(a.lo) + " to " + shortest(a.hi));
+  }
   page.setText(TransformPage::kConstantA, "1.000");
 
   s.analysisType = 1;
@@ -359,6 +367,36 @@ TEST(DataFiles, ABareSolutionNameIsCheckedInTheProjectsFolder) {
     ASSERT_EQ(p.services.boxes.shown.size(), 1u);
     EXPECT_EQ(p.services.boxes.shown[0].text,
               gradwin::numberedText("Invalid name for solution file\r\n" + c.details, 0x1809));
+  }
+}
+
+// The SOL file may be none of the files the run holds when the engine asks for it: it would stop
+// there. The box names the file and its role in the engine's words.
+TEST(DataFiles, TheSolutionFileIsNoneOfTheRunsOwnFiles) {
+  BlankProject p;
+  const auto dir = examples::valleyFolder();
+  p.doc.setPath(dir / "valley.con");
+  p.doc.settings().nEnv = 1;
+  DataFilesPage page(p.doc, kDataFiles);
+  page.setActive();
+  page.setText(DataFilesPage::kSpecies, "valley_species.dta");
+  page.setText(DataFilesPage::kEnv, "valley_env.dta");
+  const struct {
+    std::string name, role;
+  } cases[] = {{"valley_species.dta", "species data file"},
+               {(dir / "valley_env.dta").string(), "environmental data file"},
+               {"./" + std::string(gradwin::kPrintFileName), "print file"},
+               {"valley.con", "answer file being replayed"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    p.services.boxes.shown.clear();
+    page.setText(DataFilesPage::kSolution, c.name);
+    EXPECT_EQ(page.wizNext(), kStay);
+    ASSERT_EQ(p.services.boxes.shown.size(), 1u);
+    EXPECT_EQ(p.services.boxes.shown[0].text,
+              gradwin::numberedText("Invalid name for solution file\r\n" + c.name + "\r\n" + c.name + " is the " +
+                                        c.role + " of this run",
+                                    0x1809));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "wizard/PageFlow.h"
 #include "wizard/PageList.h"
 #include "project/tests/ReaderServices.h"
+#include "wizard/DesignPages.h"
 #include "wizard/WizardController.h"
 
 namespace {
@@ -199,6 +200,37 @@ TEST(WizardFrame, BackFromFinish) {
     c.edit(s);
     EXPECT_EQ(backFromFinish(s), c.back);
     EXPECT_EQ(s.permutationTest, c.testsKept);
+  }
+}
+
+// Passed with Next only, a stored design of one split-plot per whole plot with the whole plots
+// held in place keeps Next from the finish page, for the analysis's test and for the tests of
+// forward selection alike; permuting the whole plots lets it go on.
+TEST(WizardFrame, NextToFinishRefusesADesignThatPermutesNothing) {
+  for (const bool selection : {false, true}) {
+    SCOPED_TRACE(selection ? "forward selection" : "test of the analysis");
+    WizardFlowProject p;
+    ProjectSettings& s = p.doc.settings();
+    s.analysisType = 5;
+    s.forwardSelection = s.autoSelection = selection;
+    s.permutationTest = true;
+    s.mcTestType = selection ? 0 : 2;
+    s.permutationType = 2;
+    s.restrictionType = 3;
+    s.blockRestrictions = {{.splitsPerWhole = 1, .wholePlotExch = 0, .splitPlotExch = 3}};
+    WizardController wizard(p.doc);
+    wizard.start();
+    for (int pages = 0; pages < 20 && wizard.next(); ++pages) {
+    }
+    ASSERT_EQ(wizard.current(), kSplitPlot2);
+    ASSERT_FALSE(p.services.boxes.shown.empty());
+    EXPECT_EQ(p.services.boxes.shown.back().text,
+              gradwin::numberedText("The permutation design leaves every sample in place:\r\nno test could be done. "
+                                    "Choose a design\r\nthat permutes the samples",
+                                    0x1D03));
+    wizard.currentPage().clicked(SplitPlot2Page::kWholeFree);
+    EXPECT_TRUE(wizard.next());
+    EXPECT_EQ(wizard.current(), kFinish);
   }
 }
 

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -28,6 +27,7 @@
 #include "app/ProjectView.h"
 #include "app/ProjectWindows.h"
 #include "instance/SingleInstance.h"
+#include "locale/CNumericLocale.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -40,7 +40,7 @@ void runOnTheDisplay() {
   static char name[] = "gradplot-from-gradwin";
   static char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
-  QLocale::setDefault(QLocale::c());
+  platform::useCNumericLocale();
   ASSERT_EQ(QGuiApplication::platformName(), "xcb");
 
   QDir home = testfolder::makeQDir();

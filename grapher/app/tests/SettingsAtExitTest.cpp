@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "dialogs/MessageBox.h"
 #include "testing/ScopedEnvironment.h"
 #include "testing/TempFolder.h"
+#include "testing/SystemText.h"
 
 namespace {
 
@@ -135,8 +137,8 @@ TEST_F(SettingsAtExit, ASettingsFileThatCannotBeReadIsSaidAtTheStartAndLeftAlone
   runUntilExit(QDialogButtonBox::Yes);
   ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
   EXPECT_EQ(boxes[0], "Cannot read settings file:\n\"" + file +
-                          "\"\nIs a directory\nThe default settings are used; only the settings you change are "
-                          "written to the file.");
+                          "\"\n" + QString::fromLocal8Bit(testfolder::systemText(EISDIR)) +
+                          "\nThe default settings are used; only the settings you change are written to the file.");
   EXPECT_TRUE(QFileInfo(file).isDir());
 }
 
@@ -155,9 +157,9 @@ TEST_F(SettingsAtExit, AChangedSettingOverAFileThatCouldNotBeReadIsSaidAtTheEnd)
   const Case cases[] = {
       {"a FIFO", [&] { return ::mkfifo(path.c_str(), 0600) == 0; }, "not a regular file",
        file + " is a FIFO, not a regular file"},
-      {"a folder", [&] { return QDir().mkpath(file); }, "Is a directory", file + " is a folder"},
-      {"a file whose reads fail", [&] { return QFile::link("/proc/self/mem", file); }, "Input/output error",
-       "Input/output error"},
+      {"a folder", [&] { return QDir().mkpath(file); }, QString::fromLocal8Bit(testfolder::systemText(EISDIR)), file + " is a folder"},
+      {"a file whose reads fail", [&] { return QFile::link("/proc/self/mem", file); }, QString::fromLocal8Bit(testfolder::systemText(EIO)),
+       QString::fromLocal8Bit(testfolder::systemText(EIO))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

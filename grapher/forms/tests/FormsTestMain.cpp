@@ -1,12 +1,16 @@
 // The form tests run inside one application object that lives on main's stack, so that it is
-// gone before the process's static objects are destroyed.
+// gone before the process's static objects are destroyed. As every program does, it reads and
+// shows numbers in the C form whatever the user's locale.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include "locale/CNumericLocale.h"
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  platform::useCNumericLocale();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

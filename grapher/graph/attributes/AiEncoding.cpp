@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "graph/attributes/VisualLetters.h"
 #include "text/TextLetters.h"
 
 namespace graph {
@@ -172,7 +173,7 @@ std::string GlyphNameOf(char32_t letter) {
 
 std::string AiEncoding::Encode(const std::string& text) {
   std::string bytes;
-  for (char32_t letter : ComposedLetters(platform::textLetters(text))) {
+  for (char32_t letter : ComposedLetters(VisualLetters(platform::textLetters(text)))) {
     if (letter == '\t' || letter == '\n' || letter == '\r') {
       bytes += static_cast<char>(letter);
       continue;
@@ -188,7 +189,7 @@ std::string AiEncoding::Encode(const std::string& text) {
       added_.emplace_back(kFreeCodes[added_.size()], letter);
       bytes += static_cast<char>(added_.back().first);
     } else {
-      lost_.Add(text, letter);
+      for (char32_t named : LettersOfForm(letter)) lost_.Add(text, named);
       bytes += '?';
     }
   }

@@ -14,7 +14,9 @@ namespace graph {
 
 class AiEncoding {
  public:
-  // The string's bytes for a label's text (its letters by the programs' one rule).
+  // The string's bytes for a label's text (its letters by the programs' one rule), in the order
+  // they are seen, Arabic letters joined (VisualLetters): the file's text is shown left to right
+  // as written. A joined form written "?" is named by its letters.
   std::string Encode(const std::string& text);
   // The vector block of the file's setup, "[" to "TE", with the codes the letters took.
   std::string Vector() const;

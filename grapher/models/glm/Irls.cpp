@@ -21,7 +21,7 @@ struct Workspace {
     // The design-sized buffers only grow: the fits of a selection alternate between sizes.
     for (auto* v : {&compact, &qr})
       if (v->size() < size * p) v->resize(size * p);
-    for (auto* v : {&qty, &zw, &w1, &w2, &eta, &deriv, &z, &w}) v->resize(size);
+    for (auto* v : {&qty, &zw, &w1, &w2, &eta, &deriv, &z, &w, &step}) v->resize(size);
     w3.resize(std::max(size, 2 * static_cast<std::size_t>(p)));
     qraux.resize(p);
     b.resize(p);
@@ -29,11 +29,13 @@ struct Workspace {
   }
   std::vector<double> compact, qr, qraux, b, qty, zw, w1, w2, w3;
   std::vector<double> y, a, m, mu, eta, deriv, z, w;
+  std::vector<double> step;  // the linear predictors of a step not taken
   std::vector<int> jpvt;
 };
 
 // The covariance of the kept columns from the last decomposition, mapped back to design
-// columns; false after a zero on R's diagonal (those variances stay -1).
+// columns; false after a zero on R's diagonal or a column that decomposition left out (those
+// variances stay -1).
 bool Covariances(const Workspace& ws, int n, int rank, const std::vector<int>& passColumns, double scale, int columns,
                  IrlsResult& out) {
   std::vector<double> r(static_cast<std::size_t>(rank) * rank, 0.0), inverse(r.size(), 0.0);
@@ -61,7 +63,12 @@ bool Covariances(const Workspace& ws, int n, int rank, const std::vector<int>& p
     }
     out.variances[ci] = out.covariances[ci + ci * columns];
   }
-  return info == 0;
+  for (std::size_t i = static_cast<std::size_t>(rank); i < passColumns.size(); ++i) {
+    const int ci = passColumns[ws.jpvt[i] - 1];
+    for (const int cj : passColumns) out.covariances[ci + cj * columns] = out.covariances[cj + ci * columns] = -1;
+    out.variances[ci] = -1;
+  }
+  return info == 0 && rank == static_cast<int>(passColumns.size());
 }
 
 // Every mean set to the response's mean under the prior weights; nothing changes without
@@ -113,14 +120,17 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
   std::vector<double> passCoefficients;
   int c = p0, rank = 0;
   bool compactStale = true;
-  for (int iteration = 0;; ++iteration) {
-    // The design itself serves until a decomposition leaves columns out.
+  // The design itself serves until a decomposition leaves columns out.
+  auto keptColumns = [&]() -> const double* {
     if (compactStale && c < p0) {
       for (int j = 0; j < c; ++j)
         std::copy_n(in.design + static_cast<std::size_t>(kept[j]) * n, n, ws.compact.begin() + static_cast<std::size_t>(j) * n);
       compactStale = false;
     }
-    const double* columns = c < p0 ? ws.compact.data() : in.design;
+    return c < p0 ? ws.compact.data() : in.design;
+  };
+  for (int iteration = 0;; ++iteration) {
+    const double* columns = keptColumns();
     ws.zw = z;
     rank = 0;
     wqrls(columns, &n, &c, ws.zw.data(), w.data(), ws.b.data(), eta.data(), ws.qty.data(), ws.qr.data(),
@@ -176,7 +186,15 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
     for (int i = 0; i < rank; ++i) out.variances[passColumns[ws.jpvt[i] - 1]] = -1;
     return true;
   }
-  out.errorsFailed = !Covariances(ws, n, rank, passColumns, scale, p0, out);
+  // The errors are those of the coefficients shown: the information matrix at the final means.
+  // The last pass decomposed the design under the weights of the means before it, which lag
+  // behind by a step.
+  const double* columns = keptColumns();
+  ws.zw = z;
+  int finalRank = 0;
+  wqrls(columns, &n, &c, ws.zw.data(), w.data(), ws.b.data(), ws.step.data(), ws.qty.data(), ws.qr.data(),
+        ws.qraux.data(), &finalRank, ws.jpvt.data(), ws.w1.data(), ws.w2.data(), ws.w3.data());
+  out.errorsFailed = !Covariances(ws, n, finalRank, kept, scale, p0, out);
   return true;
 }
 

@@ -69,6 +69,48 @@ TEST_F(Glm, InterceptOnlyPoissonFitIsTheWeightedMeanInOnePass) {
   EXPECT_NEAR(out.deviance, deviance, 1e-12 * deviance);
 }
 
+// The standard errors are those of the coefficients returned: the inverse of the information
+// matrix X'WX with the working weights of the means those coefficients give, here in closed form
+// for one predictor. Each fit takes several passes, whose last weights lag behind its estimates.
+TEST_F(Glm, StandardErrorsAreThoseOfTheFinalEstimates) {
+  const struct {
+    const char* name;
+    int family;
+    std::vector<double> y, m;
+  } fits[] = {
+      {"binomial", graph::kFamilyBinomial, {0, 0, 0, 1, 1, 2, 4, 6, 8, 9, 10, 10}, std::vector<double>(12, 10.0)},
+      {"Poisson", graph::kFamilyPoisson, {0, 0, 0, 1, 0, 2, 6, 15, 40, 110, 300, 800}, {}},
+  };
+  std::vector<double> x, design(12, 1.0);
+  for (int i = 0; i < 12; ++i) x.push_back(-1.1 + 0.2 * i);
+  design.insert(design.end(), x.begin(), x.end());
+  for (const auto& f : fits) {
+    IrlsInput in;
+    in.family = FindGlmFamily(f.family);
+    in.n = 12;
+    in.columns = 2;
+    in.design = design.data();
+    in.y = f.y;
+    in.a.assign(12, 1.0);
+    in.m = f.m;
+    IrlsResult out;
+    graph::ModelDiagnostics notes;
+    ASSERT_TRUE(FitIrls(in, out, notes)) << f.name;
+    EXPECT_GE(out.passes, 3) << f.name;
+    ASSERT_FALSE(out.errorsFailed) << f.name;
+    double sw = 0, swx = 0, swxx = 0;
+    for (int i = 0; i < 12; ++i) {
+      const double eta = out.coefficients[0] + out.coefficients[1] * x[i];
+      const double w = f.family == graph::kFamilyBinomial ? f.m[i] / (2 + std::exp(eta) + std::exp(-eta)) : std::exp(eta);
+      sw += w, swx += w * x[i], swxx += w * x[i] * x[i];
+    }
+    const double det = sw * swxx - swx * swx;
+    EXPECT_NEAR(out.variances[0], swxx / det, 1e-6 * swxx / det) << f.name;
+    EXPECT_NEAR(out.variances[1], sw / det, 1e-6 * sw / det) << f.name;
+    EXPECT_NEAR(out.covariances[1], -swx / det, 1e-6 * std::fabs(swx / det)) << f.name;
+  }
+}
+
 TEST_F(Glm, DirectFitStatisticsAndPrediction) {
   CGlmModel model(shell);
   model.Options().degree = 2;

@@ -322,8 +322,8 @@ TEST_F(UnitsTable, GlmsInUnitsOneAgreeWithR) {
       // Stopped at a relative deviance change of 1e-4, as R's glm stopped there gives it to
       // every digit (0.352487 for the gamma amount's intercept, 0.353110 converged).
       ExpectClose(got["b" + std::to_string(j)], r.at("coefficients")[j], 5e-3, name + ": coefficient");
-      // The model's passes stop at a deviance change of 1e-4 and its variances keep the weights
-      // of the last decomposition; R's glm runs here to 1e-12.
+      // The model's passes stop at a deviance change of 1e-4, and its variances are those at its
+      // own coefficients; R's glm runs here to 1e-12.
       ExpectClose(got["se" + std::to_string(j)], r.at("se")[j], 2e-3, name + ": SE");
       ExpectClose(got["SE text " + std::to_string(j)], r.at("se")[j], 5e-3, name + ": SE text");
     }

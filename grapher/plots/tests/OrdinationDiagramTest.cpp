@@ -1052,6 +1052,68 @@ TEST(TValueBiplotDrawing, ThePointsDrawnGiveEverySpeciesTValuesOfR) {
   }
 }
 
+// An RDA on a variable with which the first species has no covariance: that species has no
+// t-value point (the engine once wrote the inverse of the rounding of its score), and the 31
+// others are drawn in a frame of their own size; the log names the one left out.
+TEST(TValueBiplotDrawing, ASpeciesWithoutFitLeavesTheOthersDrawn) {
+  const fs::path folder = testfiles::FreshFolder();
+  testfiles::CopyExamples(folder);
+  // The first species (first value of each record) and Moisture (first field).
+  std::vector<double> y, z;
+  std::istringstream species(testfiles::Read(folder / "valley_species.dta"));
+  std::istringstream env(testfiles::Read(folder / "valley_env.dta"));
+  std::string line;
+  for (int k = 0; std::getline(species, line) && line.rfind("    0 ", 0) != 0; ++k)
+    if (k >= 3 && line.substr(0, 5) != "     ") y.push_back(std::stod(line.substr(5, 4)));
+  for (int k = 0; std::getline(env, line) && line.rfind("    0 ", 0) != 0; ++k)
+    if (k >= 3) z.push_back(std::stod(line.substr(5, 6)));
+  ASSERT_EQ(y.size(), 30u);
+  ASSERT_EQ(z.size(), 30u);
+  // Moisture less its regression on the species.
+  const double my = std::accumulate(y.begin(), y.end(), 0.0) / 30, mz = std::accumulate(z.begin(), z.end(), 0.0) / 30;
+  double yz = 0, yy = 0;
+  for (std::size_t i = 0; i < y.size(); ++i) {
+    yz += (y[i] - my) * (z[i] - mz);
+    yy += (y[i] - my) * (y[i] - my);
+  }
+  std::ostringstream file;
+  file.precision(17);
+  file << "valley: Moisture without the first species\nFREE\n1 30\n";
+  for (std::size_t i = 0; i < z.size(); ++i) file << z[i] - yz / yy * (y[i] - my) << "\n";
+  file << "Moisture\n";
+  for (int i = 1; i <= 30; ++i) file << "R" << (i < 10 ? "0" : "") << i << "     " << (i % 10 == 0 ? "\n" : "");
+  testfiles::Write(folder / "moisture.dta", file.str());
+  ASSERT_TRUE(testfiles::RunEngineIn(
+      folder, testfiles::ExampleRun{.analysis = testfiles::Analysis::Rda, .environment = "moisture.dta"}.Dialogue()));
+
+  testing::StubPlotHost plotHost;
+  ScriptedProjectShell projectShell;
+  ProjectDoc project(projectShell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "GRADIX.CON").string()));
+  StubShell().projects = {{project.GetPathName(), &project}};
+  StubShell().log.clear();
+  PlotRequest request;
+  request.sourceProject = &project;
+  request.itemMask = 0x300 | kEtBi;
+  GraphDoc graph(graph::StubShell());
+  ASSERT_TRUE(graph.OnNewDocument(request));
+  StubShell().projects.clear();
+  const auto& contents = dynamic_cast<CPlotContentsOrd&>(*graph.Diagrams().front()->Contents());
+  const auto drawnSpecies = std::find_if(contents.Components().begin(), contents.Components().end(),
+                                         [](const auto& c) { return c->shortName == "StBi"; });
+  ASSERT_NE(drawnSpecies, contents.Components().end());
+  PlotData data;
+  ASSERT_TRUE(dynamic_cast<const PlotComponentOrd&>(**drawnSpecies).GetPlotData(data));
+  ASSERT_EQ(data.items.size(), 31u);
+  EXPECT_EQ(std::count(data.items.begin(), data.items.end(), 0), 0);
+  // The species' points lie within a few tens of the origin, the variable's at 1.
+  EXPECT_LT(contents.horizontalTicks.back() - contents.horizontalTicks.front(), 200.0f);
+  const bool logged = std::any_of(StubShell().log.begin(), StubShell().log.end(), [](const auto& entry) {
+    return entry.text == "T-Biplot Species scores: Gani.beb has no length on axes 1 and 2 - not drawn\r\n";
+  });
+  EXPECT_TRUE(logged);
+}
+
 TEST(TValueBiplotDrawing, TheScriptGivesTheKeptNumbers) {
   if (std::system("command -v Rscript > /dev/null 2>&1") != 0) GTEST_SKIP() << "Rscript is not installed";
   models::testing::ExpectRerunMatches("t_biplot_reference");

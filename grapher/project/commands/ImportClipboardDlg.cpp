@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
+#include "dialogs/FieldValidation.h"
 #include "project/document/ProjectDoc.h"
-#include "project/imports/TxtParser.h"
 #include "project/numeric/Rounding.h"
 #include "project/numeric/TextFields.h"
 #include "project/ProjectLog.h"
@@ -110,7 +111,16 @@ bool ImportClipboardDlg::ParseText(int columns, int lines, const std::string& te
     int unread = 0;
     int firstUnread = 0;
     for (int r = 0; r < rows_; ++r) {
-      const auto value = ParseLeadingReal(fields[r][c]);
+      const std::string& field = fields[r][c];
+      // A field is a number only as a whole: "0,54" is no 0 and "2023-06-20" no 2023.
+      std::optional<double> value = platform::wholeNumber(field);
+      if (value && !std::isfinite(*value)) value.reset();
+      if (!value)
+        if (const auto comma = platform::decimalCommaMessage(field)) {
+          refusal_ = "Line " + std::to_string(r + 2) + ", column " + std::to_string(c + 1) +
+                     " of the data on the Clipboard holds \"" + field + "\", which is not a number.\r\n" + *comma;
+          return false;
+        }
       if (!value && ++unread == 1) firstUnread = r + 2;
       values.push_back(static_cast<float>(value.value_or(0.0)));
     }

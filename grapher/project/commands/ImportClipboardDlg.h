@@ -25,9 +25,11 @@ class ImportClipboardDlg {
   static constexpr int kDialogId = 224;
 
   explicit ImportClipboardDlg(ProjectDoc& project);
-  // Reads the table; a column that holds not a single number is taken as the items' labels
-  // (named in the log), not as a variable. False when the table does not fit the project;
-  // GetRefusal() then says why where the command's general message would not.
+  // Reads the table; a field is a number only as a whole. A column that holds not a single
+  // number is taken as the items' labels (named in the log), not as a variable; other fields
+  // that are no number read as 0, counted in the log. False when the table does not fit the
+  // project or a field holds a number with a decimal comma; GetRefusal() then says why where the
+  // command's general message would not.
   bool ParseText(int columns, int lines, const std::string& text);
   const std::string& GetRefusal() const { return refusal_; }
 

@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "dialogs/FieldValidation.h"
+#include "dialogue/ConAnswers.h"
 #include "files/Outcome.h"
 #include "files/RegularFile.h"
 #include "project/commands/PrcReports.h"
 #include "project/document/ProjectDoc.h"
+#include "project/imports/ConInfo.h"
 #include "project/imports/ProjectPaths.h"
 #include "project/imports/RenamedImport.h"
 #include "project/imports/TxtParser.h"
@@ -22,11 +24,19 @@ constexpr const char* kInvalidLogName = "Invalid name was specified for Gradix l
 
 }  // namespace
 
-std::string PrcScoresMeaning(double tau) {
+std::string PrcScoresMeaning(int scaling, double tau) {
   const std::string value = tau > 0 ? " (" + Format("%g", tau) + ")" : "";
-  return "PRC scores are each variable's regression coefficient x TAU / its standard deviation. Times the SOL "
-         "file's species scores they give TAU" + value + " x the fitted response: the species weights that pair "
-         "with them are the SOL file's species scores / TAU" + value + ".";
+  const std::string scores = "PRC scores are each variable's regression coefficient x TAU / its standard deviation. ";
+  if (scaling < 0)
+    return scores + "Times the SOL file's species scores they give TAU" + value +
+           " x the fitted response: the species weights that pair with them are the SOL file's species scores / "
+           "TAU" + value + ".";
+  // A positive scaling divides each species' scores by its standard deviation in the data as
+  // analysed (sample-weighted, before covariables are fitted).
+  return scores + "This run's species scores are adjusted for species variance: times the SOL file's species scores "
+                  "and the species' standard deviation they give TAU" + value + " x the fitted response: the species "
+                  "weights that pair with them are the SOL file's species scores x the species' standard deviation / "
+                  "TAU" + value + ".";
 }
 
 ImportPRCDlg::ImportPRCDlg(ProjectDoc& project, UserMessages& messages) : project_(project), messages_(messages) {
@@ -45,6 +55,13 @@ ImportPRCDlg::ImportPRCDlg(ProjectDoc& project, UserMessages& messages) : projec
     entries_.push_back({"[" + std::to_string(number) + "] " + label, number});
   }
 }
+
+int ImportPRCDlg::RunScaling() const {
+  const ConInfo& con = project_.GetConInfo();
+  return engine::answers::scalingAnswer(con.scalingCode, con.IsLinear());
+}
+
+std::string ImportPRCDlg::ScoresMeaning() const { return PrcScoresMeaning(RunScaling()); }
 
 bool ImportPRCDlg::Stop(const std::string& text, int helpId) {
   messages_.Show(text, UserMessages::Icon::Exclamation, helpId);
@@ -219,7 +236,7 @@ bool ImportPRCDlg::OnOK(const std::vector<int>& selectedRows, const std::string&
   for (const std::string& name : made) names += (names.empty() ? "" : ", ") + name;
   AddToProjectLog(project_.ProjectLog(),
                   "PRC scores made from the print file " + logPath + " (TAU = " + Format("%g", tau) + "): " + names +
-                      "\r\n" + PrcScoresMeaning(tau) + "\r\n" + renamedText,
+                      "\r\n" + PrcScoresMeaning(RunScaling(), tau) + "\r\n" + renamedText,
                   renamedText.empty() ? kLogNote : kLogSkipped, true);
   messages_.Show("Created " + made.front() + (made.size() == 1 ? "" : " to " + made.back()) +
                      " scores were placed among Imported variables",

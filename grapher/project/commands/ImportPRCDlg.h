@@ -16,9 +16,11 @@ class ProjectDoc;
 struct PrcReport;
 
 // What the scores are: under principal response curves a species' weight times a curve's score
-// is its fitted response, but these scores times the SOL file's species scores give TAU times
-// it. The dialog says so in general (tau 0), the log with the run's TAU.
-std::string PrcScoresMeaning(double tau = 0);
+// is its fitted response. Under the run's scaling answer (a negative one gives species scores in the
+// units of the data, a positive one divides them by the species' standard deviation) the species
+// weights that pair with these scores are the SOL file's species scores / TAU, or those times the
+// species' standard deviation / TAU. The dialog says so (tau 0), the log with the run's TAU.
+std::string PrcScoresMeaning(int scaling, double tau = 0);
 
 class ImportPRCDlg {
  public:
@@ -30,6 +32,8 @@ class ImportPRCDlg {
 
   ImportPRCDlg(ProjectDoc& project, UserMessages& messages);
   const std::vector<Entry>& GetEntries() const { return entries_; }
+  // PrcScoresMeaning under the scaling of the project's run.
+  std::string ScoresMeaning() const;
   int GetMostCurves() const { return mostCurves_; }
   // The typed number of curves, a whole number from 1 to GetMostCurves(); otherwise the message
   // that refuses it, with curves unchanged.
@@ -44,6 +48,8 @@ class ImportPRCDlg {
 
  private:
   bool Stop(const std::string& text, int helpId);
+  // The scaling answer of the project's run (-3..3).
+  int RunScaling() const;
   // The one report of the analysis whose SOL file the project holds: its eigenvalues and its
   // explanatory variables are the SOL file's. A log keeps every run's report, and the TAU and
   // standard deviations of another run would scale the scores wrongly without a sign; so no

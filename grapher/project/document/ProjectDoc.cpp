@@ -355,7 +355,7 @@ std::string ProjectDoc::GetAnalysisTypeName() const {
   return std::string(partial ? "Partial " : "") + (type >= 1 && type <= 9 ? kNames[type - 1] : "Invalid");
 }
 
-bool ProjectDoc::GetModelFormula(std::string& text) const {
+bool ProjectDoc::GetModelFormula(std::string& text, std::vector<platform::TextSpan>* termNames) const {
   if (!conInfo_.IsConstrained()) {
     text = "Indirect method";
     return false;
@@ -380,7 +380,11 @@ bool ProjectDoc::GetModelFormula(std::string& text) const {
   std::vector<int> kept;
   const bool keptKnown = solutionVariables_.GetIndexValues(solution_.indexVariablePerItem[SolInfo::kBipE], kept);
   if (keptKnown) kept = KeptVariables(solutionVariables_, solution_, std::move(kept));
-  text = "PrimaryData ~ " + conInfo_.BuildModelTerms(env, detailed, covariables, keptKnown ? &kept : nullptr);
+  const std::string response = "PrimaryData ~ ";
+  std::vector<platform::TextSpan> terms;
+  text = response + conInfo_.BuildModelTerms(env, detailed, covariables, keptKnown ? &kept : nullptr, &terms);
+  if (termNames)
+    for (const platform::TextSpan& term : terms) termNames->push_back({response.size() + term.from, term.length});
   if (conInfo_.fileGiven[2] && covariables.empty()) text += " | [covariables]";
   return true;
 }

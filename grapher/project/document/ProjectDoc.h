@@ -24,6 +24,7 @@
 #include "project/selections/SelectionProject.h"
 #include "project/selections/SpeciesGroup.h"
 #include "project/variables/VarCollection.h"
+#include "text/TextSpan.h"
 
 namespace grapher {
 
@@ -63,7 +64,8 @@ class ProjectDoc : public Document, public SelectionProject, public ImportTarget
   bool GetCollection(int kind, CVarCollection*& collection);
   bool GetDescription(std::string& text) const;
   std::string GetAnalysisTypeName() const;
-  bool GetModelFormula(std::string& text) const;
+  // The formula; where each name of a variable stands in it goes to `names`, where given.
+  bool GetModelFormula(std::string& text, std::vector<platform::TextSpan>* names = nullptr) const;
   bool CreateConstOrderVariables();
   std::string GetConFilePath() const { return conPath_; }
   // The files of the analysis the project was made from, in full and with their roles: its CON

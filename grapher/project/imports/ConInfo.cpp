@@ -45,15 +45,20 @@ void IoInt(Archive& archive, int& value) {
   value = word;
 }
 
-// Appends labels joined by "+" while the text is no longer than the limit; "+..." when cut.
+// Appends terms joined by "+" while the text is no longer than the limit; "+..." when cut. A
+// term is its labels joined by ":" (none: no term); where each label stands goes to `names`.
 template <class Visit>
-void AppendTerms(std::string& text, int count, std::size_t limit, Visit term) {
+void AppendTerms(std::string& text, int count, std::size_t limit, std::vector<platform::TextSpan>* names, Visit term) {
   int i = 0;
   for (; i < count && text.size() <= limit; ++i) {
-    const std::string t = term(i);
-    if (t.empty()) continue;
+    const std::vector<std::string> labels = term(i);
+    if (labels.empty()) continue;
     if (text.size() > 1) text += "+";
-    text += t;
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+      if (k > 0) text += ":";
+      if (names) names->push_back({text.size(), labels[k].size()});
+      text += labels[k];
+    }
   }
   if (i < count) text += "+...";
 }
@@ -144,6 +149,8 @@ const char* WhatOf(Question question) {
     case Question::CovariableFile: return "file of covariables";
     case Question::EnvironmentalFile: return "file of environmental variables";
     case Question::ModelCodes: return "model codes";
+    case Question::PrintFile: return "print file";
+    case Question::SolFile: return "SOL file";
   }
   return "answer";
 }
@@ -177,7 +184,9 @@ std::pair<std::string, std::string> RefusalText(const answers::Refusal& r, const
       return {kConError, place + "\r\nIncorrect variable # in forward selection: variable " + r.token +
                              " is no candidate of the selection"};
     case Fault::Unreadable: return {"Parse error", Format("Reading file %s:\r\n", conPath.c_str()) + r.token};
-    case Fault::UnreadableFile: return {kConError, place + "\r\n" + r.token};
+    case Fault::UnreadableFile:
+    case Fault::FileInUse:
+    case Fault::UnfitPermutations: return {kConError, place + "\r\n" + r.token};
     case Fault::Answer: break;
   }
   if (r.outcome == engine::AnswerOutcome::DecimalComma)
@@ -538,37 +547,45 @@ void ConInfo::ProbeDataFiles(const std::string& conPath, UserMessages& messages,
 
 std::string ConInfo::BuildModelTerms(const std::vector<std::string>& envLabels, bool detailed,
                                       const std::vector<std::string>& covariableLabels,
-                                      const std::vector<int>* runVariables) const {
+                                      const std::vector<int>* runVariables, std::vector<platform::TextSpan>* names) const {
   const auto kept = [runVariables](int number) {
     return !runVariables || std::find(runVariables->begin(), runVariables->end(), number) != runVariables->end();
   };
+  // The part's terms, each label's place counted from the part's start.
   const auto part = [](const std::vector<std::string>& labels, const IndexList& deleted,
                        const InteractionList& interactions, std::size_t labelLimit, std::size_t termLimit,
-                       const std::function<bool(int)>& inRun) {
+                       const std::function<bool(int)>& inRun, std::vector<platform::TextSpan>* spans) {
     const int variables = static_cast<int>(labels.size());
     std::string text = "(";
-    AppendTerms(text, variables, labelLimit,
-                [&](int i) { return deleted.Contains(i) || !inRun(i + 1) ? std::string() : labels[i]; });
-    AppendTerms(text, interactions.GetCount(), termLimit, [&](int k) {
-      if (!inRun(variables + k + 1)) return std::string();
+    AppendTerms(text, variables, labelLimit, spans, [&](int i) {
+      return deleted.Contains(i) || !inRun(i + 1) ? std::vector<std::string>() : std::vector<std::string>{labels[i]};
+    });
+    AppendTerms(text, interactions.GetCount(), termLimit, spans, [&](int k) {
+      if (!inRun(variables + k + 1)) return std::vector<std::string>();
       const auto& pair = interactions.GetAt(k);
-      return TermLabel(labels, pair.first) + ":" + TermLabel(labels, pair.second);
+      return std::vector<std::string>{TermLabel(labels, pair.first), TermLabel(labels, pair.second)};
     });
     return text + ")";
   };
   const auto all = [](int) { return true; };
   std::string model;
   if (detailed) {
-    model = part(envLabels, deletions[kEnvironmentalSlot], envInteractions, 72, 127, kept);
+    model = part(envLabels, deletions[kEnvironmentalSlot], envInteractions, 72, 127, kept, names);
   } else {
     model = "(";
-    AppendTerms(model, static_cast<int>(envLabels.size()), 127, [&](int i) { return envLabels[i]; });
+    AppendTerms(model, static_cast<int>(envLabels.size()), 127, names, [&](int i) { return std::vector<std::string>{envLabels[i]}; });
     model += ")";
   }
   if (fileGiven[kCovariableSlot] && filePresent[kCovariableSlot]) {
+    std::vector<platform::TextSpan> covariableNames;
     const std::string covariables =
-        part(covariableLabels, deletions[kCovariableSlot], covariableInteractions, 72, 144, all);
-    if (covariables != "()") model += " | " + covariables;
+        part(covariableLabels, deletions[kCovariableSlot], covariableInteractions, 72, 144, all, &covariableNames);
+    if (covariables != "()") {
+      model += " | ";
+      if (names)
+        for (const platform::TextSpan& name : covariableNames) names->push_back({model.size() + name.from, name.length});
+      model += covariables;
+    }
   }
   return model;
 }

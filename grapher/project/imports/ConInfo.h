@@ -14,6 +14,7 @@
 #include "project/lists/InteractionList.h"
 #include "project/lists/WeightList.h"
 #include "project/UserMessages.h"
+#include "text/TextSpan.h"
 
 namespace grapher {
 
@@ -42,9 +43,11 @@ class ConInfo {
   // environmental variables the run kept (its biplot rows: a file's variable by its column, the
   // products after the file's), or null where unknown; a variable the engine dropped (collinear,
   // not selected) is no term.
+  // Where each label stands in the text goes to `names`, where given, so that a name can be set
+  // apart where it is shown.
   std::string BuildModelTerms(const std::vector<std::string>& envLabels, bool detailed,
                               const std::vector<std::string>& covariableLabels,
-                              const std::vector<int>* runVariables = nullptr) const;
+                              const std::vector<int>* runVariables = nullptr, std::vector<platform::TextSpan>* names = nullptr) const;
   // A permutation test of the analysis ran: the tests of a forward selection are the
   // selection's, as the front-end's project view counts them.
   bool RanGlobalTest() const { return permutationTest && !forwardSelection; }

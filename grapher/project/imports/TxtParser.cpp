@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "Label.h"
+#include "dialogs/FieldValidation.h"
 #include "format/InputFile.h"
 #include "project/numeric/FormatText.h"
 
@@ -182,7 +183,8 @@ int TxtParser::ReadLeadingReals(float values[4]) {
   for (int k = 0; k < 4; ++k) {
     const auto token = NextToken();
     if (!token) return k;
-    const auto value = ParseLeadingReal(*token);
+    // A damaged value ("0.12x4") is no number, not the number it begins with.
+    const auto value = platform::wholeNumber(*token);
     if (!value) return -1;
     values[k] = static_cast<float>(*value);
   }
@@ -213,7 +215,7 @@ bool TxtParser::ReadScoreLine(bool compactLabel, int& number, TaggedLabel& label
       read[k] = std::numeric_limits<float>::quiet_NaN();
       continue;
     }
-    const auto value = token ? ParseLeadingReal(*token) : std::nullopt;
+    const auto value = token ? platform::wholeNumber(*token) : std::nullopt;
     if (!value) {
       Report(title, LinePlace() + Format(":\r\nCannot parse %s scores column %i", what.c_str(), k + 1), false, helpId);
       return false;

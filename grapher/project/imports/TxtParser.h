@@ -54,12 +54,14 @@ class TxtParser {
   // Marks the markers (in this order) that lines of the rest of the file begin with.
   bool FindSections(const std::vector<std::string>& markers, std::vector<int>& found);
   bool ReadFourReals(float values[4]);
-  // Up to four reals, to the end of the line: how many were read, or -1 at a token that is no number.
+  // Up to four reals, to the end of the line: how many were read, or -1 at a token that is not
+  // wholly a number.
   int ReadLeadingReals(float values[4]);
 
   // Parses the current line as a score row of a SOL file: number and label by column, the
   // values as tokens after them. A field of asterisks (a value that an older engine could not
-  // fit in its column) reads as NaN, for the caller to leave its column out.
+  // fit in its column) reads as NaN, for the caller to leave its column out; a value that is not
+  // wholly a number is refused.
   bool ReadScoreLine(bool compactLabel, int& number, TaggedLabel& label, float values[4], float* fifth, float* sixth,
                      const std::string& what, int helpId);
 

@@ -1,8 +1,9 @@
 #include "project/selections/TextPieces.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "project/imports/TxtParser.h"
+#include "dialogs/FieldValidation.h"
 
 namespace grapher {
 
@@ -23,7 +24,13 @@ std::vector<std::string> SplitPieces(const std::string& text) {
 
 int CountLineFeeds(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
-std::optional<long> PieceNumber(const std::string& piece) { return ParseLeadingInt(piece); }
+std::optional<long> PieceNumber(const std::string& piece) {
+  // Pasted text: "12abc" or "3.5" is no item 12 or 3.
+  const std::optional<double> number = platform::wholeNumber(piece);
+  constexpr double kLongRange = 9.2e18;
+  if (!number || std::floor(*number) != *number || std::fabs(*number) > kLongRange) return std::nullopt;
+  return static_cast<long>(*number);
+}
 
 bool PieceReader::Next(std::string& piece) {
   if (AtEnd()) return false;
@@ -34,7 +41,9 @@ bool PieceReader::Next(std::string& piece) {
 bool PieceReader::NextNumber(long& value) {
   std::string piece;
   if (!Next(piece)) return false;
-  value = PieceNumber(piece).value_or(0);
+  const std::optional<long> number = PieceNumber(piece);
+  if (!number) return false;
+  value = *number;
   return true;
 }
 

@@ -9,7 +9,8 @@ namespace grapher {
 
 std::vector<std::string> SplitPieces(const std::string& text);
 int CountLineFeeds(const std::string& text);
-// A piece read as a whole number (leading digits, as atoi reads them); none when it has none.
+// A piece that is wholly a whole number (blanks around it allowed); none for any other piece,
+// whatever it begins with.
 std::optional<long> PieceNumber(const std::string& piece);
 
 // Reads pieces in order.
@@ -17,6 +18,7 @@ class PieceReader {
  public:
   explicit PieceReader(const std::string& text) : pieces_(SplitPieces(text)) {}
   bool Next(std::string& piece);
+  // False at the end and at a piece that is no whole number.
   bool NextNumber(long& value);
   bool AtEnd() const { return next_ >= pieces_.size(); }
 

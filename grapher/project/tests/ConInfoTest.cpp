@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "dialogue/AnswerNumbers.h"
 #include "dialogue/ResultCodes.h"
@@ -371,6 +372,12 @@ TEST(ConInfo, ModelTermsAndScalingFactors) {
   info.envInteractions.Add({0, 1});
   info.fileGiven[2] = info.filePresent[2] = true;
   EXPECT_EQ(info.BuildModelTerms({"pH", "Ca"}, true, {"Year"}), "(pH+Ca+pH:Ca) | (Year)");
+  // Where each name stands, so that the formula can be shown with each name apart.
+  std::vector<platform::TextSpan> names;
+  const std::string terms = info.BuildModelTerms({"pH", "Ca"}, true, {"Year"}, nullptr, &names);
+  std::vector<std::string> named;
+  for (const platform::TextSpan& name : names) named.push_back(terms.substr(name.from, name.length));
+  EXPECT_EQ(named, (std::vector<std::string>{"pH", "Ca", "pH", "Ca", "Year"}));
   info.deletions[1].Add(1);
   info.envInteractions.Add({0, 7});
   EXPECT_EQ(info.BuildModelTerms({"pH", "Ca"}, true, {}), "(pH+pH:Ca+pH:Var8)");

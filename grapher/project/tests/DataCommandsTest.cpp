@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -99,14 +101,6 @@ TEST(DataCommands, PrcScoresAreCoefficientTimesTauOverDeviation) {
   const double tau = std::stod(print.substr(print.find("TAU =") + 5));
   const double sdMoisture = std::stod(PrintFields(print, "    1\tMoisture")[3]);
   const double sdPh = std::stod(PrintFields(print, "    3\tpH")[3]);
-  // The log says what the scores are, with the run's TAU, and which species weights pair with them.
-  const std::string named = "TAU (" + Format("%g", tau) + ")";
-  EXPECT_NE(entries.back().text.find("\r\nPRC scores are each variable's regression coefficient x TAU / its standard "
-                                     "deviation. Times the SOL file's species scores they give " + named +
-                                     " x the fitted response: the species weights that pair with them are the SOL "
-                                     "file's species scores / " + named + ".\r\n"),
-            std::string::npos)
-      << entries.back().text;
   CVarCollection& imported = run.project.GetImportedCollection();
   int id = 0;
   ASSERT_TRUE(imported.FindByName("PRC.index", id));
@@ -159,6 +153,135 @@ TEST(DataCommands, PrcScoresAreCoefficientTimesTauOverDeviation) {
   for (const char* refused : {"0", "-0.5", "nan", "inf"}) {
     EXPECT_FALSE(withTau(refused)) << refused;
     EXPECT_EQ(run.shell.shownHelpIds.back(), 604) << refused;
+  }
+}
+
+namespace {
+
+// A table of 12 samples in a full-format data file: values with two decimals, as written.
+std::string GeneratedDataFile(const std::vector<std::vector<double>>& rows, const std::string& labels) {
+  const std::size_t columns = rows.front().size();
+  std::string text = "generated\n(I5," + std::to_string(columns) + "F8.2)\n" + std::to_string(columns) + "\n";
+  char cell[32];
+  for (std::size_t i = 0; i <= rows.size(); ++i) {
+    std::snprintf(cell, sizeof cell, "%5d", i < rows.size() ? static_cast<int>(i) + 1 : 0);
+    text += cell;
+    for (std::size_t j = 0; j < columns; ++j) {
+      std::snprintf(cell, sizeof cell, "%8.2f", i < rows.size() ? rows[i][j] : 0.0);
+      text += cell;
+    }
+    text += "\n";
+  }
+  return text + labels + "\nS1      S2      S3      S4      S5      S6      S7      S8      S9      S10\nS11     S12\n";
+}
+
+// The coefficients of the last columns of x (whose first column is 1) in the least-squares fit
+// of y: the normal equations solved by elimination.
+std::vector<double> LastCoefficients(const std::vector<std::vector<double>>& x, const std::vector<double>& y,
+                                     std::size_t last) {
+  const std::size_t p = x.front().size();
+  std::vector<std::vector<double>> a(p, std::vector<double>(p + 1, 0.0));
+  for (std::size_t i = 0; i < x.size(); ++i)
+    for (std::size_t r = 0; r < p; ++r) {
+      for (std::size_t c = 0; c < p; ++c) a[r][c] += x[i][r] * x[i][c];
+      a[r][p] += x[i][r] * y[i];
+    }
+  for (std::size_t k = 0; k < p; ++k)
+    for (std::size_t r = 0; r < p; ++r)
+      if (r != k) {
+        const double f = a[r][k] / a[k][k];
+        for (std::size_t c = k; c <= p; ++c) a[r][c] -= f * a[k][c];
+      }
+  std::vector<double> b;
+  for (std::size_t k = p - last; k < p; ++k) b.push_back(a[k][p] / a[k][k]);
+  return b;
+}
+
+}  // namespace
+
+// Principal response curves: a partial RDA of five species on two variables after one
+// covariable, whose two canonical axes hold the whole fit. The species weights the dialog names
+// for the run's scaling, times the PRC scores and summed over the curves, give each species'
+// fitted effect of each variable: its coefficient in the species' own regression on the
+// covariable and the variables. A negative scaling's species scores are in the data's units, a
+// positive one's are divided by the species' standard deviation.
+TEST(DataCommands, PrcScoresPairWithTheSpeciesWeightsOfTheRunsScaling) {
+  const std::size_t n = 12, m = 5;
+  std::vector<std::vector<double>> species(n), environment(n), covariable(n), design(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double time = static_cast<double>(i % 4), dose = i < 4 ? 0 : i < 8 ? 1 : 2;
+    const double other = std::round(100 * std::fmod(0.37 * i * i + 0.11, 1.0)) / 100;
+    covariable[i] = {time};
+    environment[i] = {dose * time, other};
+    design[i] = {1, time, dose * time, other};
+    for (std::size_t j = 0; j < m; ++j) {
+      const double noise = std::fmod(0.618 * (i * m + j) + 0.3, 1.0);
+      const double value = 3 + (j + 1.0) * time / 2 + (2.0 - j) * dose * time / (j + 1) + j * other + 2 * noise;
+      species[i].push_back(std::round(100 * value) / 100);
+    }
+  }
+  for (const int scaling : {-2, -1, 1, 2}) {
+    SCOPED_TRACE("scaling " + std::to_string(scaling));
+    const fs::path folder = testfiles::FreshFolder();
+    testfiles::Write(folder / "spe.dta", GeneratedDataFile(species, "Sp1     Sp2     Sp3     Sp4     Sp5"));
+    testfiles::Write(folder / "env.dta", GeneratedDataFile(environment, "DoseTimeOther"));
+    testfiles::Write(folder / "cov.dta", GeneratedDataFile(covariable, "Time"));
+    const testfiles::ExampleRun rda{.analysis = testfiles::Analysis::Rda, .species = "spe.dta", .covariables = "cov.dta",
+                                    .environment = "env.dta", .longDialogue = true,
+                                    .laterAnswers = "0\n" + std::to_string(scaling) + "\n"};
+    ASSERT_TRUE(testfiles::RunEngineIn(folder, rda.Dialogue())) << testfiles::Read(folder / "typed.out");
+    ScriptedProjectShell shell;
+    ProjectDoc project{shell};
+    ASSERT_TRUE(project.CreateFromConFile((folder / "GRADIX.CON").string()));
+    ImportPRCDlg dialog(project, shell);
+    ASSERT_GE(dialog.GetMostCurves(), 2);
+    ASSERT_EQ(dialog.GetEntries().size(), 2u);
+    ASSERT_TRUE(dialog.OnOK({0, 1}, "2", "run.out")) << shell.shown.back();
+
+    const std::string print = testfiles::Read(folder / "run.out");
+    const double tau = std::stod(print.substr(print.find("TAU =") + 5));
+    const std::string named = "TAU (" + Format("%g", tau) + ")";
+    const std::string meaning =
+        "PRC scores are each variable's regression coefficient x TAU / its standard deviation. " +
+        (scaling < 0 ? "Times the SOL file's species scores they give " + named +
+                           " x the fitted response: the species weights that pair with them are the SOL file's "
+                           "species scores / " + named + "."
+                     : "This run's species scores are adjusted for species variance: times the SOL file's species "
+                       "scores and the species' standard deviation they give " + named + " x the fitted response: "
+                       "the species weights that pair with them are the SOL file's species scores x the species' "
+                       "standard deviation / " + named + ".");
+    EXPECT_EQ(dialog.ScoresMeaning(), PrcScoresMeaning(scaling));
+    const std::string log = project.GetLogDoc()->GetEntries().back().text;
+    EXPECT_NE(log.find("\r\n" + meaning + "\r\n"), std::string::npos) << log;
+
+    CVarCollection& imported = project.GetImportedCollection();
+    std::vector<std::vector<float>> curves(2);
+    for (int k = 0; k < 2; ++k) {
+      int id = 0;
+      ASSERT_TRUE(imported.FindByName("PRC" + std::to_string(k + 1), id));
+      imported.GetFloatValues(id, curves[k]);
+      ASSERT_EQ(curves[k].size(), 2u);
+    }
+    const SolInfo& sol = project.GetSolInfo();
+    for (std::size_t j = 0; j < m; ++j) {
+      std::vector<double> y;
+      double mean = 0, variance = 0;
+      for (std::size_t i = 0; i < n; ++i) y.push_back(species[i][j]), mean += species[i][j] / n;
+      for (double v : y) variance += (v - mean) * (v - mean) / n;
+      const double deviation = scaling < 0 ? 1.0 : std::sqrt(variance);
+      const std::vector<double> effects = LastCoefficients(design, y, 2);
+      for (std::size_t v = 0; v < 2; ++v) {
+        double paired = 0;
+        for (int k = 0; k < 2; ++k) {
+          std::vector<float> scores;
+          project.GetSolution().GetFloatValues(sol.variablesPerItem[SolInfo::kSpec][k], scores);
+          ASSERT_EQ(scores.size(), m);
+          paired += curves[k][v] * scores[j] * deviation / tau;
+        }
+        EXPECT_NEAR(paired, effects[v], 2e-3 * (std::fabs(effects[0]) + std::fabs(effects[1])))
+            << "species " << j + 1 << ", variable " << v + 1;
+      }
+    }
   }
 }
 
@@ -265,12 +388,13 @@ TEST(DataCommands, ClipboardImportOfVariables) {
   const std::vector<LogEntry>& log = run.project.GetLogDoc()->GetEntries();
   const std::size_t logged = log.size();
   ImportClipboardDlg withIndex(run.project);
-  ASSERT_TRUE(withIndex.ParseText(3, 5, "Plot\tA\tB\r\n1\t0.5\t2\r\n2\tx\t3\r\n3\t1\t\r\n4\t2\t5\r\n"));
+  // A field with a unit is no number: it reads as 0, never as the number it begins with.
+  ASSERT_TRUE(withIndex.ParseText(3, 5, "Plot\tA\tB\r\n1\t0.5\t2\r\n2\tx\t3\r\n3\t1\t\r\n4\t2\t5 cm\r\n"));
   EXPECT_TRUE(withIndex.IsIndexColumn());
   EXPECT_EQ(withIndex.GetItemType(), 1);
   ASSERT_EQ(log.size(), logged + 1);
   EXPECT_EQ(log.back(),
-            (LogEntry{"2 empty or non-numeric fields on Clipboard were read as 0 (the first in line 3, column 2)\r\n",
+            (LogEntry{"3 empty or non-numeric fields on Clipboard were read as 0 (the first in line 3, column 2)\r\n",
                       kLogSkipped}));
   ASSERT_TRUE(withIndex.OnImport());
   CVarCollection& imported = run.project.GetImportedCollection();
@@ -280,6 +404,9 @@ TEST(DataCommands, ClipboardImportOfVariables) {
   imported.GetIndexValues(id, index);
   EXPECT_EQ(index, (std::vector<int>{1, 2, 3, 4}));
   ASSERT_TRUE(imported.FindByName("B", id));
+  std::vector<float> b;
+  imported.GetFloatValues(id, b);
+  EXPECT_EQ(b, (std::vector<float>{2, 3, 0, 0}));
   EXPECT_EQ(imported.GetType(), 0x4010000);
   EXPECT_EQ(run.project.GetImportedPairs().GetCount(), 2);
 
@@ -329,6 +456,12 @@ TEST(DataCommands, ClipboardColumnsWithoutANumberAreLabels) {
       {seven("Name\tKind", "e\tk"), {},
        "No column of the data on the Clipboard holds a number: columns 1 (\"Name\"), 2 (\"Kind\") hold only labels. "
        "There is no variable to import."},
+      // A field is a number only as a whole: dates are no years, and a decimal comma is named.
+      {seven("Date\tScore", "2023-06-20\t"), {"Score"},
+       "Clipboard column 1 (\"Date\") holds no number: taken as the items' labels, not imported\r\n"},
+      {seven("Cover\tScore", "0,54\t"), {},
+       "Line 2, column 1 of the data on the Clipboard holds \"0,54\", which is not a number.\r\nPlease use a decimal "
+       "point: 0.54, not 0,54."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);

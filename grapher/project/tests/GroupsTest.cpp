@@ -126,6 +126,10 @@ TEST(Groups, TextFormRoundTripsAndImportFaults) {
       {"0\r\ng\r\n1\r\n4\r\n", "4:Group read error: incorrect item type\r\n"},
       {"1\r\n" + std::string(128, 'n') + "\r\n1\r\n4\r\n", "4:Group read error: too long name\r\n"},
       {"1\r\ng\r\n2\r\n4\r\n4\r\n", "4:Error reading group definition: incorrect format\r\n"},
+      // An item number is a piece that is wholly one: "4b" is no item 4, "3.5" no item 3.
+      {"1\r\ng\r\n2\r\n4b\r\n5\r\n", "4:Error reading group definition: incorrect format\r\n"},
+      {"1\r\ng\r\n2\r\n3.5\r\n5\r\n", "4:Error reading group definition: incorrect format\r\n"},
+      {"1\r\ng\r\n2 items\r\n4\r\n5\r\n", "4:Error reading group definition: incorrect format\r\n"},
   };
   for (const auto& f : faults) {
     log.lines.clear();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@
 #include "project/testing/ScriptedProjectShell.h"
 #include "project/testing/TempFiles.h"
 #include "project/tests/RecordingMessages.h"
+#include "testing/SystemText.h"
 
 using namespace grapher;
 namespace fs = std::filesystem;
@@ -498,11 +500,11 @@ TEST(ProjectDoc, AnUnreadableDataFileIsSaidWithTheReadersReason) {
   const struct {
     const char* what;
     std::function<void(const fs::path&)> spoil;
-    const char* reason;
+    std::string reason;
   } cases[] = {
       {"garbage", [](const fs::path& file) { testfiles::Write(file, "no title\nnot a format\n"); },
        "error in first 3 lines"},
-      {"gone", [](const fs::path& file) { fs::remove(file); }, "No such file"},
+      {"gone", [](const fs::path& file) { fs::remove(file); }, testfolder::systemText(ENOENT)},
   };
   for (const auto& c : cases) {
     Shell shell;

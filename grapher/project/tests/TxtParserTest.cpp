@@ -66,7 +66,10 @@ TEST(TxtParser, OnlyRegularFilesWithBoundedLines) {
 TEST(TxtParser, ScoreRows) {
   const std::string row = "    1\t Gani .beb \t  -0.6708\t  -0.4755\t  -0.1041\t   0.1217";
   ASSERT_EQ(row.size(), 57u);
-  ParserOn p(row + "\t     0.07\t    12.07\n" + row.substr(0, 56) + "\n" + "    3\t  R03      \t   0.1000\t   0.2000\t   0.3000            \n");
+  // The last row is damaged: a score that is not wholly a number is refused, not read as the
+  // number it begins with.
+  ParserOn p(row + "\t     0.07\t    12.07\n" + row.substr(0, 56) + "\n" + "    3\t  R03      \t   0.1000\t   0.2000\t   0.3000            \n" +
+             "    4\t  R04      \t   0.1000\t   0.20x0\t   0.3000\t   0.4000\n");
   p.parser.SetDelimiters(" \t\n");
   int number = 0;
   TaggedLabel label;
@@ -86,4 +89,7 @@ TEST(TxtParser, ScoreRows) {
   ASSERT_TRUE(p.parser.ReadLine());
   EXPECT_FALSE(p.parser.ReadScoreLine(false, number, label, v, nullptr, nullptr, "Samp", -1));
   EXPECT_EQ(p.reported.back().text, "Line 3 in file " + p.path + ":\r\nCannot parse Samp scores column 4");
+  ASSERT_TRUE(p.parser.ReadLine());
+  EXPECT_FALSE(p.parser.ReadScoreLine(false, number, label, v, nullptr, nullptr, "Samp", -1));
+  EXPECT_EQ(p.reported.back().text, "Line 4 in file " + p.path + ":\r\nCannot parse Samp scores column 2");
 }

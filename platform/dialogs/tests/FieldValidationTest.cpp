@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "dialogs/FieldValidation.h"
 
 TEST(FieldValidation, IntegerFieldsWithinTheirRange) {
@@ -72,6 +75,14 @@ TEST(FieldValidation, NamedNumberFieldsAskForAPointOrAWholeNumber) {
   EXPECT_EQ(value, -1);
   EXPECT_FALSE(platform::numberField(permutations, "499", value));
   EXPECT_EQ(value, 499);
+}
+
+// A pasted or typed field is a number only as a whole, never the number it begins with.
+TEST(FieldValidation, WholeNumbersOnly) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"0.54", 0.54}, {" +2 ", 2.0}, {"-1e3", -1000.0}, {"0,54", std::nullopt}, {"2023-06-20", std::nullopt},
+      {"12 cm", std::nullopt}, {"1.2.3", std::nullopt}, {"", std::nullopt}, {" ", std::nullopt}};
+  for (const auto& [text, value] : cases) EXPECT_EQ(platform::wholeNumber(text), value) << text;
 }
 
 TEST(FieldValidation, TextFieldsAreRefusedWhenTooLongNeverCut) {

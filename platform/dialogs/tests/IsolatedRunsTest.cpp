@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,6 +17,18 @@
 #include "testing/TableRowOrder.h"
 
 namespace {
+
+// The one line of `layout`, laid out left to right as the log view and the status lines lay
+// out theirs.
+QTextLine leftToRightLine(QTextLayout& layout) {
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  return line;
+}
 
 // Letters of the scripts names come in, right-to-left ones among them.
 const std::vector<QStringList>& Scripts() {
@@ -70,29 +83,65 @@ TEST(IsolatedRuns, TableRowsOfNamesInEveryScriptKeepTheirCellsAndSignsLeftToRigh
     const QString shown = platform::isolatingRightToLeft(row);
     EXPECT_EQ(platform::withoutIsolates(shown), row);
     QTextLayout layout(shown, font);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
+    const QTextLine line = leftToRightLine(layout);
     EXPECT_EQ(platformtest::rowOrderFault(line, shown, cells), "");
   }
 }
 
 TEST(IsolatedRuns, SetsApartOnlyStretchesOfRightToLeftWords) {
-  const QString fsi(QChar(0x2068)), pdi(QChar(0x2069));
+  const QString fsi(QChar(0x2068)), pdi(QChar(0x2069)), mvs(QChar(0x180e));
   const struct {
     const char* text;
     QString shown;
   } cases[] = {
       {"Poa  -0.60  0.385", QStringLiteral("Poa  -0.60  0.385")},
-      {"  نخيل  -0.60", "  " + fsi + QString::fromUtf8("نخيل") + pdi + "  -0.60"},
-      {"نخيل تمر -1", fsi + QString::fromUtf8("نخيل تمر") + pdi + " -1"},
-      {"Species نخيل is rare 12", fsi + QString::fromUtf8("Species نخيل is rare") + pdi + " 12"},
-      {"אלון\tx\n2 אלון", fsi + QString::fromUtf8("אלון") + pdi + "\tx\n2 " + fsi + QString::fromUtf8("אלון") + pdi},
+      {"  نخيل  -0.60", mvs + "  " + fsi + QString::fromUtf8("نخيل") + pdi + mvs + "  -0.60"},
+      {"نخيل تمر -1", fsi + QString::fromUtf8("نخيل تمر") + pdi + mvs + " -1"},
+      {"Species نخيل is rare 12", fsi + QString::fromUtf8("Species نخيل is rare") + pdi + mvs + " 12"},
+      {"אלון\tx\n2 אלון", fsi + QString::fromUtf8("אלון") + pdi + mvs + "\tx\n2 " + fsi + QString::fromUtf8("אלון") + pdi},
+      {"\xce\xb1\xce\xbb 1", QString::fromUtf8("\xce\xb1\xce\xbb") + mvs + " 1"},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::isolatingRightToLeft(QString::fromUtf8(c.text)), c.shown) << c.text;
+}
+
+// A model's formula of names joined by signs, the writer telling where each name stands: each
+// term is drawn left to right after the one before, names written right to left among them.
+TEST(IsolatedRuns, EachNameOfAFormulaStandsInItsPlace) {
+  platformtest::qtApp();
+  std::mt19937 random(1366);
+  QFont font = platform::fixedPitchFont();
+  font.setPixelSize(14);
+  static const char* const kSigns[] = {"+", ":", "+", " | ("};
+  for (std::size_t c = 0; c < propertytest::propertyCases(200); ++c) {
+    std::string formula = "PrimaryData ~ (";
+    std::vector<platform::TextSpan> names;
+    std::vector<QString> terms;
+    for (std::size_t k = 0, count = 2 + random() % 4; k < count; ++k) {
+      if (k > 0) formula += kSigns[random() % std::size(kSigns)];
+      const QString name = GeneratedName(random).remove(QLatin1Char(' '));
+      names.push_back({formula.size(), static_cast<std::size_t>(name.toUtf8().size())});
+      formula += name.toStdString();
+      terms.push_back(name);
+    }
+    formula += ")";
+    SCOPED_TRACE(formula);
+    const QString shown = platform::isolatingNames(formula, names);
+    EXPECT_EQ(platform::withoutIsolates(shown), QString::fromStdString(formula));
+    QTextLayout layout(shown, font);
+    const QTextLine line = leftToRightLine(layout);
+    EXPECT_EQ(platformtest::rowOrderFault(line, shown, terms), "");
+  }
+  const std::string example = "(Moisture+\xd9\x86\xd8\xae\xd9\x8a\xd9\x84+\xd7\x90\xd7\x9c\xd7\x95\xd7\x9f+H\xc3\xb6he)";
+  EXPECT_EQ(platform::isolatingNames(example, {{1, 8}, {10, 8}, {19, 8}, {28, 5}}),
+            QString::fromUtf8("(Moisture+\u2068\u0646\u062e\u064a\u0644\u2069+\u2068\u05d0\u05dc\u05d5\u05df\u2069+H\u00f6he)"));
+}
+
+// After a name in a script the toolkit shapes in one font, a mark of no width leaves the blanks
+// and digits to the line's font; the marks are the view's alone.
+TEST(IsolatedRuns, BlanksAndDigitsAfterADevanagariNameKeepTheLinesFont) {
+  const QString shown = platform::isolatingRightToLeft(QString::fromUtf8("\u0915\u0941\u0932  0.25"));
+  EXPECT_EQ(shown, QString::fromUtf8("\u0915\u0941\u0932\u180e  0.25"));
+  EXPECT_EQ(platform::withoutIsolates(shown), QString::fromUtf8("\u0915\u0941\u0932  0.25"));
 }
 
 }  // namespace

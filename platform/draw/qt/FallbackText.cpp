@@ -1,15 +1,16 @@
 #include "draw/qt/FallbackText.h"
 
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QList>
 #include <QPainter>
+#include <QRawFont>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QTextOption>
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -34,44 +35,63 @@ std::vector<Cluster> Clusters(const QString& text) {
   return clusters;
 }
 
-void LayOut(QTextLayout& layout) {
-  // A line of a table or a label reads left to right, whatever script begins it.
-  QTextOption option;
-  option.setTextDirection(Qt::LeftToRight);
-  option.setWrapMode(QTextOption::NoWrap);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  layout.createLine();
-  layout.endLayout();
+bool AnyTakesInk(const QString& letters) {
+  const QList<uint> all = letters.toUcs4();
+  return std::any_of(all.begin(), all.end(), [](uint letter) { return TakesInk(static_cast<char32_t>(letter)); });
 }
 
-bool HasNoGlyph(const QList<QGlyphRun>& runs) {
-  for (const QGlyphRun& run : runs)
-    for (const quint32 glyph : run.glyphIndexes())
-      if (glyph == 0) return true;
-  return false;
-}
+// The toolkit's last resort claims every letter, the noncharacter U+FFFF too, and draws boxes.
+bool DrawsBoxes(const QRawFont& font) { return font.supportsCharacter(char32_t{0xFFFF}); }
 
-// Whether the font, with the fonts the toolkit merges into it, holds each letter that takes a
-// glyph of its own. A layout also gives a glyph other than the missing one where no font holds a
-// letter: a box.
-bool Holds(const QFont& font, const QString& letters) {
-  const QFontMetricsF metrics(font);
-  for (const char32_t letter : letters.toUcs4()) {
-    const QChar::Category category = QChar::category(letter);
-    if (QChar::isSpace(letter) || category == QChar::Other_Format || category == QChar::Other_Control ||
-        category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing)
-      continue;
-    if (!metrics.inFontUcs4(letter)) return false;
+// Whether the glyphs laid out for a whole letter (a letter with its marks) draw it: all from one
+// font that holds each of its letters that take ink, none the missing glyph nor a box, and some
+// with ink. A font's table of letters may name a glyph that draws nothing, and the toolkit may
+// take a mark from another font than its letter, which then stands beside it.
+bool DrawnWhole(const QList<QGlyphRun>& runs, const QString& letters) {
+  if (!AnyTakesInk(letters)) return true;
+  const QGlyphRun* drawn = nullptr;
+  for (const QGlyphRun& run : runs) {
+    if (run.glyphIndexes().isEmpty()) continue;
+    if (drawn) return false;
+    drawn = &run;
   }
-  return true;
+  if (!drawn) return false;
+  const QRawFont font = drawn->rawFont();
+  if (DrawsBoxes(font)) return false;
+  for (const char32_t letter : letters.toUcs4())
+    if (TakesInk(letter) && !font.supportsCharacter(letter)) return false;
+  bool ink = false;
+  for (const quint32 glyph : drawn->glyphIndexes()) {
+    if (glyph == 0) return false;
+    ink = ink || !font.boundingRect(glyph).isEmpty();
+  }
+  return ink;
 }
 
-bool Draws(const QFont& font, const QString& letters) {
-  if (!Holds(font, letters)) return false;
+// The font's own face, without the fonts the toolkit merges into it; none for the toolkit's
+// last resort.
+std::optional<QRawFont> FaceOf(const QFont& font) {
+  QRawFont face = QRawFont::fromFont(font);
+  if (!face.isValid() || DrawsBoxes(face)) return std::nullopt;
+  return face;
+}
+
+bool FaceHolds(const QFont& font, const QString& letters, bool every) {
+  const std::optional<QRawFont> face = FaceOf(font);
+  if (!face) return false;
+  for (const char32_t letter : letters.toUcs4()) {
+    if (!TakesInk(letter)) continue;
+    if (face->supportsCharacter(letter) != every) return !every;
+  }
+  return every;
+}
+
+// Whether the font draws the letters whole; `own`: in its own face.
+bool Draws(const QFont& font, const QString& letters, bool own) {
+  if (own && !FaceHolds(font, letters, true)) return false;
   QTextLayout layout(letters, font);
-  LayOut(layout);
-  return !HasNoGlyph(layout.glyphRuns());
+  LayOutOneLine(layout);
+  return DrawnWhole(layout.glyphRuns(), letters);
 }
 
 // The font in the size of another, given in pixels or in points.
@@ -83,10 +103,39 @@ QFont SizedAs(QFont font, const QFont& size) {
   return font;
 }
 
-// The fonts tried for a letter the font lacks, best first: the font upright, then in the
-// regular weight, where the toolkit merges fonts of those styles; then the application's font;
-// then each installed family alone, in the font's style and upright.
-std::vector<QFont> Candidates(const QFont& font) {
+// The installed families whose regular face holds each letter that takes ink, found once for
+// each whole letter: the fallback never lays out a family that cannot draw it, however many
+// families a machine has.
+QStringList FamiliesHolding(const QString& letters) {
+  // Kept for the program's life, never destroyed: a face released after the toolkit has ended
+  // would reach for its font library.
+  static std::mutex lock;
+  static auto* faces = new std::map<QString, QRawFont>;
+  static auto* holding = new std::map<QString, QStringList>;
+  const std::lock_guard<std::mutex> held(lock);
+  if (const auto found = holding->find(letters); found != holding->end()) return found->second;
+  if (faces->empty())
+    for (const QString& family : QFontDatabase::families()) {
+      QFont alone(family);
+      alone.setStyleStrategy(QFont::NoFontMerging);
+      faces->emplace(family, QRawFont::fromFont(alone));
+    }
+  QStringList families;
+  for (const QString& family : QFontDatabase::families()) {
+    const QRawFont& face = (*faces)[family];
+    bool holds = face.isValid();
+    for (const char32_t letter : letters.toUcs4())
+      holds = holds && (!TakesInk(letter) || face.supportsCharacter(letter));
+    if (holds) families << family;
+  }
+  return (*holding)[letters] = families;
+}
+
+// The fonts tried for a whole letter the font does not draw, best first: the font upright, then
+// in the regular weight, where the toolkit merges fonts of those styles; then the application's
+// font; then each installed family that holds the letters alone, in the font's style and
+// upright.
+std::vector<QFont> Candidates(const QFont& font, const QString& letters) {
   std::vector<QFont> fonts;
   const auto add = [&fonts](const QFont& f) {
     for (const QFont& known : fonts)
@@ -109,7 +158,7 @@ std::vector<QFont> Candidates(const QFont& font) {
   application.setItalic(font.italic());
   add(application);
   add(regular(application));
-  for (const QString& family : QFontDatabase::families()) {
+  for (const QString& family : FamiliesHolding(letters)) {
     QFont alone = font;
     alone.setFamilies({family});
     alone.setStyleStrategy(QFont::NoFontMerging);
@@ -127,14 +176,15 @@ std::function<bool(const std::string&)> undrawnLog;
 std::set<QString> namedTexts;
 
 // The fallback is decided for a font at one size, whatever size it is drawn in.
-QString KeyOf(const QFont& font, const QString& letters) {
+QString KeyOf(const QFont& font, const QString& letters, bool own) {
   QFont sized = font;
   sized.setPixelSize(12);
-  return sized.key() + QChar(0x1f) + letters;
+  return sized.key() + QChar(0x1f) + (own ? QChar(0x31) : QChar(0x30)) + letters;
 }
 
-std::optional<QFont> FallbackFor(const QFont& font, const QString& letters) {
-  const QString key = KeyOf(font, letters);
+// `own`: a font that draws the letters in its own face, not in one the toolkit merges into it.
+std::optional<QFont> FallbackFor(const QFont& font, const QString& letters, bool own) {
+  const QString key = KeyOf(font, letters, own);
   {
     const std::lock_guard<std::mutex> held(fallbackLock);
     if (const auto found = fallbacks.find(key); found != fallbacks.end()) {
@@ -143,8 +193,8 @@ std::optional<QFont> FallbackFor(const QFont& font, const QString& letters) {
     }
   }
   std::optional<QFont> chosen;
-  for (const QFont& candidate : Candidates(font))
-    if (Draws(candidate, letters)) {
+  for (const QFont& candidate : Candidates(font, letters))
+    if (Draws(candidate, letters, own)) {
       chosen = candidate;
       break;
     }
@@ -168,23 +218,47 @@ void NameUndrawn(const QString& text, const QString& letters) {
 
 // The formats that draw each letter of a laid-out text its font does not draw in another font;
 // the letters no installed font holds go to `undrawn`.
+// The formats that draw each whole letter of a laid-out text that its font does not draw in
+// another font; the letters no installed font holds go to `undrawn`. Where the font's own face
+// holds none of the text's letters (a face of symbols only), every letter goes to a font that
+// holds it in its own face, and the blanks with the letters beside them, so that the text takes
+// the height of the faces that draw it, not that of one that draws nothing of it.
 QList<QTextLayout::FormatRange> FormatsOf(const QTextLayout& layout, const QString& text, const QFont& font, QString& undrawn) {
   QList<QTextLayout::FormatRange> formats;
-  if (!HasNoGlyph(layout.glyphRuns()) && Holds(font, text)) return formats;
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  const std::optional<QRawFont> face = FaceOf(font);
+  if (runs.size() == 1 && face && runs.front().rawFont() == *face && DrawnWhole(runs, text)) return formats;
+  const bool own = !FaceHolds(font, text, false);
+  std::vector<std::pair<Cluster, std::optional<QTextCharFormat>>> clusters;
   for (const Cluster& c : Clusters(text)) {
+    clusters.push_back({c, std::nullopt});
     const QString letters = text.mid(c.from, c.length);
-    if (!HasNoGlyph(layout.glyphRuns(c.from, c.length)) && Holds(font, letters)) continue;
-    const std::optional<QFont> fallback = FallbackFor(font, letters);
+    const bool inks = AnyTakesInk(letters);
+    if (!inks || (!own && DrawnWhole(layout.glyphRuns(c.from, c.length), letters))) continue;
+    const std::optional<QFont> fallback = FallbackFor(font, letters, own);
     if (!fallback) {
-      if (!undrawn.contains(letters)) undrawn += letters;
+      if (!DrawnWhole(layout.glyphRuns(c.from, c.length), letters) && !undrawn.contains(letters)) undrawn += letters;
       continue;
     }
     QTextCharFormat format;
     format.setFont(*fallback, QTextCharFormat::FontPropertiesAll);
-    if (!formats.isEmpty() && formats.back().start + formats.back().length == c.from && formats.back().format == format)
+    clusters.back().second = format;
+  }
+  if (own) {
+    // Blanks take the font of the letter before them, or, leading, of the one after.
+    for (std::size_t k = 1; k < clusters.size(); ++k)
+      if (!clusters[k].second && !AnyTakesInk(text.mid(clusters[k].first.from, clusters[k].first.length)))
+        clusters[k].second = clusters[k - 1].second;
+    for (std::size_t k = clusters.size(); k-- > 1;)
+      if (!clusters[k - 1].second && !AnyTakesInk(text.mid(clusters[k - 1].first.from, clusters[k - 1].first.length)))
+        clusters[k - 1].second = clusters[k].second;
+  }
+  for (const auto& [c, format] : clusters) {
+    if (!format) continue;
+    if (!formats.isEmpty() && formats.back().start + formats.back().length == c.from && formats.back().format == *format)
       formats.back().length += c.length;
     else
-      formats.push_back({c.from, c.length, format});
+      formats.push_back({c.from, c.length, *format});
   }
   if (!undrawn.isEmpty()) NameUndrawn(text, undrawn);
   return formats;
@@ -192,18 +266,42 @@ QList<QTextLayout::FormatRange> FormatsOf(const QTextLayout& layout, const QStri
 
 }  // namespace
 
-FallbackText::FallbackText(const QString& text, const QFont& font, QPaintDevice* device) : layout_(text, font, device) {
-  LayOut(layout_);
+void LayOutOneLine(QTextLayout& layout) {
+  // A line of a table or a label reads left to right, whatever script begins it.
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+}
+
+bool TakesInk(char32_t letter) {
+  const QChar::Category category = QChar::category(letter);
+  return !QChar::isSpace(letter) && category != QChar::Other_Format && category != QChar::Other_Control;
+}
+
+FallbackText::FallbackText(const QString& text, const QFont& font, QPaintDevice* device)
+    : layout_(text, font, device), metrics_(font, device) {
+  LayOutOneLine(layout_);
   const QList<QTextLayout::FormatRange> formats = FormatsOf(layout_, text, font, undrawn_);
   if (formats.isEmpty()) return;
   layout_.clearLayout();
   layout_.setFormats(formats);
-  LayOut(layout_);
+  LayOutOneLine(layout_);
+  qsizetype covered = 0;
+  for (const QTextLayout::FormatRange& range : formats) covered += range.length;
+  drawnInOthers_ = covered == text.size();
 }
+
+double FallbackText::Ascent() const { return drawnInOthers_ ? layout_.lineAt(0).ascent() : metrics_.ascent(); }
+
+double FallbackText::Descent() const { return drawnInOthers_ ? layout_.lineAt(0).descent() : metrics_.descent(); }
 
 QList<QTextLayout::FormatRange> FallbackFormats(const QString& text, const QFont& font) {
   QTextLayout layout(text, font);
-  LayOut(layout);
+  LayOutOneLine(layout);
   QString undrawn;
   return FormatsOf(layout, text, font, undrawn);
 }

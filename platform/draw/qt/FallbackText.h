@@ -1,12 +1,16 @@
 #pragma once
-// A text laid out in one line with a fallback letter by letter. The toolkit merges fonts that
-// hold a letter its font lacks, but takes them in the font's style only, and none for a symbol
-// font: an italic name in Arabic would be drawn as nothing where the installed fonts have Arabic
-// upright only. Here each letter that is still not drawn goes to an installed font that holds
-// it, in the font's style where one does, else upright; the letters that no installed font holds
-// are named in the program's log, once for each text in a run of the program.
+// A text laid out in one line with a fallback whole letter by whole letter. The toolkit merges
+// fonts that hold a letter its font lacks, but takes them in the font's style only, none for a
+// symbol font, and a letter's marks from another font than the letter where its font lacks
+// them, so that an accent stands beside its letter: an italic name in Arabic would be drawn as
+// nothing where the installed fonts have Arabic upright only. Here each letter with its marks
+// that is not drawn whole in one font that really draws it (a font's table may name empty
+// glyphs) goes to an installed font that holds them all, in the font's style where one does,
+// else upright; the letters that no installed font holds are named in the program's log, once
+// for each text in a run of the program.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QList>
 #include <QString>
 #include <QTextLayout>
@@ -27,6 +31,10 @@ class FallbackText {
 
   // The advance of the whole text, trailing blanks included.
   double Width() const;
+  // The height above and below the base line: the font's, or, where the font's face draws none
+  // of the text, that of the faces that draw it.
+  double Ascent() const;
+  double Descent() const;
   // Draws the text left to right from the left end of its base line.
   void Draw(QPainter& painter, QPointF baselineLeft) const;
   // The letters no installed font holds, each once in the order of the text.
@@ -34,12 +42,20 @@ class FallbackText {
 
  private:
   QTextLayout layout_;
+  QFontMetricsF metrics_;
+  bool drawnInOthers_ = false;
   QString undrawn_;
 };
 
 // The same fallback for a text a widget shows: the fonts of its letters that the font does not
 // draw, as formats over the text (none when the font draws every letter).
 QList<QTextLayout::FormatRange> FallbackFormats(const QString& text, const QFont& font);
+
+// Lays the text out in one line, left to right whatever script begins it.
+void LayOutOneLine(QTextLayout& layout);
+// Whether a letter takes ink of its own: neither a blank, nor a control or format letter (a
+// joiner, a direction mark).
+bool TakesInk(char32_t letter);
 
 // The program's log for texts with letters no installed font holds: a log that takes a note
 // returns true; one that refuses it is asked again at the next drawing. Null for none.

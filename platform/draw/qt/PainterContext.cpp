@@ -181,21 +181,20 @@ void PainterContext::Output(const DrawCommand& c) {
 
 void PainterContext::DrawText(const DrawCommand& c) {
   const QFont font = ToQFont(c.font, std::abs(GetMapping().ScaleY()));
-  const QFontMetricsF m(font, painter_.device());
   const FallbackText text(platform::displayText(c.text), font, painter_.device());
   const double width = text.Width();
   double x = 0;
   if ((c.textAlign & kAlignHorizontalMask) == kAlignRight) x = -width;
   if ((c.textAlign & kAlignHorizontalMask) == kAlignCenter) x = -width / 2;
   double baseline = 0;  // the reference point's distance above the base line
-  if ((c.textAlign & kAlignVerticalMask) == kAlignTop) baseline = m.ascent();
-  if ((c.textAlign & kAlignVerticalMask) == kAlignBottom) baseline = -m.descent();
+  if ((c.textAlign & kAlignVerticalMask) == kAlignTop) baseline = text.Ascent();
+  if ((c.textAlign & kAlignVerticalMask) == kAlignBottom) baseline = -text.Descent();
   const Point at = LPtoDP(c.points[0]);
   painter_.save();
   painter_.translate(at.x, at.y);
   painter_.rotate(-c.font.escapement / 10.0);
   if (c.bkMode == kOpaque)
-    painter_.fillRect(QRectF(x, baseline - m.ascent(), width, m.height()), ToQColor(c.bkColor));
+    painter_.fillRect(QRectF(x, baseline - text.Ascent(), width, text.Ascent() + text.Descent()), ToQColor(c.bkColor));
   painter_.setPen(ToQColor(c.textColor));
   text.Draw(painter_, QPointF(x, baseline));
   painter_.restore();

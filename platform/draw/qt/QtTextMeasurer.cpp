@@ -25,9 +25,8 @@ QFont ToQFont(const LogFont& font, double pixelsPerUnit) {
 
 Size QtTextMeasurer::Extent(const LogFont& font, std::string_view text) const {
   const QFont f = ToQFont(font, 1.0);
-  const QFontMetricsF m(f);
   const FallbackText laidOut(platform::displayText(std::string(text)), f);
-  return {static_cast<int>(std::lround(laidOut.Width())), static_cast<int>(std::lround(m.height()))};
+  return {static_cast<int>(std::lround(laidOut.Width())), static_cast<int>(std::lround(laidOut.Ascent() + laidOut.Descent()))};
 }
 
 TextMetrics QtTextMeasurer::Metrics(const LogFont& font) const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include "testing/FileSizeLimit.h"
 #include "testing/ScopedEnvironment.h"
 #include "files/TemporaryFile.h"
+#include "testing/SystemText.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +41,7 @@ TEST(TemporaryFile, AFolderOrAWriteThatFailsSaysWhy) {
     return platform::TemporaryFile::create("pgtmp", file);
   }();
   EXPECT_FALSE(made);
-  EXPECT_EQ(made.reason(), "No such file or directory");
+  EXPECT_EQ(made.reason(), testfolder::systemText(ENOENT));
   EXPECT_FALSE(file);
 
   // A file-size limit stands for a full disk, and binds the superuser too.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QThread>
 #include <cstdlib>
+#include <cerrno>
 #include <limits>
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "testing/QtTestApp.h"
 #include "instance/SingleInstance.h"
 #include "testing/TempFolder.h"
+#include "testing/SystemText.h"
 
 namespace platform {
 namespace {
@@ -106,7 +108,7 @@ TEST_F(SingleInstanceTest, ALockFileThatCannotBeMadeSaysTheSystemsReason) {
   SingleInstance limited(QStringLiteral("testprog"), kCode);
   const platformtest::FileSizeLimit noBytes(0);
   EXPECT_EQ(limited.start(QString(), 100), SingleInstance::Start::LockFailed);
-  EXPECT_EQ(limited.failure().reason, QStringLiteral("the lock file cannot be made: File too large"));
+  EXPECT_EQ(limited.failure().reason, QStringLiteral("the lock file cannot be made: ") + QString::fromLocal8Bit(testfolder::systemText(EFBIG)));
 }
 
 // Without a private runtime folder the lock and the socket go to the user's own cache folder,

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <cerrno>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "testing/SaveDialogAnswers.h"
 #include "testing/SaveTraps.h"
 #include "testing/TempFolder.h"
+#include "testing/SystemText.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ TEST(PrinterOutput, PagesGoToAPdfThatReplacesTheChosenFileOnlyWhenWhole) {
   printer.setOutputFileName(qPath(folder / "missing" / "log.pdf"));
   const platform::Outcome unopened = platform::printPages(printer, pages);
   EXPECT_EQ(platform::printFailureText(printer, unopened), "Cannot print to " + (folder / "missing" / "log.pdf").string() +
-                                                               ": cannot create a temporary file beside it: No such file or directory");
+                                                               ": cannot create a temporary file beside it: " + testfolder::systemText(ENOENT));
 }
 
 // Without printers the program's own PDF dialog asks for the file, checked as every save's; the

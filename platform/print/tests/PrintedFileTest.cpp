@@ -2,6 +2,7 @@
 // names, only when whole; anything else leaves the earlier file and no temporary behind.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <iterator>
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "print/PrintedFile.h"
 #include "testing/TempFolder.h"
+#include "testing/SystemText.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ TEST(PrintedFile, AFileThatCannotBeMadeIsToldWithItsReason) {
   const platform::Outcome unmade = platform::printPdfFile((folder / "missing" / "log.pdf").string(), writing(kEarlier));
   EXPECT_FALSE(unmade);
   EXPECT_EQ(unmade.reason(), "cannot create a temporary file beside it: No such file or directory");
-  EXPECT_EQ(platform::printFileOpenReason((folder / "missing" / "log.pdf").string()), "No such file or directory");
+  EXPECT_EQ(platform::printFileOpenReason((folder / "missing" / "log.pdf").string()), testfolder::systemText(ENOENT));
   EXPECT_EQ(platform::printFileOpenReason((folder / "log.pdf").string()), "the print engine could not open the file");
   EXPECT_TRUE(fs::is_empty(folder));
 }

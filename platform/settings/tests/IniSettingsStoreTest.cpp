@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "settings/SettingsSnapshot.h"
 #include "settings/SettingsWriteMessage.h"
 #include "testing/TempFolder.h"
+#include "testing/SystemText.h"
 
 namespace platform {
 namespace {
@@ -134,11 +136,11 @@ TEST(IniSettingsStoreTest, AFileThatCannotBeReadSaysWhyAndIsLeftAlone) {
   struct Case {
     const char* what;
     void (*make)(const std::string& path);
-    const char* reason;
+    std::string reason;
     const char* syncReason;  // a folder is refused as a place to write before it is read
   };
   const Case cases[] = {
-      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "Is a directory",
+      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, testfolder::systemText(EISDIR),
        "gradwin.ini is a folder"},
       {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "not a regular file",
        "not a regular file"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QChar>
+#include <algorithm>
 #include <iterator>
 #include <random>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include "testing/GeneratedLabels.h"
 #include "text/TextLetters.h"
+#include "text/UnicodeMarks.h"
 
 namespace platform {
 namespace {
@@ -119,10 +122,63 @@ TEST(TextLetters, ColumnsCountTheCellsOfTheLetters) {
       {"Fl\xe4\x63he", 6, "Fl\xe4\x63h"},
       {"M\xfc\xe8\x8d\x89\xf6" "ab", 7, "M\xfc\xe8\x8d\x89\xf6"},
       {"ab\r\n", 2, "ab\r\n"},
+      // Vowel signs over and under their consonants take none, those beside them one; a cut
+      // keeps a consonant with its signs ("कुमार", "สัตว์").
+      {"\xe0\xa4\x95\xe0\xa5\x81\xe0\xa4\xae\xe0\xa4\xbe\xe0\xa4\xb0", 4, "\xe0\xa4\x95\xe0\xa5\x81\xe0\xa4\xae\xe0\xa4\xbe\xe0\xa4\xb0"},
+      {"abcd\xe0\xa4\xae\xe0\xa4\xbe\xe0\xa4\x82", 6, "abcd"},
+      {"\xe0\xb8\xaa\xe0\xb8\xb1\xe0\xb8\x95\xe0\xb8\xa7\xe0\xb9\x8c", 3, "\xe0\xb8\xaa\xe0\xb8\xb1\xe0\xb8\x95\xe0\xb8\xa7\xe0\xb9\x8c"},
+      // Marks of scripts beyond the first plane and enclosing marks take none as well.
+      {"\xf0\x91\x82\x83\xf0\x91\x82\xb3" "a\xe2\x83\x9d", 2, "\xf0\x91\x82\x83\xf0\x91\x82\xb3" "a\xe2\x83\x9d"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(textColumns(c.bytes), c.columns) << c.bytes;
     EXPECT_EQ(firstColumns(c.bytes, 5), c.firstFive) << c.bytes;
+  }
+}
+
+// Every non-spacing and enclosing mark of every script, as the toolkit's Unicode tables class
+// the letters of the version ours were taken from, takes no cell and stays with its letter;
+// every spacing mark stays with its letter too.
+TEST(TextLetters, EveryMarkOfEveryScriptStaysWithItsLetter) {
+  std::size_t marks = 0;
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    const QChar::UnicodeVersion added = QChar::unicodeVersion(c);
+    if (added == QChar::Unicode_Unassigned || added > QChar::Unicode_14_0) continue;
+    const QChar::Category category = QChar::category(c);
+    const bool nonSpacing = category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
+    ASSERT_EQ(isNonSpacingMark(c), nonSpacing) << std::hex << static_cast<unsigned>(c);
+    ASSERT_EQ(isSpacingMark(c), category == QChar::Mark_SpacingCombining) << std::hex << static_cast<unsigned>(c);
+    if (!nonSpacing && category != QChar::Mark_SpacingCombining) continue;
+    ++marks;
+    const std::string withMark = "a" + utf8Of(std::u32string(1, c));
+    if (nonSpacing) {
+      ASSERT_EQ(textColumns(withMark), 1u) << std::hex << static_cast<unsigned>(c);
+    }
+    ASSERT_EQ(wholeLetterStarts(withMark + "b"), (std::vector<std::size_t>{0, withMark.size(), withMark.size() + 1}));
+  }
+  EXPECT_GT(marks, 2000u);
+}
+
+// Names of every script, letters with marks among them, are split only between whole letters:
+// each cut of the cells keeps the letters' marks, and the cuts grow letter by letter.
+TEST(TextLetters, CutsKeepEachLetterWithItsMarks) {
+  std::mt19937 random(1361);
+  for (std::size_t c = 0; c < readertest::propertyCases(500); ++c) {
+    const std::string name = readertest::generatedName(random);
+    const std::vector<std::size_t> whole = wholeLetterStarts(name);
+    ASSERT_EQ(whole.back(), name.size());
+    for (std::size_t k = 0; k + 1 < whole.size(); ++k) {
+      const std::u32string letters = textLetters(name.substr(whole[k], whole[k + 1] - whole[k]));
+      EXPECT_FALSE(isCombiningLetter(letters.front()) || isSpacingMark(letters.front())) << name;
+      for (std::size_t m = 1; m < letters.size(); ++m)
+        EXPECT_TRUE(isCombiningLetter(letters[m]) || isSpacingMark(letters[m])) << name;
+    }
+    for (std::size_t columns = 0; columns <= textColumns(name); ++columns) {
+      const std::string cut = firstColumns(name, columns);
+      EXPECT_NE(std::find(whole.begin(), whole.end(), cut.size()), whole.end()) << name << " in " << columns;
+      EXPECT_LE(textColumns(cut), columns) << name;
+    }
+    EXPECT_EQ(firstColumns(name, textColumns(name)), name);
   }
 }
 

@@ -1,14 +1,15 @@
 #include "distord/core/DistanceMatrixFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "dialogs/FieldValidation.h"
 #include "distord/core/CalculationStop.h"
 #include "datafilewriter/LabelText.h"
 #include "datafilewriter/Printed.h"
@@ -75,16 +76,14 @@ bool nextField(std::string_view row, std::size_t& position, std::string_view& fi
   return true;
 }
 
-// A field reads as the number that begins it, in the C locale. A field that does not begin
-// with a number (a label read as a distance) and a number no distance can hold (infinite,
-// not a number) are refused.
+// A field is a distance only as a whole number in the C locale, blanks around it allowed: a
+// label, "0,54" or "1.2 m" is refused, never read as the number it begins with; so is a number
+// no distance can hold (infinite, not a number).
 bool parseDistance(std::string_view field, double& value) {
-  std::size_t start = field.find_first_not_of(" \f\v");
-  if (start == std::string_view::npos) return false;
-  if (field[start] == '+') ++start;
-  const auto [end, error] = std::from_chars(field.data() + start, field.data() + field.size(), value);
-  (void)end;
-  return error == std::errc() && std::isfinite(value);
+  const std::optional<double> number = platform::wholeNumber(std::string(field));
+  if (!number || !std::isfinite(*number)) return false;
+  value = *number;
+  return true;
 }
 
 int fieldCount(std::string_view row) {
@@ -137,9 +136,12 @@ DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines, platform::WorkProgre
     try {
       for (int j = 0; j < matrix.samples; ++j) {
         double value = 0.0;
-        if (!nextField(row, position, field) || !parseDistance(field, value))
+        if (!nextField(row, position, field) || !parseDistance(field, value)) {
+          const auto comma = platform::decimalCommaMessage(std::string(field));
           throw CalculationStop(
-              formatting::printed("Error reading distance matrix:\r\nCannot parse column %i on row %i!", j + 1, lineNumber));
+              formatting::printed("Error reading distance matrix:\r\nCannot parse column %i on row %i!", j + 1, lineNumber) +
+              (comma ? "\r\n" + *comma : std::string()));
+        }
         matrix.distances.push_back(value);
       }
     } catch (const std::bad_alloc&) {

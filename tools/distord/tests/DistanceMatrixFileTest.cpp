@@ -43,8 +43,10 @@ TEST(DistanceMatrixFile, ReadsNamesAndRowsWithEitherLineEnd) {
   }
 }
 
-TEST(DistanceMatrixFile, FieldsReadAsTheNumberTheyBeginWith) {
-  const distord::DistanceMatrix m = read("a\tb\tc\td\n0\t+2\t 1.5e1\t3abc\n1\t0\t0\t0\n1\t0\t0\t0\n1\t0\t0\t0\n");
+// A sign, blanks around a number and an exponent are the number's; text after it is refused
+// (below), never dropped.
+TEST(DistanceMatrixFile, FieldsReadAsWholeNumbers) {
+  const distord::DistanceMatrix m = read("a\tb\tc\td\n0\t+2\t 1.5e1 \t3\n1\t0\t0\t0\n1\t0\t0\t0\n1\t0\t0\t0\n");
   EXPECT_EQ(m.at(0, 0), 0.0f);
   EXPECT_EQ(m.at(0, 1), 2.0f);
   EXPECT_EQ(m.at(0, 2), 15.0f);
@@ -88,6 +90,12 @@ TEST(DistanceMatrixFile, ErrorsNameTheRowByLineNumberAndTheColumn) {
       // A label in place of a distance.
       {"a\tb\tc\td\nra\t0\t1\t1\n", "Error reading distance matrix:\r\nCannot parse column 1 on row 2!"},
       {"a\tb\tc\td\n0\tx\t1\t1\n", "Error reading distance matrix:\r\nCannot parse column 2 on row 2!"},
+      // A field is a distance only as a whole: never the number it begins with.
+      {"a\tb\tc\td\n0\t0,54\t1\t1\n",
+       "Error reading distance matrix:\r\nCannot parse column 2 on row 2!\r\nPlease use a decimal point: 0.54, not 0,54."},
+      {"a\tb\tc\td\n0\t1.2 m\t1\t1\n", "Error reading distance matrix:\r\nCannot parse column 2 on row 2!"},
+      {"a\tb\tc\td\n0\t2\t1\t3abc\n", "Error reading distance matrix:\r\nCannot parse column 4 on row 2!"},
+      {"a\tb\tc\td\n0\t2023-06-20\t1\t1\n", "Error reading distance matrix:\r\nCannot parse column 2 on row 2!"},
   };
   for (const Case& c : cases) EXPECT_EQ(readFailure(c.text), c.message) << c.text;
 }

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QDir>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "testing/SaveTraps.h"
 #include "testing/TempFolder.h"
 #include "common/tests/TestReader.h"
+#include "testing/SystemText.h"
 
 namespace {
 
@@ -107,7 +109,7 @@ TEST(MergeDialog, MergeTakesTheListOrderAndChecksTheThreshold) {
   EXPECT_EQ(dialog.model().files(), (std::vector<std::string>{"/no/b.dta", "/no/a.dta"}));
   EXPECT_EQ(dialog.model().minOccurrences(), 2);
   EXPECT_FALSE(dialog.model().request().checkNames);
-  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"File /no/b.dta\r\n is not accessible!\r\nNo such file or directory"});
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"File /no/b.dta\r\n is not accessible!\r\n" + testfolder::systemText(ENOENT)});
 }
 
 namespace {

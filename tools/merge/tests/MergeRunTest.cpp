@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +28,7 @@
 #include "testing/RecordingPrompt.h"
 #include "testing/TempFolder.h"
 #include "common/tests/TestReader.h"
+#include "testing/SystemText.h"
 
 namespace fs = std::filesystem;
 
@@ -502,8 +504,8 @@ TEST(MergeRun, AnOutputThatCannotBeMadeIsNamedWithTheReason) {
   const Outcome outcome = runTool({{file}}, "no-such-folder/merged.dta");
   EXPECT_FALSE(outcome.merged);
   EXPECT_EQ(outcome.prompt.texts(), std::vector<std::string>{"Cannot create specified output file!\r\n" + outcome.output +
-                                                             ": cannot create a temporary file beside it: "
-                                                             "No such file or directory"});
+                                                             ": cannot create a temporary file beside it: " +
+                                                             testfolder::systemText(ENOENT)});
 }
 
 TEST(MergeRun, CancelOfTheOutputPathEndsQuietly) {

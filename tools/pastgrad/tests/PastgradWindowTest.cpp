@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 
 #include <QApplication>
@@ -39,6 +40,7 @@
 #include "testing/ScopedEnvironment.h"
 #include "testing/GeneratedLabels.h"
 #include "testing/TempFolder.h"
+#include "testing/SystemText.h"
 
 namespace fs = std::filesystem;
 
@@ -162,11 +164,11 @@ TEST(PastgradWindow, OptionsThatCannotBeReadAreSaidAndOnlyChangesAreWritten) {
   struct Case {
     const char* what;
     void (*plant)(const fs::path& file);
-    const char* readReason;
+    std::string readReason;
     std::string writeReason;
   };
   const Case cases[] = {
-      {"a folder", [](const fs::path& file) { fs::create_directories(file); }, "Is a directory",
+      {"a folder", [](const fs::path& file) { fs::create_directories(file); }, testfolder::systemText(EISDIR),
        file.string() + " is a folder"},
       {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file",
        file.string() + " is a FIFO, not a regular file"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "project/tests/RecordingMessages.h"
 #include "testing/TempFolder.h"
 #include "testing/QtTestApp.h"
+#include "testing/SystemText.h"
 
 namespace gradplot {
 namespace {
@@ -199,7 +201,7 @@ TEST_F(GraphViewTest, AFailedPrintToPdfNamesTheFileAndTheReason) {
   const platform::Outcome unopened = PrintGraph(doc, printer);
   ASSERT_FALSE(unopened);
   EXPECT_EQ(platform::printFailureText(printer, unopened),
-            "Cannot print to " + nowhere.toStdString() + ": cannot create a temporary file beside it: No such file or directory");
+            "Cannot print to " + nowhere.toStdString() + ": cannot create a temporary file beside it: " + testfolder::systemText(ENOENT));
 
   const QString cut = folder.filePath("cut.pdf");
   printer.setOutputFileName(cut);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QString>
 #include <algorithm>
@@ -123,6 +124,15 @@ std::string AsWrittenOrNamed(const QString& read, const Name& name, const std::s
   return {};
 }
 
+// The Illustrator file writes a name's letters in the order they are seen: a name of one
+// right-to-left script reads back turned round.
+QString InTypedOrder(const QString& read, const Name& name) {
+  if (!name.letters.isRightToLeft()) return read;
+  QList<uint> letters = read.toUcs4();
+  std::reverse(letters.begin(), letters.end());
+  return QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData()), letters.size());
+}
+
 // The texts of an enhanced metafile's text records, each with its advances and the font it is
 // drawn in.
 struct EmfText {
@@ -219,13 +229,18 @@ bool InstalledFontHolds(char32_t letter) {
   return known[letter] = !Output(std::string("fc-list ':charset=") + code + "' family").empty();
 }
 
-// The letters of a text that no installed font holds: a PDF holds all others.
+// The letters of a text that no installed font holds, and the marks of such letters, which are
+// drawn with their letters or not at all: a PDF holds all others.
 QString Unheld(const QString& text) {
   QString unheld;
+  bool letterUnheld = false;
   for (const char32_t letter : text.toUcs4()) {
     const QChar::Category category = QChar::category(letter);
-    if (category == QChar::Other_Format || category == QChar::Mark_NonSpacing || QChar::isSpace(letter)) continue;
-    if (!InstalledFontHolds(letter)) unheld += QString::fromUcs4(&letter, 1);
+    if (category == QChar::Other_Format || QChar::isSpace(letter)) continue;
+    const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
+    const bool held = mark ? !letterUnheld && InstalledFontHolds(letter) : InstalledFontHolds(letter);
+    if (!mark) letterUnheld = !held;
+    if (!held && !unheld.contains(QString::fromUcs4(&letter, 1))) unheld += QString::fromUcs4(&letter, 1);
   }
   return unheld;
 }
@@ -260,6 +275,27 @@ int Ink(const QString& text, const draw::LogFont& font) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) != qRgb(255, 255, 255);
   return ink;
+}
+
+// One installed face of each kind the rule tells apart: by which of the names its own face
+// holds whole, letters and marks, and whether it is a face of symbols. A machine with hundreds of
+// faces of one kind (a family for each script) prints each kind once, however many it has.
+std::vector<graph::FontFace> FacesOfEveryKind(const std::vector<Name>& names) {
+  std::vector<graph::FontFace> faces;
+  std::set<std::vector<bool>> kinds;
+  for (const graph::FontFace& face : InstalledFontFaces()) {
+    QFont font(QString::fromStdString(face.name));
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QRawFont own = QRawFont::fromFont(font);
+    std::vector<bool> kind{std::any_of(face.scripts.begin(), face.scripts.end(), [](const graph::FontScript& s) { return s.charSet == 2; })};
+    for (const Name& n : names) {
+      bool holds = own.isValid();
+      for (const char32_t letter : n.letters.toUcs4()) holds = holds && (QChar::isSpace(letter) || own.supportsCharacter(letter));
+      kind.push_back(holds);
+    }
+    if (kinds.insert(kind).second) faces.push_back(face);
+  }
+  return faces;
 }
 
 class LabelLetters : public ::testing::Test {
@@ -298,6 +334,22 @@ class LabelLetters : public ::testing::Test {
     for (QString& line : pdf) line.remove(QLatin1Char(' '));
     return pdf;
   }
+  // What a PDF reader reads of the letters printed by the toolkit alone in the face where it
+  // holds them: the toolkit's PDF writer names no letter for some glyphs a face draws (a ligature
+  // of Arabic letters, a tone mark set lower, every glyph of a Nastaliq face), which no label of
+  // the program can read back either.
+  QString ToolkitReading(const QString& letters, const draw::LogFont& font) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(PathOf("toolkit.pdf")));
+    {
+      QPainter painter(&printer);
+      painter.setFont(draw::ToQFont(font, 4.0));
+      painter.drawText(QPointF(100, 400), letters);
+    }
+    const std::vector<QString> lines = ReadLines(Output("pdftotext '" + PathOf("toolkit.pdf") + "' -"));
+    return lines.empty() ? QString() : lines.front();
+  }
   std::string PathOf(const char* file) const { return (folder / file).string(); }
   std::string Read(const char* file) const {
     std::ifstream in(PathOf(file), std::ios::binary);
@@ -311,8 +363,9 @@ class LabelLetters : public ::testing::Test {
 // Names in every script, labels of a diagram: printed to PDF, pdftotext reads each one the
 // machine's fonts can draw as written; the enhanced metafile's text records hold each as
 // written, its advances summing to the name's measured width; the placeable metafile's records,
-// read in the code page of their font, and Ghostscript's reading of the Illustrator file hold
-// each letter as written or as "?", which the export's note names.
+// read in the code page of their font, and Ghostscript's reading of the Illustrator file (in the
+// order the letters are seen) hold each letter as written or as "?", which the export's note
+// names.
 TEST_F(LabelLetters, NamesInEveryScriptReadBackAsWrittenOrNamedFromEveryFormat) {
   if (std::system("command -v pdftotext gs > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext or Ghostscript is missing";
   std::mt19937 random(1203);
@@ -331,8 +384,11 @@ TEST_F(LabelLetters, NamesInEveryScriptReadBackAsWrittenOrNamedFromEveryFormat) 
     for (QString& line : pdf) line = Comparable(line, Unheld(line));
     for (const Name& n : names) {
       ++printed;
+      // A name none of whose letters an installed font holds leaves nothing to read.
       const QString expected = Comparable(n.letters, Unheld(n.letters));
-      EXPECT_NE(std::find(pdf.begin(), pdf.end(), expected), pdf.end()) << n.bytes << " in the PDF";
+      if (!expected.isEmpty()) {
+        EXPECT_NE(std::find(pdf.begin(), pdf.end(), expected), pdf.end()) << n.bytes << " in the PDF";
+      }
     }
 
     ASSERT_TRUE(graph::ExportMetafile(*doc, "G", PathOf("g.emf"), true, measurer).Messages().empty());
@@ -361,14 +417,15 @@ TEST_F(LabelLetters, NamesInEveryScriptReadBackAsWrittenOrNamedFromEveryFormat) 
                                                   std::string(AI_OPERATORS) + "' '" + PathOf("g.ai") + "'"));
     ASSERT_EQ(ai.size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
-      EXPECT_EQ(AsWrittenOrNamed(ai[i], names[i], aiNote), "") << names[i].bytes << " in the Illustrator file";
+      EXPECT_EQ(AsWrittenOrNamed(InTypedOrder(ai[i], names[i]), names[i], aiNote), "")
+          << names[i].bytes << " in the Illustrator file";
   }
   EXPECT_GT(printed, 0u);
 }
 
-// Names in every script, each in every face the font page offers, upright and italic, regular
-// and bold: a PDF print holds each letter some installed font holds, and the program's log names
-// every text with a letter none holds, with the letter.
+// Names in every script, each in a face of every kind the font page offers, upright and italic,
+// regular and bold: a PDF print holds each letter some installed font holds, and the program's
+// log names every text with a letter none holds, with the letter.
 TEST_F(LabelLetters, NamesInEveryScriptArePrintedInEveryFaceAndStyleOrNamedInTheLog) {
   if (std::system("command -v pdftotext fc-list > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext or fc-list is missing";
   std::vector<std::string> notes;
@@ -390,7 +447,7 @@ TEST_F(LabelLetters, NamesInEveryScriptArePrintedInEveryFaceAndStyleOrNamedInThe
                             "\xed\x92\x80\xeb\xb0\xad", "\xe1\x83\xa2\xe1\x83\xa7\xe1\x83\x94", "\xd5\xa1\xd5\xb6\xd5\xbf",
                             "Poa \xe1\x9a\xa0\xe1\x9a\xa2", "Zan \xf0\x91\xa8\x80"})
     names.push_back({other, QString::fromUtf8(other)});
-  for (const graph::FontFace& face : InstalledFontFaces())
+  for (const graph::FontFace& face : FacesOfEveryKind(names))
     for (int style = 0; style < 4; ++style) {
       SCOPED_TRACE(face.name + (style % 2 ? " italic" : "") + (style / 2 ? " bold" : ""));
       graph::ObjectAttributes attributes;
@@ -407,8 +464,14 @@ TEST_F(LabelLetters, NamesInEveryScriptArePrintedInEveryFaceAndStyleOrNamedInThe
         const QString unheld = Unheld(n.letters);
         const QString expected = Comparable(n.letters, unheld);
         const bool greek = std::any_of(n.letters.begin(), n.letters.end(), [](QChar c) { return c.script() == QChar::Script_Greek; });
-        const bool read = (symbols && greek) ||
-                          std::any_of(pdf.begin(), pdf.end(), [&](const QString& line) { return Comparable(line, unheld) == expected; });
+        const auto inPdf = [&](const QString& text) {
+          return std::any_of(pdf.begin(), pdf.end(), [&](const QString& line) { return Comparable(line, unheld) == text; });
+        };
+        const auto asTheToolkitPrintsIt = [&] {
+          const QString toolkit = Comparable(ToolkitReading(n.letters, attributes.font), unheld);
+          return toolkit.isEmpty() || inPdf(toolkit);
+        };
+        const bool read = (symbols && greek) || expected.isEmpty() || inPdf(expected) || asTheToolkitPrintsIt();
         EXPECT_TRUE(read) << n.bytes << " in the PDF";
         QString inBasicPlane;
         for (const char32_t letter : n.letters.toUcs4())

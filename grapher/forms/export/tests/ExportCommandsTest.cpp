@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -26,6 +27,7 @@
 #include "dialogs/MessageBox.h"
 #include "testing/QtTestApp.h"
 #include "testing/TempFolder.h"
+#include "testing/SystemText.h"
 
 namespace gradplot {
 namespace {
@@ -121,8 +123,8 @@ TEST_F(ExportCommands, ACancelledIllustratorExportSaysSoAndWritesNothing) {
 // place that cannot take the file.
 TEST_F(ExportCommands, AFileThatCannotBeWrittenIsToldWithTheFileAndTheReason) {
   // A full disk: no file may grow while the command writes.
-  const QString noSpace = "write error: File too large";
-  const QString noFolder = "cannot create a temporary file beside it: No such file or directory";
+  const QString noSpace = "write error: " + QString::fromLocal8Bit(testfolder::systemText(EFBIG));
+  const QString noFolder = "cannot create a temporary file beside it: " + QString::fromLocal8Bit(testfolder::systemText(ENOENT));
   int dpi = 100;
   const struct {
     const char* name;

@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "graph/export/ExportGeometry.h"
 #include "graph/export/ExportText.h"
 #include "graph/export/IllustratorFile.h"
 #include "graph/export/tests/ExampleDiagrams.h"
+#include "graph/objects/GrLabel.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 #include "testing/TempFolder.h"
+#include "text/TextLetters.h"
 
 namespace graph {
 namespace {
@@ -133,6 +141,78 @@ TEST_F(IllustratorFileTest, ABiplotAndAContourPlotMatchTheirStoredFiles) {
     if (std::getenv("GRADIX_UPDATE_GOLDEN")) std::filesystem::copy_file(path, golden, std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(Read(path), Read(golden)) << c.name;
   }
+}
+
+// The letters of the file's label strings: a code the file added read by its glyph name
+// (uniXXXX), any other byte as itself (ASCII here).
+std::vector<std::u32string> WrittenLetters(const std::string& file) {
+  std::map<unsigned char, char32_t> added;
+  const std::size_t vector = file.find("/udieresis/yacute/thorn/ydieresis\n");
+  const std::size_t end = file.find("TE\n", vector);
+  std::istringstream entries(file.substr(vector, end - vector));
+  for (std::string entry; entries >> entry;)
+    if (const std::size_t uni = entry.find("/uni"); uni != std::string::npos && std::isdigit(static_cast<unsigned char>(entry[0])))
+      added[static_cast<unsigned char>(std::stoi(entry.substr(0, uni)))] =
+          static_cast<char32_t>(std::stoul(entry.substr(uni + 4), nullptr, 16));
+  std::vector<std::u32string> texts;
+  for (std::size_t close = file.find(") Tx 1 0 Tk"); close != std::string::npos; close = file.find(") Tx 1 0 Tk", close + 1)) {
+    const std::size_t at = file.rfind("\n (", close);
+    std::u32string letters;
+    for (std::size_t i = at + 3; i < close; ++i) {
+      auto byte = static_cast<unsigned char>(file[i]);
+      if (byte == '\\' && std::isdigit(static_cast<unsigned char>(file[i + 1]))) {
+        byte = static_cast<unsigned char>(std::stoi(file.substr(i + 1, 3), nullptr, 8));
+        i += 3;
+      } else if (byte == '\\') {
+        byte = static_cast<unsigned char>(file[++i]);
+      }
+      letters += added.count(byte) ? added[byte] : static_cast<char32_t>(byte);
+    }
+    texts.push_back(letters);
+  }
+  return texts;
+}
+
+// Right-to-left names as the screen shows them in a line that runs left to right: the letters
+// in the order seen, Arabic letters joined (seen, lam-alef, meem: initial, final, isolated).
+// Where the vector has no code left, the joined forms written "?" are named by their letters.
+TEST_F(IllustratorFileTest, RightToLeftNamesAreWrittenInTheOrderSeenWithJoinedLetters) {
+  struct Case {
+    std::string name;
+    std::u32string seen;
+  };
+  const std::vector<Case> cases{
+      {"\xd7\xa2\xd7\x91\xd7\xa8" "ab", U"\u05E8\u05D1\u05E2ab"},
+      {"\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85", U"\uFEE1\uFEFC\uFEB3"},
+      {"ab \xd7\xa2\xd7\x91\xd7\xa8 cd", U"ab \u05E8\u05D1\u05E2 cd"},
+      {"Poa pratensis", U"Poa pratensis"},
+  };
+  auto diagram = testing::EmptyDiagram(doc, "Axis");
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    diagram->Root()->Add(std::make_unique<CGrLabel>(diagram.get(), Position(0.1f, 0.9f - 0.1f * static_cast<float>(i)),
+                                                    cases[i].name, -1, ObjectAttributes(), 0, 24, false));
+  doc.AppendDiagram(std::move(diagram));
+  const AiPage page = AiPageOf(2100, 2970);
+  LostLetters lost;
+  const std::vector<std::u32string> written =
+      WrittenLetters(BuildIllustratorFile(doc.Layout(), page, AiDrawingRect(page, doc.page), &lost));
+  ASSERT_GE(written.size(), cases.size());
+  for (const Case& c : cases)
+    EXPECT_NE(std::find(written.begin(), written.end(), c.seen), written.end()) << c.name;
+  EXPECT_TRUE(lost.Empty());
+
+  // 36 Cyrillic letters take every free code first.
+  std::string cyrillic;
+  for (char32_t letter = 0x0410; letter < 0x0410 + 36; ++letter) cyrillic += platform::utf8Of(std::u32string(1, letter));
+  GraphDoc full{graph::StubShell()};
+  full.page = doc.page;
+  auto crowded = testing::EmptyDiagram(full, "Axis");
+  for (const std::string& name : {cyrillic, cases[1].name})
+    crowded->Root()->Add(std::make_unique<CGrLabel>(crowded.get(), Position(0.1f, 0.5f), name, -1, ObjectAttributes(), 0, 24, false));
+  full.AppendDiagram(std::move(crowded));
+  BuildIllustratorFile(full.Layout(), page, AiDrawingRect(page, full.page), &lost);
+  EXPECT_EQ(lost.Note("F"), "1 text holds letters that the F cannot hold; they are written as \"?\": " + cases[1].name +
+                                " (\xd9\x85, \xd9\x84, \xd8\xa7, \xd8\xb3)");
 }
 
 TEST(ExportText, NamesContentsAndLogLines) {

@@ -180,14 +180,15 @@ std::array<double, 4> GhostscriptBox(const std::filesystem::path& ai, const std:
 }
 
 // Ghostscript finds the Illustrator picture on its A4 page, as large as the drawn part of the
-// PNG export at 72 DPI (a pixel a point), for a diagram with a note beyond the page's right
-// edge (as a legend may lie), which the pictures take in.
+// PNG export at 72 DPI (a pixel a point), for a diagram with a line beyond the page's right
+// edge (as a legend may lie), which the pictures take in. The line, not a text, ends the
+// picture there: Ghostscript draws texts in faces of its own, whose widths differ from the
+// installed fonts' by more than the length this test looks for.
 TEST_F(PictureExport, TheIllustratorPictureIsAsLargeAsTheOthersAndOnItsPage) {
   if (std::system("command -v gs > /dev/null 2>&1") != 0) GTEST_SKIP() << "Ghostscript is not installed";
   doc.AppendDiagram(testing::BiplotDiagram(doc));
   CDiagram& diagram = *doc.Diagrams().front();
-  diagram.Root()->Add(std::make_unique<CGrLabel>(&diagram, Position(1.05f, 0.5f), "Note", -1, ObjectAttributes(), 0, 24,
-                                                  false));
+  diagram.Root()->Add(std::make_unique<CGrLine>(&diagram, Position(0.9f, 0.5f), Position(1.2f, 0.5f), ObjectAttributes()));
   const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
   ASSERT_TRUE(geometry);
   ASSERT_TRUE(ExportPixelPicture(doc, "G", PathOf("b.png"), PixelFileFormat::kPng, 72, PixelSize(*geometry, 72),

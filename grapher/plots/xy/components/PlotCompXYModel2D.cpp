@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "graph/attributes/DiagrAttributes.h"
@@ -11,6 +12,7 @@
 #include "graph/services/ShellServices.h"
 #include "plots/xy/components/ResponseModel.h"
 #include "plots/xy/contents/PlotContentsXY.h"
+#include "plots/xy/items/LineLabel.h"
 #include "plots/xy/items/PlacedBoxes.h"
 #include "project/document/ProjectDoc.h"
 #include "project/numeric/VectorStats.h"
@@ -108,13 +110,15 @@ bool CPlotCompXYModel2D::CreateObjects(PlotContents& contents, CDiagrComposite& 
   const grapher::ProjectDoc* project = contents.Project();
   const bool legendWanted = project && project->GetInfo().settings.insertLegend && multiple;
   GraphDoc* document = Diagram() ? Diagram()->GetDocument() : nullptr;
-  // The labels of the curves drawn before, which this curve's label keeps clear of.
-  const std::vector<WorldRect> placed = PlacedBoxes(root, false);
+  // The symbols and labels drawn before, which this curve's label keeps clear of.
+  const std::vector<WorldRect> placed = PlacedBoxes(root, true);
+  std::vector<std::string> unplaced;
   const XYDrawing drawing{contents.GetScaling(),       contents.GetEnclosingRectangle(false, false), Diagram(),
                           &contents.DefaultAttributes(), document ? &document->IdsMap() : nullptr,
-                          legendWanted ? &contents.legend : nullptr, &placed};
+                          legendWanted ? &contents.legend : nullptr, &placed, &unplaced};
   auto composite = std::make_unique<CDiagrComposite>(name, 0x600);
   curve_.CreateObjects(drawing, *composite, &verticalTitle, multiple, itemKind, responseVariable);
+  LogUnplacedLabels(Host().ProjectLog(), unplaced);
   root.Add(std::move(composite));
   return true;
 }

@@ -1,5 +1,6 @@
 #include "plots/xy/components/PlotCompXYModel3D.h"
 
+#include <string>
 #include <vector>
 
 #include "graph/attributes/DiagrAttributes.h"
@@ -10,6 +11,7 @@
 #include "plots/xy/components/ResponseModel.h"
 #include "plots/xy/components/XYSymbolDrawing.h"
 #include "plots/xy/contents/PlotContentsXY.h"
+#include "plots/xy/items/LineLabel.h"
 #include "plots/xy/items/PlacedBoxes.h"
 #include "plots/xy/surfaces/AttributeSymbolSizes.h"
 #include "plots/xy/surfaces/DiagramSurface.h"
@@ -100,14 +102,17 @@ bool CPlotCompXYModel3D::CreateObjects(PlotContents& contents, CDiagrComposite& 
     GraphDoc* document = Diagram() ? Diagram()->GetDocument() : nullptr;
     // The contour labels keep clear of the data points' symbols and labels drawn before them.
     const std::vector<WorldRect> placed = PlacedBoxes(root, true);
+    std::vector<std::string> unplaced;
     const XYDrawing drawing{contents.GetScaling(),
                             contents.GetEnclosingRectangle(false, false),
                             Diagram(),
                             &contents.DefaultAttributes(),
                             document ? &document->IdsMap() : nullptr,
                             nullptr,
-                            &placed};
+                            &placed,
+                            &unplaced};
     if (!surface_->CreateComposite(drawing, *composite, itemKind)) return false;
+    LogUnplacedLabels(Host().ProjectLog(), unplaced);
   }
   root.Add(std::move(composite));
   return true;

@@ -18,6 +18,7 @@
 #include "plots/xy/items/SeriesLine.h"
 #include "project/document/ProjectDoc.h"
 #include "project/numeric/AxisRange.h"
+#include "project/numeric/FormatText.h"
 #include "project/numeric/VectorStats.h"
 #include "project/ProjectLog.h"
 #include "project/prompts/EditFloatDlg.h"
@@ -203,8 +204,17 @@ bool CPlotContentsXY::SetupWorldTransform() {
     extent->xmin = std::min(extent->xmin, e.xmin), extent->xmax = std::max(extent->xmax, e.xmax);
     extent->ymin = std::min(extent->ymin, e.ymin), extent->ymax = std::max(extent->ymax, e.ymax);
   }
-  if (extent) extent = WidenFlatExtent(*extent, keepAspectRatio);
   if (!extent) return false;
+  const XYExtent found = *extent;
+  extent = WidenFlatExtent(found, keepAspectRatio);
+  if (!extent) {
+    // Constant values on both axes (a column of one value against another) give no frame.
+    Host().ShowMessage(grapher::Format("Cannot create the XY(Z) diagram:\r\nAll its points lie at one place "
+                                       "(horizontal value %g, vertical value %g): the values of at least one axis "
+                                       "must differ.",
+                                       found.xmin, found.ymin));
+    return false;
+  }
 
   // Each shown title stands beyond its axis's tick labels, in room of its own.
   WorldRect target = plotArea;
@@ -279,11 +289,16 @@ bool CPlotContentsXY::CreateComposite(CDiagrComposite*& root) {
   CreateAxes(*composite);
   recolourResponses = ShouldRecolour();
   int made = 0;
-  for (const auto& c : Components()) {
-    if (!c->CreateObjects(*this, *composite)) continue;
-    ++made;
-    if (const PlotComponentXY* xy = AsXY(c); xy && recolourResponses) Recolour(*xy, *composite);
-  }
+  // Every response's data points first, so that the labels of the curves and contours keep
+  // clear of all of them.
+  for (const bool symbols : {true, false})
+    for (const auto& c : Components()) {
+      const PlotComponentXY* xy = AsXY(c);
+      if ((xy && xy->GetRole() == PlotComponentXY::Role::Symbols) != symbols) continue;
+      if (!c->CreateObjects(*this, *composite)) continue;
+      ++made;
+      if (xy && recolourResponses) Recolour(*xy, *composite);
+    }
   if (made == 0) {
     Host().ShowMessage(kNoActiveComponent);
     return false;

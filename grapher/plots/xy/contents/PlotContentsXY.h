@@ -28,6 +28,7 @@ class CPlotContentsXY : public PlotContents {
   bool Create() override;
   // Builds, sets up and adds the components of response i; false when none was added.
   bool CreateResponseComponents(grapher::ProjectDoc& project, bool surface, int response);
+  // False, with its reason shown, when every point lies at one place: neither axis has a range.
   bool SetupWorldTransform() override;
   bool CreateComposite(CDiagrComposite*& root) override;
   // The base's stored fields and the two flags of this construction.

@@ -128,11 +128,17 @@ std::vector<ContourLabelSpot> ContourLabelSpots(const std::vector<Position>& p, 
   const std::optional<ContourLabelSpot> first = FindContourLabelSpot(p, labelSize, extrapolated, plot);
   if (!first) return spots;
   spots.push_back(*first);
-  if (!IsOpen(p)) return spots;
   const bool steep = IsSteep(p);
   const WorldRect inner = InnerPlot(plot, labelSize);
-  if (StrictlyInside(inner, p[0]) && !(first->at == p[0])) spots.push_back(AtFirst(p, steep));
-  if (StrictlyInside(inner, p.back()) && !(first->at == p.back())) spots.push_back(AtLast(p, steep));
+  const bool open = IsOpen(p);
+  if (open && StrictlyInside(inner, p[0]) && !(first->at == p[0])) spots.push_back(AtFirst(p, steep));
+  if (open && StrictlyInside(inner, p.back()) && !(first->at == p.back())) spots.push_back(AtLast(p, steep));
+  const std::size_t last = p.size() - 2;
+  const std::size_t b = last / 2;
+  for (std::size_t d = 0; d <= last - b; ++d) {
+    if (d <= b) spots.push_back(OnPiece(p, b - d, steep));
+    if (d > 0) spots.push_back(OnPiece(p, b + d, steep));
+  }
   return spots;
 }
 

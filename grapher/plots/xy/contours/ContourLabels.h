@@ -6,18 +6,11 @@
 
 #include "graph/geometry/Position.h"
 #include "graph/geometry/WorldRect.h"
+#include "plots/xy/items/LineLabel.h"
 
 namespace graph::plots {
 
-// Text-alignment codes of the labels.
-inline constexpr unsigned kAlignLeft = 0, kAlignRight = 2, kAlignCentre = 6;
-inline constexpr unsigned kAlignTop = 0, kAlignBottom = 8, kAlignBaseline = 24;
-
-struct ContourLabelSpot {
-  Position at;
-  unsigned horizontal = kAlignLeft;
-  unsigned vertical = kAlignBaseline;
-};
+using ContourLabelSpot = LineLabelSpot;
 
 // The points are in world units; labelSize is the label's font size. A line cut open at the
 // grid's border (extrapolated parts not drawn) takes its label at an end well inside the plot;
@@ -26,8 +19,9 @@ struct ContourLabelSpot {
 std::optional<ContourLabelSpot> FindContourLabelSpot(const std::vector<Position>& points, float labelSize,
                                                      bool extrapolated, const WorldRect& plot);
 
-// The spot above first, then the open line's other ends well inside the plot, for a label that
-// would cover another there or hide all of a short line. Empty for fewer than two points.
+// The spot above first, then the open line's other ends well inside the plot, then every piece
+// of the line from the middle outwards, for a label that would cover another there or hide all
+// of a short line. Empty for fewer than two points.
 std::vector<ContourLabelSpot> ContourLabelSpots(const std::vector<Position>& points, float labelSize,
                                                 bool extrapolated, const WorldRect& plot);
 

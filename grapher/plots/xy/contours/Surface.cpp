@@ -15,6 +15,7 @@
 #include "plots/xy/contours/ContourLabels.h"
 #include "plots/xy/contours/ContourTracer.h"
 #include "plots/xy/items/LabelGap.h"
+#include "plots/xy/items/LineLabel.h"
 #include "project/archive/FloatField.h"
 
 namespace graph::plots {
@@ -47,40 +48,10 @@ void AddSplit(Isoline& isoline, const std::vector<Position>& points, const Enclo
   }
 }
 
-// A contour's label at a spot, naming the line; numbered when ids are given, else a probe.
-std::unique_ptr<CGrLabel> SpotLabel(const ContourLabelSpot& spot, const std::string& text,
-                                    const ObjectAttributes& labelAttr, ObjectIdSource* ids = nullptr, int lineId = -1) {
-  return std::make_unique<CGrLabel>(ids, spot.at, text, lineId, labelAttr, spot.horizontal, spot.vertical, false);
-}
-
-// A segment's label spot and the pieces of its line beside the label: the first of its spots
-// where the label covers no label placed before (whose box it then joins) and leaves every piece
-// of the line beside it visible, at least half the label's height long; none, and the line whole,
-// when no spot does.
-struct LabelledLine {
-  std::optional<ContourLabelSpot> spot;
-  LinePieces pieces;
-};
-
-LabelledLine PlaceLabel(const std::vector<Position>& world, const ObjectAttributes& labelAttr, const std::string& text,
-                        const WorldRect& plot, bool extrapolated, std::vector<WorldRect>& placed) {
-  for (const ContourLabelSpot& spot : ContourLabelSpots(world, labelAttr.fontSize, extrapolated, plot)) {
-    const std::unique_ptr<CGrLabel> probe = SpotLabel(spot, text, labelAttr);
-    const WorldRect box = probe->GetBoundingRect();
-    if (std::any_of(placed.begin(), placed.end(), [&box](const WorldRect& other) { return box.Overlaps(other); }))
-      continue;
-    LinePieces pieces = LinePiecesBesideLabel(world, *probe);
-    if (!LineStaysVisible(pieces, 0.5f * labelAttr.fontSize)) continue;
-    placed.push_back(box);
-    return {spot, std::move(pieces)};
-  }
-  return {std::nullopt, {world}};
-}
-
 // The lines of one list and their labels, as two composites added to the level's when they
 // have children. A labelled line leaves a gap under its label, and the label names the line's
-// first piece.
-void AddLines(const Isoline::Segments& segments, const XYDrawing& drawing, const ObjectAttributes& lineAttr,
+// first piece. True when some line took a label.
+bool AddLines(const Isoline::Segments& segments, const XYDrawing& drawing, const ObjectAttributes& lineAttr,
               const ObjectAttributes& labelAttr, const std::string& text, const WorldRect& plot, bool extrapolated,
               const char* linesName, const char* labelsName, std::vector<WorldRect>& placed, CDiagrComposite& level) {
   auto lines = std::make_unique<CDiagrComposite>(linesName, 0);
@@ -89,17 +60,24 @@ void AddLines(const Isoline::Segments& segments, const XYDrawing& drawing, const
     std::vector<Position> world;
     world.reserve(segment->Points().size());
     for (const Position& p : segment->Points()) world.push_back(drawing.dataToWorld.Transform(p));
-    const LabelledLine labelled = PlaceLabel(world, labelAttr, text, plot, extrapolated, placed);
+    std::vector<LabelCandidate> candidates;
+    for (const ContourLabelSpot& spot : ContourLabelSpots(world, labelAttr.fontSize, extrapolated, plot))
+      candidates.push_back({0, spot});
+    const std::optional<PlacedLineLabel> label = PlaceLineLabel({world}, candidates, text, labelAttr, plot, placed);
     int lineId = -1;
-    for (const std::vector<Position>& piece : labelled.pieces) {
+    for (const std::vector<Position>& piece : label ? label->pieces : LinePieces{world}) {
       auto line = std::make_unique<CGrPolyLine>(drawing.ids, piece, lineAttr);
       if (lineId == -1) lineId = line->GetId();
       lines->Add(std::move(line));
     }
-    if (labelled.spot) labels->Add(SpotLabel(*labelled.spot, text, labelAttr, drawing.ids, lineId));
+    if (label)
+      labels->Add(std::make_unique<CGrLabel>(drawing.ids, label->spot.at, text, lineId, labelAttr,
+                                             label->spot.horizontal, label->spot.vertical, false));
   }
+  const bool labelled = labels->GetCount() > 0;
   for (auto* part : {&lines, &labels})
     if ((*part)->GetCount() > 0) level.Add(std::move(*part));
+  return labelled;
 }
 
 }  // namespace
@@ -157,10 +135,14 @@ bool ContourSurface::CreateComposite(const XYDrawing& drawing, CDiagrComposite& 
   for (std::size_t k = 0; k < isolines_.size(); ++k) {
     const std::string text = datafile::readBackText(levels_[k], 0);
     auto level = std::make_unique<CDiagrComposite>("Contour level " + text, 0);
-    AddLines(isolines_[k]->Interpolated(), drawing, attributes.contours[kind], attributes.itemLabels[kind], text, plot,
-             extrapolated_, "Interpolated lines", "Interpolated line labels", placed, *level);
-    AddLines(isolines_[k]->Extrapolated(), drawing, attributes.extrapolatedContours[kind], attributes.itemLabels[kind],
-             text, plot, extrapolated_, "Extrapolated lines", "Extrapolated line labels", placed, *level);
+    const bool inside =
+        AddLines(isolines_[k]->Interpolated(), drawing, attributes.contours[kind], attributes.itemLabels[kind], text,
+                 plot, extrapolated_, "Interpolated lines", "Interpolated line labels", placed, *level);
+    const bool outside =
+        AddLines(isolines_[k]->Extrapolated(), drawing, attributes.extrapolatedContours[kind],
+                 attributes.itemLabels[kind], text, plot, extrapolated_, "Extrapolated lines",
+                 "Extrapolated line labels", placed, *level);
+    if (!inside && !outside && drawing.unplacedLabels) drawing.unplacedLabels->push_back("contour level " + text);
     if (level->GetCount() > 0) target.Add(std::move(level));
   }
   return true;

@@ -37,9 +37,10 @@ class ContourSurface {
   bool Create(const SurfaceGrid& grid, const std::vector<double>& levels, const std::vector<float>& values,
               const FlattenInfo& smoothing, float smallestIsleArea, bool extrapolated,
               const EnclosingHull* hull);
-  // One composite per level that has lines, each with its lines and value labels; labels keep
-  // off the edges of the grid's range (the drawing's plot rectangle is not used). A level's
-  // label has the digits it needs to read back, in any units.
+  // One composite per level that has lines, each with its lines and value labels; labels stand
+  // inside the grid's range (the drawing's plot rectangle is not used) and clear of the drawing's
+  // placed boxes, searched for along each line; a level left without any label is named in the
+  // drawing's unplaced labels. A level's label has the digits it needs to read back, in any units.
   bool CreateComposite(const XYDrawing& drawing, CDiagrComposite& target, int itemKind) const;
 
   // Loading refuses counts larger than the bytes left could hold.

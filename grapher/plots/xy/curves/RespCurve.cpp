@@ -10,8 +10,8 @@
 #include "graph/objects/GrLabel.h"
 #include "graph/objects/GrPolyLine.h"
 #include "graph/parts/DiagrComposite.h"
-#include "plots/xy/contours/ContourLabels.h"
 #include "plots/xy/items/LabelGap.h"
+#include "plots/xy/items/LineLabel.h"
 
 namespace graph::plots {
 
@@ -31,33 +31,15 @@ void IoValues(Archive& ar, std::vector<float>& values) {
   values = std::move(loaded);
 }
 
-// Where a curve's label goes: the visible points from the highest down (the earlier of equal
-// heights first), the first at which the label stands whole inside the plot and covers no label
-// placed before; else the first where it covers none; else the highest. Flat curves that share
-// their highest point so get their labels apart, and a curve that peaks at the plot's edge is
-// labelled clear of the frame.
-std::size_t LabelAnchor(const std::vector<Position>& world, const std::vector<bool>& visible, CGrLabel& label,
-                        const std::vector<WorldRect>* placed, const WorldRect& plot) {
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < world.size(); ++i)
-    if (visible[i]) order.push_back(i);
-  std::stable_sort(order.begin(), order.end(), [&world](std::size_t a, std::size_t b) { return world[a].y > world[b].y; });
-  const auto boxAt = [&](std::size_t i) {
-    label.position = world[i];
-    return label.GetBoundingRect();
-  };
-  const auto clear = [placed](const WorldRect& box) {
-    return !placed ||
-           std::none_of(placed->begin(), placed->end(), [&box](const WorldRect& other) { return box.Overlaps(other); });
-  };
-  const auto inside = [&plot](const WorldRect& box) {
-    return plot.left <= box.left && box.right <= plot.right && plot.bottom <= box.bottom && box.top <= plot.top;
-  };
-  for (std::size_t i : order)
-    if (const WorldRect box = boxAt(i); inside(box) && clear(box)) return i;
-  for (std::size_t i : order)
-    if (clear(boxAt(i))) return i;
-  return order.front();
+// A curve's label is offered at its visible points from the highest down (the earlier of equal
+// heights first), centred over the point, on the run the point lies on.
+std::vector<LabelCandidate> CurveLabelCandidates(const std::vector<std::vector<Position>>& runs) {
+  std::vector<LabelCandidate> candidates;
+  for (std::size_t r = 0; r < runs.size(); ++r)
+    for (const Position& p : runs[r]) candidates.push_back({r, {p, kAlignCentre, kAlignBaseline}});
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const LabelCandidate& a, const LabelCandidate& b) { return a.spot.at.y > b.spot.at.y; });
+  return candidates;
 }
 
 }  // namespace
@@ -124,47 +106,43 @@ bool RespCurve::CreateObjects(const XYDrawing& drawing, CDiagrComposite& parent,
     world[i] = drawing.dataToWorld.Transform(Position(xs[i], ys[i]));
     visible[i] = InBand(ys[i]) && drawing.plot.Contains(world[i]);
   }
-  std::size_t i = 0;
-  while (i < n && !visible[i]) ++i;
-  if (i == n) return false;
+  // The visible runs; a run of one point is no line.
+  std::vector<std::vector<Position>> runs;
+  for (std::size_t i = 0; i < n;) {
+    std::vector<Position> run;
+    for (; i < n && visible[i]; ++i) run.push_back(world[i]);
+    if (run.size() >= 2) runs.push_back(std::move(run));
+    while (i < n && !visible[i]) ++i;
+  }
+  if (runs.empty()) return false;
 
   // With several responses each curve is labelled at a spot of its own, where it leaves a gap.
   const ObjectAttributes& labelAttr = attributes.itemLabels[kCurveResponseKind];
-  std::optional<CGrLabel> label;
-  std::size_t anchor = n;
+  std::optional<PlacedLineLabel> label;
   if (title && multipleResponses) {
-    label.emplace(nullptr, Position(), *title, -1, labelAttr, kAlignCentre, kAlignBaseline, false);
-    anchor = LabelAnchor(world, visible, *label, drawing.placedLabels, drawing.plot);
-    label->position = world[anchor];
+    std::vector<WorldRect> placed = drawing.placedLabels ? *drawing.placedLabels : std::vector<WorldRect>();
+    label = PlaceLineLabel(runs, CurveLabelCandidates(runs), *title, labelAttr, drawing.plot, placed);
+    if (!label && drawing.unplacedLabels) drawing.unplacedLabels->push_back(*title);
   }
-  int labelledLine = -1;  // the first piece of the polyline through the label's spot
-  while (i < n) {
-    std::vector<Position> run;
-    const std::size_t start = i;
-    for (; i < n && visible[i]; ++i) run.push_back(world[i]);
-    const bool labelled = start <= anchor && anchor < i;
-    if (run.size() >= 2) {
-      LinePieces pieces = labelled ? LinePiecesBesideLabel(run, *label) : LinePieces{run};
-      if (pieces.empty()) pieces = {run};  // a run shorter than its label stays, under it
-      for (const std::vector<Position>& piece : pieces) {
-        auto line = std::make_unique<CGrPolyLine>(drawing.ids, piece, lineAttr);
-        const int id = line->GetId();
-        curve->Add(std::move(line));
-        if (labelled && labelledLine == -1) labelledLine = id;
-        if (responseId != -1 && drawing.idsMap) drawing.idsMap->Add(responseId, id);
-      }
-      if (drawing.legend && title) {
-        drawing.legend->SelectSection("Response Curves");
-        drawing.legend->AddLineItem(responseId, lineAttr, *title);
-        drawing.legend->ResetCurrentSection();
-      }
+  int labelledLine = -1;  // the first piece of the polyline the label names
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const bool labelled = label && label->line == r;
+    for (const std::vector<Position>& piece : labelled ? label->pieces : LinePieces{runs[r]}) {
+      auto line = std::make_unique<CGrPolyLine>(drawing.ids, piece, lineAttr);
+      const int id = line->GetId();
+      curve->Add(std::move(line));
+      if (labelled && labelledLine == -1) labelledLine = id;
+      if (responseId != -1 && drawing.idsMap) drawing.idsMap->Add(responseId, id);
     }
-    while (i < n && !visible[i]) ++i;
+    if (drawing.legend && title) {
+      drawing.legend->SelectSection("Response Curves");
+      drawing.legend->AddLineItem(responseId, lineAttr, *title);
+      drawing.legend->ResetCurrentSection();
+    }
   }
-  if (curve->GetCount() == 0) return false;
   if (label) {
-    auto made = std::make_unique<CGrLabel>(drawing.ids, label->position, *title, labelledLine, labelAttr, kAlignCentre,
-                                           kAlignBaseline, false);
+    auto made = std::make_unique<CGrLabel>(drawing.ids, label->spot.at, *title, labelledLine, labelAttr,
+                                           label->spot.horizontal, label->spot.vertical, false);
     if (responseId != -1 && drawing.idsMap) drawing.idsMap->Add(responseId, made->GetId());
     curve->Add(std::move(made));
   }

@@ -27,11 +27,11 @@ class RespCurve {
   // where it crosses the range's ends.
   bool GetPoints(std::vector<float>& x, std::vector<float>& y) const;
   // Adds a composite "<title> model" holding the visible runs and, when several responses share
-  // the diagram, the title as the curve's label at its highest visible point where the label
-  // covers none of the drawing's placed labels (at the highest when it would everywhere), the
-  // curve leaving a gap under it. False,
-  // adding nothing, when no run has two points. responseId -1: the runs are not entered in the
-  // ids map.
+  // the diagram, the title as the curve's label at its highest visible point where it has room
+  // (PlaceLineLabel: inside the plot, clear of the drawing's placed boxes, the curve leaving a
+  // gap under it), else at the next highest; a title that finds no room is left out and named in
+  // the drawing's unplaced labels. False, adding nothing, when no run has two points.
+  // responseId -1: the runs are not entered in the ids map.
   bool CreateObjects(const XYDrawing& drawing, CDiagrComposite& parent, const std::string* title,
                      bool multipleResponses, int itemKind, int responseId) const;
   // The band is not stored: a curve read from a file draws unclipped. Loading refuses a curve

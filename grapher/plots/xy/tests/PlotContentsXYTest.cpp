@@ -97,8 +97,13 @@ TEST_F(PlotContentsXYTest, AFlatHorizontalExtentIsWidenedAroundItsValue) {
     EXPECT_FLOAT_EQ(xy.worldXMin, value / 2);  // half the value on either side
     EXPECT_FLOAT_EQ(xy.worldXMax, value * 1.5f);
   }
-  Add(PlotComponentXY::Role::Symbols, {3, 3}, {4, 4});
+  // Flat both ways: refused, saying why.
+  StubShell().messages.clear();
+  Add(PlotComponentXY::Role::Symbols, {2023, 2023}, {4, 4});
   EXPECT_FALSE(contents.SetupWorldTransform());
+  ASSERT_EQ(StubShell().messages.size(), 1u);
+  EXPECT_EQ(StubShell().messages[0], "Cannot create the XY(Z) diagram:\r\nAll its points lie at one place (horizontal "
+                                     "value 2023, vertical value 4): the values of at least one axis must differ.");
 }
 
 TEST_F(PlotContentsXYTest, BankingAsksForTheRatioAndACancelKeepsTheDefaultAspect) {

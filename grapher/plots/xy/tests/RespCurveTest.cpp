@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "graph/attributes/DiagrAttributes.h"
@@ -68,16 +70,20 @@ TEST_F(RespCurveTest, ASingleVisiblePointDrawsNothing) {
 TEST_F(RespCurveTest, WithSeveralResponsesTheCurveIsLabelledAtItsHighestVisiblePoint) {
   RespCurve curve;
   // The highest point (1.5) is outside the plot; of the visible ones 0.9 comes first, on the
-  // second run.
+  // second run, but starts it: a label there would hide where the run begins, so the label takes
+  // the next point as high, and the run leaves a gap under it.
   curve.SetData({0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, {0.1f, 0.3f, 1.5f, 0.9f, 0.9f, 0.2f}, false, 0, 1, {}, {});
   ASSERT_TRUE(curve.CreateObjects(Drawing(nullptr), parent, &title, true, 0, -1));
   const auto* composite = parent.Children()[0]->GetComposite();
-  ASSERT_EQ(composite->GetCount(), 3);
-  const auto* label = dynamic_cast<const CGrLabel*>(composite->Children()[2]);
+  ASSERT_EQ(composite->GetCount(), 4);
+  const auto* label = dynamic_cast<const CGrLabel*>(composite->Children()[3]);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->Label().GetText(), "Carex");
-  EXPECT_EQ(label->position, Position(0.6f, 0.9f));
+  EXPECT_EQ(label->position, Position(0.8f, 0.9f));
   EXPECT_EQ(label->GetLabelledObject(), composite->Children()[1]);
+  const auto* start = dynamic_cast<const CGrPolyLine*>(composite->Children()[1]);
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->Points().front(), Position(0.6f, 0.9f));
   EXPECT_EQ(idsMap.GetCount(), 0);  // no response identifier
 }
 
@@ -235,6 +241,59 @@ TEST_F(RespCurveTest, StoredCurvesDrawUnclippedAndDamagedOnesAreRefused) {
   grapher::Archive bad(unequal);
   RespCurve refused;
   EXPECT_THROW(refused.Serialize(bad), grapher::ArchiveError);
+}
+
+// A falling curve among the symbols and labels of samples drawn at random over it: its label
+// stands inside the plot over none of them, and the curve keeps its first and last points and
+// passes through no letter; where every place is taken the label is left out and named.
+TEST_F(RespCurveTest, ACurveLabelGoesAroundSymbolsAndLabelsOrIsNamed) {
+  std::vector<float> x, y;
+  for (int i = 0; i <= 40; ++i) {
+    x.push_back(0.1f + 0.02f * static_cast<float>(i));
+    y.push_back(0.8f - 0.6f * (x.back() - 0.1f) / 0.8f);
+  }
+  RespCurve curve;
+  curve.SetData(x, y, false, 0, 1, {}, {});
+  std::mt19937 random(136);
+  int labelled = 0;
+  for (int draw = 0; draw < 30; ++draw) {
+    SCOPED_TRACE("draw " + std::to_string(draw));
+    const bool coverAll = draw % 10 == 9;
+    // Twelve samples near the curve, or one at every point of it.
+    std::vector<WorldRect> placed;
+    for (std::size_t k = 0; k < (coverAll ? x.size() : 12); ++k) {
+      const std::size_t i = coverAll ? k : random() % x.size();
+      const float dx = 0.01f * static_cast<float>(random() % 5), dy = 0.01f * static_cast<float>(random() % 5);
+      placed.push_back(WorldRect(x[i] - dx - 0.01f, y[i] + dy - 0.01f, x[i] - dx + 0.01f, y[i] + dy + 0.01f));
+    }
+    std::vector<std::string> unplaced;
+    XYDrawing drawing = Drawing(nullptr);
+    drawing.placedLabels = &placed;
+    drawing.unplacedLabels = &unplaced;
+    CDiagrComposite drawn("Diagram", 0);
+    ASSERT_TRUE(curve.CreateObjects(drawing, drawn, &title, true, 0, -1));
+    const CDiagrComposite& composite = *drawn.Children().at(0)->GetComposite();
+    std::vector<const CGrPolyLine*> lines;
+    for (const CDiagrPart* part : composite.Children())
+      if (auto* line = dynamic_cast<const CGrPolyLine*>(part)) lines.push_back(line);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front()->Points().front(), Position(x.front(), y.front()));
+    EXPECT_EQ(lines.back()->Points().back(), Position(x.back(), y.back()));
+    const auto* label = dynamic_cast<const CGrLabel*>(composite.Children().back());
+    if (!label) {
+      EXPECT_EQ(unplaced, std::vector<std::string>{title});
+      EXPECT_EQ(lines.size(), 1u);
+      continue;
+    }
+    ++labelled;
+    EXPECT_FALSE(coverAll);
+    EXPECT_TRUE(unplaced.empty());
+    const WorldRect box = label->GetBoundingRect();
+    EXPECT_TRUE(box.left >= 0 && box.right <= 1 && box.bottom >= 0 && box.top <= 1);
+    for (const WorldRect& other : placed) EXPECT_FALSE(box.Overlaps(other));
+    for (const CGrPolyLine* line : lines) EXPECT_FALSE(testing::PassesThrough(line->Points(), label->TextBox()));
+  }
+  EXPECT_GT(labelled, 20);
 }
 
 }  // namespace

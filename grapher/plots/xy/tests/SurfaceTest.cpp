@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <random>
 #include <string>
 #include <functional>
 #include <vector>
@@ -429,6 +430,79 @@ TEST(SurfaceTest, LevelTextsKeepTheirDigitsInAnyUnits) {
       for (const std::string& label : labelled) EXPECT_NE(std::find(names.begin(), names.end(), label), names.end());
       EXPECT_NE(std::find(names.begin(), names.end(), std::string("Contour level ") + c.typed), names.end());
     }
+  }
+}
+
+// Circles of a paraboloid, each covered by symbols all round but for one free arc at a drawn
+// angle (the line's middle and ends taken too): every level finds its label on its free arc,
+// clear of every symbol and of the other labels, its line leaving a gap only there; a circle
+// covered all round keeps no label and is named.
+TEST(SurfaceTest, ALevelFindsItsLabelWhereverItsLineHasRoomOrIsNamed) {
+  const SurfaceGrid grid = Grid(-1, 1, 81);
+  ContourSurface surface;
+  const std::vector<double> levels{0.16, 0.36, 0.64};
+  ASSERT_TRUE(surface.Create(grid, levels, Values(grid, [](float x, float y) { return x * x + y * y; }), NoSmoothing(),
+                             0, false, nullptr));
+  struct Counter : ObjectIdSource {
+    int next = 0;
+    int NextObjectId() override { return ++next; }
+  } ids;
+  CDiagrAttributes attributes;
+  attributes.itemLabels[1].fontSize = 0.05f;
+  constexpr float kPi = 3.14159265f;
+  const float symbol = 0.03f;
+  std::mt19937 random(136);
+  for (int draw = 0; draw < 24; ++draw) {
+    // The free arc of each circle, and whether the last circle is covered whole.
+    std::vector<float> freeFrom;
+    for (std::size_t k = 0; k < levels.size(); ++k) freeFrom.push_back(static_cast<float>(random() % 360) * kPi / 180);
+    const bool coverLast = draw % 4 == 3;
+    std::vector<WorldRect> symbols;
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+      const float r = std::sqrt(static_cast<float>(levels[k]));
+      for (int step = 0; step < 120; ++step) {
+        const float angle = static_cast<float>(step) * 2 * kPi / 120;
+        const float into = std::fmod(angle - freeFrom[k] + 4 * kPi, 2 * kPi);
+        if (into < 1.6f && !(coverLast && k + 1 == levels.size())) continue;
+        const Position c(r * std::cos(angle), r * std::sin(angle));
+        symbols.push_back(WorldRect(c.x - symbol, c.y - symbol, c.x + symbol, c.y + symbol));
+      }
+    }
+    std::vector<std::string> unplaced;
+    XYDrawing drawing{Scaling(), WorldRect(), &ids, &attributes};
+    drawing.placedLabels = &symbols;
+    drawing.unplacedLabels = &unplaced;
+    CDiagrComposite target("Surface", 0);
+    ASSERT_TRUE(surface.CreateComposite(drawing, target, 1));
+    ASSERT_EQ(target.GetCount(), 3);
+    std::vector<WorldRect> labelBoxes;
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+      const CDiagrComposite& level = *target.Children()[k]->GetComposite();
+      SCOPED_TRACE(level.GetName() + ", draw " + std::to_string(draw));
+      std::vector<const CGrPolyLine*> lines;
+      std::vector<const CGrLabel*> labels;
+      level.ForEachLeaf([&](CGrObject& object) {
+        if (const auto* line = dynamic_cast<const CGrPolyLine*>(&object)) lines.push_back(line);
+        if (const auto* label = dynamic_cast<const CGrLabel*>(&object)) labels.push_back(label);
+      });
+      if (coverLast && k + 1 == levels.size()) {
+        EXPECT_TRUE(labels.empty());
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0]->Points().size(), surface.Isolines()[k]->Interpolated()[0]->Points().size());
+        continue;
+      }
+      ASSERT_EQ(labels.size(), 1u);
+      const WorldRect box = labels[0]->GetBoundingRect();
+      for (const WorldRect& other : symbols) EXPECT_FALSE(box.Overlaps(other));
+      for (const WorldRect& other : labelBoxes) EXPECT_FALSE(box.Overlaps(other));
+      labelBoxes.push_back(box);
+      for (const CGrPolyLine* line : lines) EXPECT_FALSE(testing::PassesThrough(line->Points(), labels[0]->TextBox()));
+      // On the free arc, give or take the room between two symbols.
+      const float angle = std::atan2(labels[0]->position.y, labels[0]->position.x);
+      const float into = std::fmod(angle - freeFrom[k] + 4 * kPi, 2 * kPi);
+      EXPECT_TRUE(into < 1.7f || into > 2 * kPi - 0.1f) << into;
+    }
+    EXPECT_EQ(unplaced, coverLast ? std::vector<std::string>{"contour level 0.64"} : std::vector<std::string>{});
   }
 }
 

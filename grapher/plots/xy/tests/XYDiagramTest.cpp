@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
@@ -436,7 +440,79 @@ TEST_F(XYDiagramTest, ContourLabelsOfASurfaceWithDataPointsCoverNoSampleOrItsLab
   ASSERT_GE(samples.size(), 40u);  // 30 symbols and their labels
   for (const WorldRect& label : contourLabels)
     for (const WorldRect& sample : samples) EXPECT_FALSE(label.Overlaps(sample));
+  // Every level is labelled, or named in the log as drawn without a label.
+  std::string log;
+  for (const auto& entry : StubShell().log) log += entry.text;
+  int levels = 0;
+  const std::function<void(const CDiagrComposite&)> check = [&](const CDiagrComposite& c) {
+    if (!c.GetName().starts_with("Contour level ")) {
+      for (CDiagrPart* part : c.Children())
+        if (const CDiagrComposite* inner = part->GetComposite()) check(*inner);
+      return;
+    }
+    ++levels;
+    bool labelled = false;
+    for (CDiagrPart* part : c.Children())
+      labelled |= part->GetComposite() && part->GetComposite()->GetName().ends_with("line labels");
+    if (!labelled) {
+      EXPECT_NE(log.find("contour level " + c.GetName().substr(14)), std::string::npos) << c.GetName();
+    }
+  };
+  check(*d->Root());
+  EXPECT_GT(levels, 0);
   ExpectStoredFormKept();
+}
+
+// Two species' fitted curves supplemented with every sample, as symbols alone and labelled by
+// name: the samples of both come first, and each curve's label covers none of their symbols and
+// labels, or is left out and named in the log (the labelled samples crowd this small plot).
+TEST_F(XYDiagramTest, CurveLabelsOfCurvesWithDataPointsCoverNoSampleOrItsLabel) {
+  SampleAxisAsX(0);
+  AddSpecies(0, CPlotCompXYModel2D::kGlm);
+  AddSpecies(1, CPlotCompXYModel2D::kGlm);
+  request.supplementWithData = true;
+  for (const int labelling : {0, 2}) {
+    SCOPED_TRACE("labelling " + std::to_string(labelling));
+    request.labelling = labelling;
+    StubShell().log.clear();
+    CDiagram* d = Plot();
+    ASSERT_NE(d, nullptr) << (StubShell().messages.empty() ? "" : StubShell().messages.back());
+    std::vector<std::pair<std::string, WorldRect>> curveLabels;
+    std::vector<WorldRect> samples;
+    const std::function<void(const CDiagrComposite&, bool)> collect = [&](const CDiagrComposite& c, bool curve) {
+      for (CDiagrPart* part : c.Children()) {
+        if (const CDiagrComposite* inner = part->GetComposite()) {
+          const std::string& name = inner->GetName();
+          if (name == "Symbols" || name == "Labels")
+            inner->ForEachLeaf([&](CGrObject& o) { samples.push_back(o.GetBoundingRect()); });
+          else
+            collect(*inner, name.ends_with(" model"));
+        } else if (const auto* label = dynamic_cast<const CGrLabel*>(part); label && curve) {
+          curveLabels.emplace_back(label->Label().GetText(), label->GetBoundingRect());
+        }
+      }
+    };
+    collect(*d->Root(), false);
+    ASSERT_GE(samples.size(), labelling == 0 ? 40u : 80u);  // 2 x 30 symbols and their labels
+    if (labelling == 0) {
+      EXPECT_EQ(curveLabels.size(), 2u);
+    }
+    std::string log;
+    for (const auto& entry : StubShell().log) log += entry.text;
+    for (const std::string& title : request.verticalTitles) {
+      const auto found =
+          std::find_if(curveLabels.begin(), curveLabels.end(), [&](const auto& l) { return l.first == title; });
+      if (found == curveLabels.end()) {
+        EXPECT_NE(log.find("Drawn without a label, as no place on the line is free of other labels and symbols: "),
+                  std::string::npos)
+            << title;
+        EXPECT_NE(log.find(title), std::string::npos);
+        continue;
+      }
+      for (const WorldRect& sample : samples) EXPECT_FALSE(found->second.Overlaps(sample)) << title;
+    }
+    ExpectStoredFormKept();
+  }
 }
 
 TEST_F(XYDiagramTest, VariablesWithoutItemsOrDataFileAreRefusedAndEmptyDiagramsLogged) {
