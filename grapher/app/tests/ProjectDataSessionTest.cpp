@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -100,7 +101,8 @@ class ModalAnswers {
     return text;
   }
   std::deque<Step> steps_;
-  QWidget* answered_ = nullptr;
+  // Guarded: the next dialog may be made where the answered one was, as a local of the next call.
+  QPointer<QWidget> answered_;
   int strangerTicks_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
