@@ -34,10 +34,10 @@ TEST(TextMeasurerTest, ATextMeasuresItsLetters) {
   }
   EXPECT_EQ(fixed.Extent(font, "\xc5\xbb\x61\xe8\x8d\x89\xf0\x9f\x8c\xbf").cx, 6 * 15);
   EXPECT_EQ(fixed.Extent(font, "Cre\xcc\x81pide").cx, 7 * 15);
-  // A face without the accent draws the letter with it in another face, whose width may differ
-  // by a pixel.
-  EXPECT_NEAR(qt.Extent(font, "Cre\xcc\x81pide").cx, qt.Extent(font, "Cr\xc3\xa9pide").cx,
-              QRawFont::fromFont(ToQFont(font, 1.0)).supportsCharacter(char32_t{0x301}) ? 0 : 2);
+  // In a face that holds the accent (the label tests hold faces without it to their fallback).
+  font.SetFace("DejaVu Sans");
+  ASSERT_TRUE(QRawFont::fromFont(ToQFont(font, 1.0)).supportsCharacter(char32_t{0x301}));
+  EXPECT_EQ(qt.Extent(font, "Cre\xcc\x81pide").cx, qt.Extent(font, "Cr\xc3\xa9pide").cx);
 }
 
 TEST(PageLayoutTest, A4InTenthsOfAMillimetre) {
