@@ -8,6 +8,7 @@
 #include "draw/qt/PageLayout.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "draw/qt/ToolBars.h"
+#include "testing/QtTestApp.h"
 
 namespace draw {
 namespace {
@@ -16,9 +17,7 @@ namespace {
 // and in an older file's Latin-1 alike, and the fixed measurer a cell (a letter with its accents,
 // two for a wide letter) three quarters of the height.
 TEST(TextMeasurerTest, ATextMeasuresItsLetters) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 0;
-  QApplication app(argc, nullptr);
+  platformtest::qtApp();
   LogFont font;
   font.height = -20;
   const QtTextMeasurer qt;
@@ -62,9 +61,7 @@ TEST(PageLayoutTest, AGraphsPageGivesBackTheSameLayout) {
 }
 
 TEST(ToolBarsTest, ANewBarLandsRightOfItsNeighbour) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 0;
-  QApplication app(argc, nullptr);
+  platformtest::qtApp();
   QMainWindow frame;
   QToolBar* first = CreateFrameToolBar(&frame, "Standard", {});
   QToolBar* last = CreateFrameToolBar(&frame, "Drawing", {});
