@@ -30,6 +30,7 @@
 
 #include "app/project/ConDocumentProject.h"
 #include "dialogs/WorkProgressBox.h"
+#include "files/Outcome.h"
 #include "generator/Community.h"
 #include "generator/DataFileForms.h"
 #include "testing/LongWorkUser.h"
@@ -179,7 +180,10 @@ class AnalyzeInTheProgram : public ::testing::Test {
   }
 
   ProjectWindows& open(const std::filesystem::path& con) {
-    EXPECT_TRUE(window_->openProject(QString::fromStdString(con.string())));
+    // A refusal names its reason and the boxes it showed.
+    const qsizetype shown = boxes.size();
+    const platform::Outcome opened = window_->openProject(QString::fromStdString(con.string()));
+    EXPECT_TRUE(opened) << opened.reason() << ": " << boxes.mid(shown).join('|').toStdString();
     return *window_->projects().back();
   }
 

@@ -25,6 +25,7 @@
 #include "app/GradwinMainWindow.h"
 #include "app/GradwinTipDialog.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/WorkProgressBox.h"
 #include "testing/ScopedEnvironment.h"
 #include "testing/TempFolder.h"
 #include "testing/SystemText.h"
@@ -47,7 +48,8 @@ std::vector<ShownBox> boxesOfARun(const QStringList& arguments, bool noTips = fa
   QTimer driver;
   QObject::connect(&driver, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal == answered) return;
+    // A progress box asks nothing: answering it would cancel the reading it shows.
+    if ((modal && modal == answered) || qobject_cast<platform::WorkProgressBox*>(modal)) return;
     answered = modal;
     if (auto* box = qobject_cast<platform::MessageBox*>(modal)) {
       boxes.push_back({box->text(), box->helpButton() != nullptr,

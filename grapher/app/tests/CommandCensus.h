@@ -35,6 +35,7 @@
 #include "app/views/DocumentViews.h"
 #include "app/views/GraphItem.h"
 #include "app/views/GraphView.h"
+#include "dialogs/WorkProgressBox.h"
 #include "forms/ProjectForms.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/objects/GrLabel.h"
@@ -355,7 +356,8 @@ inline QStringList triggerAnswering(QAction& action, Reply reply, const QString&
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
+    // A progress box asks nothing: answering it would cancel the work it shows.
+    if (!dialog || qobject_cast<platform::WorkProgressBox*>(dialog)) return;
     if (dialog == answered) {
       // A window that stays after its answer (a refused file name) is cancelled.
       if (++waited > 30) dialog->reject();

@@ -26,6 +26,7 @@
 #include "app/ProjectDetails.h"
 #include "app/QtShell.h"
 #include "app/tests/WindowTestSupport.h"
+#include "dialogs/WorkProgressBox.h"
 #include "app/trees/ProjectTreeModel.h"
 #include "app/trees/ProjectTreeView.h"
 #include "dialogs/DisplayText.h"
@@ -69,6 +70,8 @@ class ModalAnswers {
       // The next look is planned first: an answer may open a dialog of its own and wait in it.
       Tick();
       QWidget* modal = QApplication::activeModalWidget();
+      // A progress box asks nothing: answering it would cancel the work it shows.
+      if (qobject_cast<platform::WorkProgressBox*>(modal)) return;
       if (!modal) {
         answered_ = nullptr;
         strangerTicks_ = 0;
