@@ -32,6 +32,9 @@ bool AnalysisTypePage::killActive() {
   s.analysisType = chosenType();
   if (s.analysisType < 7 && s.detrending > 0) s.detrending = 0;
   if (!isConstrained(s.analysisType)) s.forwardSelection = s.permutationTest = false;
+  // The detrended canonical analyses are asked no forward selection and no page offers it: a
+  // kept one would write the selection's answers, which the engine does not ask for.
+  if (isDetrended(s.analysisType)) s.forwardSelection = false;
   return false;
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dialogue/DesignFit.h"
+#include "project/BlockLayoutFit.h"
 #include "wizard/DesignCounts.h"
 #include "wizard/IntegerValidator.h"
 #include "wizard/PageList.h"
@@ -270,6 +272,8 @@ void SplitPlot2Page::setActive() {
   selectRadio(kWholeNone, kWholeFree, whole <= 2 ? kWholeNone + whole : kWholeFree);
   selectRadio(kSplitNone, kSplitFree, split >= 1 && split <= 3 ? kSplitNone + split : kSplitNone);
   enableMirrorBoxes();
+  misfit_ = s.sameBlocks ? std::nullopt : blockLayoutMisfit(s);
+  control(kNote).text = misfitNote(misfit_, "the scheme shown here for every block");
   buttons_ = kButtonBack | kButtonNext;
   rememberShown();
 }
@@ -285,7 +289,7 @@ void SplitPlot2Page::clicked(int controlId) {
 }
 
 bool SplitPlot2Page::killActive() {
-  if (untouched() && !settings().blockRestrictions.empty()) return false;
+  if (untouched() && !settings().blockRestrictions.empty() && !misfit_) return false;
   ProjectSettings& s = settings();
   const int wholeRadio = selectedRadio(kWholeNone, kWholeFree);
   int whole = wholeRadio >= kWholeNone && wholeRadio <= kWholeGrid ? wholeRadio - kWholeNone : 3;

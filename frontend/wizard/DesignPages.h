@@ -68,7 +68,7 @@ class SplitPlot2Page : public WizardPage {
   enum Field : int {
     kWholeNone = 103, kWholeSeries = 104, kWholeGrid = 105, kWholeFree = 106, kWholeNoMirror = 107,
     kSplitNone = 108, kSplitSeries = 109, kSplitGrid = 110, kSplitFree = 111, kSplitNoMirror = 112,
-    kIndependent = 113, kDependent = 114, kHeading = 201
+    kIndependent = 113, kDependent = 114, kHeading = 201, kNote = 202
   };
 
   SplitPlot2Page(ProjectDocument& doc, int id);
@@ -81,6 +81,10 @@ class SplitPlot2Page : public WizardPage {
 
  private:
   void enableMirrorBoxes();
+  // What of the blocks' own schemes does not fit, as at the activation: the pages after this one
+  // check the grids of the scheme shown (the first block's), which is every block's only when
+  // the blocks are the same.
+  std::optional<std::string> misfit_;
 };
 
 }  // namespace gradwin::wizard

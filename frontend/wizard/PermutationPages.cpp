@@ -144,6 +144,9 @@ bool PermTypePage::killActive() {
     const bool restricted = control(kRestricted).on;
     s.permutationType = withBlocks() ? (restricted ? 4 : 3) : (restricted ? 2 : 1);
   }
+  // Without blocks no covariable defines them: a kept one would still lead the covariables
+  // chosen for the analysis, even one deleted since.
+  if (s.permutationType < 3) s.blockCovar.clear();
   if (!control(kSeed1).enabled) return false;
   // Each seed that passes is stored even when the other fails.
   bool refused = false;

@@ -454,6 +454,7 @@ void splitPlotsII(PageForm* f) {
     row->addWidget(box);
   }
   f->body()->addLayout(row);
+  f->body()->addWidget(layoutNote(f->shownText(P::kNote)));
 }
 
 void finishOptions(PageForm* f) {

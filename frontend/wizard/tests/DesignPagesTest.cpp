@@ -259,6 +259,14 @@ TEST(DesignPages, AStoredLayoutThatNoLongerFitsGivesWayToThePagesChoice) {
        "the 6 split-plots of each whole plot make no rectangle of 4 rows", {{.splitGridRows = 1, .splitsPerWhole = 6}}},
       {"split-plots of blocks of 6 and 13", kSplitPlot1, {6, 13}, {{.splitsPerWhole = 2}, {.splitsPerWhole = 2}}, true,
        "in block 2, the 13 samples make no whole plots of 2 split-plots", {{}, {}}},
+      // The first block's scheme leads past the grid pages: the scheme page checks the others'.
+      {"each block's own scheme, the second's grid fitting", kSplitPlot2, {12, 12},
+       {{.splitsPerWhole = 2}, {.gridRows = 2, .splitsPerWhole = 2, .wholePlotExch = 2}}, false, "",
+       {{.splitsPerWhole = 2}, {.gridRows = 2, .splitsPerWhole = 2, .wholePlotExch = 2}}},
+      {"each block's own scheme, the second's grid no longer fitting", kSplitPlot2, {12, 10},
+       {{.splitsPerWhole = 2}, {.gridRows = 2, .splitsPerWhole = 2, .wholePlotExch = 2}}, false,
+       "block 2 of 10 samples: its 5 whole plots make no rectangle of 2 rows",
+       {{.splitsPerWhole = 2}, {.gridRows = 2, .splitsPerWhole = 2}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -276,10 +284,17 @@ TEST(DesignPages, AStoredLayoutThatNoLongerFitsGivesWayToThePagesChoice) {
     s.sameBlocks = c.sameBlocks;
     s.blockRestrictions = c.stored;
     std::unique_ptr<WizardPage> page;
-    if (c.page == kSplitPlot1) page = std::make_unique<SplitPlot1Page>(p.doc, c.page);
-    else page = std::make_unique<GridSizePage>(p.doc, c.page);
+    int note = GridSizePage::kNote;
+    if (c.page == kSplitPlot1) {
+      page = std::make_unique<SplitPlot1Page>(p.doc, c.page);
+      note = SplitPlot1Page::kNote;
+    } else if (c.page == kSplitPlot2) {
+      page = std::make_unique<SplitPlot2Page>(p.doc, c.page);
+      note = SplitPlot2Page::kNote;
+    } else {
+      page = std::make_unique<GridSizePage>(p.doc, c.page);
+    }
     page->setActive();
-    const int note = c.page == kSplitPlot1 ? static_cast<int>(SplitPlot1Page::kNote) : static_cast<int>(GridSizePage::kNote);
     if (c.note.empty()) EXPECT_EQ(page->control(note).text, "");
     else EXPECT_NE(page->control(note).text.find(": " + c.note + ". Next takes "), std::string::npos)
         << page->control(note).text;

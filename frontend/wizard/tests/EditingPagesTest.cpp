@@ -2,10 +2,12 @@
 // permutation-design pages and the finish page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
 #include "dialogue/ConDialogue.h"
+#include "project/ConWriter.h"
 #include "wizard/EditChoicesPage.h"
 #include "wizard/FinishPage.h"
 #include "wizard/ForwardSelectionPage.h"
@@ -14,6 +16,7 @@
 #include "wizard/PermutationPages.h"
 #include "wizard/PickLists.h"
 #include "project/tests/ReaderServices.h"
+#include "testing/TempFolder.h"
 
 namespace {
 
@@ -352,6 +355,42 @@ TEST(PermutationType, BlocksWithoutEffectiveCovariablesCountAsClear) {
   EXPECT_EQ(page.wizNext(), kFinish);
   EXPECT_FALSE(page.killActive());
   EXPECT_EQ(s.permutationType, 1);
+}
+
+// The block covariables go with the blocks: kept, they would lead the covariables the analysis
+// selects, a deleted one among them.
+TEST(PermutationType, AChoiceWithoutBlocksDropsTheBlockCovariables) {
+  const std::filesystem::path permutations = testfolder::make() / "run.per";
+  testfolder::write(permutations, "");
+  const struct {
+    const char* what;
+    std::vector<int> deleted, clicks;
+    int type;
+  } cases[] = {
+      {"blocks kept", {}, {}, 3},
+      {"blocks cleared", {}, {PermTypePage::kBlocks}, 1},
+      {"restricted without blocks", {}, {PermTypePage::kBlocks, PermTypePage::kRestricted}, 2},
+      {"every covariable deleted", {0, 1}, {}, 1},
+      {"permutations from a file", {}, {PermTypePage::kFromFile}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FilledProject p;
+    ProjectSettings& s = p.doc.settings();
+    s.covarFile = "c.dta";
+    s.permutationTest = s.forwardSelection = true;
+    s.permutationType = 3;
+    s.blockCovar = {0};
+    s.delCovar = c.deleted;
+    PermTypePage page(p.doc, kPermType);
+    page.setActive();
+    for (int id : c.clicks) page.clicked(id);
+    page.setText(PermTypePage::kFile, permutations.string());
+    EXPECT_FALSE(page.killActive());
+    EXPECT_EQ(s.permutationType, c.type);
+    EXPECT_EQ(s.blockCovar.empty(), c.type < 3);
+    EXPECT_EQ(gradwin::conFileText(s).find("select covariables to use") != std::string::npos, c.type >= 3);
+  }
 }
 
 TEST(PermutationType, FileSeedsAndRandomize) {

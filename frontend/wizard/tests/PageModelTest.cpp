@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "dialogue/ConDialogue.h"
+#include "project/ConWriter.h"
 #include "wizard/AnalysisTypePage.h"
 #include "wizard/AvailDataPage.h"
 #include "wizard/CenteringPage.h"
@@ -109,6 +111,29 @@ TEST(TypeOfAnalysis, WithoutEnvironmentalVariablesOnlyTheIndirectColumn) {
   page.killActive();
   EXPECT_EQ(p.doc.settings().analysisType, 4);
   EXPECT_EQ(p.doc.settings().detrending, 0);
+}
+
+// Forward selection stays only where the engine asks for it, in a canonical analysis that is
+// not detrended; the tests stay, for the global test page to decide.
+TEST(TypeOfAnalysis, ForwardSelectionGoesWhereTheAnalysisAsksNone) {
+  for (const auto& [type, selection] : {std::pair{2, true}, {6, true}, {8, false}, {9, false}}) {
+    SCOPED_TRACE(type);
+    BlankProject p;
+    ProjectSettings& s = p.doc.settings();
+    s.nEnv = 3;
+    s.envFile = "e.dta";
+    s.analysisType = 5;
+    s.forwardSelection = s.autoSelection = s.permutationTest = true;
+    AnalysisTypePage page(p.doc, kAnalysisType);
+    page.setActive();
+    page.clicked(100 + type);
+    EXPECT_FALSE(page.killActive());
+    EXPECT_EQ(s.analysisType, type);
+    EXPECT_EQ(s.forwardSelection, selection);
+    EXPECT_TRUE(s.permutationTest);
+    // The selection's answers are written only where they are asked.
+    EXPECT_EQ(gradwin::conFileText(s).find("forward selection") != std::string::npos, selection);
+  }
 }
 
 struct ScalingCase {
