@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "testing/TempFolder.h"
 
@@ -81,8 +82,10 @@ inline const MadeLocale& madeLocale(const std::string& language) {
     locale.missing = "localedef is not installed (Debian's libc-bin has it)";
     return locale;
   }
-  for (const auto& source : {sources / "locales" / language, sources / "charmaps" / "UTF-8.gz"})
-    if (!std::filesystem::exists(source)) {
+  const auto charmap = sources / "charmaps" / "UTF-8";
+  for (const auto& [source, found] : {std::pair{sources / "locales" / language, std::filesystem::exists(sources / "locales" / language)},
+                                      std::pair{charmap, std::filesystem::exists(charmap) || std::filesystem::exists(charmap.string() + ".gz")}})
+    if (!found) {
       locale.missing = source.string() + " is missing (Debian's locales package has it)";
       return locale;
     }
