@@ -62,7 +62,7 @@ TEST(ConsoleProgram, ALowerCaseFormatReadsUnderATurkishLocale) {
       GRADIX_PROGRAM, {}, kTyped, folder.string(),
       {"GRADIXINI=", "LOCPATH=" + turkish.folder.string(), "LC_ALL=" + turkish.name, "LANG=" + turkish.name});
   EXPECT_EQ(outcome.exitStatus, 0) << outcome.output;
-  EXPECT_NE(outcome.output.find(" Format : (i5,7f6.2)"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find(" Format :  (i5,7f6.2)"), std::string::npos) << outcome.output;
   EXPECT_TRUE(fs::exists(folder / "run.sol"));
 }
 

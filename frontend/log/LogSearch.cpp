@@ -73,10 +73,10 @@ Folded folded(std::string_view text) {
   return out;
 }
 
-// The matches of the folded `what` in the folded `text` from byte `from` on, each at whole
-// source characters; all of them, or only the first.
+// The matches of the folded `what` in the folded `text` from byte `from` (where a character
+// begins) on, each at whole source characters; all of them, or only the first.
 std::vector<SearchMatch> foldedMatches(std::string_view text, const std::string& what, std::size_t from, bool first) {
-  const Folded haystack = folded(text);
+  const Folded haystack = folded(text.substr(from));
   const std::vector<UChar32> needle = folded(what).letters;
   std::vector<SearchMatch> matches;
   const std::size_t count = haystack.letters.size();
@@ -84,9 +84,9 @@ std::vector<SearchMatch> foldedMatches(std::string_view text, const std::string&
   for (std::size_t i = 0; i + needle.size() <= count;) {
     const std::size_t end = i + needle.size();
     const bool whole = haystack.opensSource[i] && (end == count || haystack.opensSource[end]);
-    if (haystack.sourceAt[i] >= from && whole && std::equal(needle.begin(), needle.end(), begin + static_cast<std::ptrdiff_t>(i))) {
-      const std::size_t after = end == count ? text.size() : haystack.sourceAt[end];
-      matches.push_back({haystack.sourceAt[i], after - haystack.sourceAt[i]});
+    if (whole && std::equal(needle.begin(), needle.end(), begin + static_cast<std::ptrdiff_t>(i))) {
+      const std::size_t after = end == count ? text.size() - from : haystack.sourceAt[end];
+      matches.push_back({from + haystack.sourceAt[i], after - haystack.sourceAt[i]});
       if (first) break;
       i = end;
     } else {
