@@ -7,6 +7,8 @@
 
 #include "io/ConFile.h"
 #include "tests/ProcessRun.h"
+#include "testing/LowerCaseFormat.h"
+#include "testing/MadeLocale.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -48,6 +50,20 @@ std::string expectedCon() {
          "  0 = changing maximum sizes?\n" + nameLine("valley.dta", "file with species data") +
          nameLine("S", "file with covariables") + nameLine("S", "file with environmental data") +
          nameLine("run.out", "print file") + nameLine("run.sol", "solution file for GradPlot or other prog");
+}
+
+// Started by a user of a Turkish locale, gradix reads a format line in lower case.
+TEST(ConsoleProgram, ALowerCaseFormatReadsUnderATurkishLocale) {
+  const auto& turkish = testfolder::madeLocale("tr_TR");
+  if (turkish.missing) GTEST_SKIP() << *turkish.missing;
+  const fs::path folder = testfolder::make();
+  fs::rename(readertest::lowerCaseFormatFile(folder), folder / "valley.dta");
+  const testprocess::Outcome outcome = testprocess::run(
+      GRADIX_PROGRAM, {}, kTyped, folder.string(),
+      {"GRADIXINI=", "LOCPATH=" + turkish.folder.string(), "LC_ALL=" + turkish.name, "LANG=" + turkish.name});
+  EXPECT_EQ(outcome.exitStatus, 0) << outcome.output;
+  EXPECT_NE(outcome.output.find(" Format :  (i5,7f6.2)"), std::string::npos) << outcome.output;
+  EXPECT_TRUE(fs::exists(folder / "run.sol"));
 }
 
 TEST(ConsoleProgram, ATypedDialogueIsLoggedToItsConFile) {

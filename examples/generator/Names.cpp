@@ -1,9 +1,10 @@
 #include "generator/Names.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 #include <unordered_set>
+
+#include "asciicase/AsciiCase.h"
 
 namespace gradgen {
 namespace {
@@ -18,7 +19,7 @@ char pick(std::string_view letters, Rng& rng) {
 std::string genus(Rng& rng) {
   std::string name{pick(kConsonants, rng), pick(kVowels, rng), pick(kConsonants, rng),
                    pick(kVowels, rng)};
-  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  name[0] = asciicase::upper(name[0]);
   return name;
 }
 

@@ -1,20 +1,18 @@
 #include "app/GradwinCommandLine.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <iterator>
 #include <utility>
+
+#include "asciicase/AsciiCase.h"
 
 namespace gradwin {
 namespace {
 
 bool startsUnregister(const std::string& option) {
   static const std::string kWord = "unregister";
-  if (option.empty() || option.size() > kWord.size()) return false;
-  for (std::size_t i = 0; i < option.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(option[i])) != kWord[i]) return false;
-  return true;
+  return !option.empty() && asciicase::startsWith(kWord, option);
 }
 
 }  // namespace
@@ -47,10 +45,8 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments,
 }
 
 bool matchesProjectTemplate(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  if (extension.empty()) return true;
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension == ".con";
+  const std::string extension = std::filesystem::path(path).extension().string();
+  return extension.empty() || asciicase::equal(extension, ".con");
 }
 
 platform::Outcome projectTemplateMatch(const std::string& path) {

@@ -1,7 +1,6 @@
 #include "app/WindowCaptions.h"
 
-#include <algorithm>
-#include <cctype>
+#include "asciicase/AsciiCase.h"
 
 namespace gradwin {
 
@@ -16,11 +15,7 @@ std::string projectChangedQuestion(const std::string& path) {
 
 bool askToClearLogAfterSaveAs(const std::string& oldPath, const std::string& newPath) {
   if (oldPath.empty()) return false;
-  const bool sameIgnoringCase =
-      oldPath.size() == newPath.size() && std::equal(oldPath.begin(), oldPath.end(), newPath.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-      });
-  return !sameIgnoringCase;
+  return !asciicase::equal(oldPath, newPath);
 }
 
 }  // namespace gradwin

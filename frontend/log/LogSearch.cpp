@@ -1,35 +1,133 @@
 #include "log/LogSearch.h"
 
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
-#include <cctype>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace gradwin {
 namespace {
 
-bool sameChar(char a, char b, bool matchCase) {
-  if (matchCase) return a == b;
-  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+// A byte that is no part of a UTF-8 character stands for itself, apart from every character.
+constexpr UChar32 kLoneByte = 0x110000;
+
+// The text's characters case-folded in full, each folded character with the byte at which its
+// source character begins and whether it is the first of that source's folding.
+struct Folded {
+  std::vector<UChar32> letters;
+  std::vector<std::size_t> sourceAt;
+  std::vector<bool> opensSource;
+};
+
+void appendFolding(UChar32 c, std::size_t at, Folded& out) {
+  const auto add = [&](UChar32 letter, bool opens) {
+    out.letters.push_back(letter);
+    out.sourceAt.push_back(at);
+    out.opensSource.push_back(opens);
+  };
+  if (c < 0x80) {
+    add(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c, true);
+    return;
+  }
+  UChar source[U16_MAX_LENGTH];
+  int32_t sourceLength = 0;
+  UBool unfit = false;
+  U16_APPEND(source, sourceLength, U16_MAX_LENGTH, c, unfit);
+  UChar folded[8];
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t length = u_strFoldCase(folded, 8, source, sourceLength, U_FOLD_CASE_DEFAULT, &status);
+  if (unfit || U_FAILURE(status)) {
+    add(c, true);
+    return;
+  }
+  for (int32_t i = 0; i < length;) {
+    const bool opens = i == 0;
+    UChar32 letter = 0;
+    U16_NEXT(folded, i, length, letter);
+    add(letter, opens);
+  }
+}
+
+Folded folded(std::string_view text) {
+  Folded out;
+  out.letters.reserve(text.size());
+  out.sourceAt.reserve(text.size());
+  out.opensSource.reserve(text.size());
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const auto size = static_cast<int64_t>(text.size());
+  for (int64_t i = 0; i < size;) {
+    const int64_t start = i;
+    UChar32 c = 0;
+    U8_NEXT(bytes, i, size, c);
+    if (c < 0) {
+      i = start + 1;
+      c = kLoneByte + bytes[start];
+    }
+    appendFolding(c, static_cast<std::size_t>(start), out);
+  }
+  return out;
+}
+
+// The matches of the folded `what` in the folded `text` from byte `from` (where a character
+// begins) on, each at whole source characters; all of them, or only the first.
+std::vector<SearchMatch> foldedMatches(std::string_view text, const std::string& what, std::size_t from, bool first) {
+  const Folded haystack = folded(text.substr(from));
+  const std::vector<UChar32> needle = folded(what).letters;
+  std::vector<SearchMatch> matches;
+  const std::size_t count = haystack.letters.size();
+  const auto begin = haystack.letters.begin();
+  for (std::size_t i = 0; i + needle.size() <= count;) {
+    const std::size_t end = i + needle.size();
+    const bool whole = haystack.opensSource[i] && (end == count || haystack.opensSource[end]);
+    if (whole && std::equal(needle.begin(), needle.end(), begin + static_cast<std::ptrdiff_t>(i))) {
+      const std::size_t after = end == count ? text.size() - from : haystack.sourceAt[end];
+      matches.push_back({from + haystack.sourceAt[i], after - haystack.sourceAt[i]});
+      if (first) break;
+      i = end;
+    } else {
+      ++i;
+    }
+  }
+  return matches;
+}
+
+std::vector<SearchMatch> matches(std::string_view text, const SearchRequest& request, std::size_t from, bool first) {
+  if (request.what.empty() || from > text.size()) return {};
+  if (!request.matchCase) return foldedMatches(text, request.what, from, first);
+  std::vector<SearchMatch> found;
+  for (std::size_t at = text.find(request.what, from); at != std::string_view::npos; at = text.find(request.what, at + request.what.size())) {
+    found.push_back({at, request.what.size()});
+    if (first) break;
+  }
+  return found;
 }
 
 }  // namespace
 
-std::optional<std::size_t> findNext(std::string_view text, const SearchRequest& request, std::size_t from) {
-  if (request.what.empty() || from > text.size()) return std::nullopt;
-  const auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), request.what.begin(),
-                                 request.what.end(), [&](char a, char b) { return sameChar(a, b, request.matchCase); });
-  if (found == text.end()) return std::nullopt;
-  return static_cast<std::size_t>(found - text.begin());
+std::optional<SearchMatch> findNext(std::string_view text, const SearchRequest& request, std::size_t from) {
+  const std::vector<SearchMatch> found = matches(text, request, from, true);
+  if (found.empty()) return std::nullopt;
+  return found.front();
 }
 
 std::size_t replaceAll(std::string& text, const SearchRequest& request, std::string_view with) {
-  std::size_t count = 0;
-  std::size_t from = 0;
-  while (const auto at = findNext(text, request, from)) {
-    text.replace(*at, request.what.size(), with);
-    from = *at + with.size();
-    ++count;
+  const std::vector<SearchMatch> found = matches(text, request, 0, false);
+  std::string replaced;
+  std::size_t kept = 0;
+  for (const SearchMatch& match : found) {
+    replaced.append(text, kept, match.at - kept);
+    replaced.append(with);
+    kept = match.at + match.length;
   }
-  return count;
+  if (found.empty()) return 0;
+  replaced.append(text, kept);
+  text = std::move(replaced);
+  return found.size();
 }
 
 }  // namespace gradwin

@@ -123,12 +123,12 @@ bool LogView::findNext() {
   const std::string searched = platform::bytesOf(platform::withoutIsolates(plain));
   const std::size_t from = bytePosition(plain, textCursor().selectionEnd());
   const SearchRequest request = search_->request();
-  auto at = gradwin::findNext(searched, request, from);
-  if (!at) at = gradwin::findNext(searched, request, 0);
-  if (!at) return false;
+  auto match = gradwin::findNext(searched, request, from);
+  if (!match) match = gradwin::findNext(searched, request, 0);
+  if (!match) return false;
   QTextCursor cursor(document());
-  cursor.setPosition(editorPosition(plain, searched, *at));
-  cursor.setPosition(editorPosition(plain, searched, *at + request.what.size()), QTextCursor::KeepAnchor);
+  cursor.setPosition(editorPosition(plain, searched, match->at));
+  cursor.setPosition(editorPosition(plain, searched, match->at + match->length), QTextCursor::KeepAnchor);
   setTextCursor(cursor);
   return true;
 }
@@ -136,7 +136,7 @@ bool LogView::findNext() {
 void LogView::replaceSelectionAndGoOn(const QString& with) {
   const SearchRequest request = search_->request();
   const std::string selected = platform::bytesOf(platform::withoutIsolates(textCursor().selectedText()));
-  if (!selected.empty() && gradwin::findNext(selected, request, 0) == 0u && selected.size() == request.what.size())
+  if (!selected.empty() && gradwin::findNext(selected, request, 0) == SearchMatch{0, selected.size()})
     textCursor().insertText(with);
   findNext();
 }

@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <system_error>
 
+#include "asciicase/AsciiCase.h"
 #include "files/RegularFile.h"
 #include "files/SaveTarget.h"
 
@@ -34,11 +34,7 @@ void reachFile(const fs::path& path, WriteTarget& target) {
   }
 }
 
-std::string lowerSuffix(const std::string& path) {
-  std::string suffix = fs::path(path).extension().string();
-  std::transform(suffix.begin(), suffix.end(), suffix.begin(), [](unsigned char c) { return std::tolower(c); });
-  return suffix;
-}
+std::string lowerSuffix(const std::string& path) { return asciicase::lower(fs::path(path).extension().string()); }
 
 std::string suffixName(const std::string& suffix) { return suffix.empty() ? "a file without a suffix" : "a " + suffix + " file"; }
 

@@ -1,8 +1,9 @@
 #include "format/FieldParse.h"
 
-#include <cctype>
 #include <charconv>
 #include <string>
+
+#include "asciicase/AsciiCase.h"
 
 namespace fmtio {
 namespace {
@@ -65,7 +66,7 @@ bool parseRealField(std::string_view field, int impliedDecimals, double& value) 
   }
   long long exponent = 0;
   if (i < s.size()) {
-    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
+    const char c = asciicase::upper(s[i]);
     if (c == 'E' || c == 'D') ++i;
     else if (c != '+' && c != '-') return false;
     std::string_view rest = s.substr(i);

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "asciicase/AsciiCase.h"
+
 namespace fmtio {
 namespace {
 
@@ -73,7 +75,7 @@ class Parser {
       if (d.repeat == 0) return fail("zero repeat count");
     }
     if (pos_ >= text_.size()) return fail("format ends inside an item");
-    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_])));
+    const char c = asciicase::upper(text_[pos_]);
     if (c == '(') {
       ++pos_;
       d.kind = Descriptor::Kind::Group;

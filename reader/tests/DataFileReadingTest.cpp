@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "format/InputFile.h"
 #include "testing/FreeCounts.h"
 #include "testing/GeneratedLabels.h"
+#include "testing/MadeLocale.h"
 #include "LabelBlocks.h"
 #include "tests/TempFile.h"
 
@@ -658,6 +660,32 @@ TEST(DataFile, AFreeCountThatMissesTheTableIsNamed) {
                 (std::vector<double>{double(s), 1.0, double(2 * s)}));
     EXPECT_EQ(t.info.variableLabels[0].text(), c.firstVariableLabel);
     EXPECT_EQ(t.info.sampleLabels[0].text(), c.firstSampleLabel);
+  }
+}
+
+// Edit descriptors and exponent letters read in either case under every locale: the desktop
+// programs take the user's, and a Turkish one gives "i" no capital "I" in the C library.
+TEST(DataFile, LowerCaseFormatsReadUnderATurkishLocale) {
+  const auto& turkish = testfolder::madeLocale("tr_TR");
+  if (turkish.missing) GTEST_SKIP() << *turkish.missing;
+  testfolder::UnderLocale under(turkish);
+  ASSERT_TRUE(under.taken());
+  ASSERT_NE(std::toupper('i'), 'I') << "the locale does not fold as a Turkish one does";
+  const struct {
+    const char* what;
+    std::string text;
+    DataForm form;
+    std::vector<double> firstSample;
+  } cases[] = {
+      {"full", "t\n(i5,3f6.2)\n3\n    1  1.25 1.5d02.0e+1\n    2  0.50     0     1\n    0\n", DataForm::Full, {1.25, 1.5, 20}},
+      {"condensed", "t\n(i3,2(i4,f5.1))\n2\n  5   3  1.5   12.5d0\n  0\n", DataForm::Condensed, {2.5, 0, 1.5}},
+  };
+  for (const auto& c : cases) {
+    const DataTable t = readText(c.text);
+    ASSERT_TRUE(t.info.ok) << c.what << ": " << t.info.message;
+    EXPECT_EQ(t.info.form, c.form) << c.what;
+    ASSERT_EQ(t.info.nVariables, static_cast<int>(c.firstSample.size())) << c.what;
+    for (std::size_t v = 0; v < c.firstSample.size(); ++v) EXPECT_FLOAT_EQ(t.value(0, v), c.firstSample[v]) << c.what;
   }
 }
 

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "testing/GeneratedLabels.h"
+#include "testing/LowerCaseFormat.h"
+#include "testing/MadeLocale.h"
 #include "testing/ReaderVerdicts.h"
 #include "tests/TempFile.h"
 
@@ -43,6 +45,17 @@ TEST(Gradread, ARowCountThatIsNotANumberGetsTheUsage) {
     EXPECT_EQ(o.output, "usage: gradread DATAFILE [ROWS]\n") << rows;
   }
   EXPECT_EQ(gradread(file, "3").status, 0);
+}
+
+// Started by a user of a Turkish locale, gradread reads a format line in lower case.
+TEST(Gradread, ALowerCaseFormatReadsUnderATurkishLocale) {
+  const auto& turkish = testfolder::madeLocale("tr_TR");
+  if (turkish.missing) GTEST_SKIP() << *turkish.missing;
+  testfolder::UnderLocale under(turkish);
+  ASSERT_TRUE(under.taken());
+  const Outcome o = gradread(readertest::lowerCaseFormatFile(testfolder::make()).string());
+  EXPECT_EQ(o.status, 0) << o.output;
+  EXPECT_NE(o.output.find("Moisture"), std::string::npos) << o.output;
 }
 
 TEST(Gradread, ADoubledSignIsAReadError) {

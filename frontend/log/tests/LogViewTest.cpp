@@ -66,6 +66,26 @@ TEST(LogViewTest, ShowsEachLineAsWrittenAndSearchesAndKeepsTypedLetters) {
   EXPECT_TRUE(log.text().ends_with("\xc5\x81\xc4\x85ka\r\n"));
 }
 
+// Without Match case a search selects the letters it matched, however long their folding is.
+TEST(LogViewTest, ASearchWithoutCaseSelectsTheWholeLettersItMatched) {
+  test::RecordingPrompts prompts;
+  LogDocument log(prompts, [] { return std::time_t{0}; }, LogOptions{});
+  LogView view(log, 14);
+  log.start();
+  log.appendEngineOutput("Stra\xc3\x9f" "e  \xef\xac\x81" "eld  0.5\n");
+  view.find();
+  auto* search = view.findChild<QDialog*>();
+  ASSERT_NE(search, nullptr);
+  for (const char* typed : {"STRASSE", "FIELD"}) {
+    search->findChildren<QLineEdit*>().front()->setText(QString::fromUtf8(typed));
+    view.moveCursor(QTextCursor::Start);
+    ASSERT_TRUE(view.findNext()) << typed;
+    EXPECT_EQ(platform::withoutIsolates(view.textCursor().selectedText()),
+              QString::fromUtf8(std::string(typed) == "FIELD" ? "\xef\xac\x81" "eld" : "Stra\xc3\x9f" "e"));
+  }
+  search->hide();
+}
+
 // A ranked table of names written right to left beside others: each row's cells and signs stay
 // left to right as shown, the search finds a name as typed and the text handed back is the log's.
 TEST(LogViewTest, RowsOfRightToLeftNamesKeepTheirCellsAndSignsInOrder) {

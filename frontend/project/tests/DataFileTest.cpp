@@ -14,6 +14,8 @@
 #include "testing/ReaderVerdicts.h"
 #include "project/tests/ReaderServices.h"
 #include "testing/TempFolder.h"
+#include "testing/LowerCaseFormat.h"
+#include "testing/MadeLocale.h"
 
 namespace {
 
@@ -95,6 +97,22 @@ TEST(DataFileInfo, ExampleFilesGiveTheirSizesAndLabels) {
   EXPECT_EQ(env->varLabels, (std::vector<std::string>{"Moisture", "SoilDpth", "pH      ", "Hayfield", "Pasture ",
                                                       "Fallow  ", "Reserve "}));
   EXPECT_TRUE(services.boxes.shown.empty());
+}
+
+// gradwin takes the user's locale: a format line in lower case reads under a Turkish one too.
+TEST(DataFileInfo, ALowerCaseFormatReadsUnderATurkishLocale) {
+  const auto& turkish = testfolder::madeLocale("tr_TR");
+  if (turkish.missing) GTEST_SKIP() << *turkish.missing;
+  testfolder::UnderLocale under(turkish);
+  ASSERT_TRUE(under.taken());
+  fakes::Services services;
+  const auto env = gradwin::readDataFileInfo(readertest::lowerCaseFormatFile(testfolder::make()),
+                                             readertest::kLowerCaseFormatFile, services.forDocument());
+  for (const auto& box : services.boxes.shown) ADD_FAILURE() << box.text;
+  ASSERT_TRUE(env);
+  EXPECT_EQ(env->nSamples, 30);
+  EXPECT_EQ(env->nVars, 7);
+  EXPECT_EQ(env->varLabels.front(), "Moisture");
 }
 
 TEST(DataFileInfo, SolutionFileHasNoSampleLabels) {

@@ -1,7 +1,5 @@
 #include "app/helppages/HelpIndex.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <iterator>
 #include <regex>
@@ -9,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/helppages/HelpPageWriter.h"
+#include "asciicase/AsciiCase.h"
 #include "forms/DialogTopicBase.h"
 
 namespace gradplot::helppages {
@@ -18,11 +17,6 @@ std::string TopicLine(int number) {
   char id[16];
   std::snprintf(id, sizeof id, "0x%05lX", kDialogTopicBase + static_cast<unsigned long>(number));
   return std::string(id) + " " + PageFileName(number);
-}
-
-std::string Lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
 }
 
 }  // namespace
@@ -67,7 +61,7 @@ std::string WithDialogIndexEntries(const std::string& index, const std::vector<H
     const auto begin = std::sregex_iterator(text.begin() + static_cast<long>(listStart),
                                             text.begin() + static_cast<long>(listEnd), entry);
     for (auto it = begin; it != std::sregex_iterator(); ++it)
-      if (Lowered((*it)[1].str()) > Lowered(title)) {
+      if (asciicase::lower((*it)[1].str()) > asciicase::lower(title)) {
         at = listStart + static_cast<std::size_t>(it->position());
         break;
       }

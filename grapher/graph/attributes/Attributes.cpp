@@ -1,7 +1,6 @@
 #include "graph/attributes/Attributes.h"
 
-#include <strings.h>
-
+#include "asciicase/AsciiCase.h"
 #include "graph/archive/GraphObject.h"
 
 namespace graph {
@@ -62,7 +61,7 @@ void ObjectAttributes::CopyFontAttributes(draw::LogFont& to, const draw::LogFont
 bool ObjectAttributes::FontAttributesEqual(const draw::LogFont& a, const draw::LogFont& b) {
   return a.weight == b.weight && a.italic == b.italic && a.underline == b.underline &&
          a.strikeOut == b.strikeOut && a.charSet == b.charSet &&
-         strcasecmp(a.Face().c_str(), b.Face().c_str()) == 0;
+         asciicase::equal(a.Face(), b.Face());
 }
 
 void ObjectAttributes::CopyMasked(const ObjectAttributes& o, unsigned bits) {

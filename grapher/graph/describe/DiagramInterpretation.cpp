@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "asciicase/AsciiCase.h"
 #include "project/imports/ConInfo.h"
 
 namespace graph {
@@ -67,7 +68,7 @@ std::string PluralName(const PlotCompInfo& c) {
 }
 
 std::string Capitalised(std::string s) {
-  if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
+  if (!s.empty()) s[0] = asciicase::upper(s[0]);
   return s;
 }
 

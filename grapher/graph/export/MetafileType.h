@@ -3,11 +3,12 @@
 // (the rest are written as placeable Windows metafiles), and how the file's extension and the
 // type follow each other.
 
-#include <cctype>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "asciicase/AsciiCase.h"
 
 namespace graph {
 
@@ -24,8 +25,7 @@ inline std::optional<bool> EnhancedByExtension(const std::string& path) {
   const std::size_t slash = path.find_last_of("/\\");
   const std::size_t dot = path.rfind('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::nullopt;
-  std::string ext = path.substr(dot);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string ext = asciicase::lower(path.substr(dot));
   if (ext == ".emf") return true;
   if (ext == ".wmf") return false;
   return std::nullopt;

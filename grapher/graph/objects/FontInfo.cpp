@@ -1,8 +1,9 @@
 #include "graph/objects/FontInfo.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
+
+#include "asciicase/AsciiCase.h"
 
 namespace graph {
 
@@ -28,11 +29,6 @@ const FontInfo kTimesBoldItalic(kTimesBoldItalicWidths, 130, 273);
 const FontInfo kCourier(kCourierWidths, 140, 293);
 const FontInfo kSymbol(kSymbolWidths, 150, 278);
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 }  // namespace
 
 FontInfo::FontInfo(const unsigned char (&widths)[92], int defaultWidth, int height)
@@ -41,7 +37,7 @@ FontInfo::FontInfo(const unsigned char (&widths)[92], int defaultWidth, int heig
 }
 
 const FontInfo& FontInfo::MapFontName(const draw::LogFont& font, std::string& psName) {
-  const std::string face = Lower(font.Face());
+  const std::string face = asciicase::lower(font.Face());
   const bool bold = font.weight >= 700;
   const bool italic = font.italic == 1;
   if (face.find("times") != std::string::npos || face.find("garamond") != std::string::npos) {

@@ -1,7 +1,6 @@
 #include "graph/objects/GrSymbol.h"
 
-#include <cctype>
-
+#include "asciicase/AsciiCase.h"
 #include "graph/attributes/AiFormat.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/geometry/RoundNearest.h"
@@ -106,8 +105,8 @@ bool CGrSymbol::WriteAI(std::string& out, const Scaling& s, AiExtent& bounds) co
   attributes.lineAttr.WriteAI(out, s);
   attributes.drawColor.WriteAI(out, true);
   attributes.fillColor.WriteAI(out, false);
-  const char paint = static_cast<char>(std::toupper(PaintOperator(attributes)));
-  const std::string close = std::string(" ") + static_cast<char>(std::tolower(paint)) + "\n";
+  const char paint = asciicase::upper(PaintOperator(attributes));
+  const std::string close = std::string(" ") + asciicase::lower(paint) + "\n";
   const bool hatched = attributes.fillColor.defined && IsHatchedFill(attributes.fillType);
   // A closed shape; a hatched one gets its hatch first and then only its outline.
   auto shape = [&](const std::string& path) {

@@ -1,13 +1,13 @@
 #include "project/imports/TxtParser.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <limits>
 
 #include "Label.h"
+#include "asciicase/AsciiCase.h"
 #include "dialogs/FieldValidation.h"
 #include "format/InputFile.h"
 #include "project/numeric/FormatText.h"
@@ -18,14 +18,7 @@ namespace {
 const char* const kWhiteSpace = " \t\n\r";
 
 bool StartsWith(const std::string& line, const std::string& prefix, bool caseSensitive) {
-  if (line.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    const char a = line[i];
-    const char b = prefix[i];
-    if (caseSensitive ? a != b : std::tolower(static_cast<unsigned char>(a)) != std::tolower(static_cast<unsigned char>(b)))
-      return false;
-  }
-  return true;
+  return caseSensitive ? line.starts_with(prefix) : asciicase::startsWith(line, prefix);
 }
 
 }  // namespace

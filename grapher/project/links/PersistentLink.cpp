@@ -1,21 +1,12 @@
 #include "project/links/PersistentLink.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
+#include "asciicase/AsciiCase.h"
 #include "project/archive/Archive.h"
 #include "project/numeric/TextFields.h"
 
 namespace grapher {
-namespace {
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
-}  // namespace
 
 bool PersistentLink::SetLocateOnLoad(bool flag) { return std::exchange(locateOnLoad_, flag); }
 
@@ -29,9 +20,9 @@ std::string PersistentLink::Locate() {
     }
     const std::string oldName = GetFileNameFromPath(path_);
     const std::string newName = GetFileNameFromPath(chosen);
-    if (AsksAboutNewName() && !oldName.empty() && !newName.empty() && Upper(oldName) != Upper(newName) &&
-        !opener_->AskYesNo("The file you located has name (" + Upper(newName) +
-                               ") different\r\nfrom the old one (" + Upper(oldName) + ") - do you want to continue?",
+    if (AsksAboutNewName() && !oldName.empty() && !newName.empty() && !asciicase::equal(oldName, newName) &&
+        !opener_->AskYesNo("The file you located has name (" + asciicase::upper(newName) +
+                               ") different\r\nfrom the old one (" + asciicase::upper(oldName) + ") - do you want to continue?",
                            645))
       return path_;
     path_ = chosen;

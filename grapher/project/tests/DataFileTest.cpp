@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/LowerCaseFormat.h"
+#include "testing/MadeLocale.h"
 #include "testing/ReaderVerdicts.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/DataTable.h"
@@ -156,6 +158,33 @@ TEST(DataFile, ReadsGappedSampleNumbersIntoACollection) {
   EXPECT_EQ(sums, (std::vector<float>{3, 0, 2}));
   table.GetGroupSums(sums, second, true);
   EXPECT_EQ(sums, (std::vector<float>{1, 0, 1}));
+}
+
+// gradplot takes the user's locale: a format line in lower case reads under a Turkish one too.
+TEST(DataFile, ALowerCaseFormatReadsUnderATurkishLocale) {
+  const auto& turkish = testfolder::madeLocale("tr_TR");
+  if (turkish.missing) GTEST_SKIP() << *turkish.missing;
+  testfolder::UnderLocale under(turkish);
+  ASSERT_TRUE(under.taken());
+  const fs::path folder = testfiles::FreshFolder();
+  readertest::lowerCaseFormatFile(folder);
+  RecordingMessages messages;
+  DataFile file(messages);
+  ASSERT_TRUE(file.Open(readertest::kLowerCaseFormatFile, (folder / "a.con").string())) << file.GetMessage();
+  int samples = 0, variables = 0;
+  ASSERT_TRUE(file.GetSizes(samples, variables));
+  EXPECT_EQ(samples, 30);
+  EXPECT_EQ(variables, 7);
+  DataFileProject project;
+  project.collection.SetType(CVarCollection::kEnvironmentalData);
+  std::vector<bool> mask;
+  int count = 0;
+  ASSERT_TRUE(file.ReadData(project.collection, mask, count)) << file.GetMessage();
+  EXPECT_EQ(count, 30);
+  std::vector<float> moisture;
+  ASSERT_TRUE(project.collection.GetFloatValues(CVarCollection::kEnvironmentalData | 2, moisture));
+  EXPECT_FLOAT_EQ(moisture.front(), 7.17f);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST(DataFile, ColumnsOfALongTableHoldEveryRowInOrder) {

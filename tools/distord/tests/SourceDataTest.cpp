@@ -5,6 +5,8 @@
 
 #include "distord/core/CalculationStop.h"
 #include "common/tests/LargeClaimFiles.h"
+#include "testing/LowerCaseFormat.h"
+#include "testing/MadeLocale.h"
 #include "testing/PeakMemory.h"
 #include "testing/ReaderVerdicts.h"
 #include "testing/RecordingPrompt.h"
@@ -44,6 +46,18 @@ TEST(SourceData, ReadsValuesRowBySampleAndTheSampleLabels) {
   EXPECT_EQ(t.names[29], "R30     ");
   EXPECT_FLOAT_EQ(t.at(0, 0), 7.17f);
   EXPECT_FLOAT_EQ(t.at(0, 6), 1.0f);
+}
+
+// distord takes the user's locale: a format line in lower case reads under a Turkish one too.
+TEST(SourceData, ALowerCaseFormatReadsUnderATurkishLocale) {
+  const auto& turkish = testfolder::madeLocale("tr_TR");
+  if (turkish.missing) GTEST_SKIP() << *turkish.missing;
+  testfolder::UnderLocale under(turkish);
+  ASSERT_TRUE(under.taken());
+  const distord::SampleTable t = readSource(readertest::lowerCaseFormatFile(testfolder::make()).string());
+  EXPECT_EQ(t.samples, 30);
+  EXPECT_EQ(t.species, 7);
+  EXPECT_FLOAT_EQ(t.at(0, 0), 7.17f);
 }
 
 TEST(SourceData, RefusesSmallTablesAndGapsInTheSampleNumbers) {

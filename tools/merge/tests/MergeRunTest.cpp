@@ -22,6 +22,8 @@
 #include "merge/core/MergeRun.h"
 #include "common/tests/LargeClaimFiles.h"
 #include "testing/GeneratedLabels.h"
+#include "testing/LowerCaseFormat.h"
+#include "testing/MadeLocale.h"
 #include "testing/AddressSanitized.h"
 #include "testing/PeakMemory.h"
 #include "testing/ReaderVerdicts.h"
@@ -127,6 +129,21 @@ TEST(MergeRun, MergesTheExampleSpeciesAndEnvironmentReadBackToTheSameValues) {
     for (std::size_t i = 0; i < 30; ++i)
       EXPECT_FLOAT_EQ(merged.value(i, k), source.value(i, column)) << k << " " << i;
   }
+}
+
+// gradmerg takes the user's locale: a format line in lower case reads under a Turkish one too.
+TEST(MergeRun, ALowerCaseFormatReadsUnderATurkishLocale) {
+  const auto& turkish = testfolder::madeLocale("tr_TR");
+  if (turkish.missing) GTEST_SKIP() << *turkish.missing;
+  testfolder::UnderLocale under(turkish);
+  ASSERT_TRUE(under.taken());
+  const std::string species = std::string(GRADIX_EXAMPLES_DIR) + "/valley_species.dta";
+  const Outcome outcome = runTool({{species, readertest::lowerCaseFormatFile(folder()).string()}});
+  ASSERT_TRUE(outcome.merged) << outcome.prompt.texts().front();
+  const datafile::DataTable merged = datafile::readDataTable(outcome.output);
+  ASSERT_TRUE(merged.info.ok) << merged.info.message;
+  ASSERT_EQ(merged.info.nVariables, 39);
+  EXPECT_FLOAT_EQ(merged.value(0, 32), 7.17f);
 }
 
 // Dates, counts and coordinates past single precision's digits are written as read, in both
