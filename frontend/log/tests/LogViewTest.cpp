@@ -6,7 +6,11 @@
 #include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextLayout>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "dialogs/IsolatedRuns.h"
@@ -110,6 +114,55 @@ TEST(LogViewTest, RowsOfRightToLeftNamesKeepTheirCellsAndSignsInOrder) {
   view.moveCursor(QTextCursor::End);
   view.insertPlainText(QStringLiteral("typed\n"));
   EXPECT_EQ(log.text(), before + "typed\r\n");
+}
+
+// A ranked table of names in every script, a name written right to left among them and one
+// whose first word is a script letter: each row's number and columns stand at the cells of a
+// Latin name's row, every blank and digit in the log's face, and a right-to-left name in the
+// order Unicode's bidirectional rules give within its line, its letters joined.
+TEST(LogViewTest, RowsOfNamesInEveryScriptKeepTheirColumnsInTheLogsFace) {
+  test::RecordingPrompts prompts;
+  LogDocument log(prompts, [] { return std::time_t{0}; }, LogOptions{});
+  LogView view(log, 14);
+  view.resize(600, 1400);  // every row laid out
+  view.show();
+  log.start();
+  std::vector<platformtest::RankedRow> rows;
+  std::mt19937 random(1443);
+  for (const std::string name : {"Poa", "\u0915\u094dab", "\u0e44\u0e1cab", "\u0ba4\u0baeab", "\u05d0\u05dc\u05d5\u05df",
+                                 "\u0645\u06cc\u200ca"})
+    rows.push_back(platformtest::rankedRow(rows.size() + 1, name));
+  while (rows.size() < 60) rows.push_back(platformtest::rankedRow(rows.size() + 1, platformtest::scriptName(random)));
+  std::string table;
+  for (const auto& row : rows) table += row.text + "\n";
+  log.appendEngineOutput(table);
+  QApplication::processEvents();
+  const qreal cell = QFontMetricsF(view.font()).horizontalAdvance(QLatin1Char('0'));
+  const QString family = QRawFont::fromFont(view.font()).familyName();
+  QTextBlock block = view.document()->begin();
+  for (const auto& row : rows) {
+    const QString written = QString::fromStdString(row.text);
+    while (block.isValid() && platform::withoutIsolates(block.text()) != written) block = block.next();
+    ASSERT_TRUE(block.isValid()) << row.text;
+    ASSERT_GT(block.layout()->lineCount(), 0);
+    EXPECT_EQ(platformtest::rankedRowFault(*block.layout(), block.text(), row, cell, family), "") << row.text;
+    if (row.text.find("\u0645\u06cc\u200ca") == std::string::npos) continue;
+    // "می‌a" begins right to left: "a" stands left of the two letters, which stand joined, meem
+    // on the right.
+    const QString shown = block.text();
+    const qsizetype meem = shown.indexOf(QChar(0x0645)), yeh = shown.indexOf(QChar(0x06cc)), a = shown.indexOf(QLatin1Char('a'));
+    const auto drawnAt = [&](qsizetype at) {
+      const QList<QGlyphRun> runs = block.layout()->glyphRuns(static_cast<int>(at), 1);
+      return runs.isEmpty() || runs.front().positions().isEmpty() ? -1.0 : runs.front().positions().front().x();
+    };
+    EXPECT_LT(drawnAt(a), drawnAt(yeh));
+    EXPECT_LT(drawnAt(yeh), drawnAt(meem));
+    for (const QGlyphRun& run : block.layout()->glyphRuns(static_cast<int>(meem), 2)) {
+      if (run.glyphIndexes().isEmpty() || !run.rawFont().supportsCharacter(QChar(0x0645))) continue;
+      const QList<quint32> alone = run.rawFont().glyphIndexesForString(QStringLiteral("\u0645\u06cc"));
+      for (const quint32 glyph : run.glyphIndexes()) EXPECT_FALSE(alone.contains(glyph)) << "a letter in its form alone";
+    }
+  }
 }
 
 TEST(LogViewTest, MessagesScrollTheLastLinesToTheTop) {

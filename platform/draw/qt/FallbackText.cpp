@@ -266,6 +266,8 @@ QList<QTextLayout::FormatRange> FormatsOf(const QTextLayout& layout, const QStri
 
 }  // namespace
 
+std::optional<QFont> OwnFaceFor(const QFont& font, const QString& letters) { return FallbackFor(font, letters, true); }
+
 void LayOutOneLine(QTextLayout& layout) {
   // A line of a table or a label reads left to right, whatever script begins it.
   QTextOption option;
