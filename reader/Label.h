@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "format/CharacterBoundary.h"
+#include "text/TextCuts.h"
 #include "text/TextLetters.h"
 
 namespace datafile {
@@ -19,7 +20,7 @@ struct Label {
   // The first 8 bytes of text, or fewer where the 8th would split a character.
   static Label fromText(std::string_view text) {
     Label l;
-    std::copy_n(text.begin(), fmtio::wholeCharacters(text, l.chars.size()), l.chars.begin());
+    std::copy_n(text.begin(), platform::wholeLettersWithin(text, l.chars.size()), l.chars.begin());
     return l;
   }
   std::string_view text() const { return std::string_view(chars.data(), chars.size()); }
@@ -33,24 +34,29 @@ struct Label {
   // As tables show it to people (screen, print file): padded to 8 cells of a fixed-pitch font,
   // so that the columns after it line up where its letters take several bytes, two cells (a
   // wide letter) or none (an accent).
-  std::string shown() const { return fmtio::padToColumns(text(), chars.size()); }
+  std::string shown() const { return platform::padToColumns(text(), chars.size()); }
 
   // The two halves in 9 columns with a blank between them, as the SOL file writes a species'
-  // label: the blank after the 4th byte, or, where that byte is inside a letter or its marks,
-  // before that letter, so that the letter stays whole with its marks. Text that is no UTF-8
-  // parts at its 4th byte.
+  // label: the blank after the 4th byte, or, where that byte is inside a whole letter (a
+  // character with its marks, a cluster of text/TextLetters.h), before that letter. Text that is
+  // no UTF-8 parts at its 4th byte.
   std::string halvesApart() const {
     const std::string_view t = text();
     std::size_t at = 4;
-    if (fmtio::characterStarts(t)) {
+    if (platform::isUtf8(t)) {
       const std::vector<std::size_t> starts = platform::wholeLetterStarts(t);
       at = *std::prev(std::upper_bound(starts.begin(), starts.end(), std::size_t{4}));
     }
     return std::string(t.substr(0, at)) + ' ' + std::string(t.substr(at));
   }
-  // The label of 9 columns that halvesApart() wrote (or, alike, an older file whose blank
-  // stands after the 4th byte whatever it cut).
-  static Label fromHalvesApart(std::string_view columns) {
+  // The label of 9 columns that a SOL file holds, whichever version wrote it: each put the
+  // blank at or before the 4th byte, before the unit that holds that byte, a whole letter as
+  // halvesApart() does, a letter with the marks an earlier rule knew, a character alone, or the
+  // byte itself. The columns that halvesApart() writes read back as written; of any other
+  // layout the last blank up to the 5th column is the one put in, as a label's own blank there
+  // would begin the unit the blank was put before. Only a blank is ever taken out: columns with
+  // none there are no halves layout, and give nothing.
+  static std::optional<Label> fromHalvesApart(std::string_view columns) {
     std::string s(columns.substr(0, std::min<std::size_t>(columns.size(), 9)));
     s.resize(9, ' ');
     const auto without = [&s](std::size_t blank) {
@@ -62,10 +68,12 @@ struct Label {
     };
     for (std::size_t blank = 5; blank-- > 0;)
       if (s[blank] == ' ' && without(blank).halvesApart() == s) return without(blank);
-    return without(4);
+    const std::size_t last = s.find_last_of(' ', 4);
+    if (last == std::string::npos) return std::nullopt;
+    return without(last);
   }
   // halvesApart() as tables show it to people: 9 cells.
-  std::string shownHalvesApart() const { return fmtio::padToColumns(halvesApart(), chars.size() + 1); }
+  std::string shownHalvesApart() const { return platform::padToColumns(halvesApart(), chars.size() + 1); }
   bool operator==(const Label&) const = default;
 };
 
@@ -73,8 +81,8 @@ struct Label {
 // the first 4 of the second, each ending between characters.
 inline Label productLabel(const Label& first, const Label& second) {
   const std::string_view a = first.text(), b = second.text();
-  return Label::fromText(std::string(a.substr(0, fmtio::wholeCharacters(a, 3))) + "*" +
-                         std::string(b.substr(0, fmtio::wholeCharacters(b, 4))));
+  return Label::fromText(std::string(a.substr(0, platform::wholeLettersWithin(a, 3))) + "*" +
+                         std::string(b.substr(0, platform::wholeLettersWithin(b, 4))));
 }
 
 }  // namespace datafile

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "format/CharacterBoundary.h"
+#include "text/TextCuts.h"
+#include "text/TextLetters.h"
 #include "DefaultLabels.h"
 #include "LabelFields.h"
 #include "format/FieldParse.h"
@@ -98,7 +99,7 @@ std::string_view keptOf(std::string_view text, const LabelFields& fields, std::s
   if (begin >= text.size()) return {};
   const std::string_view field = text.substr(begin, fields[k + 1] - begin);
   const std::size_t room = byCharacters ? kLabelWidth : (k + 1) * kLabelWidth - begin;
-  return field.substr(0, fmtio::wholeCharacters(field, room));
+  return field.substr(0, platform::wholeLettersWithin(field, room));
 }
 
 // "7 ("Wiązów", by characters "Wiązówka")": the line and its first label that the two readings
@@ -154,7 +155,7 @@ void placeLine(const LabelLine& line, bool byCharacters, const LabelBlock& block
   // them: a name longer than its label would have pushed text past it, and a tab in it is a
   // character of a label; in any other line tabs part the labels.
   const bool past = text.find_first_not_of(" \t", fields[count]) != std::string_view::npos;
-  const bool fills = (byCharacters ? fmtio::characterCount(text) : text.size()) >= count * kLabelWidth;
+  const bool fills = (byCharacters ? platform::textLetters(text).size() : text.size()) >= count * kLabelWidth;
   if (past) notes.linesPastLabels.push_back(line.number);
   else if (!fills) append(notes.longNames, longNames);
   if ((past || !fills) && tabBeforeText(text)) notes.tabLines.push_back(line.number);

@@ -1,20 +1,22 @@
 #include "LabelFields.h"
 
 #include <algorithm>
+#include <vector>
 
-#include "format/CharacterBoundary.h"
+#include "text/TextCuts.h"
+#include "text/TextLetters.h"
 
 namespace datafile {
 namespace {
 
-// Where the text from a label's first byte on begins: past the rest of a character that
-// the label before left out.
+// Where the text from a label's first byte on begins: past the rest of a letter (its bytes and
+// marks) that the label before left out.
 std::size_t pastCutCharacter(std::string_view text, std::size_t begin) {
-  if (begin == 0 || begin >= text.size() ||
-      fmtio::wholeCharacters(text.substr(begin - kLabelWidth), kLabelWidth) == kLabelWidth)
-    return begin;
-  while (begin < text.size() && fmtio::isContinuationByte(text[begin])) ++begin;
-  return begin;
+  if (begin == 0 || begin >= text.size()) return begin;
+  const std::string_view from = text.substr(begin - kLabelWidth);
+  if (platform::wholeLettersWithin(from, kLabelWidth) == kLabelWidth) return begin;
+  const std::vector<std::size_t> starts = platform::wholeLetterStarts(from.substr(0, 4 * kLabelWidth));
+  return begin - kLabelWidth + *std::lower_bound(starts.begin(), starts.end(), kLabelWidth);
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -93,14 +95,16 @@ LinePlacing placeLabels(std::string_view text, std::size_t count) {
   LinePlacing placing;
   placing.bytes = byteFields(text, count);
   placing.characters = placing.bytes;
-  const auto starts = fmtio::characterStarts(text);
-  if (!starts || starts->size() == text.size()) return placing;
-  const LabelFields characters = characterFields(*starts, text.size(), count);
+  if (!platform::isUtf8(text)) return placing;
+  std::vector<std::size_t> starts = platform::letterStarts(text);
+  starts.pop_back();
+  if (starts.size() == text.size()) return placing;
+  const LabelFields characters = characterFields(starts, text.size(), count);
   if (characters == placing.bytes) return placing;
   placing.characters = characters;
-  const bool bytes = wholeByBytes(text, placing.bytes, starts->size()) && namesBeginLabels(text, placing.bytes);
+  const bool bytes = wholeByBytes(text, placing.bytes, starts.size()) && namesBeginLabels(text, placing.bytes);
   const bool byCharacters =
-      wholeByCharacters(text, placing.bytes, characters, starts->size()) && namesBeginLabels(text, characters);
+      wholeByCharacters(text, placing.bytes, characters, starts.size()) && namesBeginLabels(text, characters);
   placing.padding = bytes ? (byCharacters ? LinePadding::Either : LinePadding::Bytes)
                           : (byCharacters ? LinePadding::Characters : LinePadding::Neither);
   return placing;

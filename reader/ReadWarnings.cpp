@@ -1,6 +1,6 @@
 #include "ReadWarnings.h"
 
-#include "format/CharacterBoundary.h"
+#include "text/TextCuts.h"
 #include "format/ListedItems.h"
 
 namespace datafile {
@@ -12,7 +12,7 @@ constexpr std::size_t kShownCharacters = 20;
 }  // namespace
 
 std::string quotedOnLine(const std::string& text, std::size_t line) {
-  const std::size_t kept = fmtio::wholeCharacters(text, kShownCharacters);
+  const std::size_t kept = platform::wholeLettersWithin(text, kShownCharacters);
   const std::string shown = kept < text.size() ? text.substr(0, kept) + "..." : text;
   return "\"" + shown + "\" on line " + std::to_string(line);
 }

@@ -8,8 +8,9 @@ packages=(
   clang libclang-rt-dev lld
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libpng-dev zlib1g-dev
-  # Right-to-left text in visual order and Arabic letters joined, for the Illustrator export.
-  libicu-dev
+  # Unicode's rules for text (clusters, cells, right-to-left order, Arabic joining), and Unicode's
+  # own test data, which the text tests hold the rules to.
+  libicu-dev unicode-data
   xvfb xauth poppler-utils fonts-dejavu-core fonts-noto-mono
   # Names in Chinese, Japanese and Korean are drawn with it: the fonts above hold no such letters.
   fonts-wqy-microhei

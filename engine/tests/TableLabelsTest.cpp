@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "DataFileReading.h"
-#include "format/CharacterBoundary.h"
+#include "text/TextLetters.h"
 #include "numeric/CrossProducts.h"
 #include "output/TableWriter.h"
 #include "testing/GeneratedLabels.h"
@@ -75,7 +75,7 @@ TEST(TableLabels, GeneratedNamesKeepTheSolColumnsAndLineUpWhereShown) {
         EXPECT_EQ(readertest::columnMask(w.screen), readertest::columnMask(ascii.screen)) << w.screen;
         EXPECT_EQ(readertest::columnMask(w.print), readertest::columnMask(ascii.print)) << w.print;
 
-        ASSERT_TRUE(fmtio::characterStarts(w.sol)) << w.sol;
+        ASSERT_TRUE(platform::isUtf8(w.sol)) << w.sol;
         const std::vector<std::string> lines = linesOf(w.sol), asciiLines = linesOf(ascii.sol);
         ASSERT_EQ(lines.size(), asciiLines.size());
         std::size_t row = 0;

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DisplayText.h"
-#include "format/CharacterBoundary.h"
+#include "text/TextCuts.h"
 #include "log/LineEnds.h"
 
 namespace gradwin {
@@ -48,7 +48,7 @@ TipDialog::TipDialog(QWidget* parent, TipFile& tips, bool showAtStart, std::func
 
 void TipDialog::nextTip() {
   std::string tip = tips_.next(random_);
-  tip.resize(fmtio::wholeCharacters(tip, 1023));
+  tip.resize(platform::wholeLettersWithin(tip, 1023));
   text_->setText(platform::displayText(withoutCarriageReturns(tipDisplayText(tip))).trimmed());
 }
 

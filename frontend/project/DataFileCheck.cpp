@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "format/CharacterBoundary.h"
+#include "text/TextCuts.h"
 #include "format/InputFile.h"
 #include "format/InputStream.h"
 #include "project/ReaderCall.h"
@@ -103,7 +103,7 @@ std::optional<DataFileInfo> readDataFileInfo(const std::filesystem::path& path, 
   std::memcpy(call->sampleA.data(), kSentinel, kHalf);
   std::memcpy(call->sampleB.data(), kSentinel, kHalf);
 
-  if (services.progress) services.progress->open("PARSING DATA FILE", name.substr(0, fmtio::wholeCharacters(name, kShownProgressName)));
+  if (services.progress) services.progress->open("PARSING DATA FILE", name.substr(0, platform::wholeLettersWithin(name, kShownProgressName)));
   int nSamples = 0, nVars = 0;
   const int result = call->run(services.reader, path.string(), nSamples, nVars);
   if (services.progress) services.progress->close();

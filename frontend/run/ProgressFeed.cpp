@@ -1,11 +1,11 @@
 #include "run/ProgressFeed.h"
 
-#include "format/CharacterBoundary.h"
+#include "text/TextCuts.h"
 
 namespace gradwin::run {
 
 ProgressUpdate ProgressFeed::next(const std::string& text) {
-  ProgressUpdate update{text.substr(0, fmtio::wholeCharacters(text, kProgressTextLength)), false};
+  ProgressUpdate update{text.substr(0, platform::wholeLettersWithin(text, kProgressTextLength)), false};
   if (++count_ == 10) {
     update.toFront = true;
     count_ = 0;

@@ -1,6 +1,6 @@
 #include "datafilewriter/LabelText.h"
 
-#include "format/CharacterBoundary.h"
+#include "text/TextCuts.h"
 #include "format/ListedItems.h"
 
 namespace datafile {
@@ -16,13 +16,13 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
 std::string shown(const std::string& name) {
   constexpr std::size_t kShownBytes = 64;
   if (name.size() <= kShownBytes) return name;
-  return name.substr(0, fmtio::wholeCharacters(name, kShownBytes)) + "...";
+  return name.substr(0, platform::wholeLettersWithin(name, kShownBytes)) + "...";
 }
 
 }  // namespace
 
 std::string labelText(std::string_view name) {
-  return std::string(withoutTrailingBlanks(name.substr(0, fmtio::wholeCharacters(name, kLabelBytes))));
+  return std::string(withoutTrailingBlanks(name.substr(0, platform::wholeLettersWithin(name, kLabelBytes))));
 }
 
 std::vector<std::pair<std::string, std::string>> cutLabels(const std::vector<std::string>& names) {

@@ -1,6 +1,6 @@
 #include "names/UniqueName.h"
 
-#include "format/CharacterBoundary.h"
+#include "text/TextCuts.h"
 
 namespace names {
 
@@ -15,7 +15,7 @@ std::string uniqueName(const std::string& name, const NameInUse& inUse, std::siz
     const std::string suffix = "#" + std::to_string(firstNumber);
     const std::size_t room = maxLength > suffix.size() ? maxLength - suffix.size() : 0;
     // Cut between characters: a name in UTF-8 stays whole characters.
-    const std::string candidate = name.substr(0, fmtio::wholeCharacters(name, room)) + suffix;
+    const std::string candidate = name.substr(0, platform::wholeLettersWithin(name, room)) + suffix;
     if (!inUse(candidate)) {
       ++firstNumber;
       return candidate;

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "format/CharacterBoundary.h"
+#include "text/TextCuts.h"
 #include "testing/PropertyCases.h"
 #include "text/TextLetters.h"
 
@@ -56,6 +56,20 @@ inline const std::vector<Script>& cellScripts() {
        {"\xe0\xa4\x95\xe0\xa5\x81", "\xe0\xa4\xb8\xe0\xa4\x82", "\xe0\xa4\xa8\xe0\xa4\xbe", "\xe0\xa4\xae", "\xe0\xa4\xb0"}},
       {"Thai", {"\xe0\xb8\xaa", "\xe0\xb8\x81"},
        {"\xe0\xb8\xaa\xe0\xb8\xb1", "\xe0\xb8\x81\xe0\xb9\x89", "\xe0\xb8\x94\xe0\xb8\xb5", "\xe0\xb8\x99", "\xe0\xb8\xa1"}},
+      // Bengali vowel signs on either side of their consonant ("কি", "কে", "মা").
+      {"Bengali", {"\xe0\xa6\x95", "\xe0\xa6\xae"},
+       {"\xe0\xa6\x95\xe0\xa6\xbf", "\xe0\xa6\x95\xe0\xa7\x87", "\xe0\xa6\xae\xe0\xa6\xbe", "\xe0\xa6\xb0", "\xe0\xa6\xa8"}},
+      // Thai SARA AM and Lao AM, letters that belong to the consonant before them ("ลำ", "ຄຳ").
+      {"Thai and Lao AM", {"\xe0\xb8\xa5\xe0\xb8\xb3", "\xe0\xba\x84\xe0\xba\xb3"},
+       {"\xe0\xb8\x99\xe0\xb8\xb3", "\xe0\xb8\x81", "\xe0\xba\x99\xe0\xba\xb3", "\xe0\xba\x81"}},
+      // Hangul syllables written as their letters: an initial of two cells, a vowel and a final
+      // of none ("하" as ᄒ ᅡ, "넉" as ᄂ ᅥ ᆨ). A syllable with a final takes 9 bytes, more than a
+      // label holds, so a name begins with one without.
+      {"Hangul letters", {"\xe1\x84\x92\xe1\x85\xa1"},
+       {"\xe1\x84\x80\xe1\x85\xa1", "\xe1\x84\x82\xe1\x85\xa5\xe1\x86\xa8", "\xe1\x84\x8b\xe1\x85\xb5"}},
+      // Flags: two regional indicators each.
+      {"flags", {"\xf0\x9f\x87\xa8\xf0\x9f\x87\xbf", "F"},
+       {"\xf0\x9f\x87\xa9\xf0\x9f\x87\xaa", "\xf0\x9f\x87\xb9\xf0\x9f\x87\xad", "a", "o"}},
       // Pictures of two cells among letters of one.
       {"emoji", {"R", "\xf0\x9f\x8c\xbf"}, {"\xf0\x9f\x8c\xb8", "\xf0\x9f\x8d\x80", "o", "s", "e"}},
   };
@@ -84,21 +98,16 @@ inline std::vector<std::string> generatedNames(std::mt19937& random, std::size_t
 
 // The 8 bytes a label holds of a name: its whole characters within them, padded with blanks.
 inline std::string labelOf(const std::string& name) {
-  std::string label = name.substr(0, fmtio::wholeCharacters(name, 8));
+  std::string label = name.substr(0, platform::wholeLettersWithin(name, 8));
   label.resize(8, ' ');
   return label;
 }
 
 // The name cut to 8 characters and padded to them with blanks.
 inline std::string paddedToCharacters(const std::string& name) {
-  std::string padded;
-  std::size_t characters = 0;
-  for (std::size_t i = 0; i < name.size() && characters < 8; ++characters) {
-    const std::size_t bytes = fmtio::characterBytes(name[i]);
-    padded += name.substr(i, bytes);
-    i += bytes;
-  }
-  return padded + std::string(8 - characters, ' ');
+  const std::vector<std::size_t> starts = platform::letterStarts(name);
+  const std::size_t characters = std::min<std::size_t>(starts.size() - 1, 8);
+  return name.substr(0, starts[characters]) + std::string(8 - characters, ' ');
 }
 
 // The label's shadow in ASCII: an x for each cell of its letters (two for a wide letter, none for
@@ -189,7 +198,7 @@ inline std::string unreportedChange(const std::vector<std::string>& names, const
   if (names.size() != read.size()) return "read " + std::to_string(read.size()) + " labels of " + std::to_string(names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string name = names[i].substr(0, names[i].find_last_not_of(' ') + 1);
-    if (!fmtio::characterStarts(read[i])) return "\"" + read[i] + "\" is cut inside a character";
+    if (!platform::isUtf8(read[i])) return "\"" + read[i] + "\" is cut inside a character";
     // A long name is named by its start, cut between whole letters, and "...".
     const std::vector<std::size_t> starts = platform::wholeLetterStarts(name);
     const bool told = report.find(name + " to " + read[i]) != std::string::npos ||

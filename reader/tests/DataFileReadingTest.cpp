@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "DefaultLabels.h"
-#include "format/CharacterBoundary.h"
 #include "format/InputFile.h"
 #include "testing/FreeCounts.h"
 #include "testing/GeneratedLabels.h"
 #include "LabelBlocks.h"
+#include "text/TextLetters.h"
 #include "tests/TempFile.h"
 
 namespace datafile {
@@ -399,7 +399,7 @@ TEST(DataFile, GeneratedLabelsReadAsWritten) {
       const readertest::LabelLines lines = readertest::labelLines(random, names, padding);
       const std::string sample =
           cut && random() % 2 == 0 ? readertest::paddedToCharacters(readertest::generatedName(random)) : "S1";
-      const bool sampleShowsCharacters = fmtio::characterCount(sample) < sample.size();
+      const bool sampleShowsCharacters = platform::textLetters(sample).size() < sample.size();
       const std::string count = std::to_string(names.size());
       DataTable t = readText("t\n(I5," + count + "F2.0)\n" + count + "\n    1\n    0\n" + lines.text + sample + "\n");
       ASSERT_TRUE(t.info.ok) << t.info.message;

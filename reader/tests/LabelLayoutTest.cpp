@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
-#include "format/CharacterBoundary.h"
+#include "text/TextCuts.h"
 #include "testing/GeneratedLabels.h"
 #include "text/TextLetters.h"
 
@@ -17,10 +20,9 @@ namespace {
 
 Label label(const std::string& text) { return Label::fromText(text); }
 
-// The blank stands after the 4th byte, or before the letter (of several bytes, or with its
-// marks) that holds it;
-// each layout reads back as the label. Files of an older layout, whose blank cut a letter,
-// read back whole too.
+// The blank stands after the 4th byte, or before the whole letter (of several bytes, with its
+// marks, Thai AM with its consonant, a flag's two letters) that holds it; each layout reads back
+// as the label.
 TEST(LabelLayout, HalvesApartCutNoLetterAndReadBack) {
   const struct {
     const char* what;
@@ -36,6 +38,10 @@ TEST(LabelLayout, HalvesApartCutNoLetterAndReadBack) {
       {"a consonant and its mark over the 4th byte", "\xe0\xb8\xaa\xe0\xb8\xb1", " \xe0\xb8\xaa\xe0\xb8\xb1  "},
       {"an accent after the 4th byte", "\xc3\xa4\x62\xcc\x88\x63\x64", "\xc3\xa4 \x62\xcc\x88\x63\x64 "},
       {"a letter with its accent at a blank", "abc \xcc\x81xy", "abc  \xcc\x81xy"},
+      // Letters that are no marks yet belong to the letter before: "ลำxx", "ຄຳ", "🇨🇿".
+      {"Thai SARA AM", "\xe0\xb8\xa5\xe0\xb8\xb3xx", " \xe0\xb8\xa5\xe0\xb8\xb3xx"},
+      {"Lao AM", "\xe0\xba\x84\xe0\xba\xb3", " \xe0\xba\x84\xe0\xba\xb3  "},
+      {"a flag", "\xf0\x9f\x87\xa8\xf0\x9f\x87\xbf", " \xf0\x9f\x87\xa8\xf0\x9f\x87\xbf"},
       // No UTF-8 (Latin-1 "Grün°C"): its bytes part at the 4th, whatever they look like.
       {"Latin-1", "Gr\xfcn\xb0" "C", "Gr\xfcn \xb0" "C  "},
   };
@@ -43,9 +49,51 @@ TEST(LabelLayout, HalvesApartCutNoLetterAndReadBack) {
     EXPECT_EQ(label(c.label).halvesApart(), c.apart) << c.what;
     EXPECT_EQ(Label::fromHalvesApart(c.apart), label(c.label)) << c.what;
   }
-  EXPECT_EQ(Label::fromHalvesApart("Pta\xc4 \x8dine"), label("Pta\xc4\x8dine"));
-  EXPECT_EQ(Label::fromHalvesApart("\xe8\x8d\x89\xe5 \x9c\xb0  "), label("\xe8\x8d\x89\xe5\x9c\xb0"));
   EXPECT_EQ(Label::fromHalvesApart("Poa"), label("Poa"));  // a line cut short
+}
+
+// The layouts earlier versions wrote read back as their labels, and only a blank is taken out:
+// the blank after the 4th byte whatever it cut, before the character that holds the 4th byte
+// (its mark, SARA AM, a flag's second letter), or before a letter with the marks an earlier rule
+// knew. Columns with no blank where any layout puts it are refused.
+TEST(LabelLayout, EveryEarlierLayoutReadsBack) {
+  const struct {
+    const char* what;
+    std::string columns, label;
+  } cases[] = {
+      {"the 4th byte, inside a letter of two", "Pta\xc4 \x8dine", "Pta\xc4\x8dine"},
+      {"the 4th byte, inside a letter of three", "\xe8\x8d\x89\xe5 \x9c\xb0  ", "\xe8\x8d\x89\xe5\x9c\xb0"},
+      {"before a vowel sign (कुxy)", "\xe0\xa4\x95 \xe0\xa5\x81xy", "\xe0\xa4\x95\xe0\xa5\x81xy"},
+      {"before a vowel sign (कि)", "\xe0\xa4\x95 \xe0\xa4\xbf  ", "\xe0\xa4\x95\xe0\xa4\xbf"},
+      {"before a Bengali vowel sign (কি)", "\xe0\xa6\x95 \xe0\xa6\xbf  ", "\xe0\xa6\x95\xe0\xa6\xbf"},
+      {"before a Thai mark (สั)", "\xe0\xb8\xaa \xe0\xb8\xb1  ", "\xe0\xb8\xaa\xe0\xb8\xb1"},
+      {"before an accent, decomposed (Abéx)", "Abe \xcc\x81x  ", "Abe\xcc\x81x"},
+      {"before an accent's letter (Abéx)", "Ab e\xcc\x81x  ", "Abe\xcc\x81x"},
+      {"before SARA AM (ลำxx)", "\xe0\xb8\xa5 \xe0\xb8\xb3xx", "\xe0\xb8\xa5\xe0\xb8\xb3xx"},
+      {"before a flag's second letter", "\xf0\x9f\x87\xa8 \xf0\x9f\x87\xbf", "\xf0\x9f\x87\xa8\xf0\x9f\x87\xbf"},
+      {"a label's own blank before", "a be \xcc\x81xy", "a be\xcc\x81xy"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Label::fromHalvesApart(c.columns), label(c.label)) << c.what;
+  EXPECT_EQ(Label::fromHalvesApart("Achillea1"), std::nullopt);
+}
+
+// Whichever unit an earlier writer put the blank before (a character, a letter with some of its
+// marks, Unicode's whole letter), the label of every script reads back as written.
+TEST(LabelLayout, GeneratedLabelsReadBackFromEveryLayout) {
+  std::mt19937 random(144);
+  for (std::size_t c = 0; c < readertest::propertyCases(2000); ++c) {
+    const Label l = label(readertest::labelOf(readertest::generatedName(random)));
+    const std::string t(l.text());
+    const std::vector<std::size_t> characters = platform::letterStarts(t);
+    const std::vector<std::size_t> whole = platform::wholeLetterStarts(t);
+    const std::size_t wholeStart = *std::prev(std::upper_bound(whole.begin(), whole.end(), std::size_t{4}));
+    const std::size_t characterStart = *std::prev(std::upper_bound(characters.begin(), characters.end(), std::size_t{4}));
+    for (const std::size_t at : characters) {
+      if (at < wholeStart || at > characterStart) continue;
+      const std::string columns = t.substr(0, at) + ' ' + t.substr(at);
+      EXPECT_EQ(Label::fromHalvesApart(columns), l) << columns;
+    }
+  }
 }
 
 // A name longer than a label is cut between whole letters: a letter whose marks pass the 8th
@@ -72,10 +120,10 @@ TEST(LabelLayout, GeneratedLabelsKeepTheirLettersAndColumns) {
     const Label l = label(readertest::labelOf(readertest::generatedName(random)));
     const std::string apart = l.halvesApart();
     ASSERT_EQ(apart.size(), 9u) << l.text();
-    EXPECT_TRUE(fmtio::characterStarts(apart)) << apart;
+    EXPECT_TRUE(platform::isUtf8(apart)) << apart;
     EXPECT_EQ(Label::fromHalvesApart(apart), l) << apart;
-    EXPECT_EQ(fmtio::shownColumns(l.shown()), 8u) << l.text();
-    EXPECT_EQ(fmtio::shownColumns(l.shownHalvesApart()), 9u) << l.text();
+    EXPECT_EQ(platform::textColumns(l.shown()), 8u) << l.text();
+    EXPECT_EQ(platform::textColumns(l.shownHalvesApart()), 9u) << l.text();
     EXPECT_EQ(l.shown().substr(0, 8), l.text());
   }
 }
@@ -94,7 +142,7 @@ TEST(LabelLayout, PaddedToColumnsAsShown) {
       {"\xea\xb0\x80 \xf0\x9f\x8c\xbf", "\xea\xb0\x80 \xf0\x9f\x8c\xbf   "},
       {"Achillea millefolium", "Achillea millefolium"},
   };
-  for (const auto& c : cases) EXPECT_EQ(fmtio::padToColumns(c.text, 8), c.padded) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(platform::padToColumns(c.text, 8), c.padded) << c.text;
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "DataFileReading.h"
+#include "Label.h"
 #include "tests/TempFile.h"
 
 namespace datafile {
@@ -141,6 +144,52 @@ TEST(SolutionFile, RowsEndOrFail) {
     DataTable t = readBoth(cut);
     EXPECT_FALSE(t.info.ok);
     EXPECT_EQ(t.info.message, "Solution file ends before its sample scores");
+  }
+}
+
+}  // namespace
+}  // namespace datafile
+
+namespace datafile {
+namespace {
+
+// SOL files that earlier versions of the engine wrote (a CA of earlier/names.dta by
+// earlier/names.con, in the tabbed layout and, under an initialization file of SOL layout 0, the
+// compact one), with names in Devanagari, Bengali, Thai (with SARA AM), Lao, decomposed Latin,
+// Hangul letters and flags: 1ff8a598 put a label's blank before the character holding its 4th
+// byte, a1ff8e96 before the letter with the marks it knew.
+const char* const kEarlierSolFiles[] = {"names-1ff8a598.sol", "names-compact-1ff8a598.sol", "names-a1ff8e96.sol",
+                                        "names-compact-a1ff8e96.sol"};
+
+std::string earlierFile(const std::string& name) { return std::string(GRADIX_EARLIER_FILES_DIR) + "/" + name; }
+
+// The species rows' 9 label columns (from byte 7) of the file's first section.
+std::vector<std::string> speciesLabelColumns(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> columns;
+  bool inSpecies = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(" Spec:", 0) == 0) inSpecies = true;
+    else if (inSpecies && line.empty() && !columns.empty()) break;
+    else if (inSpecies && line.size() > 16 && std::atoi(line.substr(0, 6).c_str()) == static_cast<int>(columns.size()) + 1)
+      columns.push_back(line.substr(7, 9));
+  }
+  return columns;
+}
+
+// Every earlier SOL file reads back with the labels its data file gave: the species' labels
+// apart in halves, and the sample scores read as data with their samples' labels.
+TEST(SolutionFile, EarlierVersionsFilesReadBackWithTheirLabels) {
+  const DataTable names = readDataTable(earlierFile("names.dta"));
+  ASSERT_TRUE(names.info.ok) << names.info.message;
+  for (const char* file : kEarlierSolFiles) {
+    const std::vector<std::string> columns = speciesLabelColumns(earlierFile(file));
+    ASSERT_EQ(columns.size(), names.info.variableLabels.size()) << file;
+    for (std::size_t k = 0; k < columns.size(); ++k)
+      EXPECT_EQ(Label::fromHalvesApart(columns[k]), names.info.variableLabels[k]) << file << ": " << columns[k];
+    const DataTable sol = readDataTable(earlierFile(file));
+    ASSERT_TRUE(sol.info.ok) << file << ": " << sol.info.message;
+    EXPECT_EQ(sol.info.sampleLabels, names.info.sampleLabels) << file;
   }
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "DataFileReading.h"
-#include "format/CharacterBoundary.h"
+#include "text/TextCuts.h"
 #include "format/TerminalText.h"
 #include "files/OversizedWrites.h"
 
@@ -15,7 +15,7 @@ namespace {
 // A label in 8 cells as a fixed-pitch terminal shows it: a wide letter takes two, an accent drawn
 // over a letter none.
 std::string shownLabel(const datafile::Label& label) {
-  return fmtio::padToColumns(fmtio::terminalSafe(label.text()), label.chars.size());
+  return platform::padToColumns(fmtio::terminalSafe(label.text()), label.chars.size());
 }
 
 void printLabels(const char* heading, const std::vector<datafile::Label>& labels) {

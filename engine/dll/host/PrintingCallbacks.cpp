@@ -7,7 +7,7 @@
 
 #include "dialogue/AnswerNumbers.h"
 #include "dialogue/ConDialogue.h"
-#include "format/CharacterBoundary.h"
+#include "text/TextCuts.h"
 #include "format/LineSource.h"
 #include "format/TerminalText.h"
 #include "selection/CandidateRanking.h"
@@ -21,7 +21,7 @@ std::string shown(const std::string& text) { return fmtio::terminalSafe(text); }
 
 // In 8 cells of the terminal, so that the columns after it line up.
 std::string label(const EngineLabelHalf& first, const EngineLabelHalf& second) {
-  return fmtio::padToColumns(shown(std::string(first) + second), 8);
+  return platform::padToColumns(shown(std::string(first) + second), 8);
 }
 
 int messageBox(const char* text, const char* caption) {

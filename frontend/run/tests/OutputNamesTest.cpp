@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "DataFileReading.h"
-#include "format/CharacterBoundary.h"
+#include "text/TextLetters.h"
 #include "project/ConWriter.h"
 #include "project/commands/PrcReports.h"
 #include "project/imports/SolInfo.h"
@@ -160,7 +160,7 @@ TEST(OutputNames, GeneratedNamesReadBackFromTheSolAndPrintFilesByEveryReader) {
     const fs::path folder = testfolder::make();
     const Outputs written = run(folder, labels, species, env, linear);
 
-    EXPECT_TRUE(fmtio::characterStarts(written.sol)) << what;
+    EXPECT_TRUE(platform::isUtf8(written.sol)) << what;
     grapher::CVarCollection collection;
     collection.SetType(grapher::CVarCollection::kSolution);
     grapher::SolInfo sol;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "Label.h"
 #include "dialogs/FieldValidation.h"
@@ -204,8 +205,15 @@ bool TxtParser::ReadScoreLine(bool compactLabel, int& number, TaggedLabel& label
     return false;
   }
   // A species' label stands in 9 columns with a blank between its halves, where no letter is cut.
-  const std::string text =
-      compactLabel ? std::string(datafile::Label::fromHalvesApart(line_.substr(7, 9)).text()) : line_.substr(8, 8);
+  std::string text = line_.substr(8, 8);
+  if (compactLabel) {
+    const std::optional<datafile::Label> halves = datafile::Label::fromHalvesApart(line_.substr(7, 9));
+    if (!halves) {
+      Report(title, LinePlace() + ":\r\nNo blank between the halves of the label in columns 8 to 16", false, helpId);
+      return false;
+    }
+    text = std::string(halves->text());
+  }
   scan_ = 17;  // the values follow the label's columns
   float read[6] = {};
   const int wanted = sixth ? 6 : fifth ? 5 : 4;

@@ -1,11 +1,11 @@
 #include "project/prompts/EditTextDlg.h"
 
-#include "format/CharacterBoundary.h"
+#include "text/TextCuts.h"
 
 namespace grapher {
 
 void EditTextDlg::SetText(std::string text) {
-  text.resize(fmtio::wholeCharacters(text, kMostCharacters));
+  text.resize(platform::wholeLettersWithin(text, kMostCharacters));
   text_ = std::move(text);
 }
 

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "DataFileReading.h"
 #include "io/OutputTarget.h"
 #include "project/archive/Archive.h"
 #include "project/imports/SolInfo.h"
@@ -254,4 +257,32 @@ TEST(SolInfo, ToleranceAdjustmentSupplementAndDroppedColumns) {
   EXPECT_FALSE(f.info.AdjustTolerances(false, f.collection));
   EXPECT_FALSE(f.info.SupplementSamE(f.collection));
   EXPECT_FALSE(f.info.DropTValueColumns(f.collection));
+}
+
+// SOL files that earlier versions of the engine wrote, of names in Devanagari, Bengali, Thai,
+// Lao, decomposed Latin, Hangul letters and flags (reader/tests/earlier): the project takes each
+// species' and sample's label as the data file gave it, whichever layout put the blank between
+// the species' halves.
+TEST(SolInfo, EarlierVersionsFilesKeepTheirLabels) {
+  const std::string folder = GRADIX_EARLIER_FILES_DIR;
+  const datafile::DataTable names = datafile::readDataTable(folder + "/names.dta");
+  ASSERT_TRUE(names.info.ok) << names.info.message;
+  const auto tagged = [](const std::vector<datafile::Label>& labels) {
+    std::vector<TaggedLabel> all;
+    for (std::size_t k = 0; k < labels.size(); ++k) all.emplace_back(labels[k].trimmed(), static_cast<int>(k));
+    return all;
+  };
+  for (const char* file : {"names-1ff8a598.sol", "names-compact-1ff8a598.sol", "names-a1ff8e96.sol",
+                           "names-compact-a1ff8e96.sol"}) {
+    CVarCollection collection;
+    collection.SetType(CVarCollection::kSolution);
+    SolInfo info;
+    RecordingMessages messages;
+    ASSERT_TRUE(info.Read(folder + "/" + file, collection, false, false, false, messages)) << file;
+    std::vector<TaggedLabel> species, samples;
+    ASSERT_TRUE(collection.GetLabels(info.speciesLabelsId, species)) << file;
+    ASSERT_TRUE(collection.GetLabels(info.sampleLabelsId, samples)) << file;
+    EXPECT_EQ(species, tagged(names.info.variableLabels)) << file;
+    EXPECT_EQ(samples, tagged(names.info.sampleLabels)) << file;
+  }
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QChar>
 #include <algorithm>
 #include <iterator>
 #include <random>
@@ -9,7 +8,6 @@
 
 #include "testing/GeneratedLabels.h"
 #include "text/TextLetters.h"
-#include "text/UnicodeMarks.h"
 
 namespace platform {
 namespace {
@@ -136,27 +134,33 @@ TEST(TextLetters, ColumnsCountTheCellsOfTheLetters) {
   }
 }
 
-// Every non-spacing and enclosing mark of every script, as the toolkit's Unicode tables class
-// the letters of the version ours were taken from, takes no cell and stays with its letter;
-// every spacing mark stays with its letter too.
-TEST(TextLetters, EveryMarkOfEveryScriptStaysWithItsLetter) {
-  std::size_t marks = 0;
-  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-    const QChar::UnicodeVersion added = QChar::unicodeVersion(c);
-    if (added == QChar::Unicode_Unassigned || added > QChar::Unicode_14_0) continue;
-    const QChar::Category category = QChar::category(c);
-    const bool nonSpacing = category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
-    ASSERT_EQ(isNonSpacingMark(c), nonSpacing) << std::hex << static_cast<unsigned>(c);
-    ASSERT_EQ(isSpacingMark(c), category == QChar::Mark_SpacingCombining) << std::hex << static_cast<unsigned>(c);
-    if (!nonSpacing && category != QChar::Mark_SpacingCombining) continue;
-    ++marks;
-    const std::string withMark = "a" + utf8Of(std::u32string(1, c));
-    if (nonSpacing) {
-      ASSERT_EQ(textColumns(withMark), 1u) << std::hex << static_cast<unsigned>(c);
-    }
-    ASSERT_EQ(wholeLetterStarts(withMark + "b"), (std::vector<std::size_t>{0, withMark.size(), withMark.size() + 1}));
+// Where Unicode's own rules and a rule of marks alone part: Thai and Lao AM are letters that
+// belong to the consonant before them, a flag is two letters, a Hangul syllable written letter by
+// letter is one, and so is an emoji with its skin tone or joined to another; each takes the cells
+// of its letters.
+TEST(TextLetters, WholeLettersAreUnicodesClusters) {
+  const struct {
+    std::u32string letters;
+    std::vector<std::size_t> lettersBefore;  // the letters before each whole letter's start
+    std::size_t cells;
+  } cases[] = {
+      {U"\u0E25\u0E33", {0, 2}, 2},                      // ลำ
+      {U"\u0E84\u0EB3x", {0, 2, 3}, 3},                  // ຄຳx
+      {U"\U0001F1E8\U0001F1FF", {0, 2}, 2},               // 🇨🇿
+      {U"\U0001F1E8\U0001F1FF\U0001F1E9\U0001F1EA", {0, 2, 4}, 4},
+      {U"\u1112\u1161\u11AB\u1100\u1161", {0, 3, 5}, 4},  // 한가 as letters
+      {U"e\u0301\u0915\u093F\u09AE\u09BE", {0, 2, 4, 6}, 5},
+      {U"\U0001F44D\U0001F3FD\U0001F469\u200D\U0001F33E", {0, 2, 5}, 6},
+      {U"a\r\nb", {0, 1, 3, 4}, 2},
+  };
+  for (const auto& c : cases) {
+    const std::string bytes = utf8Of(c.letters);
+    const std::vector<std::size_t> starts = letterStarts(bytes);
+    std::vector<std::size_t> expected;
+    for (const std::size_t before : c.lettersBefore) expected.push_back(starts[before]);
+    EXPECT_EQ(wholeLetterStarts(bytes), expected) << bytes;
+    EXPECT_EQ(textColumns(bytes), c.cells) << bytes;
   }
-  EXPECT_GT(marks, 2000u);
 }
 
 // Names of every script, letters with marks among them, are split only between whole letters:
@@ -167,12 +171,8 @@ TEST(TextLetters, CutsKeepEachLetterWithItsMarks) {
     const std::string name = readertest::generatedName(random);
     const std::vector<std::size_t> whole = wholeLetterStarts(name);
     ASSERT_EQ(whole.back(), name.size());
-    for (std::size_t k = 0; k + 1 < whole.size(); ++k) {
-      const std::u32string letters = textLetters(name.substr(whole[k], whole[k + 1] - whole[k]));
-      EXPECT_FALSE(isCombiningLetter(letters.front()) || isSpacingMark(letters.front())) << name;
-      for (std::size_t m = 1; m < letters.size(); ++m)
-        EXPECT_TRUE(isCombiningLetter(letters[m]) || isSpacingMark(letters[m])) << name;
-    }
+    for (std::size_t k = 0; k + 1 < whole.size(); ++k)
+      EXPECT_FALSE(isCombiningLetter(textLetters(name.substr(whole[k], whole[k + 1] - whole[k])).front())) << name;
     for (std::size_t columns = 0; columns <= textColumns(name); ++columns) {
       const std::string cut = firstColumns(name, columns);
       EXPECT_NE(std::find(whole.begin(), whole.end(), cut.size()), whole.end()) << name << " in " << columns;

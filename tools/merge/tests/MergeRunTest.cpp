@@ -574,3 +574,26 @@ TEST(MergeRun, ACancelledMergeLeavesTheOutputAsItWas) {
     }
   }
 }
+
+// The sample scores of SOL files that earlier versions of the engine wrote (reader/tests/earlier)
+// merge with the data file of their run: the samples' names, in several scripts, match its own,
+// and the merged table keeps them and every score.
+TEST(MergeRun, EarlierVersionsSolFilesMergeWithTheirData) {
+  const std::string folder = GRADIX_EARLIER_FILES_DIR;
+  const std::string data = folder + "/names.dta";
+  const datafile::DataTable names = datafile::readDataTable(data);
+  ASSERT_TRUE(names.info.ok) << names.info.message;
+  for (const char* file : {"names-1ff8a598.sol", "names-compact-1ff8a598.sol", "names-a1ff8e96.sol",
+                           "names-compact-a1ff8e96.sol"}) {
+    const std::string sol = folder + "/" + file;
+    const Outcome outcome = runTool({{data, sol}});
+    ASSERT_TRUE(outcome.merged) << file << ": " << outcome.prompt.texts().front();
+    const datafile::DataTable merged = datafile::readDataTable(outcome.output);
+    const datafile::DataTable scores = datafile::readDataTable(sol);
+    ASSERT_TRUE(merged.info.ok) << merged.info.message;
+    EXPECT_EQ(merged.info.sampleLabels, names.info.sampleLabels) << file;
+    ASSERT_EQ(merged.info.nVariables, names.info.nVariables + 4) << file;
+    for (std::size_t i = 0; i < 8; ++i)
+      for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(merged.value(i, names.info.nVariables + k), scores.value(i, k)) << file;
+  }
+}
