@@ -33,7 +33,8 @@ std::string sampleReport() {
                          "\u845b\U000E0100", "\u8349\u5730"};
   int row = 0;
   for (const std::string name : names) {
-    std::string line = "  " + std::string(++row < 10 ? 2 : 1, ' ') + std::to_string(row) + " " + name;
+    ++row;
+    std::string line = "  " + std::string(row < 10 ? 2 : 1, ' ') + std::to_string(row) + " " + name;
     line += std::string(10 - platform::textColumns(name), ' ');
     for (const char* number : {"   0.1234", "   0.2571", "   0.3046", "  12.8500"}) line += number;
     report += line + "\n";

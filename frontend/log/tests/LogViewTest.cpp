@@ -9,9 +9,13 @@
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <unicode/ubidi.h>
+#include <unicode/utypes.h>
 
 #include "dialogs/IsolatedRuns.h"
 #include "log/LogView.h"
@@ -20,6 +24,19 @@
 
 namespace gradwin {
 namespace {
+
+// The places of a line's UTF-16 units in the order ICU's bidirectional algorithm shows them, the
+// line running left to right.
+std::vector<int> visualOrder(const QString& line) {
+  UErrorCode error = U_ZERO_ERROR;
+  UBiDi* bidi = ubidi_open();
+  ubidi_setPara(bidi, reinterpret_cast<const UChar*>(line.utf16()), static_cast<int32_t>(line.size()), UBIDI_LTR, nullptr, &error);
+  std::vector<int> order(static_cast<std::size_t>(line.size()));
+  ubidi_getVisualMap(bidi, order.data(), &error);
+  ubidi_close(bidi);
+  EXPECT_TRUE(U_SUCCESS(error)) << u_errorName(error);
+  return order;
+}
 
 TEST(LogViewTest, ShowsAppendsAndHandsEditsBackWithoutChangingTheFlag) {
   test::RecordingPrompts prompts;
@@ -146,17 +163,23 @@ TEST(LogViewTest, RowsOfNamesInEveryScriptKeepTheirColumnsInTheLogsFace) {
     ASSERT_TRUE(block.isValid()) << row.text;
     ASSERT_GT(block.layout()->lineCount(), 0);
     EXPECT_EQ(platformtest::rankedRowFault(*block.layout(), block.text(), row, cell, family), "") << row.text;
-    if (row.text.find("\u0645\u06cc\u200ca") == std::string::npos) continue;
-    // "می‌a" begins right to left: "a" stands left of the two letters, which stand joined, meem
-    // on the right.
     const QString shown = block.text();
-    const qsizetype meem = shown.indexOf(QChar(0x0645)), yeh = shown.indexOf(QChar(0x06cc)), a = shown.indexOf(QLatin1Char('a'));
-    const auto drawnAt = [&](qsizetype at) {
-      const QList<QGlyphRun> runs = block.layout()->glyphRuns(static_cast<int>(at), 1);
-      return runs.isEmpty() || runs.front().positions().isEmpty() ? -1.0 : runs.front().positions().front().x();
-    };
-    EXPECT_LT(drawnAt(a), drawnAt(yeh));
-    EXPECT_LT(drawnAt(yeh), drawnAt(meem));
+    // The letters of a row with a right-to-left name stand in the order ICU's bidirectional
+    // algorithm gives the shown line, left to right, its marks of direction and joiners kept.
+    std::vector<std::pair<int, double>> letters;  // a letter by its place in the text, where it is drawn
+    for (const int at : visualOrder(shown)) {
+      const QChar letter = shown[at];
+      const QList<QGlyphRun> runs = block.layout()->glyphRuns(at, 1);
+      if (letter.isLetter() && !letter.isMark() && !runs.isEmpty() && !runs.front().positions().isEmpty())
+        letters.push_back({at, runs.front().positions().front().x()});
+    }
+    if (std::none_of(letters.begin(), letters.end(), [&](const auto& l) { return shown[l.first].direction() == QChar::DirAL || shown[l.first].direction() == QChar::DirR; }))
+      continue;
+    for (std::size_t k = 1; k < letters.size(); ++k)
+      EXPECT_LT(letters[k - 1].second, letters[k].second) << "letter " << letters[k].first << " of " << row.text;
+    if (row.text.find("\u0645\u06cc\u200ca") == std::string::npos) continue;
+    // "می‌a": its two Arabic letters drawn joined.
+    const qsizetype meem = shown.indexOf(QChar(0x0645));
     for (const QGlyphRun& run : block.layout()->glyphRuns(static_cast<int>(meem), 2)) {
       if (run.glyphIndexes().isEmpty() || !run.rawFont().supportsCharacter(QChar(0x0645))) continue;
       const QList<quint32> alone = run.rawFont().glyphIndexesForString(QStringLiteral("\u0645\u06cc"));

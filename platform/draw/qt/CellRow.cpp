@@ -63,8 +63,8 @@ std::vector<Cluster> ClustersOf(const QString& row, const QFont& font) {
     // The face is chosen by the letters that take ink alone, whatever joiner or mark of
     // direction goes with them.
     QString inked;
-    for (const uint letter : letters.toUcs4())
-      if (TakesInk(letter)) inked += QString::fromUcs4(reinterpret_cast<const char32_t*>(&letter), 1);
+    for (const char32_t letter : letters.toUcs4())
+      if (TakesInk(letter)) inked += QString::fromUcs4(&letter, 1);
     const bool plain = std::all_of(inked.begin(), inked.end(), [](QChar c) { return c.unicode() < 0x80; });
     const std::optional<QFont> face = plain ? std::optional<QFont>(font) : OwnFaceFor(font, inked);
     // The marks that set a name apart are only shown, never written: they take no cell.

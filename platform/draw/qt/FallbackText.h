@@ -61,7 +61,7 @@ std::optional<QFont> OwnFaceFor(const QFont& font, const QString& letters);
 // Lays the text out in one line, left to right whatever script begins it.
 void LayOutOneLine(QTextLayout& layout);
 // Whether a letter takes ink of its own: neither a blank, nor a control or format letter (a
-// joiner, a direction mark).
+// joiner, a direction mark), nor one Unicode lets be ignored (a variation selector).
 bool TakesInk(char32_t letter);
 
 // The program's log for texts with letters no installed font holds: a log that takes a note

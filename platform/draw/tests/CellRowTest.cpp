@@ -56,6 +56,28 @@ TEST(CellRow, ColumnsStayUnderTheirHeadingsAndBlanksAndDigitsInTheTablesFont) {
   }
 }
 
+// A letter with a variation selector is drawn as the letter alone is, in the same face, and not
+// left out where a face holds the letter but none the selector.
+TEST(CellRow, ALetterWithAVariationSelectorIsDrawnAsTheLetterAlone) {
+  platformtest::qtApp();
+  QFont font = platform::fixedPitchFont();
+  font.setPixelSize(14);
+  const auto formatOf = [&](const QString& letter) {
+    const QString row = QStringLiteral("  1 ") + letter + QStringLiteral("  0.5");
+    for (const QTextLayout::FormatRange& range : CellFormats(row, font))
+      if (range.start <= 4 && range.start + range.length > 4) return std::pair(range.format.font(), range.format.foreground());
+    return std::pair(font, QBrush());
+  };
+  for (const char* letter : {"\u845b", "\u2744", "\u0915"}) {
+    for (const char* selector : {"\ufe0f", "\U000E0100"}) {
+      const QString alone = QString::fromUtf8(letter), with = alone + QString::fromUtf8(selector);
+      const auto [face, ink] = formatOf(with);
+      EXPECT_EQ(face.family(), formatOf(alone).first.family()) << with.toStdString();
+      EXPECT_EQ(ink, formatOf(alone).second) << with.toStdString();
+    }
+  }
+}
+
 // Items of a list in every script stand in rows of one height, that of a line of the list's
 // font.
 TEST(CellRow, ListRowsOfEveryScriptTakeTheHeightOfALineOfTheFont) {
