@@ -22,10 +22,7 @@ class SilentPrompts : public gradwin::LogPrompts {
 };
 
 std::string sampleReport() {
-  std::string report = "Running GRADIX:\n\n     *** Unimodal model ***\n\n";
-  for (int axis = 1; axis <= 4; ++axis)
-    report += " Axis " + std::to_string(axis) + "   eigenvalue  0." + std::to_string(612 - 97 * axis) +
-              "   cumulative percentage variance " + std::to_string(18 * axis) + ".4\n";
+  std::string report = "Running GRADIX:\n\n     *** Unimodal model ***\n";
   // A ranked table whose names begin with letters of other scripts, right to left ones among them.
   report += "\n CFit: Cumulative fit per species as fraction of variance of species\n\n";
   const char* names[] = {"Poa", "\u0915\u094dab", "\u0e44\u0e1cab", "\u0ba4\u0baeab", "\u05d0\u05dc\u05d5\u05df",
@@ -39,6 +36,10 @@ std::string sampleReport() {
     for (const char* number : {"   0.1234", "   0.2571", "   0.3046", "  12.8500"}) line += number;
     report += line + "\n";
   }
+  report += "\n";
+  for (int axis = 1; axis <= 4; ++axis)
+    report += " Axis " + std::to_string(axis) + "   eigenvalue  0." + std::to_string(612 - 97 * axis) +
+              "   cumulative percentage variance " + std::to_string(18 * axis) + ".4\n";
   report += "\n";
   for (int i = 1; i <= 160; ++i)
     report += "  N " + std::to_string(i) + "  sample " + std::to_string(i) + "   score  " +
