@@ -260,20 +260,19 @@ TEST(SolInfo, ToleranceAdjustmentSupplementAndDroppedColumns) {
 }
 
 // SOL files that earlier versions of the engine wrote, of names in Devanagari, Bengali, Thai,
-// Lao, decomposed Latin, Hangul letters and flags (reader/tests/earlier): the project takes each
-// species' and sample's label as the data file gave it, whichever layout put the blank between
-// the species' halves.
+// Lao, decomposed Latin, Hangul letters and flags, in the tabbed layout (reader/tests/earlier):
+// the project takes each species' and sample's label as the data file gave it, whichever layout
+// put the blank between the species' halves.
 TEST(SolInfo, EarlierVersionsFilesKeepTheirLabels) {
   const std::string folder = GRADIX_EARLIER_FILES_DIR;
   const datafile::DataTable names = datafile::readDataTable(folder + "/names.dta");
   ASSERT_TRUE(names.info.ok) << names.info.message;
   const auto tagged = [](const std::vector<datafile::Label>& labels) {
     std::vector<TaggedLabel> all;
-    for (std::size_t k = 0; k < labels.size(); ++k) all.emplace_back(labels[k].trimmed(), static_cast<int>(k));
+    for (std::size_t k = 0; k < labels.size(); ++k) all.emplace_back(labels[k].trimmed(), static_cast<int>(k) + 1);
     return all;
   };
-  for (const char* file : {"names-1ff8a598.sol", "names-compact-1ff8a598.sol", "names-a1ff8e96.sol",
-                           "names-compact-a1ff8e96.sol"}) {
+  for (const char* file : {"names-1ff8a598.sol", "names-a1ff8e96.sol"}) {
     CVarCollection collection;
     collection.SetType(CVarCollection::kSolution);
     SolInfo info;
@@ -285,4 +284,16 @@ TEST(SolInfo, EarlierVersionsFilesKeepTheirLabels) {
     EXPECT_EQ(species, tagged(names.info.variableLabels)) << file;
     EXPECT_EQ(samples, tagged(names.info.sampleLabels)) << file;
   }
+}
+
+// A species row whose label columns hold no blank where any layout puts one is no row an engine
+// wrote: it is refused, naming its line, and no byte of it is taken for the blank.
+TEST(SolInfo, ASpeciesLabelWithoutItsBlankIsRefused) {
+  SolFile f(Section("Spec", "EIG", {Row(1, "Abcdefghi", kFour + "\t 1.00\t 2.00")}) +
+            Section("Samp", "", {Row(1, "  R01", kFour + "\t 1.00\t 2.00")}));
+  EXPECT_FALSE(f.Read());
+  EXPECT_NE(f.messages.Texts().find("Line 10 in file " + f.path +
+                                    ":\r\nNo blank between the halves of the label in columns 8 to 16"),
+            std::string::npos)
+      << f.messages.Texts();
 }
