@@ -22,8 +22,13 @@ std::string itemLabel(int item, const std::string& name) {
   char number[16];
   std::snprintf(number, sizeof number, "[%3i] ", item + 1);
   // Eight cells of the fixed-pitch list, counted by letters: a letter of several bytes is not
-  // cut, a wide one takes two cells and an accent none.
-  const std::string label = platform::firstColumns(name, 8);
+  // cut, a wide one takes two cells and an accent none. A label read from a data file is padded
+  // with blanks to its eight bytes, fewer cells where a letter takes several bytes: it is padded
+  // again to eight cells, as a label of one-byte letters stands.
+  const std::size_t end = name.find_last_not_of(' ');
+  const std::string written = name.substr(0, end == std::string::npos ? 0 : end + 1);
+  std::string label = platform::firstColumns(written, 8);
+  if (written.size() < name.size()) label += std::string(8 - platform::textColumns(label), ' ');
   return number + std::string(8 - platform::textColumns(label), ' ') + label;
 }
 

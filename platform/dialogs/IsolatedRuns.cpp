@@ -50,11 +50,9 @@ std::vector<Piece> piecesOf(const QString& text) {
   return pieces;
 }
 
-}  // namespace
-
 // A stretch runs over words joined by single blanks, up to a number or a wider gap: a name with
 // blanks inside stays one run, and begins left to right when its first word does.
-QString isolatingRightToLeft(const QString& text) {
+QString isolatingLine(const QString& text) {
   const std::vector<Piece> pieces = piecesOf(text);
   QString shown;
   shown.reserve(text.size() + 8);
@@ -88,6 +86,23 @@ QString isolatingRightToLeft(const QString& text) {
     // letter of no width that begins a script run of its own leaves them to the line's font.
     if (otherScript && to < text.size()) shown += QChar(kMongolianVowelSeparator);
     i = end;
+  }
+  return shown;
+}
+
+}  // namespace
+
+// Each line of a text is laid out on its own, and so the blanks that begin it take the script
+// of its own first letter.
+QString isolatingRightToLeft(const QString& text) {
+  QString shown;
+  shown.reserve(text.size() + 8);
+  for (qsizetype from = 0; from <= text.size();) {
+    qsizetype end = text.indexOf(QLatin1Char('\n'), from);
+    if (end < 0) end = text.size();
+    shown += isolatingLine(text.mid(from, end - from));
+    if (end < text.size()) shown += QLatin1Char('\n');
+    from = end + 1;
   }
   return shown;
 }

@@ -1,13 +1,22 @@
 #pragma once
 // Where the cells of a table row are drawn in a laid-out line: a test holds them left to right,
 // each number's minus sign before its digits.
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QString>
+#include <QTextLayout>
 #include <QTextLine>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "testing/ScriptNames.h"
+
 namespace platformtest {
+
+// The marks of no width that set names apart in a shown row.
+inline bool isMark(QChar letter) { return letter == QChar(0x2068) || letter == QChar(0x2069) || letter == QChar(0x180E); }
 
 // The cells are found in order in the shown text, which may hold marks among them. The fault,
 // or "" when each cell lies wholly right of the one before and a minus stands left of its digit.
@@ -16,7 +25,7 @@ inline std::string rowOrderFault(const QTextLine& line, const QString& shown, co
   QString letters;
   std::vector<qsizetype> positions;
   for (qsizetype i = 0; i < shown.size(); ++i)
-    if (shown[i] != QChar(0x2068) && shown[i] != QChar(0x2069) && shown[i] != QChar(0x180E)) {
+    if (!isMark(shown[i])) {
       letters += shown[i];
       positions.push_back(i);
     }
@@ -47,6 +56,50 @@ inline std::string rowOrderFault(const QTextLine& line, const QString& shown, co
       if (letters[i] == QLatin1Char('-') && letters[i + 1].isDigit() &&
           edges(positions[static_cast<std::size_t>(i)]).first > edges(positions[static_cast<std::size_t>(i + 1)]).first)
         return "the minus of \"" + cell.toStdString() + "\" drawn after its digits in \"" + shown.toStdString() + "\"";
+  }
+  return {};
+}
+
+// The faces the glyphs of a stretch of a laid-out text are drawn in, by family; "" for the
+// toolkit's last resort, which claims every letter and draws boxes (and has no family to tell).
+inline std::vector<QString> familiesOf(const QTextLayout& layout, qsizetype from, qsizetype length) {
+  std::vector<QString> families;
+  for (const QGlyphRun& run : layout.glyphRuns(static_cast<int>(from), static_cast<int>(length))) {
+    if (run.glyphIndexes().isEmpty()) continue;
+    const QRawFont font = run.rawFont();
+    families.push_back(font.supportsCharacter(char32_t{0xFFFF}) ? QString() : font.familyName());
+  }
+  return families;
+}
+
+// A ranked row as shown, laid out in cells of `cell`: the fault, or "" when the row's
+// number ends at its fifth cell and each number begins at its cell, and every blank and digit up
+// to the number and in each column is drawn in the table's face, `family`.
+inline std::string rankedRowFault(const QTextLayout& layout, const QString& shown, const RankedRow& row, double cell,
+                                  const QString& family) {
+  const QTextLine line = layout.lineAt(0);
+  const auto inFamily = [&](qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i)
+      for (const QString& drawn : isMark(shown[i]) ? std::vector<QString>() : familiesOf(layout, i, 1))
+        if (drawn != family) return "letter " + std::to_string(i) + " drawn in " + drawn.toStdString() + ", not " + family.toStdString();
+    return std::string();
+  };
+  const double left = line.cursorToX(0);  // a view's line stands inside the document's margin
+  qsizetype at = shown.indexOf(QString::fromStdString(row.number));
+  if (at < 0) return "no number " + row.number;
+  at += static_cast<qsizetype>(row.number.size());
+  if (const double end = line.cursorToX(static_cast<int>(at)) - left; std::abs(end - 5 * cell) > 0.5)
+    return "the row's number ends at " + std::to_string(end / cell) + " cells, not 5";
+  if (const std::string fault = inFamily(0, at); !fault.empty()) return fault;
+  for (const auto& [text, column] : row.cells) {
+    const QString value = QString::fromStdString(text);
+    at = shown.indexOf(value, at);
+    if (at < 0) return "no number " + text;
+    const double x = line.cursorToX(static_cast<int>(at)) - left;
+    if (std::abs(x - static_cast<double>(column) * cell) > 0.5)
+      return text + " begins at " + std::to_string(x / cell) + " cells, not " + std::to_string(column);
+    if (const std::string fault = inFamily(at - 1, at + value.size()); !fault.empty()) return fault;
+    at += value.size();
   }
   return {};
 }

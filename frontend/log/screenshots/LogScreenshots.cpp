@@ -11,6 +11,7 @@
 #include "log/LogSearchDialog.h"
 #include "log/LogView.h"
 #include "testing/Screenshots.h"
+#include "text/TextLetters.h"
 
 namespace {
 
@@ -21,10 +22,25 @@ class SilentPrompts : public gradwin::LogPrompts {
 };
 
 std::string sampleReport() {
-  std::string report = "Running GRADIX:\n\n     *** Unimodal model ***\n\n";
+  std::string report = "Running GRADIX:\n\n     *** Unimodal model ***\n";
+  // A ranked table whose names begin with letters of other scripts, right to left ones among them.
+  report += "\n CFit: Cumulative fit per species as fraction of variance of species\n\n";
+  const char* names[] = {"Poa", "\u0915\u094dab", "\u0e44\u0e1cab", "\u0ba4\u0baeab", "\u05d0\u05dc\u05d5\u05df",
+                         "\u0645\u06cc\u200ca", "\u0645\u064f\u062d\u0645", "\u0e25\u0e33", "\u0e84\u0eb3", "\uac01",
+                         "\u845b\U000E0100", "\u8349\u5730"};
+  int row = 0;
+  for (const std::string name : names) {
+    ++row;
+    std::string line = "  " + std::string(row < 10 ? 2 : 1, ' ') + std::to_string(row) + " " + name;
+    line += std::string(10 - platform::textColumns(name), ' ');
+    for (const char* number : {"   0.1234", "   0.2571", "   0.3046", "  12.8500"}) line += number;
+    report += line + "\n";
+  }
+  report += "\n";
   for (int axis = 1; axis <= 4; ++axis)
     report += " Axis " + std::to_string(axis) + "   eigenvalue  0." + std::to_string(612 - 97 * axis) +
               "   cumulative percentage variance " + std::to_string(18 * axis) + ".4\n";
+  report += "\n";
   for (int i = 1; i <= 160; ++i)
     report += "  N " + std::to_string(i) + "  sample " + std::to_string(i) + "   score  " +
               std::to_string(i * 37 % 100) + ".25   weight  1.00\n";

@@ -9,11 +9,15 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <random>
 #include <regex>
+#include <string>
 #include <vector>
 
 #include "log/LogPreviewWindow.h"
 #include "log/LogPrintout.h"
+#include "testing/PropertyCases.h"
+#include "testing/ScriptNames.h"
 #include "testing/TempFolder.h"
 #include "text/TextLetters.h"
 
@@ -181,6 +185,62 @@ TEST_F(LogPrintTest, RowsOfNamesInEveryScriptKeepTheirColumns) {
   }
 }
 
+// A ranked table of generated names in many scripts (Thai and Lao AM, Indic letters with their
+// viramas and vowel signs, Khmer, Tibetan, Hangul as a syllable and as its letters, a letter
+// with a variation selector, a flag, Hebrew, Arabic), each padded to its cells: on paper every
+// row's number ends, and each of its numbers begins, where those of every other row do.
+TEST_F(LogPrintTest, RankedRowsOfGeneratedNamesKeepTheirColumnsOnPaper) {
+  std::mt19937 random(1443);
+  std::vector<platformtest::RankedRow> rows;
+  std::string log;
+  for (std::size_t k = 0; k < propertytest::propertyCases(45); ++k) {
+    rows.push_back(platformtest::rankedRow(k + 1, platformtest::scriptName(random)));
+    log += rows.back().text + "\r\n";
+  }
+  printer.setOutputFileName(folder.filePath("ranked.pdf"));
+  LogPrintout printout("valley.con", log, 10, 0);
+  ASSERT_TRUE(printout.print(printer));
+  const std::string boxes = pdfText(folder.filePath("ranked.pdf"), "-bbox");
+  struct Word {
+    double left, right, top;
+    std::string text;
+  };
+  std::vector<std::vector<Word>> pages;
+  const std::regex element(R"rx(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)rx");
+  for (auto m = std::sregex_iterator(boxes.begin(), boxes.end(), element); m != std::sregex_iterator(); ++m) {
+    if (!(*m)[1].matched) {
+      pages.emplace_back();
+      continue;
+    }
+    if (!pages.empty()) pages.back().push_back({std::stod((*m)[1]), std::stod((*m)[3]), std::stod((*m)[2]), (*m)[4]});
+  }
+  // Each row's words, found by the row's first number and the line it stands on.
+  std::size_t row = 0;
+  std::map<std::string, std::vector<double>> lefts;
+  std::vector<double> numberEnds;
+  for (const std::vector<Word>& words : pages)
+    for (const Word& first : words) {
+      if (first.text != rows.front().cells.front().first || row >= rows.size()) continue;
+      SCOPED_TRACE(rows[row].text);
+      const auto onLine = [&](const std::string& text) {
+        return std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == text && std::abs(w.top - first.top) < 0.5; });
+      };
+      const auto number = onLine(rows[row].number);
+      ASSERT_NE(number, words.end()) << "the row's number";
+      numberEnds.push_back(number->right);
+      for (const auto& [text, column] : rows[row].cells) {
+        const auto at = onLine(text);
+        ASSERT_NE(at, words.end()) << text;
+        lefts[text].push_back(at->left);
+      }
+      ++row;
+    }
+  ASSERT_EQ(row, rows.size()) << boxes;
+  for (const double end : numberEnds) EXPECT_NEAR(end, numberEnds.front(), 0.3) << "a row's number";
+  for (const auto& [text, column] : lefts)
+    for (const double x : column) EXPECT_NEAR(x, column.front(), 0.3) << text;
+}
+
 TEST_F(LogPrintTest, AnEmptyLogPrintsOnePage) {
   printer.setOutputFileName(folder.filePath("empty.pdf"));
   LogPrintout printout("Gradix Log", "", 10, 0);
@@ -257,6 +317,8 @@ TEST_F(LogPrintTest, PreviewHidesTheMainWindowUntilDone) {
 #include "log/tests/RecordingPrompts.h"
 #include "testing/SaveDialogAnswers.h"
 #include "testing/SaveTraps.h"
+#include "testing/PropertyCases.h"
+#include "testing/ScriptNames.h"
 #include "testing/TempFolder.h"
 
 namespace gradwin {

@@ -6,8 +6,16 @@
 #include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextLayout>
+#include <algorithm>
+#include <random>
+#include <string>
 #include <vector>
+
+#include <unicode/ubidi.h>
+#include <unicode/utypes.h>
 
 #include "dialogs/IsolatedRuns.h"
 #include "log/LogView.h"
@@ -16,6 +24,19 @@
 
 namespace gradwin {
 namespace {
+
+// The places of a line's UTF-16 units in the order ICU's bidirectional algorithm shows them, the
+// line running left to right.
+std::vector<int> visualOrder(const QString& line) {
+  UErrorCode error = U_ZERO_ERROR;
+  UBiDi* bidi = ubidi_open();
+  ubidi_setPara(bidi, reinterpret_cast<const UChar*>(line.utf16()), static_cast<int32_t>(line.size()), UBIDI_LTR, nullptr, &error);
+  std::vector<int> order(static_cast<std::size_t>(line.size()));
+  ubidi_getVisualMap(bidi, order.data(), &error);
+  ubidi_close(bidi);
+  EXPECT_TRUE(U_SUCCESS(error)) << u_errorName(error);
+  return order;
+}
 
 TEST(LogViewTest, ShowsAppendsAndHandsEditsBackWithoutChangingTheFlag) {
   test::RecordingPrompts prompts;
@@ -130,6 +151,61 @@ TEST(LogViewTest, RowsOfRightToLeftNamesKeepTheirCellsAndSignsInOrder) {
   view.moveCursor(QTextCursor::End);
   view.insertPlainText(QStringLiteral("typed\n"));
   EXPECT_EQ(log.text(), before + "typed\r\n");
+}
+
+// A ranked table of names in every script, a name written right to left among them and one
+// whose first word is a script letter: each row's number and columns stand at the cells of a
+// Latin name's row, every blank and digit in the log's face, and a right-to-left name in the
+// order Unicode's bidirectional rules give within its line, its letters joined.
+TEST(LogViewTest, RowsOfNamesInEveryScriptKeepTheirColumnsInTheLogsFace) {
+  test::RecordingPrompts prompts;
+  LogDocument log(prompts, [] { return std::time_t{0}; }, LogOptions{});
+  LogView view(log, 14);
+  view.resize(600, 1400);  // every row laid out
+  view.show();
+  log.start();
+  std::vector<platformtest::RankedRow> rows;
+  std::mt19937 random(1443);
+  for (const std::string name : {"Poa", "\u0915\u094dab", "\u0e44\u0e1cab", "\u0ba4\u0baeab", "\u05d0\u05dc\u05d5\u05df",
+                                 "\u0645\u06cc\u200ca"})
+    rows.push_back(platformtest::rankedRow(rows.size() + 1, name));
+  while (rows.size() < 60) rows.push_back(platformtest::rankedRow(rows.size() + 1, platformtest::scriptName(random)));
+  std::string table;
+  for (const auto& row : rows) table += row.text + "\n";
+  log.appendEngineOutput(table);
+  QApplication::processEvents();
+  const qreal cell = QFontMetricsF(view.font()).horizontalAdvance(QLatin1Char('0'));
+  const QString family = QRawFont::fromFont(view.font()).familyName();
+  QTextBlock block = view.document()->begin();
+  for (const auto& row : rows) {
+    const QString written = QString::fromStdString(row.text);
+    while (block.isValid() && platform::withoutIsolates(block.text()) != written) block = block.next();
+    ASSERT_TRUE(block.isValid()) << row.text;
+    ASSERT_GT(block.layout()->lineCount(), 0);
+    EXPECT_EQ(platformtest::rankedRowFault(*block.layout(), block.text(), row, cell, family), "") << row.text;
+    const QString shown = block.text();
+    // The letters of a row with a right-to-left name stand in the order ICU's bidirectional
+    // algorithm gives the shown line, left to right, its marks of direction and joiners kept.
+    std::vector<std::pair<int, double>> letters;  // a letter by its place in the text, where it is drawn
+    for (const int at : visualOrder(shown)) {
+      const QChar letter = shown[at];
+      const QList<QGlyphRun> runs = block.layout()->glyphRuns(at, 1);
+      if (letter.isLetter() && !letter.isMark() && !runs.isEmpty() && !runs.front().positions().isEmpty())
+        letters.push_back({at, runs.front().positions().front().x()});
+    }
+    if (std::none_of(letters.begin(), letters.end(), [&](const auto& l) { return shown[l.first].direction() == QChar::DirAL || shown[l.first].direction() == QChar::DirR; }))
+      continue;
+    for (std::size_t k = 1; k < letters.size(); ++k)
+      EXPECT_LT(letters[k - 1].second, letters[k].second) << "letter " << letters[k].first << " of " << row.text;
+    if (row.text.find("\u0645\u06cc\u200ca") == std::string::npos) continue;
+    // "می‌a": its two Arabic letters drawn joined.
+    const qsizetype meem = shown.indexOf(QChar(0x0645));
+    for (const QGlyphRun& run : block.layout()->glyphRuns(static_cast<int>(meem), 2)) {
+      if (run.glyphIndexes().isEmpty() || !run.rawFont().supportsCharacter(QChar(0x0645))) continue;
+      const QList<quint32> alone = run.rawFont().glyphIndexesForString(QStringLiteral("\u0645\u06cc"));
+      for (const quint32 glyph : run.glyphIndexes()) EXPECT_FALSE(alone.contains(glyph)) << "a letter in its form alone";
+    }
+  }
 }
 
 TEST(LogViewTest, MessagesScrollTheLastLinesToTheTop) {

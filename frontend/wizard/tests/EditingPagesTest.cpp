@@ -146,7 +146,8 @@ TEST(ItemPickers, MovesKeepBothListsInItemOrder) {
 // A label fills eight cells of the fixed-pitch list, whatever bytes its letters take: a letter of
 // several bytes is neither cut nor padded for, a wide letter takes two cells and one that would
 // pass the eighth is left out, an accent after its letter takes none, an older file's Latin-1
-// letters a cell each.
+// letters a cell each. A label padded with blanks to its eight bytes, as data files hold it,
+// fills its eight cells as a label of one-byte letters does ("ab葉c" of six bytes).
 TEST(ItemPickers, ItemLabelsAlignByCells) {
   const std::pair<std::string, std::string> cases[] = {
       {"Poa", "[  1]      Poa"},
@@ -158,6 +159,10 @@ TEST(ItemPickers, ItemLabelsAlignByCells) {
       {"a\xe8\x8d\x89\xe5\x9c\xb0\xe6\xa4\x8d\xe7\x89\xa9", "[  1]  a\xe8\x8d\x89\xe5\x9c\xb0\xe6\xa4\x8d"},
       {"Cre\xcc\x81pide", "[  1]  Cre\xcc\x81pide"},
       {"H\xf6he", "[  1]     H\xf6he"},
+      {"Poa     ", "[  1] Poa     "},
+      {"ab\xe8\x91\x89" "c  ", "[  1] ab\xe8\x91\x89" "c   "},
+      {"\xe8\x8d\x89\xe5\x9c\xb0  ", "[  1] \xe8\x8d\x89\xe5\x9c\xb0    "},
+      {"        ", "[  1]         "},
   };
   for (const auto& [name, shown] : cases) EXPECT_EQ(itemLabel(0, name), shown) << name;
 }

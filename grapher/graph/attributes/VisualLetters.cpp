@@ -1,12 +1,15 @@
 #include "graph/attributes/VisualLetters.h"
 
 #include <unicode/ubidi.h>
+#include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 #include <unicode/ushape.h>
 #include <unicode/utf16.h>
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace graph {
 namespace {
@@ -36,18 +39,25 @@ std::u32string Utf32(std::u16string_view units) {
 }
 
 // The Arabic letters in their joined forms, in the text's own order; a lam and an alef become
-// their one ligature.
+// their one ligature. The library writes a mark (a damma, a shadda) as a spacing form of its
+// own beside its letter; the letters are shaped with the marks among them, which they join
+// across, and each mark then stays as written, drawn over the letter before it.
 bool Shaped(std::u16string& units) {
-  constexpr std::uint32_t kOptions = U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL | U_SHAPE_LENGTH_GROW_SHRINK;
+  constexpr std::uint32_t kOptions = U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL | U_SHAPE_LENGTH_FIXED_SPACES_NEAR;
   const auto n = static_cast<std::int32_t>(units.size());
+  std::u16string shaped(units.size(), u'\0');
   UErrorCode error = U_ZERO_ERROR;
-  const std::int32_t size = u_shapeArabic(units.data(), n, nullptr, 0, kOptions, &error);
-  if (error != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(error)) return false;
-  std::u16string shaped(static_cast<std::size_t>(size), u'\0');
-  error = U_ZERO_ERROR;
-  u_shapeArabic(units.data(), n, shaped.data(), size, kOptions, &error);
+  u_shapeArabic(units.data(), n, shaped.data(), n, kOptions, &error);
   if (U_FAILURE(error)) return false;
-  units = std::move(shaped);
+  std::u16string kept;
+  kept.reserve(units.size());
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (u_charType(units[i]) == U_NON_SPACING_MARK)
+      kept += units[i];
+    else if (shaped[i] != u' ' || units[i] == u' ')  // the room a ligature left is no blank of the text
+      kept += shaped[i];
+  }
+  units = std::move(kept);
   return true;
 }
 

@@ -98,7 +98,7 @@ TEST(IsolatedRuns, SetsApartOnlyStretchesOfRightToLeftWords) {
       {"  نخيل  -0.60", mvs + "  " + fsi + QString::fromUtf8("نخيل") + pdi + mvs + "  -0.60"},
       {"نخيل تمر -1", fsi + QString::fromUtf8("نخيل تمر") + pdi + mvs + " -1"},
       {"Species نخيل is rare 12", fsi + QString::fromUtf8("Species نخيل is rare") + pdi + mvs + " 12"},
-      {"אלון\tx\n2 אלון", fsi + QString::fromUtf8("אלון") + pdi + mvs + "\tx\n2 " + fsi + QString::fromUtf8("אלון") + pdi},
+      {"אלון\tx\n2 אלון", fsi + QString::fromUtf8("אלון") + pdi + mvs + "\tx\n" + mvs + "2 " + fsi + QString::fromUtf8("אלון") + pdi},
       {"\xce\xb1\xce\xbb 1", QString::fromUtf8("\xce\xb1\xce\xbb") + mvs + " 1"},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::isolatingRightToLeft(QString::fromUtf8(c.text)), c.shown) << c.text;

@@ -6,55 +6,161 @@
 #include <QStyle>
 #include <QPainter>
 #include <QRawFont>
-#include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "dialogs/IsolatedRuns.h"
 #include "draw/qt/FallbackText.h"
 #include "text/TextLetters.h"
 
 namespace draw {
 namespace {
 
-// The format a range of the fallback gives the letter at `at`, if any.
-const QTextLayout::FormatRange* FormatAt(const QList<QTextLayout::FormatRange>& formats, qsizetype at) {
-  for (const QTextLayout::FormatRange& range : formats)
-    if (at >= range.start && at < range.start + range.length) return &range;
-  return nullptr;
+constexpr char16_t kFirstStrongIsolate = 0x2068, kLeftToRightIsolate = 0x2066, kRightToLeftIsolate = 0x2067;
+constexpr char16_t kPopDirectionalIsolate = 0x2069;
+
+// A whole letter of the row (a letter with its marks, by the text module's clusters): where it
+// stands in the row's UTF-16 units, the cells it takes, the font it is drawn in and whether any
+// font draws it at all.
+struct Cluster {
+  int from, to;
+  std::size_t cells;
+  QFont face;
+  bool drawn;
+  bool tab;  // goes to the next tab stop, whatever its cells
+};
+
+// A stretch of the row that is fitted to its cells as one: a right-to-left name set apart with
+// its marks (its letters join and turn round within it), or whole letters of one font beside
+// each other (a name's letters stay shaped together).
+struct Unit {
+  std::size_t first, end;  // clusters
+  std::size_t cells;
+  bool fitted;
+};
+
+std::vector<Cluster> ClustersOf(const QString& row, const QFont& font) {
+  const std::string bytes = row.toStdString();
+  const std::vector<std::size_t> starts = platform::wholeLetterStarts(bytes);
+  std::vector<Cluster> clusters;
+  // UTF-16 units counted along the UTF-8 bytes: a letter of four bytes takes two units.
+  int unit = 0;
+  std::size_t byte = 0;
+  const auto unitAt = [&](std::size_t to) {
+    for (; byte < to; ++byte) {
+      const auto lead = static_cast<unsigned char>(bytes[byte]);
+      if ((lead & 0xC0) != 0x80) unit += lead >= 0xF0 ? 2 : 1;
+    }
+    return unit;
+  };
+  for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+    const int from = unitAt(starts[k]);
+    const int to = unitAt(starts[k + 1]);
+    const QString letters = row.mid(from, to - from);
+    // The face is chosen by the letters that take ink alone, whatever joiner or mark of
+    // direction goes with them.
+    QString inked;
+    for (const char32_t letter : letters.toUcs4())
+      if (TakesInk(letter)) inked += QString::fromUcs4(&letter, 1);
+    const bool plain = std::all_of(inked.begin(), inked.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const std::optional<QFont> face = plain ? std::optional<QFont>(font) : OwnFaceFor(font, inked);
+    // The marks that set a name apart are only shown, never written: they take no cell.
+    const bool mark = to - from == 1 && platform::isIsolateMark(row[from]);
+    const std::size_t cells = mark ? 0 : platform::textColumns(bytes.substr(starts[k], starts[k + 1] - starts[k]));
+    clusters.push_back({from, to, cells, face.value_or(font),
+                        face.has_value(), letters.contains(QLatin1Char('\t'))});
+  }
+  return clusters;
+}
+
+// How many isolates a whole letter opens, less those it closes.
+int IsolateDepthChange(const QString& row, const Cluster& c) {
+  int change = 0;
+  for (int i = c.from; i < c.to; ++i) {
+    const QChar letter = row[i];
+    if (letter == QChar(kFirstStrongIsolate) || letter == QChar(kLeftToRightIsolate) || letter == QChar(kRightToLeftIsolate))
+      ++change;
+    else if (letter == QChar(kPopDirectionalIsolate))
+      --change;
+  }
+  return change;
+}
+
+std::vector<Unit> UnitsOf(const QString& row, const std::vector<Cluster>& clusters) {
+  std::vector<Unit> units;
+  for (std::size_t k = 0; k < clusters.size();) {
+    std::size_t end = k + 1;
+    if (int depth = IsolateDepthChange(row, clusters[k]); depth > 0) {
+      for (; end < clusters.size() && depth > 0; ++end) depth += IsolateDepthChange(row, clusters[end]);
+    } else if (!clusters[k].tab) {
+      while (end < clusters.size() && IsolateDepthChange(row, clusters[end]) <= 0 && !clusters[end].tab &&
+             clusters[end].face == clusters[k].face && clusters[end].drawn == clusters[k].drawn)
+        ++end;
+    }
+    std::size_t cells = 0;
+    for (std::size_t i = k; i < end; ++i) cells += clusters[i].cells;
+    units.push_back({k, end, cells, !clusters[k].tab});
+    k = end;
+  }
+  return units;
+}
+
+// The formats of the row: each stretch of one font in that font, with the spacing given for its
+// unit; the letters no font holds are left out of the picture, yet keep their cells.
+QList<QTextLayout::FormatRange> FormatsWith(const std::vector<Cluster>& clusters, const std::vector<Unit>& units,
+                                            const std::vector<qreal>& spacing) {
+  QList<QTextLayout::FormatRange> formats;
+  for (std::size_t u = 0; u < units.size(); ++u)
+    for (std::size_t k = units[u].first; k < units[u].end;) {
+      std::size_t end = k + 1;
+      while (end < units[u].end && clusters[end].face == clusters[k].face && clusters[end].drawn == clusters[k].drawn) ++end;
+      QTextCharFormat format;
+      format.setFont(clusters[k].face, QTextCharFormat::FontPropertiesAll);
+      format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+      format.setFontLetterSpacing(spacing[u]);
+      if (!clusters[k].drawn) format.setForeground(Qt::transparent);
+      formats.push_back({clusters[k].from, clusters[end - 1].to - clusters[k].from, format});
+      k = end;
+    }
+  return formats;
+}
+
+// The advance of each unit in the row laid out with those formats: a unit's edges are where the
+// line's cursor stands before it and after it, both in the line's own direction.
+std::vector<qreal> Advances(const QString& row, const QFont& font, QPaintDevice* device, const std::vector<Cluster>& clusters,
+                            const std::vector<Unit>& units, const std::vector<qreal>& spacing) {
+  QTextLayout layout(row, font, device);
+  layout.setFormats(FormatsWith(clusters, units, spacing));
+  LayOutOneLine(layout);
+  const QTextLine line = layout.lineAt(0);
+  std::vector<qreal> advances;
+  for (const Unit& u : units) advances.push_back(line.cursorToX(clusters[u.end - 1].to) - line.cursorToX(clusters[u.first].from));
+  return advances;
 }
 
 }  // namespace
 
+// The toolkit lays a stretch out in a font of its script (the blanks and digits beside a name
+// too) and adds a letter spacing to each glyph cluster it shapes, which may be more than one for
+// a whole letter: each unit is measured where it stands in the row, once plain and once with a
+// spacing of one, and then given the spacing that fills its cells exactly.
 QList<QTextLayout::FormatRange> CellFormats(const QString& row, const QFont& font, QPaintDevice* device) {
-  QList<QTextLayout::FormatRange> formats;
-  if (std::all_of(row.begin(), row.end(), [](QChar c) { return c.unicode() < 0x80; })) return formats;
-  const QList<QTextLayout::FormatRange> fallback = FallbackFormats(row, font);
-  const QRawFont fixed = QRawFont::fromFont(font);
+  if (std::all_of(row.begin(), row.end(), [](QChar c) { return c.unicode() < 0x80; })) return {};
+  const std::vector<Cluster> clusters = ClustersOf(row, font);
+  const std::vector<Unit> units = UnitsOf(row, clusters);
   const qreal cell = QFontMetricsF(font, device).horizontalAdvance(QLatin1Char('0'));
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, row);
-  for (qsizetype from = 0, to; (to = finder.toNextBoundary()) > 0; from = to) {
-    const QList<uint> letters = row.mid(from, to - from).toUcs4();
-    bool inks = false, held = true;
-    std::size_t cells = 0;
-    for (const uint letter : letters) {
-      if (!TakesInk(letter)) continue;
-      inks = true;
-      held = held && fixed.supportsCharacter(letter);
-      cells += platform::letterCells(letter);
-    }
-    const QTextLayout::FormatRange* other = FormatAt(fallback, from);
-    if (!inks || (held && !other)) continue;
-    QTextCharFormat format = other ? other->format : QTextCharFormat();
-    // The letter's advance laid out alone in its font: within a right-to-left run the line's
-    // cursor places tell no letter's width.
-    QTextLayout alone(row.mid(from, to - from), other ? other->format.font() : font, device);
-    LayOutOneLine(alone);
-    const qreal advance = alone.lineAt(0).horizontalAdvance();
-    format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-    format.setFontLetterSpacing(static_cast<qreal>(cells) * cell - advance);
-    formats.push_back({static_cast<int>(from), static_cast<int>(to - from), format});
+  std::vector<qreal> spacing(units.size(), 0.0);
+  const std::vector<qreal> plain = Advances(row, font, device, clusters, units, spacing);
+  std::fill(spacing.begin(), spacing.end(), 1.0);
+  const std::vector<qreal> spaced = Advances(row, font, device, clusters, units, spacing);
+  for (std::size_t u = 0; u < units.size(); ++u) {
+    const qreal glyphClusters = spaced[u] - plain[u];
+    spacing[u] = units[u].fitted && glyphClusters > 0.5 ? (static_cast<qreal>(units[u].cells) * cell - plain[u]) / glyphClusters : 0.0;
   }
-  return formats;
+  return FormatsWith(clusters, units, spacing);
 }
 
 CellRow::CellRow(const QString& row, const QFont& font, QPaintDevice* device) : layout_(row, font, device) {

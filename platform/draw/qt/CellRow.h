@@ -1,8 +1,10 @@
 #pragma once
 // A row of a fixed-pitch table (a log line, a list of items) as it is shown: the blanks, digits
 // and every letter the fixed-pitch font draws stay in that font, and each whole letter (a letter
-// with its marks) that it does not draw is drawn in a font that holds it and advances by the
-// cells the letter takes in the table, so that the columns after it stay under their headings.
+// with its marks) that it does not draw is drawn in the font chosen for that letter alone; each
+// stretch of the row (a name's letters in one font, a right-to-left name set apart) fills the
+// cells its letters take in the table, so that every column begins at its cell in every row. A
+// letter no installed font holds keeps its cells and is left out of the picture.
 #include <QFont>
 #include <QList>
 #include <QString>

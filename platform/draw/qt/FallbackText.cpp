@@ -10,6 +10,8 @@
 #include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QTextOption>
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -266,6 +268,8 @@ QList<QTextLayout::FormatRange> FormatsOf(const QTextLayout& layout, const QStri
 
 }  // namespace
 
+std::optional<QFont> OwnFaceFor(const QFont& font, const QString& letters) { return FallbackFor(font, letters, true); }
+
 void LayOutOneLine(QTextLayout& layout) {
   // A line of a table or a label reads left to right, whatever script begins it.
   QTextOption option;
@@ -279,7 +283,9 @@ void LayOutOneLine(QTextLayout& layout) {
 
 bool TakesInk(char32_t letter) {
   const QChar::Category category = QChar::category(letter);
-  return !QChar::isSpace(letter) && category != QChar::Other_Format && category != QChar::Other_Control;
+  // A variation selector only picks the form of the letter before it.
+  return !QChar::isSpace(letter) && category != QChar::Other_Format && category != QChar::Other_Control &&
+         !u_hasBinaryProperty(static_cast<UChar32>(letter), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 FallbackText::FallbackText(const QString& text, const QFont& font, QPaintDevice* device)

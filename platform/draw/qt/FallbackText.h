@@ -15,6 +15,7 @@
 #include <QString>
 #include <QTextLayout>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QPainter;
@@ -51,10 +52,16 @@ class FallbackText {
 // draw, as formats over the text (none when the font draws every letter).
 QList<QTextLayout::FormatRange> FallbackFormats(const QString& text, const QFont& font);
 
+// The font a whole letter is drawn in, chosen for it alone: the font where its own face holds
+// each of its letters that take ink, else the first font that holds them all in its own face, in
+// the font's style where one does, as FallbackText tries them; none where no installed face
+// holds them.
+std::optional<QFont> OwnFaceFor(const QFont& font, const QString& letters);
+
 // Lays the text out in one line, left to right whatever script begins it.
 void LayOutOneLine(QTextLayout& layout);
 // Whether a letter takes ink of its own: neither a blank, nor a control or format letter (a
-// joiner, a direction mark).
+// joiner, a direction mark), nor one Unicode lets be ignored (a variation selector).
 bool TakesInk(char32_t letter);
 
 // The program's log for texts with letters no installed font holds: a log that takes a note

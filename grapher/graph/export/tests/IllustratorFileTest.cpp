@@ -174,7 +174,9 @@ std::vector<std::u32string> WrittenLetters(const std::string& file) {
 }
 
 // Right-to-left names as the screen shows them in a line that runs left to right: the letters
-// in the order seen, Arabic letters joined (seen, lam-alef, meem: initial, final, isolated).
+// in the order seen, Arabic letters joined (seen, lam-alef, meem: initial, final, isolated), a
+// mark after the joined form of its letter, drawn over it ("مُحم": the damma over the initial
+// meem, neither a spacing form of its own nor a lengthening of the word).
 // Where the vector has no code left, the joined forms written "?" are named by their letters.
 TEST_F(IllustratorFileTest, RightToLeftNamesAreWrittenInTheOrderSeenWithJoinedLetters) {
   struct Case {
@@ -186,6 +188,7 @@ TEST_F(IllustratorFileTest, RightToLeftNamesAreWrittenInTheOrderSeenWithJoinedLe
       {"\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85", U"\uFEE1\uFEFC\uFEB3"},
       {"ab \xd7\xa2\xd7\x91\xd7\xa8 cd", U"ab \u05E8\u05D1\u05E2 cd"},
       {"Poa pratensis", U"Poa pratensis"},
+      {"\xd9\x85\xd9\x8f\xd8\xad\xd9\x85", U"\uFEE2\uFEA4\uFEE3\u064F"},
   };
   auto diagram = testing::EmptyDiagram(doc, "Axis");
   for (std::size_t i = 0; i < cases.size(); ++i)
