@@ -129,7 +129,7 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
     }
     return c < p0 ? ws.compact.data() : in.design;
   };
-  for (int iteration = 0;; ++iteration) {
+  for (;;) {
     const double* columns = keptColumns();
     ws.zw = z;
     rank = 0;
@@ -152,7 +152,7 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
     // The normal family's identity link and constant variance make its first weighted least
     // squares the fit: another pass would only solve the same system again.
     if (family.code == graph::kFamilyGaussian || DevianceSettled(devOld, dev, kDevianceChangeOffset * out.devianceUnit)) break;
-    if (iteration >= kMaxPasses) {
+    if (out.passes >= kMaxPasses) {
       out.converged = false;
       break;
     }

@@ -114,9 +114,46 @@ TEST_F(Reference, OptimumAndFiellerIntervalOfSmallVariances) {
   }
 }
 
+// A quadratic presence curve near separation and one of sparse counts (reference/
+// convergence_reference.R), where passes stopped at a relative deviance change of 1e-4 leave the
+// fourth digit wrong: the fits go on until every digit the summary shows is R's.
+TEST_F(Reference, SlowFitsShowTheConvergedDigits) {
+  std::ifstream file(MODELS_REFERENCE_DIR "/convergence_reference.txt");
+  ASSERT_TRUE(file);
+  const std::vector<Line> lines = ReadLines(file);
+  ASSERT_EQ(lines.size(), 11u);
+  const std::vector<float> x = Floats(Numbers(lines[0], 1));
+  for (std::size_t k = 1; k + 4 < lines.size(); k += 5) {
+    ASSERT_EQ(lines[k][0], "fit");
+    const std::string name = lines[k][1];
+    SCOPED_TRACE(name);
+    const std::vector<double> y = Numbers(lines[k + 1], 1), deviances = Numbers(lines[k + 2], 1),
+                              coefficients = Numbers(lines[k + 3], 1), errors = Numbers(lines[k + 4], 1);
+    CGlmModel model(shell);
+    model.Options().family = std::stoi(lines[k][2]);
+    model.Options().binomialTotalMode = graph::kBinarize;
+    model.Options().degree = 2;
+    ASSERT_TRUE(Load(model, Floats(y), x));
+    ASSERT_TRUE(model.Fit()) << messages.Texts() << Log();
+    ExpectClose(model.deviance, deviances[0], 1e-12, "deviance");
+    ExpectClose(model.nullDeviance, deviances[1], 1e-12, "null deviance");
+    const GlmSummaryTexts shown = MakeGlmSummary(model);
+    ASSERT_EQ(shown.rows.size(), 3u);
+    for (std::size_t j = 0; j < 3; ++j) {
+      const std::string term = "term " + std::to_string(j);
+      ExpectClose(model.coefficients[j], coefficients[j], 1e-8, term + " coefficient");
+      ExpectClose(std::sqrt(model.variances[j]), errors[j], 1e-8, term + " standard error");
+      EXPECT_EQ(shown.rows[j].coefficient, grapher::Format("%5g", coefficients[j])) << term;
+      EXPECT_EQ(shown.rows[j].se, grapher::Format("%5g", errors[j])) << term;
+      EXPECT_EQ(shown.rows[j].t, grapher::Format("%5g", coefficients[j] / errors[j])) << term;
+    }
+  }
+}
+
 TEST(ReferenceScript, RerunsGiveTheKeptNumbers) {
   if (std::system("command -v Rscript > /dev/null 2>&1") != 0) GTEST_SKIP() << "Rscript is not installed";
-  for (const std::string script : {"glm_reference", "unimodal_reference", "optimum_reference"}) ExpectRerunMatches(script);
+  for (const std::string script : {"glm_reference", "unimodal_reference", "optimum_reference", "convergence_reference"})
+    ExpectRerunMatches(script);
 }
 
 }  // namespace
