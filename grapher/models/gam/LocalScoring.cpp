@@ -150,6 +150,8 @@ bool FitAdditive(const AdditiveInput& in, AdditiveResult& out, graph::ModelDiagn
       return false;
     }
     ++out.passes;
+    const bool predictorsSettled =
+        !NeedsSettledPredictors(family.code) || PredictorsSettled(eta.data(), st.eta.data(), w.data(), n);
     eta = st.eta;
     const double old = dev;
     dev = 0;
@@ -159,7 +161,7 @@ bool FitAdditive(const AdditiveInput& in, AdditiveResult& out, graph::ModelDiagn
     }
     // Each pass goes on from the smooths of the one before, so a backfit cut off at its cap is
     // carried on by the next pass.
-    if (DevianceSettled(old, dev, offset) && st.settled) break;
+    if (DevianceSettled(old, dev, offset) && predictorsSettled && st.settled) break;
     if (out.passes >= kMaxPasses) {
       out.converged = false;
       break;

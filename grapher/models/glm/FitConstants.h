@@ -2,6 +2,11 @@
 // The tolerances shared by the iteratively reweighted least squares of the linear models and the
 // local scoring of the additive models, so that both stop alike.
 
+#include <algorithm>
+#include <cmath>
+
+#include "graph/settings/ModelOptions.h"
+
 namespace models {
 
 // A fit has converged when its deviance changes by at most this fraction from one pass to the
@@ -28,6 +33,26 @@ constexpr double kSmallestPositive = 1e-15;
 inline bool DevianceSettled(double before, double after, double offset) {
   const double change = (before - after) / (before + offset);
   return change <= kDevianceChangeTolerance && change >= -kDevianceChangeTolerance;
+}
+
+// Fisher scoring is Newton's method for a family's canonical link, where the distance to the
+// estimates squares with each pass and a settled deviance leaves them some 1e-9 off. The gamma
+// family's log link is not canonical: its passes close in by a constant share each, and a
+// deviance that changes by 1e-10 leaves the estimates some 1e-6 off. Its fits settle only when,
+// besides, the linear predictors moved by at most this share of their size (at least 1), as
+// root mean squares under the working weights of the pass (rows of weight 0 are predictions).
+constexpr double kLinearPredictorTolerance = 1e-9;
+
+inline bool NeedsSettledPredictors(int familyCode) { return familyCode == graph::kFamilyGammaLog; }
+
+inline bool PredictorsSettled(const double* before, const double* after, const double* w, int n) {
+  double change = 0, size = 0, weight = 0;
+  for (int i = 0; i < n; ++i) {
+    change += w[i] * (after[i] - before[i]) * (after[i] - before[i]);
+    size += w[i] * after[i] * after[i];
+    weight += w[i];
+  }
+  return std::sqrt(change) <= kLinearPredictorTolerance * std::max(std::sqrt(size), std::sqrt(weight));
 }
 
 }  // namespace models
