@@ -87,6 +87,7 @@ int bakfit(BackfitState& st, const double* y, const double* w) {
     for (int i = 0; i < n; ++i) normf += w[i] * st.eta[i] * st.eta[i];
     ratio = normf > 0 ? std::sqrt(deltaf / normf) : 0;
   }
+  st.settled = ratio <= st.tol;
   // Back to design column order; columns outside the rank keep 0.
   for (int j = 0; j < p; ++j) st.beta[static_cast<std::size_t>(st.qpivot[j] - 1)] = coef[static_cast<std::size_t>(j)];
   if (zeroWeights) {

@@ -28,6 +28,7 @@ struct BackfitState {
   double tol = 1e-4;
   int maxit = 10;
   int nit = 0;
+  bool settled = false;  // the last backfit met tol before maxit
   // The weighted QR decomposition, redone when qrank is 0 on entry.
   std::vector<double> qr, qraux;
   std::vector<int> qpivot;

@@ -17,13 +17,17 @@ namespace {
 
 using Severity = graph::ModelDiagnostic::Severity;
 
+std::string NotConverged(const AdditiveResult& fit, const std::string& formula) {
+  return "GAM estimation failed:\r\n " + formula + grapher::Format(" did not converge in %i passes!\r\n", fit.passes);
+}
+
 // Why a fit is no result to draw; empty when it is one.
 std::string GamFault(const AdditiveResult& fit, const std::string& formula) {
   switch (JudgeFit({fit.converged, fit.deviance, fit.devianceUnit, fit.nullDeviance})) {
     case FitVerdict::Sound:
       return {};
     case FitVerdict::NotConverged:
-      return "GAM estimation failed:\r\n " + formula + " did not converge!\r\n";
+      return NotConverged(fit, formula);
     case FitVerdict::NegativeDeviance:
       return "GAM estimation failed:\r\n " + formula + " results in negative deviance estimate!\r\n";
     case FitVerdict::NegativeNullDeviance:
@@ -206,9 +210,14 @@ bool CGamModel::Predict(std::vector<float>& out, const std::vector<float>& first
   AdditiveResult fit;
   bool predicted = CheckBinomialTotals(notes);
   const std::vector<float>* newSecond = Second() ? second : nullptr;
+  const std::string formula = FormatFormula(options_.df1, options_.df2);
   if (predicted && !FitAdditive(PrepareInput(options_.df1, options_.df2, &first, newSecond), fit, notes)) {
-    notes.AddLogLine(Severity::Error, grapher::Format("Error fitting generalized additive model: %s\r\n",
-                                               FormatFormula(options_.df1, options_.df2).c_str()));
+    notes.AddLogLine(Severity::Error, grapher::Format("Error fitting generalized additive model: %s\r\n", formula.c_str()));
+    predicted = false;
+  } else if (predicted && !fit.converged) {
+    // The refit with the new points is the curve drawn: one that did not settle is not drawn.
+    const std::string text = NotConverged(fit, formula);
+    notes.AddMessageBoxAndLogLine(Severity::Error, text, 0, text);
     predicted = false;
   }
   graph::ReportModelDiagnostics(notes, Messages(), ProjectLog());

@@ -42,6 +42,14 @@ double NullDeviance(const GlmFamily& family, const std::vector<double>& y, const
 
 namespace {
 
+// A backfit stops when the smooths change by less than this share of the additive predictor
+// (the root of their weighted squared change over its weighted sum of squares), or after this
+// many passes. A fit counts as settled only when its last backfit met the tolerance, which is
+// tight enough that the smooths then agree with their converged values to about as many digits
+// as the deviance.
+constexpr double kBackfitTolerance = 1e-9;
+constexpr int kBackfitPasses = 30;
+
 // Everything one fit works in. A prediction refits the whole model, so fits come in runs; the
 // arrays keep their memory from one fit to the next on the same thread, since fresh memory for
 // every fit cost more than the fit itself.
@@ -121,11 +129,12 @@ bool FitAdditive(const AdditiveInput& in, AdditiveResult& out, graph::ModelDiagn
   st.x = in.design;
   st.spar.assign(static_cast<std::size_t>(q), 0.0);
   st.dof.assign(in.df, in.df + q);
-  st.tol = 1e-4;
-  st.maxit = 10;
+  st.tol = kBackfitTolerance;
+  st.maxit = kBackfitPasses;
 
-  for (int iteration = 1;; ++iteration) {
-    if (iteration > 1) {
+  out.passes = 0;
+  for (;;) {
+    if (out.passes > 0) {
       // A term whose trace drifted from the request searches its penalty again.
       for (int k = 0; k < q; ++k) {
         if (std::fabs(st.dof[k] - in.df[k]) > 0.05 * st.dof[k]) {
@@ -140,6 +149,9 @@ bool FitAdditive(const AdditiveInput& in, AdditiveResult& out, graph::ModelDiagn
                  549);
       return false;
     }
+    ++out.passes;
+    const bool predictorsSettled =
+        !NeedsSettledPredictors(family.code) || PredictorsSettled(eta.data(), st.eta.data(), w.data(), n);
     eta = st.eta;
     const double old = dev;
     dev = 0;
@@ -147,8 +159,10 @@ bool FitAdditive(const AdditiveInput& in, AdditiveResult& out, graph::ModelDiagn
       mu[i] = family.inverseLink(eta[i], notes);
       dev += family.deviance(y[i], mu[i], a[i]);
     }
-    if (DevianceSettled(old, dev, offset)) break;
-    if (iteration >= kMaxPasses && family.code != 0) {
+    // Each pass goes on from the smooths of the one before, so a backfit cut off at its cap is
+    // carried on by the next pass.
+    if (DevianceSettled(old, dev, offset) && predictorsSettled && st.settled) break;
+    if (out.passes >= kMaxPasses) {
       out.converged = false;
       break;
     }

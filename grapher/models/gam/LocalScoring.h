@@ -24,9 +24,11 @@ struct AdditiveResult {
   double deviance = -1;
   double nullDeviance = -1;
   double dispersion = -1;
-  // Rows less the rows of prior weight 0 less the smooths' traces and the intercept.
-  bool converged = true;  // false when the scoring passes ran out before the deviance settled
+  // False when the scoring passes ran out before the deviance and the backfitting settled.
+  bool converged = true;
+  int passes = 0;           // scoring passes made
   double devianceUnit = 1;  // DevianceUnit of the family and data
+  // Rows less the rows of prior weight 0 less the smooths' traces and the intercept.
   double residualDf = -1;
   double achievedDf[2] = {0, 0};
   double nonlinear[2] = {0, 0};

@@ -23,7 +23,7 @@ std::string GlmFault(const IrlsResult& fit, std::optional<double> nullDeviance) 
     case FitVerdict::Sound:
       return {};
     case FitVerdict::NotConverged:
-      return "The fit did not converge!";
+      return grapher::Format("The fit did not converge in %i passes!", fit.passes);
     case FitVerdict::NegativeDeviance:
       return "Estimated model deviance is negative!";
     case FitVerdict::NegativeNullDeviance:

@@ -29,7 +29,7 @@ struct Workspace {
   }
   std::vector<double> compact, qr, qraux, b, qty, zw, w1, w2, w3;
   std::vector<double> y, a, m, mu, eta, deriv, z, w;
-  std::vector<double> step;  // the linear predictors of a step not taken
+  std::vector<double> step;  // the linear predictors before a pass, then those of a step not taken
   std::vector<int> jpvt;
 };
 
@@ -129,9 +129,10 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
     }
     return c < p0 ? ws.compact.data() : in.design;
   };
-  for (int iteration = 0;; ++iteration) {
+  for (;;) {
     const double* columns = keptColumns();
     ws.zw = z;
+    ws.step = eta;  // the linear predictors before this pass
     rank = 0;
     wqrls(columns, &n, &c, ws.zw.data(), w.data(), ws.b.data(), eta.data(), ws.qty.data(), ws.qr.data(),
           ws.qraux.data(), &rank, ws.jpvt.data(), ws.w1.data(), ws.w2.data(), ws.w3.data());
@@ -151,8 +152,11 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
     dev = family.meansAndDeviance(y.data(), a.data(), eta.data(), mu.data(), n, notes);
     // The normal family's identity link and constant variance make its first weighted least
     // squares the fit: another pass would only solve the same system again.
-    if (family.code == graph::kFamilyGaussian || DevianceSettled(devOld, dev, kDevianceChangeOffset * out.devianceUnit)) break;
-    if (iteration >= kMaxPasses) {
+    if (family.code == graph::kFamilyGaussian ||
+        (DevianceSettled(devOld, dev, kDevianceChangeOffset * out.devianceUnit) &&
+         (!NeedsSettledPredictors(family.code) || PredictorsSettled(ws.step.data(), eta.data(), w.data(), n))))
+      break;
+    if (out.passes >= kMaxPasses) {
       out.converged = false;
       break;
     }

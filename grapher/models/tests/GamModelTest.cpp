@@ -165,6 +165,21 @@ TEST_F(Gam, PoissonAndBinarisedBinomialFits) {
   EXPECT_TRUE(out[1] > 0 && out[1] < 1);
 }
 
+// Presences all above absences: the smooth steepens with every scoring pass and never settles,
+// so the fit is refused at the cap, saying so.
+TEST_F(Gam, SeparatedPresencesAreRefusedAtTheCap) {
+  CGamModel model(shell);
+  model.Options().family = graph::kFamilyBinomial;
+  model.Options().binomialTotalMode = graph::kBinarize;
+  model.Options().df1 = 2;
+  ASSERT_TRUE(Load(model, {0, 0, 0, 0, 0, 1, 1, 1, 1, 1}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_FALSE(model.Fit());
+  EXPECT_FALSE(model.IsFitted());
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_NE(messages.shown.back().text.find("y~s(x,2.0) did not converge in 25 passes!"), std::string::npos)
+      << messages.shown.back().text;
+}
+
 TEST_F(Gam, AicSelectionOrderReportAndRefit) {
   Hump d;
   CGamModel model(shell);

@@ -15,10 +15,13 @@ namespace models::testing {
 namespace {
 
 // One fit of the script: family code and requested degrees of freedom (df2 0 for one
-// predictor). Run with the model's start values and penalty rules, the package's backfitting
-// agrees to a few 1e-7 for every family (the model keeps fitted values in single precision):
-// the deviances to 1e-6 of their size, and the fitted values and nonlinear chi-squares, which
-// may be near 0.01, to 1e-4 of theirs.
+// predictor). Run with the model's start values, penalty and stopping rules, the package's
+// backfitting agrees for every family to 1e-6 of the deviances, to a few 1e-6 of the fitted
+// values (the model keeps them in single precision, and a penalty found by the model's search
+// and one handed to the package differ in their last digits) and of the nonlinear chi-squares
+// to 1e-6 of the deviance, as a chi-square near 0.01 is the difference of sums near 1. Stopped
+// at a relative deviance change of 1e-4 and backfits of 1e-4, as the model once was, fitted
+// values were off by up to 1e-3 and the nonlinear chi-squares by up to 4e-3 of themselves.
 struct ReferenceFit {
   int family;
   double df1, df2;
@@ -29,7 +32,7 @@ constexpr ReferenceFit kFits[] = {
     {2, 3, 0}, {2, 1, 0}, {2, 3, 2}, {2, 2.5, 4},
 };
 constexpr double kTolerance = 1e-6;
-constexpr double kIterated = 1e-4;
+constexpr double kFittedTolerance = 1e-5;
 
 // The script's numbers: columns by name, and per fit ("family df1 df2") its lines by keyword.
 struct GamReferenceNumbers {
@@ -86,11 +89,12 @@ TEST_F(GamReference, FitsAgreeWithR) {
     ExpectClose(model.nullDeviance, expected.at("deviance")[1], kTolerance, "null deviance");
     const std::vector<double>& nl = expected.at("nlchisq");
     ASSERT_EQ(nl.size(), two ? 2u : 1u);
-    for (std::size_t j = 0; j < nl.size(); ++j) ExpectClose(model.nonlinear[j], nl[j], kIterated, "nl.chisq");
+    for (std::size_t j = 0; j < nl.size(); ++j)
+      EXPECT_NEAR(model.nonlinear[j], nl[j], kTolerance * expected.at("deviance")[0]) << "nl.chisq";
     const std::vector<double>& fitted = expected.at("fitted");
     ASSERT_EQ(fitted.size(), model.fitted.size());
     for (std::size_t i = 0; i < fitted.size(); ++i)
-      ExpectClose(model.fitted[i], fitted[i], kIterated, "fitted " + std::to_string(i));
+      ExpectClose(model.fitted[i], fitted[i], kFittedTolerance, "fitted " + std::to_string(i));
   }
 }
 

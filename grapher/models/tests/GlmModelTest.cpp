@@ -195,12 +195,14 @@ TEST_F(Glm, SeparatedBinomialStopsAtTheCapAndIsRefused) {
   model.Options().family = graph::kFamilyBinomial;
   model.Options().binomialTotalMode = graph::kBinarize;
   ASSERT_TRUE(Load(model, {0, 0, 0, 0, 5, 5, 5, 5}, Range(8, -3.5f, 1)));
-  // A fit that did not converge is no result to draw: refused, saying why.
+  // A fit that did not converge is no result to draw: refused, saying why and after how many
+  // passes (its estimates grow without end, until the links clamp them some passes later).
   EXPECT_FALSE(model.Fit());
   EXPECT_FALSE(model.IsFitted());
   EXPECT_NE(Log().find("Convergence not obtained in GLM estimation: y ~ x!\r\n"), std::string::npos);
   ASSERT_FALSE(messages.shown.empty());
-  EXPECT_NE(messages.shown.back().text.find("The fit did not converge!"), std::string::npos);
+  EXPECT_NE(messages.shown.back().text.find("The fit did not converge in 25 passes!"), std::string::npos)
+      << messages.shown.back().text;
   // Every pass clamps the linear predictor at the extreme cases: one line says how often.
   for (const char* clamp : {"gInvBinom(p): too small p=", "gInvBinom(p): too big p="}) {
     const std::string log = Log();

@@ -54,12 +54,12 @@ TEST_F(Reference, FitsAgreeWithR) {
     ExpectClose(model.nullDeviance, deviances[1], 1e-4, name + ": null deviance");
     ExpectClose(model.dispersion, dispersion[0], 1e-3, name + ": dispersion");
     ASSERT_EQ(coefficients.size(), static_cast<std::size_t>(model.modelDf)) << name;
-    // The model's passes stop at a relative deviance change of 1e-4, R's glm here at 1e-12: the
-    // coefficients and variances stop up to half a percent from the converged ones (R's glm
-    // stopped at 1e-4 stops as far), each held to 1 % of its own size.
+    // Both fits run until they settle (R's glm here to a deviance change of 1e-15): the
+    // coefficients and variances agree to 1e-7 of their size (R's variances take the working
+    // weights of its pass before the last, the model's those of its estimates).
     for (std::size_t j = 0; j < coefficients.size(); ++j) {
-      ExpectClose(model.coefficients[j], coefficients[j], 1e-2, name + ": coefficient " + std::to_string(j));
-      ExpectClose(model.variances[j], variances[j], 1e-2, name + ": variance " + std::to_string(j));
+      ExpectClose(model.coefficients[j], coefficients[j], 1e-7, name + ": coefficient " + std::to_string(j));
+      ExpectClose(model.variances[j], variances[j], 1e-7, name + ": variance " + std::to_string(j));
     }
     ExpectClose(model.f, ftest[0], 1e-3, name + ": F");
     EXPECT_NEAR(model.fProbability, ftest[1], 1e-4 + 1e-3 * ftest[1]) << name << ": P";
@@ -95,14 +95,15 @@ TEST_F(Reference, OptimumAndFiellerIntervalOfSmallVariances) {
                                     model.variances[2], model.covariance23, static_cast<int>(c[0]) - 3,
                                     *range.second - *range.first, o))
         << name;
-    // The fit stops once its deviance changes by less than a 1e-4 share, where R's here went on
-    // to 1e-12: the coefficients then agree to about 1e-6, and with counts in units 1e9, whose
-    // interval is that narrow, the limits to a few hundredths of its width.
-    ExpectClose(o.optimum / c[2], c[3] / c[2], 1e-6, name + ": optimum");
-    ExpectClose(o.tolerance / c[2], c[4] / c[2], 1e-5, name + ": tolerance");
+    // Both fits run until the deviance settles (R's here to 1e-12, which 1e-15 does not change):
+    // the optimum and tolerance agree to 1e-7 of their size. The limits agree to 1e-2 of the
+    // interval's width, narrow as it is with counts in units 1e9: there the model's interval is
+    // 0.7 % narrower than R's, a difference the passes do not change.
+    ExpectClose(o.optimum / c[2], c[3] / c[2], 1e-7, name + ": optimum");
+    ExpectClose(o.tolerance / c[2], c[4] / c[2], 1e-7, name + ": tolerance");
     const double width = c[6] - c[5];
-    EXPECT_NEAR(o.lower, c[5], 0.1 * width) << name;
-    EXPECT_NEAR(o.upper, c[6], 0.1 * width) << name;
+    EXPECT_NEAR(o.lower, c[5], 1e-2 * width) << name;
+    EXPECT_NEAR(o.upper, c[6], 1e-2 * width) << name;
     const GlmSummaryTexts t = MakeGlmSummary(model);
     EXPECT_NE(t.optimum, "Can't estim.") << name;
     double shownLower = 0, shownUpper = 0;
@@ -114,9 +115,46 @@ TEST_F(Reference, OptimumAndFiellerIntervalOfSmallVariances) {
   }
 }
 
+// A quadratic presence curve near separation and one of sparse counts (reference/
+// convergence_reference.R), where passes stopped at a relative deviance change of 1e-4 leave the
+// fourth digit wrong: the fits go on until every digit the summary shows is R's.
+TEST_F(Reference, SlowFitsShowTheConvergedDigits) {
+  std::ifstream file(MODELS_REFERENCE_DIR "/convergence_reference.txt");
+  ASSERT_TRUE(file);
+  const std::vector<Line> lines = ReadLines(file);
+  ASSERT_EQ(lines.size(), 11u);
+  const std::vector<float> x = Floats(Numbers(lines[0], 1));
+  for (std::size_t k = 1; k + 4 < lines.size(); k += 5) {
+    ASSERT_EQ(lines[k][0], "fit");
+    const std::string name = lines[k][1];
+    SCOPED_TRACE(name);
+    const std::vector<double> y = Numbers(lines[k + 1], 1), deviances = Numbers(lines[k + 2], 1),
+                              coefficients = Numbers(lines[k + 3], 1), errors = Numbers(lines[k + 4], 1);
+    CGlmModel model(shell);
+    model.Options().family = std::stoi(lines[k][2]);
+    model.Options().binomialTotalMode = graph::kBinarize;
+    model.Options().degree = 2;
+    ASSERT_TRUE(Load(model, Floats(y), x));
+    ASSERT_TRUE(model.Fit()) << messages.Texts() << Log();
+    ExpectClose(model.deviance, deviances[0], 1e-12, "deviance");
+    ExpectClose(model.nullDeviance, deviances[1], 1e-12, "null deviance");
+    const GlmSummaryTexts shown = MakeGlmSummary(model);
+    ASSERT_EQ(shown.rows.size(), 3u);
+    for (std::size_t j = 0; j < 3; ++j) {
+      const std::string term = "term " + std::to_string(j);
+      ExpectClose(model.coefficients[j], coefficients[j], 1e-8, term + " coefficient");
+      ExpectClose(std::sqrt(model.variances[j]), errors[j], 1e-8, term + " standard error");
+      EXPECT_EQ(shown.rows[j].coefficient, grapher::Format("%5g", coefficients[j])) << term;
+      EXPECT_EQ(shown.rows[j].se, grapher::Format("%5g", errors[j])) << term;
+      EXPECT_EQ(shown.rows[j].t, grapher::Format("%5g", coefficients[j] / errors[j])) << term;
+    }
+  }
+}
+
 TEST(ReferenceScript, RerunsGiveTheKeptNumbers) {
   if (std::system("command -v Rscript > /dev/null 2>&1") != 0) GTEST_SKIP() << "Rscript is not installed";
-  for (const std::string script : {"glm_reference", "unimodal_reference", "optimum_reference"}) ExpectRerunMatches(script);
+  for (const std::string script : {"glm_reference", "unimodal_reference", "optimum_reference", "convergence_reference"})
+    ExpectRerunMatches(script);
 }
 
 }  // namespace

@@ -319,12 +319,10 @@ TEST_F(UnitsTable, GlmsInUnitsOneAgreeWithR) {
     ExpectClose(got["null deviance"], r.at("deviance")[1], 1e-4, name + ": null deviance");
     ExpectClose(got["dispersion"], r.at("dispersion")[0], 1e-3, name + ": dispersion");
     for (int j = 0; j < 3; ++j) {
-      // Stopped at a relative deviance change of 1e-4, as R's glm stopped there gives it to
-      // every digit (0.352487 for the gamma amount's intercept, 0.353110 converged).
-      ExpectClose(got["b" + std::to_string(j)], r.at("coefficients")[j], 5e-3, name + ": coefficient");
-      // The model's passes stop at a deviance change of 1e-4, and its variances are those at its
-      // own coefficients; R's glm runs here to 1e-12.
-      ExpectClose(got["se" + std::to_string(j)], r.at("se")[j], 2e-3, name + ": SE");
+      // Both fits run until they settle, R's glm here to a deviance change of 1e-15 (stopped at
+      // 1e-4, the gamma amount's intercept was 0.352487 where it converges to 0.353110).
+      ExpectClose(got["b" + std::to_string(j)], r.at("coefficients")[j], 1e-7, name + ": coefficient");
+      ExpectClose(got["se" + std::to_string(j)], r.at("se")[j], 1e-7, name + ": SE");
       ExpectClose(got["SE text " + std::to_string(j)], r.at("se")[j], 5e-3, name + ": SE text");
     }
     if (f.family == graph::kFamilyGaussian) continue;

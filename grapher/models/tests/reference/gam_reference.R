@@ -8,10 +8,12 @@
 # [1e-10, 1.5] with tolerance 1e-3 and keeps the penalty while the term's trace stays within 5 %
 # of the request; and its binomial and Poisson start values are not the model's. So the local
 # scoring runs here, with the model's start values and stopping rules, around the package's own
-# backfitting (s.wam, tolerance 1e-4, 10 passes) and nonlinearity statistic. smooth.spline runs
-# the same golden-section search as the model when given its settings; a penalty is handed to
-# the package as the spar that gives it under the current weights. For the gaussian family
-# (constant weights) the fits are also checked against gam() itself.
+# backfitting (s.wam) and nonlinearity statistic: it stops when the deviance changes by at most
+# 1e-10 of itself (plus 1e-4) and the last backfit met its tolerance of 1e-9 within 30 passes,
+# after 25 scoring steps at most. smooth.spline runs the same golden-section search as the
+# model when given its settings; a penalty is handed to the package as the spar that gives it
+# under the current weights. For the gaussian family (constant weights) the fits are also
+# checked against gam() itself.
 # Run: Rscript gam_reference.R > gam_reference.txt
 suppressPackageStartupMessages(library(gam))
 n <- 50
@@ -69,23 +71,26 @@ additive <- function(family, mustart, y, predictors, df) {
       lambda[k] <- found[["best"]]
       last[k] <- found[["last"]]
     }
-    maxit <- 10
+    maxit <- 30
     if (any(searched)) {
       # The first backfitting pass smooths a searched term with the penalty last tried.
       frame$spar <- spar(ifelse(searched, last, lambda))
-      fit <- gam:::s.wam(X, step$z, step$w, smooth, columns, frame, maxit = 1, tol = 1e-4)
+      fit <- gam:::s.wam(X, step$z, step$w, smooth, columns, frame, maxit = 1, tol = 1e-9)
       smooth <- fit$smooth
-      maxit <- 9
+      maxit <- 29
     }
     frame$spar <- spar(lambda)
-    fit <- gam:::s.wam(X, step$z, step$w, smooth, columns, frame, maxit = maxit, tol = 1e-4)
+    # s.wam warns when its passes ran out before the smooths settled.
+    settled <- TRUE
+    fit <- withCallingHandlers(gam:::s.wam(X, step$z, step$w, smooth, columns, frame, maxit = maxit, tol = 1e-9),
+                               warning = function(w) { settled <<- FALSE; invokeRestart("muffleWarning") })
     smooth <- fit$smooth
     achieved <- fit$nl.df + 1
     eta <- fit$fitted.values
     mu <- family$linkinv(eta)
     old <- dev
     dev <- sum(family$dev.resids(y, mu, weights))
-    if (abs((old - dev) / (old + 1e-4)) <= 1e-4 || (iteration >= 15 && family$family != "gaussian")) break
+    if ((abs((old - dev) / (old + 1e-4)) <= 1e-10 && settled) || iteration >= 25) break
     step <- working()
   }
   residuals <- working()$z - eta
@@ -106,7 +111,7 @@ for (f in families) {
       spar <- mapply(spar.for, if (two) list(x, z) else list(x), list(rep(1, n)), fit$lambda)
       rhs <- paste0("s(x, spar = ", format(spar[1], digits = 17), ")",
                     if (two) paste0(" + s(z, spar = ", format(spar[2], digits = 17), ")") else "")
-      direct <- gam(as.formula(paste("y ~", rhs)), control = gam.control(epsilon = 1e-4, bf.epsilon = 1e-4, bf.maxit = 10))
+      direct <- gam(as.formula(paste("y ~", rhs)), control = gam.control(epsilon = 1e-12, bf.epsilon = 1e-9, bf.maxit = 30))
       stopifnot(isTRUE(all.equal(unname(fitted(direct)), unname(fit$fitted), tolerance = 1e-6)))
     }
     out("fit", f[[1]], design)

@@ -37,10 +37,10 @@ for (f in families) {
     two <- des[1] == 2
     rhs <- paste(terms(two, des[2], des[3] == 1), collapse = " + ")
     fit <- tryCatch(glm(as.formula(paste(lhs, "~", rhs)), family = f[[3]],
-                        control = glm.control(epsilon = 1e-12, maxit = 200)),
+                        control = glm.control(epsilon = 1e-15, maxit = 200)),
                     error = function(e) NULL, warning = function(w) NULL)
     if (is.null(fit) || !fit$converged) next
-    null <- glm(as.formula(paste(lhs, "~ 1")), family = f[[3]], control = glm.control(epsilon = 1e-12, maxit = 200))
+    null <- glm(as.formula(paste(lhs, "~ 1")), family = f[[3]], control = glm.control(epsilon = 1e-15, maxit = 200))
     pearson <- sum(fit$weights * fit$residuals^2) / fit$df.residual
     a <- anova(null, fit, dispersion = pearson, test = "F")
     out("fit", f[[1]], f[[2]], des[1], des[2], des[3])

@@ -14,8 +14,8 @@ families <- list(count = poisson(), level = gaussian(), amount = Gamma(link = "l
 num <- function(v) format(v, digits = 15, scientific = TRUE)
 for (name in names(data)) {
   y <- data[[name]]
-  fit <- glm(y ~ x + I(x^2), family = families[[name]], control = glm.control(epsilon = 1e-12, maxit = 100))
-  null <- glm(y ~ 1, family = families[[name]], control = glm.control(epsilon = 1e-12, maxit = 100))
+  fit <- glm(y ~ x + I(x^2), family = families[[name]], control = glm.control(epsilon = 1e-15, maxit = 100))
+  null <- glm(y ~ 1, family = families[[name]], control = glm.control(epsilon = 1e-15, maxit = 100))
   b <- coef(fit)
   v <- vcov(fit)
   cat("fit", name, "\n")
