@@ -322,6 +322,13 @@ inline constexpr Line<int> kSelectionStep{{kTestBest, kMostEnvironmental, 1},
 // The steps a file holds beyond the end of a selection the engine ended itself.
 inline constexpr Line<int> kStepAfterEnd{
     {kTestBest, kMostEnvironmental, 1}, "", Form::Steps, 115, "Error in premature end of forward selection", when::always};
+// A file's steps accept at most one variable for each candidate its answers name (the
+// environmental variables left after deletion, and their products), whatever the data drop
+// later as of negligible variance; a selection of fewer ends them with a 0. The front-end
+// writes the steps by this count, every reader reads them by it, and the engine passes over
+// the steps left when it ends the selection itself (every candidate in, or none adding to
+// the fit) up to it.
+constexpr bool stepLinesLeft(int acceptingLines, int namedCandidates) { return acceptingLines < namedCandidates; }
 
 // The output and the analyses after the first.
 inline constexpr Line<int> kOutputCodes{{0, 4, 2}, "", Form::OutputCodes, 0, "", when::always};

@@ -903,8 +903,9 @@ class Walk {
   // The steps of an unattended selection, as the engine asks them: a number adds that
   // variable, a blank (or commas) the one offered (the best, or the one just tested), 0 ends
   // the selection; with tests, a negative number tests that variable (kTestBest the best) and
-  // its number of permutations follows. The engine asks no more once every candidate is in,
-  // stops at the end of the file, and at a test of a variable that is no candidate; a number
+  // its number of permutations follows. The steps end once every candidate the answers name
+  // is in (stepLinesLeft: the engine passes over those of variables the data drop), and the
+  // engine stops at the end of the file, and at a test of a variable that is no candidate; a number
   // it cannot add (no candidate, or one added already) is asked again. Only the data tell
   // which is the best, whether the basis refuses another, and whether the engine ends the
   // selection itself (then it passes over the steps left up to a 0, which reads alike); a
@@ -930,7 +931,7 @@ class Walk {
     bool tested = false;
     // A blank number of permutations is the one in force: the test's before.
     int permutationsInForce = kPermutations.byDefault;
-    while (!candidates || accepted.size() < candidates->size()) {
+    while (!candidates || stepLinesLeft(static_cast<int>(accepted.size()), static_cast<int>(candidates->size()))) {
       const auto line = candidates ? std::optional<std::string>(required()) : next();
       if (!line) return;
       int n = number(step, *line);

@@ -233,12 +233,15 @@ void widenEnvironment(AnalysisRun& run) {
   env.values = std::move(wide);
 }
 
+// How a constrained analysis lost every explanatory variable.
+enum class Lost { Negligible, DeletedOrMoved, NoneSelected };
+
 // A constrained analysis that has lost every explanatory variable would be another analysis,
 // an unconstrained one, than its answers ask for: both builds stop, saying why.
-[[noreturn]] void stopUnconstrained(Engine& e, const AnalysisRun& run, bool dropped) {
-  const std::string why = dropped                ? "every environmental variable has negligible variance"
-                          : run.next.answer == 1 ? "every environmental variable was deleted or made a covariable"
-                                                 : "the selection took none of the environmental variables";
+[[noreturn]] void stopUnconstrained(Engine& e, Lost lost) {
+  const std::string why = lost == Lost::Negligible       ? "every environmental variable has negligible variance"
+                          : lost == Lost::DeletedOrMoved ? "every environmental variable was deleted or made a covariable"
+                                                         : "the selection took none of the environmental variables";
   const std::string message = "No explanatory variables remained: " + why;
   stopInput(e, " ***** " + message + "\n", 128, message);
 }
@@ -260,13 +263,21 @@ void driver(Engine& e) {
     if (run.next.answer != 1) d.environmental.asRead = d.environmental.values;
     const bool hadEnvironment = d.environmental.nvar > 0;
     const bool haveEnvironment = hadEnvironment && prepareEnvironment(e, run);
+    const bool constrained = run.options.neigz > 0 || run.options.forwardSelection > 0;
+    const bool passive = run.next.answer == 2;
     if (!haveEnvironment) {
-      if (run.options.neigz > 0 || run.options.forwardSelection > 0) stopUnconstrained(e, run, hadEnvironment);
+      if (constrained)
+        stopUnconstrained(e, hadEnvironment           ? Lost::Negligible
+                             : run.next.answer == 1 ? Lost::DeletedOrMoved
+                                                    : Lost::NoneSelected);
       run.env = PreparedEnvironment{};
       run.options.neigz = 0;
       run.options.forwardSelection = 0;
+    } else if (constrained && !passive && run.env.independent == 0) {
+      // Every variable left is collinear with the covariables (what they leave of it is below
+      // the sweep's tolerance): none spans a canonical axis.
+      stopUnconstrained(e, run.next.answer == 1 ? Lost::DeletedOrMoved : Lost::Negligible);
     }
-    const bool passive = run.next.answer == 2;
     if (haveEnvironment && !passive) {
       regressSpecies(e, run);
       weighByErrorVariance(e, run);
@@ -277,6 +288,7 @@ void driver(Engine& e) {
       run.fittedOnCovariables = left.species;
       if (run.options.forwardSelection >= 1 && run.options.forwardSelection <= 3) {
         forwardSelection(e, run);
+        if (d.environmental.nvar == 0) stopUnconstrained(e, Lost::NoneSelected);
         continue;  // the environmental stage again, with the chosen variables
       }
       if (run.next.answer != 3) {

@@ -23,6 +23,7 @@ struct PreparedEnvironment {
   std::vector<double> swept;        // the swept cross-product matrix
   std::vector<double> inverseNormalised;  // inverse of sum_i p_i e_i e_i' (p summing to 1)
   std::vector<double> inverseRaw;         // inverse of sum_i s_i e_i e_i' (s the sample totals)
+  std::vector<int> negligible;            // the numbers of the variables dropped as of negligible variance
 };
 
 // The four axes and their score sets, owned here and lent to the summary.

@@ -92,6 +92,7 @@ bool dropNegligible(Engine& e, AnalysisRun& run, const CrossProducts& cp) {
       if (e.console.library()) e.fail(113, "Error deleting colinear variable");
       continue;
     }
+    run.env.negligible.push_back(number);
     deleted = true;
   }
   return deleted;
@@ -160,6 +161,7 @@ bool prepareEnvironment(Engine& e, AnalysisRun& run) {
     prtCor(screen, true, shown.sscp, q, d.environmental.labels, run.options.linear(), e.settings.fieldSeparator);
     e.console.text(screen.str());
   }
+  if (!sameData) env.negligible.clear();
   if (!sameData && dropNegligible(e, run, cp)) {
     q = d.environmental.nvar;
     if (q <= 0) return false;

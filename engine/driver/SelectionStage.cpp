@@ -17,6 +17,7 @@ SelectionInput selectionInput(const AnalysisRun& run) {
   in.species = regressionData(run);
   in.centred = run.options.ity != -100;
   in.candidates = {run.env.q, d.environmental.labels, d.environmental.numbers, run.env.values, {}, {}, {}};
+  in.dropped = run.env.negligible;
   in.basis = {d.covariables.nvar, d.covariables.labels, d.covariables.numbers, {}, {}, {}, {}};
   for (int k = 0; k < d.covariables.nvar; ++k) {
     const auto start = d.covariables.values.begin() + static_cast<std::ptrdiff_t>(k) * d.nall;
@@ -43,17 +44,7 @@ void forwardSelection(Engine& e, AnalysisRun& run) {
     delEnv(e, number, env);
   }
   run.next.answer = 1;
-  const bool callersSteps = run.options.forwardSelection == 3;
   run.options.forwardSelection = run.options.forwardSelection == 2 ? 5 : 0;
-  if (env.nvar == 0) {
-    run.options.neigz = 0;
-    // A file whose steps were the caller's holds here the answer to the correlations of
-    // variables, whichever build reads it; none is left, so it is read and not used.
-    if (callersSteps) {
-      int unused = 1;
-      e.dialogue.askInt(0, unused, 6);
-    }
-  }
 }
 
 }  // namespace engine

@@ -43,6 +43,9 @@ struct Selection {
   SelectionResult result;
 
   int best() const { return ranking.front(); }
+  // The candidates the answers name, whose steps a CON file holds (see stepLinesLeft).
+  int named() const { return set.size() + static_cast<int>(in.dropped.size()); }
+  bool dropped(int number) const { return std::find(in.dropped.begin(), in.dropped.end(), number) != in.dropped.end(); }
 };
 
 void askForTests(Selection& s) {
@@ -97,12 +100,12 @@ void showRanking(Selection& s) {
 }
 
 // The step answers that a CON file holds beyond the end of the selection: those up to a 0
-// (the end a typed run logs), or up to the step that accepts the last candidate (a file
-// that adds every candidate needs no end line). A test's number of permutations is read
-// with its step.
+// (the end a typed run logs), or up to the step that accepts the last candidate the answers
+// name, also one the data dropped (a file that adds every candidate needs no end line). A
+// test's number of permutations is read with its step.
 void skipRemainingSteps(Selection& s) {
   Engine& e = s.e;
-  for (int accepted = static_cast<int>(s.result.selected.size()); accepted < s.set.size();) {
+  for (int accepted = static_cast<int>(s.result.selected.size()); answers::stepLinesLeft(accepted, s.named());) {
     int step = 1;  // a blank step accepts the candidate offered
     constexpr auto& question = answers::kStepAfterEnd;
     requireAnswer(e, e.dialogue.askInt(question.lo, step, s.highest), question.status, question.refusal);
@@ -127,7 +130,7 @@ void endWithoutImprovement(Selection& s) {
     e.caller().message("No more variables to improve fit", "End of selection");
     return;
   }
-  if (static_cast<int>(s.result.selected.size()) >= s.set.size()) return;
+  if (!answers::stepLinesLeft(static_cast<int>(s.result.selected.size()), s.named())) return;
   if (e.console.answersFromKeyboard()) {
     e.console.log("   0  = premature end of forward selection");
     return;
@@ -196,11 +199,19 @@ int askVariable(Selection& s, int byDefault) {
   return answer;
 }
 
+// A step that names no candidate: one not in the data, or one the data dropped. A file's
+// next line answers the next question, not this one again: a replayed run stops, naming the
+// line.
 void refuseNumber(Selection& s, int number) {
   Engine& e = s.e;
-  if (e.console.library()) e.fail(93, fmtio::write("('Forward selection: Variable ',I3,' is not in the data.')", {number}));
-  if (e.console.automated()) e.console.stopMsg("Incorrect variable # in forward selection", kConsoleOnlyStatus);
-  showAndPrint(e, fmtio::write("(' Variable ',I3,' is not in the data. Please try again.')", {number}));
+  const std::string why = s.dropped(number) ? "has negligible variance: it is no candidate" : "is not in the data";
+  if (e.console.library())
+    e.fail(93, e.console.atAnswerPlace(singleLine(fmtio::write("('Forward selection: Variable ',I3,' ',A,'.')", {number, why}))));
+  if (e.console.automated())
+    e.console.stopMsg(e.console.atAnswerPlace(singleLine(
+                          fmtio::write("('Incorrect variable # in forward selection: variable ',I3,' ',A)", {number, why}))),
+                      kConsoleOnlyStatus);
+  showAndPrint(e, fmtio::write("(' Variable ',I3,' ',A,'. Please try again.')", {number, why}));
 }
 
 // The basis and the candidates as the candidate test sees them.
@@ -254,6 +265,7 @@ SelectionResult forwSel(Engine& e, SelectionInput& in) {
   const int p = s.set.size();
   e.permutation.design.nblock = 0;
   s.highest = *std::max_element(in.candidates.numbers.begin(), in.candidates.numbers.end());
+  if (!in.dropped.empty()) s.highest = std::max(s.highest, *std::max_element(in.dropped.begin(), in.dropped.end()));
   showAndPrint(e, "\n **** Start of forward selection of variables ****\n\n");
   askForTests(s);
   if (static_cast<long long>(e.dims.namax) * p > e.dims.nwork) {
@@ -278,13 +290,14 @@ SelectionResult forwSel(Engine& e, SelectionInput& in) {
     int answer;
     for (;;) {
       answer = askVariable(s, byDefault);
-      if (answer >= 0) break;
-      const int j = answer == kTestBest ? s.best() : s.set.position(-answer);
-      if (j < 0) {
-        refuseNumber(s, -answer);
+      if (answer == 0) break;
+      const int j = answer == kTestBest ? s.best() : s.set.position(std::abs(answer));
+      if (j < 0 && (answer < 0 || s.dropped(answer))) {
+        refuseNumber(s, std::abs(answer));
         byDefault = 0;
         continue;
       }
+      if (answer > 0) break;
       test(s, j);
       byDefault = s.set.numberAt(j);
     }

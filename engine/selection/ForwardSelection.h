@@ -18,6 +18,9 @@ struct SelectionInput {
   // The candidates: values of the n active samples, one record of nvar values a sample,
   // standardised and adjusted for the covariables.
   VariableTable candidates;
+  // The numbers of the variables the answers name that the data dropped (of negligible
+  // variance after the covariables): no candidates, but a CON file holds a step for each.
+  std::vector<int> dropped;
   // The covariables over the n active samples, column after column, orthonormal under the
   // sample weights.
   VariableTable basis;

@@ -579,9 +579,10 @@ TEST(ConWalk, EachStepsAnswersAreKeptAsRead) {
   EXPECT_EQ(a.permutations, 99);
 }
 
-// A 0 before any variable is accepted selects none: the engine goes on without the
-// environmental variables, asking no correlations, the output codes of the scores, and after
-// "1 = more analyses" no test of canonical axes but another analysis.
+// A 0 before any variable is accepted selects none. The engine now stops there (a constrained
+// analysis without explanatory variables); a stored file goes on as earlier versions read it,
+// without the environmental variables, asking no correlations, the output codes of the scores,
+// and after "1 = more analyses" no test of canonical axes but another analysis.
 TEST(ConWalk, ASelectionOfNoneGoesOnWithoutTheEnvironmentalVariables) {
   for (const bool tested : {false, true}) {
     SCOPED_TRACE(tested ? "tested" : "untested");

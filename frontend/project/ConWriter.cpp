@@ -217,21 +217,22 @@ void writeStep(ConLines& out, const ProjectSettings& s, int k, std::string_view 
     out << " ,,,,,,, = " << best << "\n";
 }
 
-// The selection steps of an unattended selection. The steps end with a 0 unless they
-// accept every candidate: the engine ends the selection itself once every candidate is in
-// (or none is left that improves the fit, when it skips the steps left over). A selection of
-// none answers what its file answered before its 0.
+// The selection steps of an unattended selection, one for each candidate the project names
+// (the engine's count of a file's steps, whatever the data drop). The steps end with a 0
+// unless they accept every candidate: the engine ends the selection itself once every
+// candidate is in (or none is left that improves the fit), and passes over the steps left.
+// A selection of none answers what its file answered before its 0.
 void writeSelectionSteps(ConLines& out, ProjectSettings& s) {
   const int candidates = availableEnv(s);
   if (s.nothingSelected) {
     writeStepAnswers(out, s, 0, true);
     out << "  0 = end of forward selection\n";
   } else if (s.bestK < 0) {
-    for (int k = 0; k < candidates; ++k) writeStep(out, s, k, "accept the variable");
+    for (int k = 0; answers::stepLinesLeft(k, candidates); ++k) writeStep(out, s, k, "accept the variable");
   } else {
     s.bestK = std::clamp(s.bestK, 1, std::max(candidates, 1));
     for (int k = 0; k < s.bestK; ++k) writeStep(out, s, k, "accept the best");
-    if (s.bestK < candidates) {
+    if (answers::stepLinesLeft(s.bestK, candidates)) {
       writeStepAnswers(out, s, s.bestK, true);
       out << "  0 = end of forward selection\n";
     }

@@ -71,15 +71,46 @@ PermutationTest permutationTest(const std::string& line) {
   return test;
 }
 
-// The steps from the first " Environmental" line on. Each step ends at its " Variance
-// explained" line; the variable recorded is the one added (the first one named when none
-// was), with the test of that variable in the same step.
+constexpr std::string_view kRankingHeader = "    N     Name Extra fit";
+
+// An extra fit of a ranking line, with the decimals it was printed with.
+struct PrintedFit {
+  double value = 0.0;
+  int decimals = 0;
+};
+
+// The ranking of a step: each candidate listed, by number.
+using Ranking = std::map<int, PrintedFit>;
+
+void rankingLine(const std::string& line, Ranking& ranking) {
+  int decimals = 0;
+  const MarginalEffect effect = marginal(line, decimals);
+  if (effect.number > 0 && effect.extraFit >= 0.0) ranking[effect.number] = {effect.extraFit, decimals};
+}
+
+// The steps from the first " Environmental" line on; the first step's ranking is the marginal
+// one. Each step ends at its " Variance explained" line; the variable recorded is the one
+// added (the first one named when none was), with its extra fit in the step's ranking and the
+// test of that variable in the same step. The next step's ranking follows its header line.
 bool readSteps(LineCursor& cursor, std::string stepLine, bool tests, int count, SelectionLog& log) {
-  double previous = 0.0;
   int first = 0, added = 0, tested = 0;  // variable numbers of the open step; 0 for none
   std::map<int, PermutationTest> results;
+  Ranking ranking;
+  for (const MarginalEffect& m : log.marginal)
+    if (m.extraFit >= 0.0) ranking[m.number] = {m.extraFit, log.marginalDecimals};
+  bool inRanking = false;
   for (std::optional<std::string> current = std::move(stepLine); current; current = cursor.next()) {
     const std::string& line = *current;
+    if (startsWith(line, kRankingHeader)) {
+      ranking.clear();
+      inRanking = true;
+      continue;
+    }
+    if (inRanking && integer(std::string_view(line).substr(0, 5)).value_or(0) > 0) {
+      rankingLine(line, ranking);
+      continue;
+    }
+    if (!line.empty()) inRanking = false;
     if (startsWith(line, " Environmental")) {
       const auto words = tokens(line);
       if (words.size() < 4) return false;
@@ -102,8 +133,10 @@ bool readSteps(LineCursor& cursor, std::string stepLine, bool tests, int count, 
       if (!cumulative) return false;
       ConditionalEffect effect;
       effect.number = added > 0 ? added : first;
-      effect.addedFit = *cumulative - previous;
-      previous = *cumulative;
+      if (const auto fit = ranking.find(effect.number); fit != ranking.end()) {
+        effect.addedFit = fit->second.value;
+        effect.fitDecimals = fit->second.decimals;
+      }
       if (const auto test = results.find(effect.number); tests && test != results.end()) {
         effect.pValue = test->second.pValue;
         effect.fRatio = test->second.fRatio;
@@ -113,6 +146,7 @@ bool readSteps(LineCursor& cursor, std::string stepLine, bool tests, int count, 
       if (static_cast<int>(log.conditional.size()) >= count) return true;
       first = added = tested = 0;
       results.clear();
+      ranking.clear();
     }
   }
   return true;
@@ -122,7 +156,7 @@ bool readSteps(LineCursor& cursor, std::string stepLine, bool tests, int count, 
 
 std::optional<SelectionLog> parseSelectionLog(std::string_view text, bool tests, int count) {
   LineCursor cursor(text);
-  if (!cursor.find(" **** Start") || !cursor.find("    N     Name")) return std::nullopt;
+  if (!cursor.find(" **** Start") || !cursor.find(kRankingHeader)) return std::nullopt;
   cursor.next();
   SelectionLog log;
   auto line = cursor.next();

@@ -1,7 +1,8 @@
 #pragma once
 // Reads a forward selection back from the engine's print file: the marginal effects (every
 // candidate's extra fit at the first step, alone) and the conditional effects (the fit each
-// selected variable added when it was selected, with the result of its test).
+// selected variable added when it was selected, with the result of its test). Every fit is
+// the engine's own, as its ranking lines print it with the decimals that tell them apart.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,12 +18,15 @@ struct MarginalEffect {
 
 struct ConditionalEffect {
   int number = 0;
-  double addedFit = 0.0;
+  // The extra fit the engine ranked the variable by at its step; none when its ranking did
+  // not list it (a fit the engine counts as none) or the line held no value.
+  std::optional<double> addedFit;
   // None when the selection ran without tests, when the variable was added untested, or when
   // the engine could not print the value (a field of asterisks).
   std::optional<double> pValue;
   std::optional<double> fRatio;
   bool untestable = false;  // its test could not be done: it has neither
+  int fitDecimals = 2;      // of the added fit, as its ranking line printed it
 };
 
 struct SelectionLog {

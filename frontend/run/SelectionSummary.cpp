@@ -1,9 +1,18 @@
 #include "run/SelectionSummary.h"
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "run/PrintfText.h"
+#include "selection/CandidateRanking.h"
 
 namespace gradwin::run {
 namespace {
+
+constexpr int kFewestFitDecimals = 2;
 
 // A marginal extra fit with the decimals the print file told the candidates apart by.
 std::string marginalFit(const SelectionLog& log, double fit) { return printfText("%.*f", log.marginalDecimals, fit); }
@@ -23,11 +32,32 @@ struct Row {
   std::string label, number, fit, p, f;
 };
 
+// The decimals at which the steps' added fits read apart (two as long as those do), none more
+// than the print file held.
+int decimalsTellingStepsApart(const SelectionLog& log) {
+  std::vector<double> fits;
+  int most = kFewestFitDecimals;
+  for (const ConditionalEffect& c : log.conditional) {
+    if (!c.addedFit) continue;
+    fits.push_back(*c.addedFit);
+    most = std::max(most, c.fitDecimals);
+  }
+  std::sort(fits.begin(), fits.end(), std::greater<>());
+  return engine::decimalsTellingApart(fits, kFewestFitDecimals, most);
+}
+
+// An added fit with the decimals that tell the steps apart, where its line printed as many.
+std::string addedFitText(const ConditionalEffect& c, int decimals) {
+  return c.addedFit ? printfText("%.*f", std::min(decimals, c.fitDecimals), *c.addedFit) : std::string("?");
+}
+
 std::vector<Row> conditionalRows(const SelectionLog& log) {
   std::vector<Row> rows;
+  const int decimals = decimalsTellingStepsApart(log);
   for (const ConditionalEffect& c : log.conditional) {
-    rows.push_back({labelOf(log, c.number), std::to_string(c.number), printfText("%.2f", c.addedFit),
-                    optionalValue("%.3f", c.pValue), optionalValue("%.2f", c.fRatio)});
+    // P and F with the decimals the print file gives them.
+    rows.push_back({labelOf(log, c.number), std::to_string(c.number), addedFitText(c, decimals),
+                    optionalValue("%.4f", c.pValue), optionalValue("%.2f", c.fRatio)});
     if (c.untestable) rows.back().p = rows.back().f = kUntestableCell;
   }
   return rows;

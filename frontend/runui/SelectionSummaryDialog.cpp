@@ -1,5 +1,7 @@
 #include "runui/SelectionSummaryDialog.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -17,7 +19,7 @@ namespace gradwin::runui {
 namespace {
 
 // A report-style list: the label column as wide as "XXXXXXXXX", the numbers two thirds of
-// that and right-aligned.
+// that, or as wide as their widest (a fit with six decimals), and right-aligned.
 QTreeWidget* tableView(const run::SummaryTable& table) {
   auto* view = new QTreeWidget;
   view->setRootIsDecorated(false);
@@ -35,7 +37,10 @@ QTreeWidget* tableView(const run::SummaryTable& table) {
     QStringList cells;
     for (const std::string& cell : row) cells << platform::displayText(cell);
     auto* item = new QTreeWidgetItem(cells);
-    for (int c = 1; c < view->columnCount(); ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    for (int c = 1; c < view->columnCount(); ++c) {
+      item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+      view->setColumnWidth(c, std::max(view->columnWidth(c), view->fontMetrics().horizontalAdvance(cells.value(c)) + 12));
+    }
     view->addTopLevelItem(item);
   }
   int width = 4;

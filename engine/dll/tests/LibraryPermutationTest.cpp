@@ -204,7 +204,7 @@ TEST(LibraryPermutations, ACandidateUnderADesignThatPermutesNothingIsReportedWit
   EXPECT_NE(testfolder::read(console.folder / "run.out").find(refusal), std::string::npos);
   const fs::path folder = dataFolder();
   testfolder::write(folder / "run.con", interactive(console.con));
-  const LibraryRun run = runIn(library, folder, (folder / "run.con").string(), 29, {-4, 0});
+  const LibraryRun run = runIn(library, folder, (folder / "run.con").string(), 29, {-4, 4, 0});
   ASSERT_EQ(run.result.status, 0) << run.result.text();
   ASSERT_EQ(run.calls.reports.size(), 1u);
   EXPECT_EQ(run.calls.reports[0].permutations, -ENGINE_UNTESTABLE_NOTHING_PERMUTED);
@@ -226,12 +226,12 @@ TEST(LibraryPermutations, TheEndOfAnInteractiveSelectionIsAMessage) {
   EXPECT_TRUE(run.calls.reports.empty());
   EXPECT_NE(run.file("run.out").find(" No more variables to improve fit"), std::string::npos);
 
-  // Stopped before any variable was chosen: the analysis goes on without them, the answer
-  // written for their correlations read and not used.
+  // Stopped before any variable was chosen: the constrained analysis has no explanatory
+  // variable left, and the run stops saying so.
   const LibraryRun none = runIn(library, folder, (folder / "run.con").string(), 29, {0});
-  ASSERT_EQ(none.result.status, 0) << none.result.text();
+  EXPECT_EQ(none.result.status, 128);
+  EXPECT_EQ(none.result.text(), "No explanatory variables remained: the selection took none of the environmental variables");
   EXPECT_EQ(none.calls.steps.size(), 1u);
-  EXPECT_NE(none.file("run.sol").find(" Spec: "), std::string::npos);
 
   // An answer no typed one could be is refused.
   for (const int answer : {99, -1000}) {
@@ -298,10 +298,10 @@ TEST(LibraryPermutations, TheHostProgramsNumberOfPermutationsIsReadByTheDialogue
     EXPECT_EQ(host.output.rfind("usage: gradhost [-p PERMUTATIONS] CONFILE\n", 0), 0u) << host.output;
     EXPECT_EQ(host.output.find("[progress]"), std::string::npos) << given;
   }
-  // The ends of the range run; a selection ended at once tests nothing.
+  // The ends of the range run; a selection that adds the best and ends tests nothing.
   for (const char* given : {"9999", "-9999", "0"}) {
     const testprocess::Outcome host =
-        testprocess::run(GRADHOST_PROGRAM, {"-p", given, "run.con"}, "0\n", folder.string(), {"GRADIXINI="});
+        testprocess::run(GRADHOST_PROGRAM, {"-p", given, "run.con"}, "\n0\n", folder.string(), {"GRADIXINI="});
     EXPECT_EQ(host.exitStatus, 0) << given << "\n" << host.output;
   }
   const testprocess::Outcome host =

@@ -4,7 +4,9 @@
 // library both stop, saying why.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "dll/tests/LibraryFixture.h"
@@ -31,6 +33,22 @@ std::string oneSpecies() {
   return text + "    0\nSp1\n";
 }
 
+// One environmental variable: the covariable Effort with a wobble of a few thousandths, which
+// leaves it a variance of its own (it is not dropped) below the tolerance of the fit: it is
+// collinear with the covariables.
+std::string effortAndAWobble() {
+  std::istringstream cov(testfolder::read(fs::path(GRADIX_EXAMPLES_DIR) / "valley_cov.dta"));
+  std::string text = "effort and a wobble\n(I5,F12.6)\n1\n", line;
+  for (int k = 1; std::getline(cov, line) && k <= 33; ++k) {
+    if (k <= 3) continue;
+    char record[32];
+    const int sample = std::stoi(line.substr(0, 5));
+    std::snprintf(record, sizeof record, "%5d%12.6f\n", sample, std::stod(line.substr(12, 7)) + 0.003 * std::sin(sample));
+    text += record;
+  }
+  return text + "    0    0.000000\nWobble\n";
+}
+
 TEST(LostVariables, AConstrainedAnalysisWithoutExplanatoryVariablesStopsInBothBuilds) {
   const std::string selection = "  0 = select/delete of environmental variables\n";
   std::string allMoved = "  1 = more analyses\n  0 = Monte Carlo permutation test?\n";
@@ -44,6 +62,7 @@ TEST(LostVariables, AConstrainedAnalysisWithoutExplanatoryVariablesStopsInBothBu
     std::string message;
     std::string speciesData;  // in place of the bundled one, when given
     bool firstAnalysis = true;  // which stops before its results
+    std::string environmentalData = "";  // likewise
   };
   const Case cases[] = {
       {"the environmental variable selected is a covariable",
@@ -55,6 +74,14 @@ TEST(LostVariables, AConstrainedAnalysisWithoutExplanatoryVariablesStopsInBothBu
        lost + "the selection took none of the environmental variables", "", true},
       {"the next analysis makes every variable a covariable", valleyConEndingWith(allMoved), 128,
        lost + "every environmental variable was deleted or made a covariable", "", false},
+      {"the environmental variable is collinear with the covariables", valleyCon(), 128,
+       lost + "every environmental variable has negligible variance", "", true, effortAndAWobble()},
+      // A forward selection whose first step ends it, in a file and asked of the caller.
+      {"the forward selection takes none",
+       replaced(replaced(valleyCon(), "  0 = forward selection?", "  1 = forward selection?"),
+                "  2  2  2  2  2  2  2  2 = ordination output\n",
+                "  0 = Monte Carlo permutation test?\n  0 = env. var. added or tested\n"),
+       128, lost + "the selection took none of the environmental variables", "", true},
       {"one species leaves no canonical axis", valleyCon(), 132,
        "Cannot do direct gradient analysis with 1 active species: the data leave no canonical axis", oneSpecies(), true},
   };
@@ -64,6 +91,7 @@ TEST(LostVariables, AConstrainedAnalysisWithoutExplanatoryVariablesStopsInBothBu
       const fs::path folder = dataFolder();
       testfolder::write(folder / "run.con", c.con);
       if (!c.speciesData.empty()) testfolder::write(folder / "valley_species.dta", c.speciesData);
+      if (!c.environmentalData.empty()) testfolder::write(folder / "valley_env.dta", c.environmentalData);
       const testprocess::Outcome run = testprocess::run(program, {"run.con"}, "", folder.string(), {"GRADIXINI="});
       EXPECT_EQ(run.exitStatus, 1) << run.output;
       if (std::string(program) == GRADHOST_PROGRAM) {

@@ -43,7 +43,7 @@ TEST(SelectionRun, TypedSelectionsPrintTheirSteps) {
        " Environmental variable     7 tested\n Number of permutations=   19\n\n"
        " Test of variable   7 cannot be done: collinear with the variables selected\n", nullptr, " P-value"},
       // Two split-plots a whole plot leave one row for a grid of split-plots: RETURN takes it.
-      {"the grid rows of two split-plots at their default", "1\n2\n3\n2\n\n\n2\n\n\n-999\n19\n0\n",
+      {"the grid rows of two split-plots at their default", "1\n2\n3\n2\n\n\n2\n\n\n-999\n19\n\n0\n",
        "; number of permutations=    19)", "  1 = no. of rows of rectangle", nullptr},
   };
   const std::string defaults = defaultsBeforeSelection();

@@ -168,10 +168,12 @@ struct SelectionRun : AnalysisDialogueRun {
     in.basis = prepared.basis;
     in.total = prepared.h.st.total;
     in.totalFit = 1.0;
+    in.dropped = dropped;
     in.samples = {prepared.h.data.species.nsamp, prepared.h.data.species.isampno};
     return run([&] { result = forwSel(engine, in); });
   }
   Prepared prepared;
+  std::vector<int> dropped;  // variables the answers name that the data dropped
   SelectionResult result;
 };
 
@@ -316,6 +318,41 @@ TEST(ForwardSelection, EveryCandidateAcceptedEndsWithItsEndLine) {
   std::string next;
   ASSERT_TRUE(replayed.engine.console.readAnswer(next));
   EXPECT_EQ(next, "  7 = next question");
+}
+
+// Variables 8 and 9, named by the answers, were dropped by the data (negligible variance): a
+// file still holds a step for each, as its writer counts them. A replay passes over the steps
+// up to that count, and a step naming a dropped variable stops the replay at its line.
+TEST(ForwardSelection, AFilesStepsCountTheVariablesTheDataDropped) {
+  std::string everyStep = "   0 = test\n";
+  for (int k = 0; k < 6; ++k) everyStep += " ,,,,,,, = accept the variable\n";
+  for (const EngineBuild build : {EngineBuild::Console, EngineBuild::Library}) {
+    SelectionRun replayed("", build);
+    replayed.dropped = {8, 9};
+    replayed.replayAutomated(everyStep + "  7 = next question\n");
+    ASSERT_EQ(replayed.select(), 0) << replayed.message;
+    EXPECT_EQ(replayed.result.selected.size(), 3u);
+    std::string next;
+    ASSERT_TRUE(replayed.engine.console.readAnswer(next));
+    EXPECT_EQ(next, "  7 = next question");
+  }
+
+  struct Refused {
+    EngineBuild build;
+    int status;
+    const char* said;
+  };
+  for (const Refused& c : {Refused{EngineBuild::Console, kConsoleOnlyStatus,
+                                   "Incorrect variable # in forward selection: variable   9 has negligible variance: it is no "
+                                   "candidate (line 4 of "},
+                           Refused{EngineBuild::Library, 93,
+                                   "Forward selection: Variable   9 has negligible variance: it is no candidate. (line 4 of "}}) {
+    SelectionRun r("", c.build);
+    r.dropped = {8, 9};
+    r.replayAutomated("   0 = test\n ,,,,,,, = accept the best\n     9 = env. var. added or tested\n");
+    EXPECT_EQ(r.select(), c.status);
+    EXPECT_NE(r.message.find(c.said), std::string::npos) << r.message;
+  }
 }
 
 TEST(ForwardSelection, LibraryStatuses) {

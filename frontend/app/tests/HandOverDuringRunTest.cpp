@@ -109,11 +109,18 @@ TEST(HandOverDuringRun, EachProjectKeepsItsFilesInItsOwnFolder) {
 
   SecondStart second;
   QStringList boxes;
+  int steps = 0;
   runuitest::ModalDriver modals([&](QWidget* modal) {
     if (auto* step = qobject_cast<runui::SelectionStepDialog*>(modal)) {
+      // The first step includes the best (a selection of none would stop the run), the second
+      // ends the selection.
+      if (steps++ > 0) {
+        step->stopButton()->click();
+        return;
+      }
       second = startSecond(environment, QString::fromStdString((folderB / "b.con").string()));
       EXPECT_EQ(QApplication::activeModalWidget(), step);  // nothing came up over the run's dialog
-      step->stopButton()->click();
+      step->includeButton()->click();
       return;
     }
     boxes << modal->windowTitle();

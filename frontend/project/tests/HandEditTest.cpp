@@ -545,10 +545,9 @@ TEST(HandEditedProject, StepsThatOnlyTheDataCanReadStandAsRead) {
 }
 
 // Selections the engine runs as a file gives them: steps that end before they accept a
-// variable (the analysis goes on without the environmental variables: no correlations, the
-// output codes of the scores), and the answer for every candidate with steps a 0 ends (read as
-// after 1). Both builds run them, and the front-end opens them, keeps them and writes a file
-// that runs to the same SOL file.
+// variable (both builds stop: the constrained analysis has no explanatory variable left), and
+// the answer for every candidate with steps a 0 ends (read as after 1). The front-end opens
+// them, keeps them and writes a file that runs to the same SOL file, or stops the same way.
 TEST(HandEditedProject, SelectionsAsTheEngineRunsThem) {
   const struct {
     const char* what;
@@ -568,9 +567,14 @@ TEST(HandEditedProject, SelectionsAsTheEngineRunsThem) {
     SCOPED_TRACE(c.what);
     const fs::path dir = examples::valleyFolder();
     testfolder::write(dir / "edited.con", c.text);
-    ASSERT_EQ(replayEdited(GRADIX_PROGRAM, dir).exitStatus, 0) << testfolder::read(dir / "output.log");
-    const std::string sol = testfolder::read(dir / "valley.sol");
-    EXPECT_EQ(replayEdited(GRADHOST_PROGRAM, dir).exitStatus, 0);
+    // A selection of none stops, saying why; the others run.
+    const auto ranAsExpected = [&](const testprocess::Outcome& run) {
+      if (!c.nothingSelected) return run.exitStatus == 0;
+      return run.exitStatus == 1 && run.output.find("the selection took none of the environmental variables") != std::string::npos;
+    };
+    ASSERT_TRUE(ranAsExpected(replayEdited(GRADIX_PROGRAM, dir))) << testfolder::read(dir / "output.log");
+    const std::string sol = c.nothingSelected ? "" : testfolder::read(dir / "valley.sol");
+    EXPECT_TRUE(ranAsExpected(replayEdited(GRADHOST_PROGRAM, dir)));
 
     fakes::Services services;
     gradwin::ProjectDocument doc(services.forDocument());
@@ -580,9 +584,11 @@ TEST(HandEditedProject, SelectionsAsTheEngineRunsThem) {
     const std::string written = gradwin::conFileText(doc.settings());
     EXPECT_NE(written.find(c.written), std::string::npos) << written;
     testfolder::write(dir / "written.con", written);
-    ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"written.con"}, "", dir.string(), {"GRADIXINI="}).exitStatus, 0)
+    ASSERT_TRUE(ranAsExpected(testprocess::run(GRADIX_PROGRAM, {"written.con"}, "", dir.string(), {"GRADIXINI="})))
         << testfolder::read(dir / "output.log");
-    EXPECT_TRUE(testfolder::read(dir / "valley.sol") == sol) << "the written file runs another analysis";
+    if (!c.nothingSelected) {
+      EXPECT_TRUE(testfolder::read(dir / "valley.sol") == sol) << "the written file runs another analysis";
+    }
   }
 }
 

@@ -28,12 +28,15 @@ struct Selection {
   // gets from its user (in the library, with the caller's number of permutations).
   const char* typedSteps;
   const char* handSteps = "";
+  // The environmental file holds an eighth variable, constant, which the engine drops: the
+  // file still has a step for it.
+  bool constant = false;
 };
 
 gradwin::ProjectSettings project(const Selection& c) {
   gradwin::ProjectSettings s = examples::valleyBase();
-  s.envFile = "valley_env.dta";
-  s.nEnv = 7;
+  s.envFile = c.constant ? examples::kConstantEnvFile : "valley_env.dta";
+  s.nEnv = c.constant ? 8 : 7;
   if (!c.collinear) s.delEnv = {6};
   s.deleteChoices = c.collinear ? 0 : gradwin::kChoiceEnv;
   s.analysisType = 5;
@@ -95,6 +98,7 @@ EngineRun runIn(const char* program, const std::string& input, const std::vector
           const std::string& conText) {
   EngineRun r;
   r.dir = examples::valleyFolder();
+  examples::writeEnvWithConstant(r.dir);
   if (!conText.empty()) testfolder::write(r.dir / "project.con", conText);
   r.outcome = testprocess::run(program, arguments, input, r.dir.string(), {"GRADIXINI="});
   return r;
@@ -111,7 +115,6 @@ TEST(SelectionReplay, EverySelectionModeReplaysInBothBuildsToTheTypedScores) {
   const std::vector<Selection> cases = {
       {"by hand", false, 0, false, false, "\n\n0\n", "\n\n0\n"},
       {"by hand, tested", false, 0, true, false, "-999\n\n\n0\n", "-999\n\n0\n"},
-      {"by hand, nothing chosen", false, 0, false, false, "0\n", "0\n"},
       {"the best two", true, 2, false, false, "\n\n0\n"},
       {"the best two, tested", true, 2, true, false, "-999\n99\n\n-999\n99\n\n0\n"},
       {"every candidate", true, -1, false, false, "\n\n\n\n\n\n"},
@@ -120,6 +123,10 @@ TEST(SelectionReplay, EverySelectionModeReplaysInBothBuildsToTheTypedScores) {
       {"every candidate with the collinear one", true, -1, false, true, "\n\n\n\n\n\n"},
       {"every candidate with the collinear one, tested", true, -1, true, true, nullptr},
       {"the best nine with the collinear one", true, 9, false, true, "\n\n\n\n\n\n"},
+      // The wizard's default, the best K of all: seven steps, of which the engine places six.
+      {"the best seven with a constant one", true, 7, false, false, "\n\n\n\n\n\n", "", true},
+      {"every candidate with a constant one, tested", true, -1, true, false, nullptr, "", true},
+      {"the best two with a constant one", true, 2, false, false, "\n\n0\n", "", true},
   };
   for (const Selection& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,6 +149,31 @@ TEST(SelectionReplay, EverySelectionModeReplaysInBothBuildsToTheTypedScores) {
     const EngineRun library = runIn(GRADHOST_PROGRAM, c.handSteps, {"project.con"}, con);
     EXPECT_EQ(library.outcome.exitStatus, 0) << library.outcome.output;
     EXPECT_EQ(library.sol(), scores);
+  }
+}
+
+// A selection that takes no variable leaves the constrained analysis without explanatory
+// variables: both builds stop, saying why, and write no scores.
+TEST(SelectionReplay, ASelectionThatTakesNoVariableStopsInBothBuilds) {
+  struct Case {
+    const char* name;
+    bool automatic;
+    const char* handSteps;
+  };
+  for (const Case& c : {Case{"by hand", false, "0\n"}, Case{"unattended", true, ""}}) {
+    gradwin::ProjectSettings s = project({c.name, c.automatic, 2, false, false, ""});
+    s.nothingSelected = c.automatic;
+    const std::string con = gradwin::conFileText(s);
+    for (const char* program : {GRADIX_PROGRAM, GRADHOST_PROGRAM}) {
+      SCOPED_TRACE(std::string(c.name) + ", run by " + program);
+      const EngineRun r = runIn(program, c.handSteps, {"project.con"}, con);
+      EXPECT_EQ(r.outcome.exitStatus, 1) << r.outcome.output;
+      EXPECT_NE(r.outcome.output.find("No explanatory variables remained: the selection took none of the "
+                                      "environmental variables"),
+                std::string::npos)
+          << r.outcome.output;
+      EXPECT_FALSE(fs::exists(r.dir / "valley.sol"));
+    }
   }
 }
 

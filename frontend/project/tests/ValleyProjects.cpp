@@ -130,6 +130,20 @@ std::filesystem::path valleyFolder() {
   return dir;
 }
 
+void writeEnvWithConstant(const std::filesystem::path& dir) {
+  std::istringstream in(testfolder::read(std::filesystem::path(GRADIX_EXAMPLES_DIR) / "valley_env.dta"));
+  std::string text, line;
+  for (int k = 1; std::getline(in, line); ++k) {
+    if (k == 2) line = "(I5,8F6.2)";
+    else if (k == 3) line = "8";
+    else if (k >= 4 && k <= 33) line += "  1.00";
+    else if (k == 34) line += "  0.00";  // the record of sample 0 that ends the records
+    else if (k == 35) line += "Const   ";
+    text += line + "\n";
+  }
+  testfolder::write(dir / kConstantEnvFile, text);
+}
+
 std::vector<NamedProject> valleyProjects() {
   return {
       project("pca", [](ProjectSettings& s) {

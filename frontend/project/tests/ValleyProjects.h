@@ -22,6 +22,12 @@ std::vector<NamedProject> valleyProjects();
 // permutation file valley.per.
 std::filesystem::path valleyFolder();
 
+// The example's environmental variables with an eighth, "Const", that is the same in every
+// sample (as a survey's rainfall): the engine drops it as of negligible variance. Written
+// into the folder under kConstantEnvFile.
+inline constexpr const char* kConstantEnvFile = "valley_env_constant.dta";
+void writeEnvWithConstant(const std::filesystem::path& dir);
+
 // An initialization file (GRADIX.INI) with the engine's own values but at the value lines
 // given (from 1, of the first 24, the numbers), each with its value.
 std::string initializationFile(const std::vector<std::pair<int, int>>& values);

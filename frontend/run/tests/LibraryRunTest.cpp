@@ -2,7 +2,10 @@
 // as the front-end loads it from its own, on the bundled example.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "run/EngineLoader.h"
 #include "run/tests/EngineProjects.h"
@@ -147,6 +150,46 @@ TEST(LibraryRun, AHandDrivenSelectionIsAnsweredStepByStepAndSummarised) {
   EXPECT_EQ(log->conditional[0].number, 1);
   EXPECT_EQ(log->conditional[1].number, 3);
   EXPECT_DOUBLE_EQ(*log->conditional[0].pValue, p.host.events.reports[0].pValue);
+  // Each step's effect is the extra fit the engine offered the variable with at the step that
+  // added it (the second and fourth asked), to the decimals its ranking line printed.
+  for (const auto& [effect, step] : {std::pair{log->conditional[0], 1u}, std::pair{log->conditional[1], 3u}}) {
+    ASSERT_TRUE(effect.addedFit);
+    const auto& offered = p.host.events.steps.at(step).candidates;
+    const auto candidate = std::find_if(offered.begin(), offered.end(), [&](const auto& c) { return c.number == effect.number; });
+    ASSERT_NE(candidate, offered.end());
+    EXPECT_NEAR(*effect.addedFit, candidate->extraFit, 0.5 * std::pow(10.0, -effect.fitDecimals) + 1e-12);
+  }
+}
+
+// The wizard's default selection, the best K of all, on data with a constant variable that the
+// engine drops: the file's steps for every variable still run as written, and the summary
+// reads the steps taken.
+TEST(LibraryRun, TheBestOfAllRunsWhenTheEngineDropsAVariable) {
+  const fs::path folder = examples::valleyFolder();
+  examples::writeEnvWithConstant(folder);
+  gradwin::ProjectSettings s = runtest::valleySelection(true, false, 7);
+  s.envFile = examples::kConstantEnvFile;
+  s.nEnv = 8;
+  LibraryRunProject p(s, folder);
+  ASSERT_TRUE(p.analyze()) << (p.boxes.shown.empty() ? "" : p.boxes.shown[0].text);
+  EXPECT_TRUE(solutionHasResults(p.folder / "valley.sol"));
+  ASSERT_EQ(p.host.logged.size(), 1u);
+  EXPECT_NE(p.host.logged[0].find(" ***** Variable     8 has negligible variance"), std::string::npos);
+  const auto log = parseSelectionLog(p.host.logged[0], false, gradwin::availableEnv(s));
+  ASSERT_TRUE(log);
+  EXPECT_EQ(log->conditional.size(), 6u);
+}
+
+// A selection that takes no variable leaves a constrained analysis without explanatory
+// variables: the run stops with the engine's reason and is no success.
+TEST(LibraryRun, ASelectionThatTakesNoVariableStopsWithTheEnginesReason) {
+  LibraryRunProject p(runtest::valleySelection(false, false, 0));
+  p.host.events.answers = {0};
+  EXPECT_EQ(p.run(), gradwin::RunEnd::Failed);
+  ASSERT_FALSE(p.boxes.shown.empty());
+  EXPECT_NE(p.boxes.shown.back().text.find("the selection took none of the environmental variables"), std::string::npos)
+      << p.boxes.shown.back().text;
+  EXPECT_FALSE(solutionHasResults(p.folder / "valley.sol"));
 }
 
 }  // namespace
