@@ -114,6 +114,8 @@ std::optional<std::string> lookalikeOf(const std::string& text) {
 
 std::optional<double> wholeNumber(const std::string& text) { return wholeText<double>(text); }
 
+std::string wholeNumberText(const std::string& text) { return signedText(text); }
+
 std::optional<std::string> integerField(const std::string& text, int low, int high, int& value) {
   const auto parsed = wholeText<int>(text);
   if (!parsed) return std::string("Please enter an integer.");
