@@ -123,6 +123,7 @@ bool ImportClipboardDlg::ParseText(int columns, int lines, const std::string& te
     std::vector<float> values;
     int numbers = 0;
     int columnMissing = 0;
+    int firstColumnMissing = -1;
     int firstOther = -1;
     for (int r = 0; r < rows_; ++r) {
       const std::string& field = fields[r][c];
@@ -132,7 +133,7 @@ bool ImportClipboardDlg::ParseText(int columns, int lines, const std::string& te
       if (value) {
         ++numbers;
       } else if (IsMissingField(field)) {
-        if (columnMissing++ == 0 && firstMissing.empty()) firstMissing = "line " + place(r, c);
+        if (columnMissing++ == 0) firstColumnMissing = r;
       } else if (const auto looks = platform::numberLookalike(field)) {
         // A number written otherwise is never read as another number, nor as a label.
         refusal_ = "Line " + place(r, c) + " of the data on the Clipboard holds \"" + field + "\", which " + *looks + ".";
@@ -155,6 +156,8 @@ bool ImportClipboardDlg::ParseText(int columns, int lines, const std::string& te
                  "the value is missing.";
       return false;
     }
+    // Missing values count in the variables only: a column of labels has no values to miss.
+    if (columnMissing > 0 && missing == 0) firstMissing = "line " + place(firstColumnMissing, c);
     missing += columnMissing;
     columns_.push_back(std::move(values));
     names_.push_back(header[c]);

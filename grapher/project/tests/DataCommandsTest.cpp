@@ -481,7 +481,8 @@ TEST(DataCommands, ClipboardColumnsWithoutANumberAreLabels) {
       {seven("Area\tScore", "1,000\t"), {},
        "Line 2, column 1 of the data on the Clipboard holds \"1,000\", which looks like a number with a thousands "
        "separator: remove the separator."},
-      {seven("Plot\tScore", "5 cm\t"), {"Score"},
+      // A column of labels has no values to miss: its empty and NA cells are no missing values.
+      {seven("Plot\tScore", "5 cm\t").replace(11, 4, "NA"), {"Score"},
        "Clipboard column 1 (\"Plot\") holds no number: taken as the items' labels, not imported\r\n"},
       {"Plot\tScore\n1\t1\n2\t2\n3\tx\n4\t4\n5\t5\n6\t6\n7\t7\n", {},
        "Line 4, column 2 of the data on the Clipboard holds \"x\", which is not a number.\r\nA field of a column of "
