@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "format/FieldParse.h"
+#include "format/SeparatedFields.h"
 #include "FormReaders.h"
 #include "format/FormatReader.h"
 #include "ReaderMessages.h"
@@ -39,25 +41,14 @@ struct RowLayout {
 constexpr RowLayout kCompact{"(1X,I5)", "(1X,I5,2X,A4,A4,1X,4I5)", 1};
 constexpr RowLayout kTabbed{"(I5)", "(I5,3X,A4,A4)", 5};
 
-// The tabbed layout's scores follow the label's closing quote, each behind the field separator
-// (the character in column 18), in 9 columns or as many more as a wide value needs: they are
-// read field by field, not by column.
+// The tabbed layout's scores follow the label, each behind the field separator, in 9 columns or
+// as many more as a wide value needs: they are read field by field, not by column.
 bool readSeparatedScores(const std::string& line, std::array<double, 4>& scores) {
-  constexpr std::size_t kFirstSeparator = 17;
-  if (line.size() <= kFirstSeparator) return false;
-  const char separator = line[kFirstSeparator];
-  std::size_t at = kFirstSeparator;
-  for (double& score : scores) {
-    if (at >= line.size() || line[at] != separator) return false;
-    // A blank separator may be followed by the blanks that right-justify the value.
-    std::size_t begin = at + 1;
-    if (separator == ' ') begin = std::min(line.find_first_not_of(' ', begin), line.size());
-    const std::size_t end = std::min(line.find(separator, begin), line.size());
-    const std::string_view field = std::string_view(line).substr(begin, end - begin);
-    if (field.find_first_not_of(' ') == std::string_view::npos || !fmtio::parseRealField(field, 0, score))
+  const std::vector<std::string_view> fields = fmtio::separatedFields(line, fmtio::kScoreRowValues, scores.size());
+  if (fields.size() < scores.size()) return false;
+  for (std::size_t k = 0; k < scores.size(); ++k)
+    if (fields[k].find_first_not_of(' ') == std::string_view::npos || !fmtio::parseRealField(fields[k], 0, scores[k]))
       return false;
-    at = end;
-  }
   return true;
 }
 

@@ -51,14 +51,14 @@ std::string_view decimalCommaWord(std::string_view line) {
   const std::size_t start = line.find_first_not_of(' ');
   if (start == std::string_view::npos) return {};
   const std::string_view word = line.substr(start, line.find(' ', start) - start);
-  if (word.find(',') == std::string_view::npos || !platform::decimalCommaMessage(std::string(word))) return {};
+  if (word.find(',') == std::string_view::npos || !platform::numberAdvice(std::string(word))) return {};
   return word;
 }
 
 }  // namespace
 
 std::string decimalCommaRefusal(std::string_view token) {
-  return platform::decimalCommaMessage(std::string(token)).value_or(std::string());
+  return platform::numberAdvice(std::string(token)).value_or(std::string());
 }
 
 template <typename T>

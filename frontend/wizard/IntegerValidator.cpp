@@ -28,7 +28,7 @@ bool IntegerValidator::isValid(std::string_view text) const {
 std::string IntegerValidator::errorText(std::string_view text) const {
   const std::string typed(text);
   if (const auto fraction = platform::notAWholeNumber(typed)) return *fraction;
-  if (const auto comma = platform::decimalCommaMessage(typed)) return *comma;
+  if (const auto comma = platform::numberAdvice(typed)) return *comma;
   // Digits and signs alone are a number out of range; anything else is no number at all.
   if (typed.find_first_not_of("+-0123456789") != std::string::npos) return "Value must be a whole number.";
   return "Value is not in the range " + std::to_string(min_) + " to " + std::to_string(max_) + ".";

@@ -152,7 +152,7 @@ bool ItemWeightsPage::importable(const std::string& text, std::vector<ItemWeight
     // "nan" and "inf" read as numbers, but the engine stops at them; "0,5" is no 0.
     const std::optional<double> number = platform::wholeNumber(std::string(weightPart));
     if (!number || std::isnan(*number)) {
-      const auto comma = platform::decimalCommaMessage(std::string(weightPart));
+      const auto comma = platform::numberAdvice(std::string(weightPart));
       return refuse(rowMessage("Invalid data: the weight value in row %i is not a number!", row) +
                     (comma ? "\r\n" + *comma : std::string()));
     }

@@ -35,7 +35,7 @@ std::string general(double value) {
 }  // namespace
 
 std::string RealValidator::errorText(std::string_view text) const {
-  if (const auto comma = platform::decimalCommaMessage(std::string(text))) return *comma;
+  if (const auto comma = platform::numberAdvice(std::string(text))) return *comma;
   return "The value is not in range\r\n " + general(min_) + " to " + general(max_);
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "datafilewriter/ReadBackText.h"
+#include "dialogs/FieldValidation.h"
 
 namespace pastconv {
 namespace {
@@ -62,7 +63,10 @@ bool tooSmall(std::string_view text) {
 
 }  // namespace
 
-std::optional<CellNumber> cellNumber(std::string_view text) {
+std::optional<CellNumber> cellNumber(std::string_view cell) {
+  // Read as every pasted number is: the blanks and minus sign of a spreadsheet's copy taken.
+  const std::string plain = platform::wholeNumberText(std::string(cell));
+  std::string_view text = plain;
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   CellNumber number;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number.value);

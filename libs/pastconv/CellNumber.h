@@ -14,8 +14,8 @@ struct CellNumber {
   bool kept = true;
 };
 
-// The number of a trimmed cell in the C locale, with or without a leading "+"; nothing when
-// the cell is not a finite number.
+// The number of a trimmed cell in the C locale, with or without a leading "+", as
+// platform::wholeNumber reads it; nothing when the cell is not a finite number.
 std::optional<CellNumber> cellNumber(std::string_view text);
 
 }  // namespace pastconv

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "datafilewriter/DataFileWriter.h"
+#include "dialogs/FieldValidation.h"
 #include "files/FailureText.h"
 #include "format/InputFile.h"
 #include "files/Outcome.h"
@@ -127,13 +128,13 @@ std::string quotedCell(const std::string& text) {
   return "\"" + (text.size() > kShown ? text.substr(0, kShown) + "..." : text) + "\"";
 }
 
-// Names the cell, and for a decimal comma what a number needs: a spreadsheet set to a language
-// that writes one copies its numbers so.
+// Names the cell, and for a number written otherwise what it looks like: a spreadsheet set to a
+// language that writes a decimal comma or groups thousands copies its numbers so.
 std::string cellReason(Result result, const pastconv::StoppingCell& cell) {
   const std::string place = "Row " + std::to_string(cell.row) + ", column " + std::to_string(cell.column);
   if (result == Result::EmptyCell) return place + " of the table is empty.";
   std::string reason = place + " of the table holds " + quotedCell(cell.text) + ", which is not a number.";
-  if (cell.text.find(',') != std::string::npos) reason += "\r\nNumbers need a decimal point, not a decimal comma.";
+  if (const auto looks = platform::numberLookalike(cell.text)) reason += "\r\nIt " + *looks + ".";
   return reason;
 }
 

@@ -5,10 +5,21 @@
 
 namespace platform {
 
-// The whole text (blanks around it and a leading '+' allowed) as a number in the C locale;
-// nothing for a text that holds anything else, however it begins ("0,54", "2023-06-20",
-// "12 cm"): a pasted or typed field is never read as the number it starts with.
+// The whole text as a number in the C locale, as every pasted or typed number is read: blanks
+// around it (also the no-break spaces a spreadsheet copies), a leading '+' and a leading minus
+// sign U+2212 (of text copied from a typeset table) are allowed; nothing for a text that holds
+// anything else, however it begins ("0,54", "2023-06-20", "12 cm", "1,000"): a field is never
+// read as the number it starts with, nor a digit-group separator as a decimal point.
 std::optional<double> wholeNumber(const std::string& text);
+// The text wholeNumber reads: without the blanks around it, a leading minus sign U+2212 as '-'.
+std::string wholeNumberText(const std::string& text);
+
+// For a text that is no number but looks like a number written otherwise, what it looks like and
+// what to do, to follow the quoted text: "looks like a number with a thousands separator: remove
+// the separator" ("1,000", "1,234.5", "1.234,5", "1 234,5"), "looks like a number with a decimal
+// comma: use a decimal point: 4.5, not 4,5" ("4,5", "0,500"), "looks like a percentage: ...";
+// nothing for any other text. A comma that may group thousands is never taken for a decimal one.
+std::optional<std::string> numberLookalike(const std::string& text);
 
 // An integer field within low..high; blanks around the number are allowed.
 std::optional<std::string> integerField(const std::string& text, int low, int high, int& value);
@@ -35,9 +46,11 @@ std::optional<std::string> numberField(const NumberField& field, const std::stri
 // field's own check judges.
 std::optional<std::string> notAWholeNumber(const std::string& text);
 
-// For a text that reads as a number once its one comma is a point ("4,5" typed under a
-// comma-decimal locale): "Please use a decimal point: 4.5, not 4,5."; nothing otherwise.
-std::optional<std::string> decimalCommaMessage(const std::string& text);
+// The message for a field that holds a number written otherwise (numberLookalike): for a decimal
+// comma ("4,5" typed under a comma-decimal locale) "Please use a decimal point: 4.5, not 4,5.",
+// for the others the quoted text and what it looks like ("\"1,000\" looks like a number with a
+// thousands separator: remove the separator."); nothing otherwise.
+std::optional<std::string> numberAdvice(const std::string& text);
 
 // A text field of at most maxLength characters.
 std::optional<std::string> textField(const std::string& text, int maxLength);

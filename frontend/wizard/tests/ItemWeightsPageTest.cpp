@@ -54,6 +54,13 @@ TEST(ItemWeights, ClipboardImport) {
       {"decimal comma", "1\t2\n2\t0,5\n",
        "Invalid data: the weight value in row 2 is not a number!\r\nPlease use a decimal point: 0.5, not 0,5.", {}},
       {"a unit", "1\t2 kg\n", "Invalid data: the weight value in row 1 is not a number!", {}},
+      // A thousands separator is named, never advised into a decimal point (1.000 is 1); the
+      // minus sign and no-break space of a spreadsheet's copy read as written.
+      {"a thousands separator", "1\t2\n2\t1,000\n",
+       "Invalid data: the weight value in row 2 is not a number!\r\n\"1,000\" looks like a number with a thousands "
+       "separator: remove the separator.", {}},
+      {"a copy's blanks", "2\xC2\xA0\t0.5\xC2\xA0\n", ok, {{1, 0.5}}},
+      {"a copy's minus sign", "1\t\xE2\x88\x92" "1\n", "Invalid data: the weight value in row 1 is negative!", {}},
       {"a fraction of an index", "2.5\t2\n", "Invalid data: the index in row 1 is not a whole number!", {}},
       {"text after an index", "2 a\t2\n", "Invalid data: the index in row 1 is not a whole number!", {}},
       {"infinite", "1\t2\n2\tinf\n", "Invalid data: the weight value in row 2\r\nis outside of valid range (0 to 100)!", {}},

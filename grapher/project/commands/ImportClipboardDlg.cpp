@@ -24,6 +24,12 @@ std::vector<std::string> Fields(const std::string& line) {
   return fields;
 }
 
+// A cell that holds no value: empty, or NA as R and spreadsheets write a missing value.
+bool IsMissingField(const std::string& field) {
+  const std::size_t first = field.find_first_not_of(' ');
+  return first == std::string::npos || field.substr(first, field.find_last_not_of(' ') + 1 - first) == "NA";
+}
+
 }  // namespace
 
 int CountTabFields(const std::string& line) { return static_cast<int>(std::count(line.begin(), line.end(), '\t')) + 1; }
@@ -49,12 +55,17 @@ bool CheckClipboardTable(const std::string& text, int& headerFields, int& lineCo
   headerFields = CountTabFields(lines[0]);
   lineCount = 1;
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    if (CountTabFields(lines[i]) != headerFields) {
-      if (i + 1 == lines.size()) break;
-      messages.Show("Number of fields in line " + std::to_string(i + 1) + " different from header (" +
-                        std::to_string(headerFields) + ")",
-                    UserMessages::Icon::Exclamation, 695);
-      return false;
+    const int fields = CountTabFields(lines[i]);
+    if (fields != headerFields) {
+      // A copy whose trailing blanks were cut loses the empty cells that end its last line: that
+      // row is data all the same, its missing fields empty.
+      const bool lastCut = i + 1 == lines.size() && fields < headerFields;
+      if (!lastCut) {
+        messages.Show("Number of fields in line " + std::to_string(i + 1) + " different from header (" +
+                          std::to_string(headerFields) + ")",
+                      UserMessages::Icon::Exclamation, 695);
+        return false;
+      }
     }
     ++lineCount;
     if (lineCount - 1 > kMostDataLines) {
@@ -101,41 +112,53 @@ bool ImportClipboardDlg::ParseText(int columns, int lines, const std::string& te
   columns_.clear();
   names_.clear();
   columnNumbers_.clear();
+  notes_.clear();
+  // A field's place: its line on the Clipboard (the header is line 1) and its column.
+  const auto place = [](int r, int c) { return std::to_string(r + 2) + ", column " + std::to_string(c + 1); };
   std::string labelColumns;
   int labelCount = 0;
-  int unreadable = 0;
-  int firstLine = 0;
-  int firstColumn = 0;
+  int missing = 0;
+  std::string firstMissing;
   for (int c = 0; c < columns; ++c) {
     std::vector<float> values;
-    int unread = 0;
-    int firstUnread = 0;
+    int numbers = 0;
+    int columnMissing = 0;
+    int firstColumnMissing = -1;
+    int firstOther = -1;
     for (int r = 0; r < rows_; ++r) {
       const std::string& field = fields[r][c];
       // A field is a number only as a whole: "0,54" is no 0 and "2023-06-20" no 2023.
       std::optional<double> value = platform::wholeNumber(field);
       if (value && !std::isfinite(*value)) value.reset();
-      if (!value)
-        if (const auto comma = platform::decimalCommaMessage(field)) {
-          refusal_ = "Line " + std::to_string(r + 2) + ", column " + std::to_string(c + 1) +
-                     " of the data on the Clipboard holds \"" + field + "\", which is not a number.\r\n" + *comma;
-          return false;
-        }
-      if (!value && ++unread == 1) firstUnread = r + 2;
+      if (value) {
+        ++numbers;
+      } else if (IsMissingField(field)) {
+        if (columnMissing++ == 0) firstColumnMissing = r;
+      } else if (const auto looks = platform::numberLookalike(field)) {
+        // A number written otherwise is never read as another number, nor as a label.
+        refusal_ = "Line " + place(r, c) + " of the data on the Clipboard holds \"" + field + "\", which " + *looks + ".";
+        return false;
+      } else if (firstOther < 0) {
+        firstOther = r;
+      }
       values.push_back(static_cast<float>(value.value_or(0.0)));
     }
     // A column that holds not a single number is the items' labels, never a variable of zeros.
-    if (rows_ > 0 && unread == rows_) {
+    if (rows_ > 0 && numbers == 0) {
       labelColumns += (labelColumns.empty() ? "" : ", ") + std::to_string(c + 1) +
                       (header[c].empty() ? "" : " (\"" + header[c] + "\")");
       ++labelCount;
       continue;
     }
-    if (unread > 0 && unreadable == 0) {
-      firstLine = firstUnread;
-      firstColumn = c + 1;
+    if (firstOther >= 0) {
+      refusal_ = "Line " + place(firstOther, c) + " of the data on the Clipboard holds \"" + fields[firstOther][c] +
+                 "\", which is not a number.\r\nA field of a column of numbers is a number, or empty or NA where "
+                 "the value is missing.";
+      return false;
     }
-    unreadable += unread;
+    // Missing values count in the variables only: a column of labels has no values to miss.
+    if (columnMissing > 0 && missing == 0) firstMissing = "line " + place(firstColumnMissing, c);
+    missing += columnMissing;
     columns_.push_back(std::move(values));
     names_.push_back(header[c]);
     columnNumbers_.push_back(c + 1);
@@ -147,16 +170,11 @@ bool ImportClipboardDlg::ParseText(int columns, int lines, const std::string& te
                " only labels. There is no variable to import.";
     return false;
   }
-  if (labelCount > 0)
-    AddToProjectLog(project_.ProjectLog(),
-                    "Clipboard " + labelsText + " no number: taken as the items' labels, not imported\r\n",
-                    kLogSkipped);
-  if (unreadable > 0)
-    AddToProjectLog(project_.ProjectLog(),
-                    std::to_string(unreadable) +
-                        " empty or non-numeric fields on Clipboard were read as 0 (the first in line " +
-                        std::to_string(firstLine) + ", column " + std::to_string(firstColumn) + ")\r\n",
-                    kLogSkipped);
+  // Told when the variables are imported, not before the user has chosen to import them.
+  if (labelCount > 0) notes_.push_back("Clipboard " + labelsText + " no number: taken as the items' labels, not imported\r\n");
+  if (missing > 0)
+    notes_.push_back(std::to_string(missing) + (missing > 1 ? " fields" : " field") +
+                     " on Clipboard empty or NA, a missing value, imported as 0 (the first in " + firstMissing + ")\r\n");
 
   columns = static_cast<int>(columns_.size());
   firstColumnLooksLikeItems_ = false;
@@ -221,6 +239,7 @@ bool ImportClipboardDlg::OnImport() {
     project_.GetSolution().GetIndexValues(indexId, index);
     indexName = names_[0].empty() ? "Imported." + project_.GetSolution().GetVariableName(indexId) : names_[0] + ".Index";
   }
+  for (const std::string& note : notes_) AddToProjectLog(project_.ProjectLog(), note, kLogSkipped);
   CVarCollection& imported = project_.GetImportedCollection();
   imported.SetType(CVarCollection::kImported + (itemType_ << 16));
   const int indexId = imported.AddIndexVariable(index, indexName);

@@ -16,8 +16,9 @@ class ProjectDoc;
 int CountTabFields(const std::string& line);
 // The lines of a clipboard text, split at CR and LF, empty ones skipped.
 std::vector<std::string> ClipboardLines(const std::string& text);
-// The command's check: every data line has the header's field count (a short last line is
-// dropped), at least one and at most 25,000 data lines. Shows the reason and returns false.
+// The command's check: every data line has the header's field count (but the last may have
+// fewer: its missing fields are empty), at least one and at most 25,000 data lines. Shows the
+// reason and returns false.
 bool CheckClipboardTable(const std::string& text, int& headerFields, int& lineCount, UserMessages& messages);
 
 class ImportClipboardDlg {
@@ -25,11 +26,13 @@ class ImportClipboardDlg {
   static constexpr int kDialogId = 224;
 
   explicit ImportClipboardDlg(ProjectDoc& project);
-  // Reads the table; a field is a number only as a whole. A column that holds not a single
-  // number is taken as the items' labels (named in the log), not as a variable; other fields
-  // that are no number read as 0, counted in the log. False when the table does not fit the
-  // project or a field holds a number with a decimal comma; GetRefusal() then says why where the
-  // command's general message would not.
+  // Reads the table; a field is a number only as a whole (platform::wholeNumber). A column that
+  // holds not a single number is taken as the items' labels, not as a variable; in the others a
+  // field is a number or, empty or NA, a missing value imported as 0. Both are told in the log
+  // when the variables are imported. False when the table does not fit the project, or a field
+  // is neither (a number written otherwise, "1,000" or "12%", in any column); GetRefusal() then
+  // says why, naming the field's place and what it holds, where the command's general message
+  // would not.
   bool ParseText(int columns, int lines, const std::string& text);
   const std::string& GetRefusal() const { return refusal_; }
 
@@ -56,6 +59,7 @@ class ImportClipboardDlg {
   std::vector<std::string> names_;
   std::vector<int> columnNumbers_;  // each variable's column on the clipboard, from 1
   std::string refusal_;
+  std::vector<std::string> notes_;  // the log's lines on the table, written by the import
   int rows_ = 0;
   bool firstColumnLooksLikeItems_ = false;
 };

@@ -110,12 +110,13 @@ bool ProjectCommands::ImportFromClipboard() {
   int lines = 0;
   if (!CheckClipboardTable(text, fields, lines, messages_)) return false;
   ImportClipboardDlg dialog(project_);
-  if (!dialog.ParseText(fields, lines, text) || !dialogs_.RunImportClipboard(dialog)) {
+  if (!dialog.ParseText(fields, lines, text)) {
     const std::string& refusal = dialog.GetRefusal();
     messages_.Show(refusal.empty() ? "The data on the Clipboard are incompatible with this project!" : refusal,
                    UserMessages::Icon::Exclamation, 698);
     return false;
   }
+  if (!dialogs_.RunImportClipboard(dialog)) return false;  // cancelled: nothing to tell
   project_.SetModified();
   dialogs_.RefreshTreeView();
   return true;

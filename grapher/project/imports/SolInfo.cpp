@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
+#include "format/SeparatedFields.h"
 #include "io/OutputTarget.h"
 #include "project/archive/Archive.h"
 #include "project/imports/TxtParser.h"
@@ -158,26 +160,31 @@ bool SolInfo::Read(const std::string& solPath, CVarCollection& collection, bool 
 
 bool SolInfo::ReadHeaderRow(TxtParser& parser, std::string& missing) {
   missing.clear();
-  const auto keyword = parser.FirstToken(true);
-  if (!keyword) return false;
+  // The row's label stands in its columns (it may hold the field separator, as "R(SPEC,ENV)"
+  // holds a comma), its values in the fields after it.
+  const std::string& line = parser.GetLine();
+  std::istringstream words(line.size() > fmtio::kSummaryLabelColumn
+                               ? line.substr(fmtio::kSummaryLabelColumn, fmtio::kSummaryLabelWidth)
+                               : std::string());
+  std::string keyword;
+  if (!(words >> keyword)) return true;  // the engine leaves the label of some sections blank: no statistics
   std::vector<float>* target = nullptr;
-  std::string name = *keyword;
-  if (*keyword == "EIG") {
+  std::string name = keyword;
+  if (keyword == "EIG") {
     target = &eigenvalues;
-  } else if (*keyword == "R(SPEC,ENV)") {
+  } else if (keyword == "R(SPEC,ENV)") {
     target = &speciesEnvCorrelations;
-  } else if (*keyword == "FR") {
-    const auto kind = parser.NextToken().value_or("");
+  } else if (keyword == "FR") {
+    std::string kind;
+    words >> kind;
     name += " " + kind;
     if (kind == "FITTED") target = &fittedFractions;
     if (kind == "EXPLAINED") target = &explainedFractions;
     if (kind == "EXTRACTED") target = &extractedFractions;
-  } else if (ParseLeadingReal(*keyword)) {
-    return true;  // the engine leaves the summary label of some sections blank: no statistics
   }
   if (!target) return false;
   float values[4] = {-1.0f, -1.0f, -1.0f, -1.0f};
-  const int read = parser.ReadLeadingReals(values);
+  const int read = parser.ReadSeparatedReals(fmtio::kSummaryRowValues, values);
   // The engine leaves blank the shares of the relation that it did not work out (of the axes
   // beyond the biplot's): those stay unknown.
   const bool sharesMayEnd = target == &explainedFractions && read >= 0;
@@ -202,7 +209,6 @@ bool SolInfo::ParseSection(TxtParser& parser, int row, CVarCollection& collectio
     return false;
   };
   if (!parser.FindLine(Marker(row), true) || !parser.SkipLines(3)) return lineError(errorTitle);
-  parser.SetDelimiters(" \t\n");
   std::string missing;
   if (!ReadHeaderRow(parser, missing))
     return lineError(missing.empty() ? errorTitle : errorTitle + " - cannot retrieve " + missing + " values");
@@ -218,7 +224,9 @@ bool SolInfo::ParseSection(TxtParser& parser, int row, CVarCollection& collectio
   // file was cut short, and reading on would give a project with fewer items than the run.
   for (;;) {
     if (!parser.ReadLineQuiet()) return lineError(errorTitle + " - the file ends inside the section (truncated)");
-    if (parser.IsBlankLine()) break;
+    // A blank line ends the rows, or the line of the table's end mark that the initialization
+    // file may set (a blank and the mark), which no row is as short as.
+    if (parser.IsBlankLine() || (parser.GetLine().size() == 2 && parser.GetLine()[0] == ' ')) break;
     int number = 0;
     TaggedLabel label;
     float values[4];
@@ -247,9 +255,12 @@ bool SolInfo::ParseSection(TxtParser& parser, int row, CVarCollection& collectio
   if (section.centroid) {
     // The engine writes the centroid row right after the empty line that ends the rows.
     for (int line = 0; line < 2 && parser.ReadLineQuiet(); ++line) {
-      if (parser.FirstToken(true).value_or("") != "Centroid") continue;
+      const std::string& text = parser.GetLine();
+      if (text.size() < fmtio::kCentroidNameColumn || text.compare(fmtio::kCentroidNameColumn, 8, "Centroid") != 0)
+        continue;
       float values[4];
-      if (!parser.ReadFourReals(values)) return lineError(errorTitle + " - cannot retrieve Centroid values");
+      if (parser.ReadSeparatedReals(fmtio::kCentroidRowValues, values) != 4)
+        return lineError(errorTitle + " - cannot retrieve Centroid values");
       centroid.assign(values, values + 4);
       break;
     }

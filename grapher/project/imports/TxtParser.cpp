@@ -6,11 +6,13 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "Label.h"
 #include "asciicase/AsciiCase.h"
 #include "dialogs/FieldValidation.h"
 #include "format/InputFile.h"
+#include "format/SeparatedFields.h"
 #include "project/numeric/FormatText.h"
 
 namespace grapher {
@@ -105,7 +107,6 @@ bool TxtParser::ReadLineQuiet() {
     return false;
   }
   line_ = std::move(line);
-  scan_ = 0;
   ++lineCount_;
   return true;
 }
@@ -133,28 +134,6 @@ bool TxtParser::FindLine(const std::string& prefix, bool caseSensitive) {
   return false;
 }
 
-std::optional<std::string> TxtParser::TokenAt(std::size_t& position, const std::string& delimiters) const {
-  const std::size_t start = line_.find_first_not_of(delimiters, std::min(position, line_.size()));
-  if (start == std::string::npos) {
-    position = line_.size();
-    return std::nullopt;
-  }
-  const std::size_t end = line_.find_first_of(delimiters, start);
-  position = end == std::string::npos ? line_.size() : end + 1;
-  return line_.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
-std::optional<std::string> TxtParser::FirstToken(bool skipWhiteSpace) {
-  scan_ = 0;
-  if (skipWhiteSpace) {
-    const std::size_t first = line_.find_first_not_of(kWhiteSpace, scan_);
-    scan_ = first == std::string::npos ? line_.size() : first;
-  }
-  return TokenAt(scan_, delimiters_);
-}
-
-std::optional<std::string> TxtParser::NextToken() { return TokenAt(scan_, delimiters_); }
-
 bool TxtParser::FindSections(const std::vector<std::string>& markers, std::vector<int>& found) {
   found.assign(markers.size(), 0);
   if (markers.empty()) return true;
@@ -171,18 +150,21 @@ bool TxtParser::FindSections(const std::vector<std::string>& markers, std::vecto
   return true;
 }
 
-bool TxtParser::ReadFourReals(float values[4]) { return ReadLeadingReals(values) == 4; }
-
-int TxtParser::ReadLeadingReals(float values[4]) {
-  for (int k = 0; k < 4; ++k) {
-    const auto token = NextToken();
-    if (!token) return k;
-    // A damaged value ("0.12x4") is no number, not the number it begins with.
-    const auto value = platform::wholeNumber(*token);
-    if (!value) return -1;
-    values[k] = static_cast<float>(*value);
+int TxtParser::ReadSeparatedReals(std::size_t at, float values[4]) {
+  int read = 0;
+  bool blank = false;
+  for (const std::string_view field : fmtio::separatedFields(line_, at, 4)) {
+    if (field.find_first_not_of(' ') == std::string_view::npos) {
+      blank = true;
+      continue;
+    }
+    // A damaged value ("0.12x4") is no number, not the number it begins with; nor is a value
+    // after a blank field the value of that field's axis.
+    const auto value = platform::wholeNumber(std::string(field));
+    if (!value || blank) return -1;
+    values[read++] = static_cast<float>(*value);
   }
-  return 4;
+  return read;
 }
 
 bool TxtParser::ReadScoreLine(bool compactLabel, int& number, TaggedLabel& label, float values[4], float* fifth,
@@ -207,11 +189,14 @@ bool TxtParser::ReadScoreLine(bool compactLabel, int& number, TaggedLabel& label
     }
     text = std::string(halves->text());
   }
-  scan_ = 17;  // the values follow the label's columns
   float read[6] = {};
   const int wanted = sixth ? 6 : fifth ? 5 : 4;
+  const std::vector<std::string_view> fields =
+      fmtio::separatedFields(line_, fmtio::kScoreRowValues, static_cast<std::size_t>(wanted));
   for (int k = 0; k < wanted; ++k) {
-    const auto token = NextToken();
+    const std::optional<std::string> token =
+        k < static_cast<int>(fields.size()) ? std::optional<std::string>(TrimSpaces(std::string(fields[k])))
+                                            : std::nullopt;
     if (token && IsOverflowField(*token)) {
       read[k] = std::numeric_limits<float>::quiet_NaN();
       continue;

@@ -30,7 +30,6 @@ class TxtParser {
   TxtParser(const TxtParser&) = delete;
   TxtParser& operator=(const TxtParser&) = delete;
 
-  void SetDelimiters(const std::string& delimiters) { delimiters_ = delimiters; }
   // 0-based index of the current line, -1 before the first.
   int GetLineNumber() const { return lineCount_; }
   const std::string& GetLine() const { return line_; }
@@ -48,20 +47,17 @@ class TxtParser {
   // Reads lines until one that begins with the prefix.
   bool FindLine(const std::string& prefix, bool caseSensitive);
 
-  // Tokens of the current line under the delimiter set; FirstToken starts a scan of the line.
-  std::optional<std::string> FirstToken(bool skipWhiteSpace);
-  std::optional<std::string> NextToken();
   // Marks the markers (in this order) that lines of the rest of the file begin with.
   bool FindSections(const std::vector<std::string>& markers, std::vector<int>& found);
-  bool ReadFourReals(float values[4]);
-  // Up to four reals, to the end of the line: how many were read, or -1 at a token that is not
-  // wholly a number.
-  int ReadLeadingReals(float values[4]);
+  // Up to four values of the current line, in the fields of the SOL layout from column `at` on
+  // (fmtio::separatedFields): how many come before the first blank field or the end of the line,
+  // or -1 at a field that is not wholly a number and at a value after a blank field.
+  int ReadSeparatedReals(std::size_t at, float values[4]);
 
   // Parses the current line as a score row of a SOL file: number and label by column, the
-  // values as tokens after them. A field of asterisks (a value that an older engine could not
-  // fit in its column) reads as NaN, for the caller to leave its column out; a value that is not
-  // wholly a number is refused.
+  // values in the fields after them, whatever the field separator. A field of asterisks (a
+  // value that an older engine could not fit in its column) reads as NaN, for the caller to
+  // leave its column out; a value that is not wholly a number is refused.
   bool ReadScoreLine(bool compactLabel, int& number, TaggedLabel& label, float values[4], float* fifth, float* sixth,
                      const std::string& what, int helpId);
 
@@ -69,15 +65,12 @@ class TxtParser {
   // "Line %i in file %s" for the line just read.
   std::string LinePlace() const;
   void Report(const std::string& title, const std::string& text, bool warning, int helpId) const;
-  std::optional<std::string> TokenAt(std::size_t& position, const std::string& delimiters) const;
 
   std::FILE* file_ = nullptr;
   std::string failure_;
   std::string path_;
   Callback callback_;
   std::string line_;
-  std::string delimiters_ = " \t\n,=";
-  std::size_t scan_ = 0;  // where the next token of the current scan starts
   int lineCount_ = -1;
   bool tooLong_ = false;
 };

@@ -1,11 +1,12 @@
 #include "project/selections/ClassLimits.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
+#include <limits>
+#include <optional>
 
 #include "datafilewriter/ReadBackText.h"
+#include "dialogs/FieldValidation.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/ValueScale.h"
 #include "project/numeric/VectorStats.h"
@@ -28,12 +29,11 @@ std::vector<std::string> LimitPieces(const std::string& text) {
   return pieces;
 }
 
+// A typed limit is read as every typed number is.
 bool ReadNumber(const std::string& piece, float& value) {
-  char* end = nullptr;
-  errno = 0;
-  const double v = std::strtod(piece.c_str(), &end);
-  if (end == piece.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
-  value = static_cast<float>(v);
+  const std::optional<double> v = platform::wholeNumber(piece);
+  if (!v || !std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<float>::max()) return false;
+  value = static_cast<float>(*v);
   return true;
 }
 

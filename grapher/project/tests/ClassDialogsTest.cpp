@@ -54,6 +54,10 @@ TEST(ClassLimits, TypedLimitsAreReadCheckedOrRefused) {
       {"-1", {}, 520},
       {"11", {}, 521},
       {"", {}, 0},
+      // A typed limit is read as every typed number is: whole, the minus sign U+2212 taken.
+      {"1 2x 3", {1}, 519},
+      {"\xE2\x88\x92" "1", {}, 520},
+      {"1e39", {}, 519},
   };
   for (const Case& c : cases) {
     const LimitsParse parse = ParseClassLimits(c.text, 0, 10);

@@ -366,11 +366,15 @@ TEST(DataCommands, PrcScoresTakeTheReportOfTheProjectsRun) {
 TEST(DataCommands, ClipboardTableChecks) {
   RecordingMessages messages;
   int fields = 0, lines = 0;
-  EXPECT_TRUE(CheckClipboardTable("a\tb\r\n1\t2\r\n3\r\n", fields, lines, messages));  // a short last line is dropped
+  // A short last line is a row whose missing fields are empty (a copy whose trailing blanks
+  // were cut); a short line before it, or a long last line, is refused.
+  EXPECT_TRUE(CheckClipboardTable("a\tb\r\n1\t2\r\n3\r\n", fields, lines, messages));
   EXPECT_EQ(fields, 2);
-  EXPECT_EQ(lines, 2);
+  EXPECT_EQ(lines, 3);
   EXPECT_FALSE(CheckClipboardTable("a\tb\r\n1\r\n3\t4\r\n", fields, lines, messages));
   EXPECT_EQ(messages.shown.back().text, "Number of fields in line 2 different from header (2)");
+  EXPECT_FALSE(CheckClipboardTable("a\tb\r\n1\t2\r\n3\t4\t5\r\n", fields, lines, messages));
+  EXPECT_EQ(messages.shown.back().text, "Number of fields in line 3 different from header (2)");
   EXPECT_FALSE(CheckClipboardTable("a\tb\r\n", fields, lines, messages));
   EXPECT_EQ(messages.shown.back().helpId, 697);
   std::string table = "x\n";
@@ -388,15 +392,21 @@ TEST(DataCommands, ClipboardImportOfVariables) {
   const std::vector<LogEntry>& log = run.project.GetLogDoc()->GetEntries();
   const std::size_t logged = log.size();
   ImportClipboardDlg withIndex(run.project);
-  // A field with a unit is no number: it reads as 0, never as the number it begins with.
-  ASSERT_TRUE(withIndex.ParseText(3, 5, "Plot\tA\tB\r\n1\t0.5\t2\r\n2\tx\t3\r\n3\t1\t\r\n4\t2\t5 cm\r\n"));
+  // Empty and NA fields are missing values, imported as 0 and told in the log with the import,
+  // as is a last row whose trailing empty cells a copy cut.
+  const std::string table = "Plot\tA\tB\r\n1\t0.5\t2\r\n2\tNA\t3\r\n3\t1\t\r\n4\t2";
+  int fields = 0, lines = 0;
+  ASSERT_TRUE(CheckClipboardTable(table, fields, lines, run.shell));
+  ASSERT_TRUE(withIndex.ParseText(fields, lines, table));
+  EXPECT_EQ(withIndex.GetRowCount(), 4);
   EXPECT_TRUE(withIndex.IsIndexColumn());
   EXPECT_EQ(withIndex.GetItemType(), 1);
+  EXPECT_EQ(log.size(), logged);
+  ASSERT_TRUE(withIndex.OnImport());
   ASSERT_EQ(log.size(), logged + 1);
   EXPECT_EQ(log.back(),
-            (LogEntry{"3 empty or non-numeric fields on Clipboard were read as 0 (the first in line 3, column 2)\r\n",
+            (LogEntry{"3 fields on Clipboard empty or NA, a missing value, imported as 0 (the first in line 3, column 2)\r\n",
                       kLogSkipped}));
-  ASSERT_TRUE(withIndex.OnImport());
   CVarCollection& imported = run.project.GetImportedCollection();
   int id = 0;
   ASSERT_TRUE(imported.FindByName("Plot", id));
@@ -407,6 +417,10 @@ TEST(DataCommands, ClipboardImportOfVariables) {
   std::vector<float> b;
   imported.GetFloatValues(id, b);
   EXPECT_EQ(b, (std::vector<float>{2, 3, 0, 0}));
+  ASSERT_TRUE(imported.FindByName("A", id));
+  std::vector<float> a;
+  imported.GetFloatValues(id, a);
+  EXPECT_EQ(a, (std::vector<float>{0.5f, 0, 1, 2}));
   EXPECT_EQ(imported.GetType(), 0x4010000);
   EXPECT_EQ(run.project.GetImportedPairs().GetCount(), 2);
 
@@ -433,7 +447,8 @@ TEST(DataCommands, ClipboardImportOfVariables) {
 
 // A column that holds not a single number is the items' labels: it is named in the log and
 // imported as no variable (never as one of zeros); a table of labels alone is refused, naming
-// its columns. A column with some numbers stays a variable whose other fields read as 0.
+// its columns. A column with some numbers is a variable, and a field of it that is neither a
+// number nor missing is refused, naming its place; so is a number written otherwise anywhere.
 TEST(DataCommands, ClipboardColumnsWithoutANumberAreLabels) {
   struct Case {
     std::string table;
@@ -460,8 +475,18 @@ TEST(DataCommands, ClipboardColumnsWithoutANumberAreLabels) {
       {seven("Date\tScore", "2023-06-20\t"), {"Score"},
        "Clipboard column 1 (\"Date\") holds no number: taken as the items' labels, not imported\r\n"},
       {seven("Cover\tScore", "0,54\t"), {},
-       "Line 2, column 1 of the data on the Clipboard holds \"0,54\", which is not a number.\r\nPlease use a decimal "
-       "point: 0.54, not 0,54."},
+       "Line 2, column 1 of the data on the Clipboard holds \"0,54\", which looks like a number with a decimal "
+       "comma: use a decimal point: 0.54, not 0,54."},
+      // A digit-group separator is never a decimal point, nor advised as one.
+      {seven("Area\tScore", "1,000\t"), {},
+       "Line 2, column 1 of the data on the Clipboard holds \"1,000\", which looks like a number with a thousands "
+       "separator: remove the separator."},
+      // A column of labels has no values to miss: its empty and NA cells are no missing values.
+      {seven("Plot\tScore", "5 cm\t").replace(11, 4, "NA"), {"Score"},
+       "Clipboard column 1 (\"Plot\") holds no number: taken as the items' labels, not imported\r\n"},
+      {"Plot\tScore\n1\t1\n2\t2\n3\tx\n4\t4\n5\t5\n6\t6\n7\t7\n", {},
+       "Line 4, column 2 of the data on the Clipboard holds \"x\", which is not a number.\r\nA field of a column of "
+       "numbers is a number, or empty or NA where the value is missing."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);
@@ -480,9 +505,10 @@ TEST(DataCommands, ClipboardColumnsWithoutANumberAreLabels) {
     ASSERT_TRUE(parsed);
     EXPECT_EQ(dialog.GetNames(), c.names);
     EXPECT_EQ(dialog.GetItemType(), 2);  // seven rows: the environmental variables
+    EXPECT_EQ(log.size(), logged);     // told with the import, not before the user chose it
+    ASSERT_TRUE(dialog.OnImport());
     ASSERT_EQ(log.size(), logged + 1);
     EXPECT_EQ(log.back(), (LogEntry{c.note, kLogSkipped}));
-    ASSERT_TRUE(dialog.OnImport());
     int id = 0;
     std::vector<float> values;
     ASSERT_TRUE(run.project.GetImportedCollection().FindByName("Score", id));
@@ -510,7 +536,7 @@ struct ScriptedDialogs : ProjectDialogs {
   bool RunSeriesCollections(ProjectDoc&, int) override { return false; }
   bool RunGroups(ProjectDoc&, int) override { return false; }
   bool RunImportPRC(ImportPRCDlg&) override { return false; }
-  bool RunImportClipboard(ImportClipboardDlg& dialog) override { return dialog.OnImport(); }
+  bool RunImportClipboard(ImportClipboardDlg& dialog) override { return !cancelImport && dialog.OnImport(); }
   bool RunDeleteImport(DeleteImportDlg&) override { return false; }
   bool ChooseDataFile(const std::string&, std::string& path) override {
     path = file;
@@ -530,6 +556,7 @@ struct ScriptedDialogs : ProjectDialogs {
   std::string lastTitle;
   std::string file;
   std::string clipboard;
+  bool cancelImport = false;
   int refreshed = 0;
 };
 
@@ -563,6 +590,18 @@ TEST(DataCommands, EnablingImportsAndStatistics) {
   EXPECT_EQ(run.shell.shown.back(), "The data file was imported.");
   EXPECT_TRUE(commands.IsEnabled(cmd::kDeleteImported));
 
+  // Cancel in the import dialog is a cancel: no message, no line in the log, no change.
+  dialogs.clipboard = "Plot\tA\r\n1\t5\r\n2\tNA\r\n";
+  dialogs.cancelImport = true;
+  run.project.SetModified(false);
+  const std::size_t told = run.shell.shown.size();
+  const std::size_t logged = run.project.GetLogDoc()->GetEntries().size();
+  EXPECT_FALSE(commands.Execute(cmd::kImportClipboard));
+  EXPECT_EQ(run.shell.shown.size(), told);
+  EXPECT_EQ(run.project.GetLogDoc()->GetEntries().size(), logged);
+  EXPECT_FALSE(run.project.IsModified());
+  EXPECT_EQ(run.project.GetImportedPairCount(), 1);
+  dialogs.cancelImport = false;
   dialogs.clipboard = "Plot\tA\r\n1\t5\r\n2\t6\r\n";
   ASSERT_TRUE(commands.Execute(cmd::kImportClipboard));
   EXPECT_EQ(run.project.GetImportedPairCount(), 2);

@@ -1,6 +1,7 @@
 // CON and SOL files that the console engine wrote for the bundled example, imported as a
 // project is made: the settings of each run and every section's scores and statistics.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -364,6 +365,97 @@ TEST(EngineImport, EveryColumnInAnyUnitsIsTheRunOfUnitsOneScaled) {
           }
         }
       }
+    }
+  }
+}
+
+namespace {
+
+// An initialization paragraph of the engine's defaults with the SOL file's field separator,
+// label quote and table end mark given.
+std::string IniWith(char separator, char quote, char tableEnd) {
+  return std::string("*GRADIX\n1\n ") + separator + "\n " + quote + "\n " + tableEnd +
+         "\n0\n25\n2\n2\n2\n26\n4\n0\n0\n1\n0\n1\n0\n3\n4\n1\n0\n0\n1\n7\n"
+         " ANSWER.CON\n SPECIES.DTA\n \n \n GRADIX.OUT\n GRADIX.SOL\n SPEC_ENV.TAB\n2 2 2 2 2 2 2 2\n*ENDGRADIX\n";
+}
+
+// What a SOL file imports as: every variable by name with its values, and the statistics.
+struct SolImport {
+  bool read = false;
+  std::string messages;
+  std::vector<std::string> variables;
+  std::vector<std::vector<float>> statistics;
+};
+
+SolImport ImportOf(const fs::path& sol, bool constrained) {
+  CVarCollection solution;
+  solution.SetType(CVarCollection::kSolution);
+  SolInfo info;
+  RecordingMessages messages;
+  SolImport result;
+  result.read = info.Read(sol.string(), solution, constrained, false, constrained, messages);
+  result.messages = messages.Texts();
+  int id = 0;
+  std::string name;
+  for (int n = 0; solution.GetVariableAt(n, id, name); ++n) {
+    std::ostringstream text;
+    text << name << ":";
+    std::vector<float> floats;
+    std::vector<int> numbers;
+    std::vector<TaggedLabel> labels;
+    if (solution.GetFloatValues(id, floats))
+      for (float v : floats) text << " " << v;
+    if (solution.GetIndexValues(id, numbers))
+      for (int v : numbers) text << " " << v;
+    if (solution.GetLabels(id, labels))
+      for (const TaggedLabel& l : labels) text << " [" << l.GetText() << "]";
+    result.variables.push_back(text.str());
+  }
+  result.statistics = {info.eigenvalues,         info.fittedFractions, info.explainedFractions,
+                       info.extractedFractions, info.speciesEnvCorrelations, info.centroid};
+  return result;
+}
+
+}  // namespace
+
+// Every field separator and label quote that the initialization file offers, and a table end
+// mark, give a SOL file that imports as the default one does: each section's items, labels and
+// values, and its statistics (a detrended analysis also its centroid).
+TEST(EngineImport, EverySeparatorAndQuoteOfTheInitializationFile) {
+  using testfiles::Analysis;
+  const testfiles::ExampleRun runs[] = {{.analysis = Analysis::Dcca},
+                                        {.analysis = Analysis::Cca, .covariables = "valley_cov.dta"},
+                                        {.analysis = Analysis::Ca, .environment = ""}};
+  for (const testfiles::ExampleRun& run : runs) {
+    const bool constrained = !run.environment.empty();
+    SolImport byDefault;
+    std::vector<std::array<char, 3>> settings;  // separator, quote, table end; the defaults first
+    for (const char separator : {'\t', ' ', ',', '|'})
+      for (const char quote : {' ', '"', '\''}) settings.push_back({separator, quote, ' '});
+    settings.push_back({'|', '\'', '#'});
+    for (const auto& [separator, quote, tableEnd] : settings) {
+          const std::string setting = "analysis " + std::to_string(static_cast<int>(run.analysis)) + ", separator '" +
+                                      separator + "', quote '" + quote + "', table end '" + tableEnd + "'";
+          const fs::path folder = testfiles::FreshFolder();
+          testfiles::CopyExamples(folder);
+          testfiles::Write(folder / "GRADIX.INI", IniWith(separator, quote, tableEnd));
+          ASSERT_TRUE(testfiles::RunEngineIn(folder, run.Dialogue())) << setting;
+          // The file is written as set: the values follow the separator, the labels their quote.
+          const std::string sol = testfiles::Read(folder / "run.sol");
+          EXPECT_NE(sol.find(std::string("    ") + separator + quote + "         EIG" + quote + separator),
+                    std::string::npos)
+              << setting;
+          const SolImport imported = ImportOf(folder / "run.sol", constrained);
+          ASSERT_TRUE(imported.read) << setting << "\n" << imported.messages;
+          EXPECT_EQ(imported.messages, "") << setting;
+          if (byDefault.variables.empty()) {
+            byDefault = imported;
+            EXPECT_GE(byDefault.variables.size(), constrained ? 12u : 4u);
+            EXPECT_EQ(byDefault.statistics[5][0] > -999, run.analysis == Analysis::Dcca);
+            continue;
+          }
+          EXPECT_EQ(imported.variables, byDefault.variables) << setting;
+          EXPECT_EQ(imported.statistics, byDefault.statistics) << setting;
     }
   }
 }

@@ -17,11 +17,13 @@ using namespace grapher;
 
 namespace {
 
-// One section of a tabbed SOL file: title, heading, summary row and score rows.
+// One section of a tabbed SOL file: title, heading, summary row (its label right-justified in
+// 12 columns, as the engine writes it) and score rows.
 std::string Section(const std::string& tag, const std::string& summary, const std::vector<std::string>& rows,
                     const std::string& after = "") {
   std::string text = " title\n  CCA\t Canonical axes:\t 4\n Transformation\n " + tag + ": scores\n\n    N\tNAME\n\n" +
-                     "    \t " + summary + " \t 0.3000\t   0.2000\t   0.3000\t   0.1000\n\n";
+                     "    \t " + std::string(12 - summary.size(), ' ') + summary +
+                     " \t 0.3000\t   0.2000\t   0.3000\t   0.1000\n\n";
   for (const std::string& row : rows) text += row + "\n";
   return text + "  \n" + after + "\n\n \n";
 }

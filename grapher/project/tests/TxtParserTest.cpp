@@ -70,7 +70,6 @@ TEST(TxtParser, ScoreRows) {
   // number it begins with.
   ParserOn p(row + "\t     0.07\t    12.07\n" + row.substr(0, 56) + "\n" + "    3\t  R03      \t   0.1000\t   0.2000\t   0.3000            \n" +
              "    4\t  R04      \t   0.1000\t   0.20x0\t   0.3000\t   0.4000\n");
-  p.parser.SetDelimiters(" \t\n");
   int number = 0;
   TaggedLabel label;
   float v[4];

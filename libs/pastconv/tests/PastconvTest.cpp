@@ -294,7 +294,16 @@ TEST(Pastconv, TheReasonNamesTheCellThatStopsTheTable) {
   const Case cases[] = {
       {"\tA\tB\nS1\t1.5\t2\nS2\t3\t1,5\n", false, 1, 3,
        "Row 3, column 3 of the table holds \"1,5\", which is not a number.\r\n"
-       "Numbers need a decimal point, not a decimal comma."},
+       "It looks like a number with a decimal comma: use a decimal point: 1.5, not 1,5."},
+      // A digit-group separator is never advised into a decimal point: 1.000 would be 1.
+      {"\tA\tB\nS1\t1.5\t2\nS2\t3\t1,000\n", false, 1, 3,
+       "Row 3, column 3 of the table holds \"1,000\", which is not a number.\r\n"
+       "It looks like a number with a thousands separator: remove the separator."},
+      {"\tA\nS1\t12%\n", false, 1, 3,
+       "Row 2, column 2 of the table holds \"12%\", which is not a number.\r\n"
+       "It looks like a percentage: give the number without the percent sign."},
+      // The minus sign and no-break spaces of a spreadsheet's copy are read as written.
+      {"\tA\tB\nS1\t\xE2\x88\x92" "1.5\t2\xC2\xA0\n", false, 1, 0, ""},
       {"\tS1\tS2\nA\t1\tx\n", true, 1, 3, "Row 2, column 3 of the table holds \"x\", which is not a number."},
       {"\tA\nS1\tabcdefghijklmnopqrstuvwxyz0123\r\n", false, 1, 3,
        "Row 2, column 2 of the table holds \"abcdefghijklmnopqrstuvwx...\", which is not a number."},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "dialogs/FieldValidation.h"
@@ -77,12 +78,44 @@ TEST(FieldValidation, NamedNumberFieldsAskForAPointOrAWholeNumber) {
   EXPECT_EQ(value, 499);
 }
 
-// A pasted or typed field is a number only as a whole, never the number it begins with.
+// A pasted or typed field is a number only as a whole, never the number it begins with; the
+// blanks and the minus sign of a spreadsheet's or a typeset table's copy are read as written.
 TEST(FieldValidation, WholeNumbersOnly) {
   const std::pair<const char*, std::optional<double>> cases[] = {
       {"0.54", 0.54}, {" +2 ", 2.0}, {"-1e3", -1000.0}, {"0,54", std::nullopt}, {"2023-06-20", std::nullopt},
-      {"12 cm", std::nullopt}, {"1.2.3", std::nullopt}, {"", std::nullopt}, {" ", std::nullopt}};
+      {"12 cm", std::nullopt}, {"1.2.3", std::nullopt}, {"", std::nullopt}, {" ", std::nullopt},
+      {"\xE2\x88\x92" "1.5", -1.5}, {"2.25\xC2\xA0", 2.25}, {"\xE2\x80\xAF" "7", 7.0},
+      {"\xC2\xA0", std::nullopt}, {"1,000", std::nullopt}, {"12%", std::nullopt}, {"1\xE2\x88\x92", std::nullopt}};
   for (const auto& [text, value] : cases) EXPECT_EQ(platform::wholeNumber(text), value) << text;
+}
+
+// A number written otherwise is named for what it looks like; a comma that may group thousands
+// is never taken for a decimal comma, nor advised as one ("1.000" would read as 1).
+TEST(FieldValidation, NumbersWrittenOtherwiseAreNamed) {
+  const std::string thousands = "looks like a number with a thousands separator: remove the separator";
+  const std::string both =
+      "looks like a number with a thousands separator and a decimal comma: remove the separator and use a decimal point";
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"1,000", thousands}, {"1,234.5", thousands}, {"-12,345,678", thousands}, {"1'234", thousands},
+      {"1.234.567", thousands}, {"\xE2\x88\x92" "1,000", thousands}, {"1.234,5", both}, {"1 234,5", both},
+      {"1\xC2\xA0" "234,5", both}, {"1\xE2\x80\xAF" "234", thousands},
+      {"0,54", "looks like a number with a decimal comma: use a decimal point: 0.54, not 0,54"},
+      {"0,500", "looks like a number with a decimal comma: use a decimal point: 0.500, not 0,500"},
+      {"1234,5", "looks like a number with a decimal comma: use a decimal point: 1234.5, not 1234,5"},
+      {"12%", "looks like a percentage: give the number without the percent sign"},
+      {"1,5 %", "looks like a percentage: give the number without the percent sign"},
+      {"1.5", std::nullopt}, {"1.234", std::nullopt}, {"abc", std::nullopt}, {"1,00", "looks like a number with a "
+      "decimal comma: use a decimal point: 1.00, not 1,00"}, {"1,0000", "looks like a number with a decimal comma: use "
+      "a decimal point: 1.0000, not 1,0000"}, {"1,000,5", std::nullopt}, {"12 cm", std::nullopt}, {"%", std::nullopt}};
+  for (const auto& [text, looks] : cases) EXPECT_EQ(platform::numberLookalike(text), looks) << text;
+  // The message of a field: a decimal comma's as before, the others quoting the text.
+  EXPECT_EQ(platform::numberAdvice(" 4,5 "), "Please use a decimal point: 4.5, not 4,5.");
+  EXPECT_EQ(platform::numberAdvice("1,000"), "\"1,000\" " + thousands + ".");
+  EXPECT_FALSE(platform::numberAdvice("abc"));
+  double value = -1;
+  EXPECT_EQ(platform::numberField({"Threshold", 0, 10000}, "1,000", value), "Threshold: \"1,000\" " + thousands + ".");
+  EXPECT_EQ(platform::realField("1,000", 0, 10000, "0", "10000", value), "\"1,000\" " + thousands + ".");
+  EXPECT_EQ(value, -1);
 }
 
 TEST(FieldValidation, TextFieldsAreRefusedWhenTooLongNeverCut) {

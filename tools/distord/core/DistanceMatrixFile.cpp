@@ -137,7 +137,7 @@ DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines, platform::WorkProgre
       for (int j = 0; j < matrix.samples; ++j) {
         double value = 0.0;
         if (!nextField(row, position, field) || !parseDistance(field, value)) {
-          const auto comma = platform::decimalCommaMessage(std::string(field));
+          const auto comma = platform::numberAdvice(std::string(field));
           throw CalculationStop(
               formatting::printed("Error reading distance matrix:\r\nCannot parse column %i on row %i!", j + 1, lineNumber) +
               (comma ? "\r\n" + *comma : std::string()));

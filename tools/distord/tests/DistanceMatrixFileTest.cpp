@@ -93,6 +93,9 @@ TEST(DistanceMatrixFile, ErrorsNameTheRowByLineNumberAndTheColumn) {
       // A field is a distance only as a whole: never the number it begins with.
       {"a\tb\tc\td\n0\t0,54\t1\t1\n",
        "Error reading distance matrix:\r\nCannot parse column 2 on row 2!\r\nPlease use a decimal point: 0.54, not 0,54."},
+      {"a\tb\tc\td\n0\t1,000\t1\t1\n",
+       "Error reading distance matrix:\r\nCannot parse column 2 on row 2!\r\n\"1,000\" looks like a number with a "
+       "thousands separator: remove the separator."},
       {"a\tb\tc\td\n0\t1.2 m\t1\t1\n", "Error reading distance matrix:\r\nCannot parse column 2 on row 2!"},
       {"a\tb\tc\td\n0\t2\t1\t3abc\n", "Error reading distance matrix:\r\nCannot parse column 4 on row 2!"},
       {"a\tb\tc\td\n0\t2023-06-20\t1\t1\n", "Error reading distance matrix:\r\nCannot parse column 2 on row 2!"},

@@ -115,8 +115,8 @@ TEST(ClipboardSave, FailuresLeaveNoTargetAndNoTemporaryFile) {
   dialogs.target = (base / "table.dta").string();
   EXPECT_FALSE(pastgrad::saveClipboardTable({true, std::string("\tA\nS1\t2,5\n")}, {}, dialogs, prompt, conversion()));
   EXPECT_EQ(prompt.texts(), std::vector<std::string>{"The data file was not created:\r\nRow 2, column 2 of the table holds "
-                                                     "\"2,5\", which is not a number.\r\nNumbers need a decimal point, not "
-                                                     "a decimal comma."});
+                                                     "\"2,5\", which is not a number.\r\nIt looks like a number with a "
+                                                     "decimal comma: use a decimal point: 2.5, not 2,5."});
   EXPECT_FALSE(fs::exists(*dialogs.target));
   EXPECT_TRUE(temporaryFolderEmpty(base));
 
