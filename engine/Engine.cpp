@@ -24,7 +24,7 @@ std::string Engine::roleOfFile(const std::string& name) const {
   const auto output = [](const OpenedFile& f) { return f.opened ? f.name : std::string(); };
   return runFileRole(name, {settings.speciesFile, settings.covariableFile, settings.environmentalFile,
                             console.replayName(), console.logName(), output(files.print), output(files.sol),
-                            output(files.specEnv), console.automated() ? kAutomatedScreenLog : ""});
+                            output(files.specEnv), console.automated() ? kAutomatedScreenLog : "", {}, {}, {}});
 }
 
 void Engine::fail(int status, std::string_view message) { throw EngineStop(status, std::string(message)); }

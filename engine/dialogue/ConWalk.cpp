@@ -266,11 +266,11 @@ class Walk {
     openedAtItsLine(a_.environmentalFile, Question::EnvironmentalFile);
     const std::string print = fileName(ini_.printFile);
     if (print.empty()) stop(Fault::NoPrintFile, lineNumber());
-    writtenAtItsLine(print, Question::PrintFile);
+    writtenAtItsLine(print, Question::PrintFile, OutputKind::PrintFile);
     a_.printFile = print;
     const std::string sol = fileName(ini_.solFile);
     if (sol.empty()) solSkippedLine_ = lineNumber();
-    writtenAtItsLine(sol, Question::SolFile);
+    writtenAtItsLine(sol, Question::SolFile, OutputKind::Solution);
     a_.solFile = sol;
     a_.solRead = true;
     // The programs that read CON files run the standard analyses only; the engine reads the
@@ -873,11 +873,14 @@ class Walk {
       stop(Fault::UnreadableFile, lineNumber(), question, std::move(refusal));
   }
 
-  // An output's name that is one of the run's own files stops the engine at its line.
-  void writtenAtItsLine(const std::string& name, Question question) {
+  // An output's name that is one of the run's own files, or a file the run never writes,
+  // stops the engine at its line.
+  void writtenAtItsLine(const std::string& name, Question question, OutputKind kind) {
     if (name.empty()) return;
     if (const std::string role = data_.runFileRole(name, a_); !role.empty())
       stop(Fault::FileInUse, lineNumber(), question, inUseText(name, role));
+    if (std::string refusal = data_.outputRefusal(name, kind); !refusal.empty())
+      stop(Fault::FileInUse, lineNumber(), question, std::move(refusal));
   }
 
   // The test reads its records from the design's permutation file, as many as it runs

@@ -16,6 +16,7 @@
 #include "dialogue/ConDialogue.h"
 #include "dialogue/DesignFit.h"
 #include "dialogue/SizeFit.h"
+#include "io/OutputTarget.h"
 
 namespace engine::answers {
 
@@ -54,8 +55,9 @@ enum class Fault {
   NotACandidate,      // a selection step adds or tests a variable that is no candidate
   Unreadable,         // the line cannot be read (the token says why)
   UnreadableFile,     // a file the run reads cannot be read (the token holds the engine's words)
-  FileInUse,          // an output's name is one of the run's own files (the token holds the
-                      // engine's words, RunFileRoles.h)
+  FileInUse,          // an output's name is one of the run's own files, or a file the run
+                      // never writes (the token holds the engine's words, RunFileRoles.h,
+                      // OutputTarget.h)
   UnfitPermutations,  // the records a test reads from its permutation file cannot serve (the
                       // token says why), named at the file's line
 };
@@ -243,6 +245,10 @@ class WalkData {
   // name names: its data files, this CON file, the print file named before it (in the
   // answers); empty when it names none, or when the caller does not look.
   virtual std::string runFileRole(const std::string&, const WalkedAnswers&) { return {}; }
+  // Why the run never writes an output at that name whoever gave it, in the engine's words
+  // (outputRefusal: an existing file of another kind, a folder, a device); empty when it may,
+  // or when the caller does not look.
+  virtual std::string outputRefusal(const std::string&, OutputKind) { return {}; }
   // Why the first `records` records of the permutation file, which a test reads for the active
   // samples of the answers, cannot serve it; empty when they can, or when the caller does not
   // look.

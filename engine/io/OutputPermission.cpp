@@ -90,11 +90,10 @@ std::optional<platform::WritePlace> permitOutput(Console& console, const std::st
   // A link is named with the file it leads to, which is the one the run would write.
   const std::string shown = platform::nameWithLink(seen);
   if (!console.library()) {
-    // A link to no file, a loop or a folder is never written, whoever gave the name.
-    if (const std::string refusal = platform::writeRefusal(seen); !refusal.empty())
-      return refuse(console, " " + refusal + ": it is not written");
-    if (stateOf(seen, request.kind) == TargetState::OtherFile)
-      return refuse(console, " " + foreignFileText(shown, request.kind) + ": it is not replaced");
+    // A link to no file, a loop, a folder or a file of another kind is never written, whoever
+    // gave the name.
+    if (const std::string refusal = outputRefusal(seen, request.kind); !refusal.empty())
+      return refuse(console, " " + refusal);
     const std::string concern = request.typed ? typedLinkConcern(full, shown, projectFolderOf(console))
                                               : placementConcern(name, seen, shown, request.kind);
     if (!concern.empty() && !confirmedAtTerminal(console, concern))

@@ -142,6 +142,13 @@ std::string foreignFileText(const std::string& fullName, OutputKind kind) {
   return fullName + " exists and is not a GRADIX " + outputKindName(kind);
 }
 
+std::string outputRefusal(const platform::WriteTarget& seen, OutputKind kind) {
+  if (std::string refusal = platform::writeRefusal(seen); !refusal.empty()) return refusal + ": it is not written";
+  if (stateOf(seen, kind) == TargetState::OtherFile)
+    return foreignFileText(platform::nameWithLink(seen), kind) + ": it is not replaced";
+  return {};
+}
+
 std::string placementText(const std::string& fullName, const Placement& placement, const fs::path& projectFolder) {
   const std::string folder = normalFolder(projectFolder).string();
   if (placement.hidden && placement.outside)

@@ -74,6 +74,12 @@ std::vector<std::string> targetConcerns(const std::vector<OutputTarget>& targets
 
 // The concern of one existing target of the wrong kind.
 std::string foreignFileText(const std::string& fullName, OutputKind kind);
+
+// Why the engine never writes a target already seen (platform::writeTargetOf), whoever gave its
+// name, as it says so when it stops: "/p/x.sol exists and is not a GRADIX SOL file: it is not
+// replaced", or a link to no file, a folder, a device ": it is not written". Empty when it may
+// write there (perhaps after consent, placementText).
+std::string outputRefusal(const platform::WriteTarget& seen, OutputKind kind);
 // The concern of a target outside the project's folder or hidden; empty when neither.
 std::string placementText(const std::string& fullName, const Placement& placement,
                           const std::filesystem::path& projectFolder);

@@ -14,6 +14,9 @@ struct RunFileNames {
   std::string answerLog;  // the CON file being written
   std::string print, solution, specEnv;
   std::string screenLog;  // output.log of an unattended run
+  // Read before the outputs are named (the initialization file) or after (the others): a
+  // caller that knows them when it checks the outputs gives them too.
+  std::string supplementary, permutations, initialization;
 };
 
 // The role of the first of the run's files that `name` names (sameFile: two links to one file

@@ -404,7 +404,8 @@ platform::Outcome MainWindow::openProject(const QString& path) {
                                [this](const ProjectWindows& saving, const std::string& path,
                                       std::optional<engine::ProjectFileRole> own) {
                                  return projectFileRefusal(path, &saving, own);
-                               }});
+                               },
+                               [this](const ProjectWindows& asking) { return otherProjectsFiles(asking); }});
   projects_.push_back(project);
   connect(project, &ProjectWindows::closed, this, [this](ProjectWindows* closed) {
     std::erase(projects_, closed);
@@ -494,6 +495,14 @@ std::string MainWindow::projectFileRefusal(const std::string& path, const Projec
     for (engine::ProjectFile& file : open->project().ownFiles())
       if (open != saving || file.role != own) files.push_back(std::move(file));
   return engine::projectFileRefusal(path, files);
+}
+
+std::vector<engine::ProjectFile> MainWindow::otherProjectsFiles(const ProjectWindows& asking) const {
+  std::vector<engine::ProjectFile> files;
+  for (ProjectWindows* open : projects_)
+    if (open != &asking)
+      for (engine::ProjectFile& file : open->project().ownFiles()) files.push_back(std::move(file));
+  return files;
 }
 
 ProjectWindows* MainWindow::projectOpenOn(const std::string& path) const {

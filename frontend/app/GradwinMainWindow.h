@@ -118,6 +118,8 @@ class MainWindow : public QMainWindow {
   // off them), other than `saving`'s file of role `own`; empty when the save may go on.
   std::string projectFileRefusal(const std::string& path, const ProjectWindows* saving,
                                  std::optional<engine::ProjectFileRole> own) const;
+  // The files of the open projects other than `asking`, which its run does not write.
+  std::vector<engine::ProjectFile> otherProjectsFiles(const ProjectWindows& asking) const;
   // The project open on that file, if any.
   ProjectWindows* projectOpenOn(const std::string& path) const;
   void closeProject();

@@ -54,6 +54,8 @@ class ProjectPort {
     std::function<bool(std::string)> appendEngineOutput;  // the engine's report into the log; false: not taken
     std::function<void(const std::string&)> logMessage;  // a timed line in the log
     NameRefusal refusedName;  // Rename Solution File refuses these names
+    // The files of the other projects open in the program, which the run does not write.
+    std::function<std::vector<engine::ProjectFile>()> otherProjectsFiles;
   };
   // Runs the engine on the saved project, its report going to the log.
   virtual RunEnd analyze(const RunHost& host) = 0;

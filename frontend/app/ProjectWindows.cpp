@@ -154,7 +154,11 @@ void ProjectWindows::analyze() {
                                     return reported;
                                   },
                                   [this](const std::string& text) { log_.logMessage(text); },
-                                  [this](const std::string& path) { return refusesName(path); }};
+                                  [this](const std::string& path) { return refusesName(path); },
+                                  [this] {
+                                    return services_.otherProjectsFiles ? services_.otherProjectsFiles(*this)
+                                                                        : std::vector<engine::ProjectFile>{};
+                                  }};
   running_ = true;
   const RunEnd end = project_->analyze(host);
   running_ = false;

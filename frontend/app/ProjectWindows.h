@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "log/LogDocument.h"
 #include "app/ProjectPort.h"
@@ -56,6 +57,8 @@ class ProjectWindows : public QObject {
     std::function<std::string(const ProjectWindows& saving, const std::string& path,
                               std::optional<engine::ProjectFileRole> own)>
         fileRefusal;
+    // The files of the projects open in the program other than `asking`.
+    std::function<std::vector<engine::ProjectFile>(const ProjectWindows& asking)> otherProjectsFiles;
   };
 
   ProjectWindows(QMdiArea& area, std::unique_ptr<ProjectPort> project, Services services);

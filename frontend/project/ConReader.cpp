@@ -28,7 +28,9 @@
 #include "project/ReaderCall.h"
 #include "services/MessageBoxes.h"
 #include "files/RegularFile.h"
+#include "files/WriteTarget.h"
 #include "io/FileIdentity.h"
+#include "io/OutputTarget.h"
 #include "io/RunFileRoles.h"
 #include "permutation/PermutationFileCheck.h"
 #include "format/InputStream.h"
@@ -296,6 +298,11 @@ class ConReader : public answers::WalkData {
     files.replayed = doc_.path().string();
     files.print = beside(a.printFile);
     return engine::runFileRole(beside(name), files);
+  }
+
+  std::string outputRefusal(const std::string& name, engine::OutputKind kind) override {
+    return engine::outputRefusal(platform::writeTargetOf(besideProject(name, doc_.folder()).string(), doc_.folder()),
+                                 kind);
   }
 
   std::string unfitPermutations(const std::string& name, int records, const answers::WalkedAnswers& a) override {

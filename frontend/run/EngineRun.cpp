@@ -34,9 +34,17 @@ bool validated(ProjectDocument& doc, MessageBoxes& boxes) {
   return false;
 }
 
-// The question before a table of results is replaced; nothing when the run may go on.
+// The questions before the report of an earlier run and a table of results are replaced;
+// nothing when the run may go on.
 std::optional<RunEnd> askAboutTable(const ProjectDocument& doc, MessageBoxes& boxes) {
   const ProjectOutputs outputs = projectOutputs(doc.settings(), doc.folder(), doc.path());
+  // The run leaves no print file of its own behind (it goes into the log): one that stands is
+  // another run's report.
+  const fs::path printFile = besideProject(doc.settings().printFile, doc.folder());
+  if (engine::classifyTarget(printFile, engine::OutputKind::PrintFile) != engine::TargetState::Absent &&
+      boxes.show(printFileQuestion(platform::writeTargetOf(printFile.string(), doc.folder())),
+                 kBoxYesNo | kBoxQuestion | kBoxDefaultNo, kOutputFilesHelp) != kButtonYes)
+    return RunEnd::Declined;
   for (const engine::OutputTarget& file : outputs.files) {
     if (file.kind != engine::OutputKind::SpecEnvTable || !holdsResults(file.name, file.kind)) continue;
     const std::string question = tableOverwriteQuestion(platform::writeTargetOf(file.name, doc.folder()),
@@ -64,7 +72,8 @@ std::optional<RunEnd> prepareProject(ProjectDocument& doc, RunHost& host, Messag
   }
   // An output that is never written stops the run before any question, and before the save
   // that would ask whether to replace the project's file.
-  if (const auto refused = refusedOutputs(projectOutputs(doc.settings(), doc.folder()), doc.folder()); !refused.empty()) {
+  if (const auto refused = refusedOutputs(doc.settings(), doc.folder(), doc.path(), host.otherProjectsFiles());
+      !refused.empty()) {
     std::string text = "The analysis cannot write its output files:";
     for (const std::string& line : refused) text += "\r\n" + line;
     boxes.show(text, kBoxOk | kBoxExclamation, kOutputFilesHelp);
@@ -193,6 +202,12 @@ RunEnd logPrintFile(const fs::path& printFile, const fs::path& project, bool wri
 std::string overwriteQuestion(const platform::WriteTarget& solFile) {
   return "Solution file used in this project\r\n" + platform::nameWithLink(solFile) +
          "\r\n already exists - overwrite it?";
+}
+
+std::string printFileQuestion(const platform::WriteTarget& printFile) {
+  return "Print file\r\n" + platform::nameWithLink(printFile) +
+         "\r\n already exists, the report of an earlier run. This analysis writes its own report there, moves it "
+         "into the log and removes the file - overwrite it?";
 }
 
 std::string tableOverwriteQuestion(const platform::WriteTarget& table, const std::string& iniFile, bool withoutResults) {

@@ -7,10 +7,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "run/DataFileCounts.h"
 #include "run/EngineCall.h"
 #include "run/EngineLoader.h"
+#include "io/ProjectFiles.h"
 #include "project/ProjectDocument.h"
 #include "services/RunEnd.h"
 #include "files/WriteTarget.h"
@@ -20,6 +22,10 @@ namespace gradwin::run {
 // The question before a SOL file that holds results is replaced; it names the file, and for a
 // link the file the run would replace.
 std::string overwriteQuestion(const platform::WriteTarget& solFile);
+
+// The question before the print file of an earlier run is replaced: the run moves its own
+// report into the log and removes the file.
+std::string printFileQuestion(const platform::WriteTarget& printFile);
 
 // The help topic of the question before an environment-by-species table is replaced.
 inline constexpr int kTableExistsHelp = 3191;
@@ -52,6 +58,8 @@ class RunHost {
   // The project's data files as they were when it read their counts; null: the run does not
   // count them again.
   virtual DataFileStamps* dataFileStamps() = 0;
+  // The files of the other projects open in the program, which the run does not write.
+  virtual std::vector<engine::ProjectFile> otherProjectsFiles() { return {}; }
 };
 
 RunEnd runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader);

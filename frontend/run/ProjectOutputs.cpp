@@ -12,6 +12,7 @@
 #include "dialogue/ResultCodes.h"
 #include "startup/IniFile.h"
 #include "io/OutputTarget.h"
+#include "io/ProjectFiles.h"
 #include "io/RunFileRoles.h"
 #include "project/GradwinProjectSettings.h"
 #include "project/ProjectValidation.h"
@@ -27,6 +28,22 @@ std::string shownName(const engine::OutputTarget& file, const fs::path& projectF
   const engine::Placement placement = engine::placementOf(file.name, projectFolder, projectFolder);
   if (placement.outside) return file.name;
   return fs::path(file.name).lexically_relative(engine::fullName(".", projectFolder)).string();
+}
+
+// The files that the engine itself holds when it names the table: its data, the CON file, the
+// outputs named before it (RunFileRoles.h).
+engine::RunFileNames enginesRunFiles(const ProjectSettings& settings, const fs::path& folder, const fs::path& conFile) {
+  const auto beside = [&folder](const std::string& name) {
+    return name.empty() ? name : engine::fullName(besideProject(name, folder).string(), folder);
+  };
+  engine::RunFileNames files;
+  files.species = beside(settings.speciesFile);
+  files.covariables = beside(settings.covarFile);
+  files.environmental = beside(settings.envFile);
+  if (!conFile.empty()) files.replayed = engine::fullName(conFile.string(), folder);
+  files.print = beside(settings.printFile);
+  if (!settings.solFile.empty()) files.solution = beside(settings.solFile);
+  return files;
 }
 
 }  // namespace
@@ -60,14 +77,7 @@ ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& p
   const std::string table = engine::fullName(engineSettings.specEnvFile, folder);
   // A name the run already uses gets no table; an analysis without environmental variables
   // writes none, and replaces an earlier file of that name by one without a table.
-  engine::RunFileNames inUse;
-  inUse.species = beside(settings.speciesFile);
-  inUse.covariables = beside(settings.covarFile);
-  inUse.environmental = beside(settings.envFile);
-  if (!conFile.empty()) inUse.replayed = engine::fullName(conFile.string(), folder);
-  inUse.print = print;
-  inUse.solution = sol;
-  if (!engine::runFileRole(table, inUse).empty()) return outputs;
+  if (!engine::runFileRole(table, enginesRunFiles(settings, folder, conFile)).empty()) return outputs;
   if (!(namesEnvFile(settings) && availableEnv(settings) > 0))
     outputs.tableWrite = engine::classifyTarget(table, engine::OutputKind::SpecEnvTable) == engine::TargetState::Absent
                              ? ProjectOutputs::TableWrite::Nothing
@@ -119,11 +129,40 @@ std::vector<std::string> outputLines(const ProjectOutputs& outputs, const fs::pa
   return lines;
 }
 
-std::vector<std::string> refusedOutputs(const ProjectOutputs& outputs, const fs::path& projectFolder) {
+std::vector<std::string> refusedOutputs(const ProjectSettings& settings, const fs::path& projectFolder,
+                                        const fs::path& conFile, const std::vector<engine::ProjectFile>& others) {
+  const fs::path folder = engine::fullName(".", projectFolder);
+  const ProjectOutputs outputs = projectOutputs(settings, folder, conFile);
+  // Every file the run reads, whenever it reads it; each output also may not be one named before it.
+  engine::RunFileNames held = enginesRunFiles(settings, folder, conFile);
+  held.print = held.solution = {};
+  const auto beside = [&folder](const std::string& name) {
+    return name.empty() ? name : engine::fullName(besideProject(name, folder).string(), folder);
+  };
+  held.supplementary = beside(settings.supplFile);
+  if (settings.permutationType == 0) held.permutations = beside(settings.permutationFile);
+  held.initialization = outputs.iniFile;
   std::vector<std::string> refusals;
-  for (const engine::OutputTarget& file : outputs.files)
-    if (std::string refusal = platform::writeRefusal(platform::writeTargetOf(file.name, projectFolder)); !refusal.empty())
-      refusals.push_back(std::move(refusal));
+  for (const engine::OutputTarget& file : outputs.files) {
+    std::string why;
+    if (const std::string role = engine::runFileRole(file.name, held); !role.empty())
+      why = engine::inUseText(file.name, role) + ": it is not written";
+    else if (const auto other = engine::projectFileNamed(file.name, others))
+      why = file.name + " is the " + engine::projectFileRoleName(other->role) + " of the project " + other->project +
+            ", open in this program: it is not written";
+    else
+      why = engine::outputRefusal(platform::writeTargetOf(file.name, folder), file.kind);
+    if (!why.empty()) {
+      const bool named = file.kind == engine::OutputKind::SpecEnvTable && !outputs.tableIniFile.empty();
+      refusals.push_back(std::string(engine::outputKindName(file.kind)) +
+                         (named ? " (named by value line " + std::to_string(engine::kIniTableLine) + " of " +
+                                      outputs.tableIniFile + ")"
+                                : "") +
+                         ": " + why);
+    }
+    if (file.kind == engine::OutputKind::PrintFile) held.print = file.name;
+    if (file.kind == engine::OutputKind::Solution) held.solution = file.name;
+  }
   return refusals;
 }
 
@@ -137,7 +176,15 @@ std::optional<std::vector<AgreedOutput>> confirmRunOutputs(const ProjectDocument
   std::vector<engine::OutputTarget> unagreed;
   for (const engine::OutputTarget& file : outputs.files)
     if (!agreed.covers(file.name)) unagreed.push_back(file);
-  const std::vector<std::string> concerns = engine::targetConcerns(unagreed, folder, folder);
+  // What the engine never writes was refused before (refusedOutputs): what is left is where a
+  // name leads.
+  std::vector<std::string> concerns;
+  for (const engine::OutputTarget& file : unagreed) {
+    const platform::WriteTarget seen = platform::writeTargetOf(file.name, folder);
+    if (std::string text = engine::placementText(platform::nameWithLink(seen), engine::placementOf(file.name, seen), folder);
+        !text.empty())
+      concerns.push_back(std::move(text));
+  }
   if (concerns.empty()) return places;
   std::string text = "The analysis writes these files:";
   for (const engine::OutputTarget& file : outputs.files) {

@@ -50,14 +50,18 @@ std::vector<engine::ProjectFile> projectFiles(const ProjectSettings& settings, c
 // SPEC_ENV.TAB by one without a table, ..." (names beside the project without their folder).
 std::vector<std::string> outputLines(const ProjectOutputs& outputs, const std::filesystem::path& projectFolder);
 
-// Before any question of a run: the outputs that are never written (a device, a FIFO or a
-// socket, a read-only file, a folder, a link to no file), one line each naming it and why;
-// empty when there is none.
-std::vector<std::string> refusedOutputs(const ProjectOutputs& outputs, const std::filesystem::path& projectFolder);
+// Before any question of a run, the outputs that it never writes, one line each naming it and
+// why, as the engine stops on them: one of the run's own files (its data, its CON file, the
+// initialization file, the permutation file, an output named before it), a file of another
+// project open in the program (`others`), and what the engine never writes whoever names it
+// (engine::outputRefusal: a file of another kind, a device, a folder, a link to no file).
+// Empty when there is none.
+std::vector<std::string> refusedOutputs(const ProjectSettings& settings, const std::filesystem::path& projectFolder,
+                                        const std::filesystem::path& conFile,
+                                        const std::vector<engine::ProjectFile>& others = {});
 
-// Before a run: an existing file that is not an output of its kind, or a name outside the
-// project's folder or hidden, is written only after the user answers Yes to a box that names
-// every output file and each concern (No is its default). A file the user has just agreed to
+// Before a run: a name outside the project's folder or hidden is written only after the user
+// answers Yes to a box that names every output file and each concern (No is its default). A file the user has just agreed to
 // in a dialog, and that stands as it did, is no concern. Gives where each output lands, taken
 // as the box was shown; nothing when the run may not go on.
 struct AgreedOutput {

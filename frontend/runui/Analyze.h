@@ -4,8 +4,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runui/ControlHelp.h"
+#include "io/ProjectFiles.h"
 #include "run/DataFileCounts.h"
 #include "project/ProjectDocument.h"
 #include "services/RunEnd.h"
@@ -27,6 +29,8 @@ struct AnalyzeServices {
   std::function<bool(const std::string&)> refusedSolutionName;
   // The project's data files as it last read their counts; null: not counted again.
   run::DataFileStamps* dataFileStamps = nullptr;
+  // The files of the other projects open in the program, which the run does not write.
+  std::function<std::vector<engine::ProjectFile>()> otherProjectsFiles;
   DialogHelp help;  // the Help buttons' topics and the controls' pop-up topics
 };
 

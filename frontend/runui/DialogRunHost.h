@@ -2,6 +2,9 @@
 // The engine run's host in the program: the application's save command and log, the file
 // dialog that renames the SOL file, and the engine call on a worker thread with the
 // progress box and the dialogs answering its callbacks.
+#include <vector>
+
+#include "io/ProjectFiles.h"
 #include "runui/Analyze.h"
 #include "run/EngineRun.h"
 
@@ -17,6 +20,9 @@ class DialogRunHost : public run::RunHost {
   bool appendEngineOutput(std::string text) override;
   void logMessage(const std::string& text) override;
   run::DataFileStamps* dataFileStamps() override { return services_.dataFileStamps; }
+  std::vector<engine::ProjectFile> otherProjectsFiles() override {
+    return services_.otherProjectsFiles ? services_.otherProjectsFiles() : std::vector<engine::ProjectFile>{};
+  }
 
  private:
   const AnalyzeServices& services_;

@@ -37,6 +37,16 @@ ConDocumentProject::ConDocumentProject(const std::string& path, MessageBoxes& bo
     : boxes_(boxes), doc_(DocumentServices{&boxes_, progress, reader}), help_(std::move(help)) {
   doc_.setPath(path);
   opened_ = doc_.initDoc();
+  // An output the run stops on, as read: the project would not run (the CON file's own lines
+  // were refused at their line as it was read).
+  if (opened_ && !doc_.path().empty()) {
+    if (const auto refused = run::refusedOutputs(doc_.settings(), doc_.folder(), doc_.path()); !refused.empty()) {
+      std::string text = "Cannot open " + doc_.path().filename().string() + ": its analysis would stop on its outputs:";
+      for (const std::string& line : refused) text += "\r\n" + line;
+      boxes_.show(text, kBoxOk | kBoxExclamation, run::kOutputFilesHelp);
+      opened_ = false;
+    }
+  }
   dataFiles_.rememberAll(doc_);
 }
 
@@ -125,6 +135,7 @@ RunEnd ConDocumentProject::analyze(const RunHost& host) {
   services.logMessage = host.logMessage;
   services.refusedSolutionName = host.refusedName;
   services.dataFileStamps = &dataFiles_;
+  services.otherProjectsFiles = host.otherProjectsFiles;
   services.help = {help_, help_};
   boxes_.logFailuresTo(host.logMessage);
   const RunEnd end = runui::analyzeProject(doc_, services);

@@ -37,6 +37,7 @@
 #include "testing/SystemInput.h"
 #include "project/ConWriter.h"
 #include "run/tests/EngineProjects.h"
+#include "tests/IniNamingTable.h"
 #include "project/tests/ValleyProjects.h"
 #include "app/GradwinMainWindow.h"
 #include "dialogs/MessageBox.h"
@@ -360,6 +361,42 @@ TEST_F(AnalyzeInTheProgram, AProjectFileThatFailsToParseOpensNoWindow) {
   EXPECT_EQ(testfolder::read(folder / "broken.con"), text);
 }
 
+// Two projects in one folder and an initialization file whose table line names the other's CON
+// file, which the engine stops on: with both open before that file came, Analyze refuses the
+// table as the other window's CON file, which stays as it was; the project then no longer opens,
+// and the box names the initialization file's line.
+TEST_F(AnalyzeInTheProgram, ATableNamedAsAnotherProjectsConFileIsRefused) {
+  gradwin::ProjectSettings a = runtest::named("rda_partial_products"), b = runtest::named("ca_weights_deletions");
+  a.solFile = "A.sol";
+  b.solFile = "B.sol";
+  testfolder::write(folder / "A.con", conFileText(a));
+  testfolder::write(folder / "B.con", conFileText(b));
+  ProjectWindows& first = open(folder / "A.con");
+  open(folder / "B.con");
+  ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+  testfolder::write(folder / "GRADIX.INI", initext::iniNamingTable("B.con"));
+  const std::string other = testfolder::read(folder / "B.con");
+  first.view().analyzeButton()->click();
+  ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+  EXPECT_TRUE(boxes[0].contains("/B.con is the CON file of the project B.con, open in this program: it is not written"))
+      << boxes[0].toStdString();
+  EXPECT_EQ(testfolder::read(folder / "B.con"), other);
+
+  ReaderLibrary reader;
+  RecordingBoxes recorded;
+  const ConDocumentProject again((folder / "A.con").string(), recorded, nullptr, &reader, {});
+  EXPECT_FALSE(again.opened());
+  ASSERT_EQ(recorded.boxes.size(), 1u);
+  EXPECT_NE(recorded.boxes[0].text.find("environment-by-species table (named by value line 31 of "),
+            std::string::npos)
+      << recorded.boxes[0].text;
+  EXPECT_NE(recorded.boxes[0].text.find(
+                "/B.con exists and is not a GRADIX environment-by-species table: it is not replaced"),
+            std::string::npos)
+      << recorded.boxes[0].text;
+  EXPECT_EQ(testfolder::read(folder / "B.con"), other);
+}
+
 // A save that fails before the run stops it: one box names the file and the reason, and the
 // engine never runs on the CON file of an earlier save.
 TEST_F(AnalyzeInTheProgram, AnalyzeAfterAFailedSaveDoesNotCallTheEngine) {
@@ -385,10 +422,11 @@ namespace {
 // A received project whose SOL file is a link out of its folder, to a file not made yet:
 // Analyze writes nothing there before the question, and Return at the question answers No.
 TEST_F(AnalyzeInTheProgram, ReturnAtTheOutputQuestionWritesNothingOutside) {
+  // A link that the project's open would refuse, put there after it opened.
+  ProjectWindows& project = open(folder / "valley.con");
   const std::filesystem::path elsewhere = testfolder::make() / "nologin";
   std::filesystem::remove(folder / "valley.sol");
   std::filesystem::create_symlink(elsewhere, folder / "valley.sol");
-  ProjectWindows& project = open(folder / "valley.con");
   pressReturn = true;
   project.view().analyzeButton()->click();
   ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
@@ -456,6 +494,8 @@ TEST_F(AnalyzeInTheProgram, AnalyzeAndSaveRefuseACONRepointedOrMadeReadOnly) {
     EXPECT_EQ(testfolder::read(thesis), "my thesis\n");
     EXPECT_EQ(testfolder::read(con), c.name == std::string("linked.con") ? "my thesis\n" : text);
     EXPECT_FALSE(project.log().keptEngineOutput());
+    // The next case's project writes the same outputs, which no run writes while this one is open.
+    project.discard();
   }
 }
 

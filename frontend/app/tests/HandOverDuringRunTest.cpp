@@ -81,7 +81,8 @@ TEST(HandOverDuringRun, EachProjectKeepsItsFilesInItsOwnFolder) {
   testfolder::write(folderA / "a.con", conA);
   const std::string conB = conFileText(partial);
   testfolder::write(folderB / "b.con", conB);
-  const std::string solB = "B's own results\n";
+  // (a SOL file's head: a file of another kind the project would not open on)
+  const std::string solB = "B's own results\n GRADIX solution\n";
   testfolder::write(folderB / "valley.sol", solB);
 
   QDir ini = testfolder::makeQDir();

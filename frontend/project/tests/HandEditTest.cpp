@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "io/OutputTarget.h"
+#include "project/ConQuestions.h"
 #include "project/ConWriter.h"
 #include "project/tests/PrintedTests.h"
 #include "project/tests/ValleyProjects.h"
@@ -397,9 +399,26 @@ TEST(HandEditedProject, FilesTheEngineStopsOnAreRefusedAtOpen) {
     const char* what;
     std::string text;
     const char* engineSays;  // in the engine's output.log
-    std::string refusal;     // the front-end's reason
+    std::string refusal;     // the front-end's reason ("DIR/" the folder's full name)
     int number;
+    std::string ini = {};    // GRADIX.INI beside the file
   } cases[] = {
+      // An output named as one of the run's inputs: the file would be lost.
+      {"the SOL file named as the test's permutation file", exampleEdited("mc_from_file.con", 8, " valley.per"),
+       "valley.per exists and is not a GRADIX SOL file: it is not replaced",
+       "DIR/valley.per exists and is not a GRADIX SOL file: it is not replaced\r\nLine 8 (Solution file): the run "
+       "stops at this name",
+       5156},
+      {"the print file named as the test's permutation file", exampleEdited("mc_from_file.con", 7, " valley.per"),
+       "valley.per exists and is not a GRADIX print file: it is not replaced",
+       "DIR/valley.per exists and is not a GRADIX print file: it is not replaced\r\nLine 7 (Print file): the run "
+       "stops at this name",
+       gradwin::questions::kAnswerNumber},
+      {"the print file named as the initialization file", exampleEdited("pca.con", 7, " GRADIX.INI"),
+       "GRADIX.INI exists and is not a GRADIX print file: it is not replaced",
+       "DIR/GRADIX.INI exists and is not a GRADIX print file: it is not replaced\r\nLine 7 (Print file): the run "
+       "stops at this name",
+       gradwin::questions::kAnswerNumber, examples::initializationFile({})},
       {"an empty line before the correlations", exampleEdited("fs_auto_k2_supplementary.con", 22, nullptr),
        "Error, no file with this name: ,,,,,,,",
        "Error, no file with this name: ,,,,,,,\r\nLine 25 (File with permutations): the run stops at this name", 5148},
@@ -428,6 +447,8 @@ TEST(HandEditedProject, FilesTheEngineStopsOnAreRefusedAtOpen) {
     SCOPED_TRACE(c.what);
     const fs::path dir = examples::valleyFolder();
     testfolder::write(dir / "edited.con", c.text);
+    if (!c.ini.empty()) testfolder::write(dir / "GRADIX.INI", c.ini);
+    const std::string held = testfolder::read(dir / (c.ini.empty() ? "valley.per" : "GRADIX.INI"));
     const testprocess::Outcome engine = replayEdited(GRADIX_PROGRAM, dir);
     const std::string log = testfolder::read(dir / "output.log");
     EXPECT_EQ(engine.exitStatus, 1) << log;
@@ -440,9 +461,12 @@ TEST(HandEditedProject, FilesTheEngineStopsOnAreRefusedAtOpen) {
     EXPECT_FALSE(doc.initDoc());
     std::vector<std::string> said;
     for (const auto& box : services.boxes.shown) said.push_back(box.text);
+    std::string refusal = c.refusal;
+    if (refusal.starts_with("DIR/")) refusal.replace(0, 3, fs::path(engine::fullName(".", dir)).parent_path().string());
     EXPECT_EQ(said, std::vector<std::string>{gradwin::numberedText(
-                        "Error parsing project file\r\n\"" + (dir / "edited.con").string() + "\":\r\n" + c.refusal,
+                        "Error parsing project file\r\n\"" + (dir / "edited.con").string() + "\":\r\n" + refusal,
                         c.number)});
+    EXPECT_EQ(testfolder::read(dir / (c.ini.empty() ? "valley.per" : "GRADIX.INI")), held);
   }
 }
 

@@ -11,16 +11,12 @@
 
 namespace runtest {
 
-namespace {
-
 gradwin::ProjectSettings named(const std::string& name) {
   for (const examples::NamedProject& p : examples::valleyProjects())
     if (p.name == name) return p.settings;
   ADD_FAILURE() << "no example project " << name;
   return {};
 }
-
-}  // namespace
 
 gradwin::ProjectSettings valleySelection(bool automatic, bool tests, int bestK) {
   gradwin::ProjectSettings s = named("fs_auto_k0_tested");

@@ -9,6 +9,9 @@
 
 namespace runtest {
 
+// The example project of that name (examples::valleyProjects).
+gradwin::ProjectSettings named(const std::string& name);
+
 // The example's forward selection on a fresh folder holding its data files.
 gradwin::ProjectSettings valleySelection(bool automatic, bool tests, int bestK);
 

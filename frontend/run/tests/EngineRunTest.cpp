@@ -315,12 +315,16 @@ TEST(EngineRun, OnlyThePrintFileOfThisCallIsLogged) {
   const std::string earlier = " Program GRADIX Version 1.0\n\n\n\n For explanation of the input/output see the manual or\n";
   testfolder::write(stale, earlier);
   SilentLoader silent;
+  // The earlier report is replaced only after a question.
+  r.boxes.answers = {gradwin::kButtonYes};
   EXPECT_EQ(runEngine(r.doc, r.host, silent), gradwin::RunEnd::Failed);
   EXPECT_TRUE(r.host.logged.empty());
-  EXPECT_EQ(r.texts(), (std::vector<std::string>{"[1454]\r\nError [GRX3]:\r\nINFO MISSING"}));
+  EXPECT_EQ(r.texts(), (std::vector<std::string>{printFileQuestion(platform::writeTargetOf(stale.string(), r.folder)),
+                                                 "[1454]\r\nError [GRX3]:\r\nINFO MISSING"}));
   EXPECT_EQ(testfolder::read(stale), earlier);
 
   // A run that rewrites the file is logged, though the old file was there.
+  r.boxes.answers = {gradwin::kButtonYes};
   EXPECT_TRUE(r.run());
   EXPECT_EQ(r.host.logged, (std::vector<std::string>{" print file\n"}));
 }
@@ -396,7 +400,8 @@ TEST(EngineRun, ADataFileChangedSinceTheProjectReadItIsCountedAgain) {
 }
 
 // A received project may name output files that the run must not write unasked: one box
-// names every output file and each concern, and only Yes runs the engine.
+// names every output file and each concern, and only Yes runs the engine. What the engine never
+// writes (a link to no file, a file of another kind) is refused before any question.
 TEST(EngineRun, AReceivedProjectsOutputsNeedAnExplicitYes) {
   const struct {
     std::string sol;    // the project's SOL file
@@ -408,7 +413,7 @@ TEST(EngineRun, AReceivedProjectsOutputsNeedAnExplicitYes) {
       {"../elsewhere.sol", "", "elsewhere.sol lies outside the project folder ", "../elsewhere.sol"},
       {"gone.sol", "", "gone.sol is a link to ", "", true},
       {".hidden.sol", "", ".hidden.sol is a hidden file", ".hidden.sol"},
-      {"notes.txt", "", "notes.txt exists and is not a GRADIX SOL file", "notes.txt"},
+      {"notes.txt", "", "notes.txt exists and is not a GRADIX SOL file: it is not replaced", "notes.txt"},
       {"valley.sol", "../table.tab", "table.tab lies outside the project folder ", "../table.tab"},
   };
   for (const auto& c : cases) {
@@ -420,18 +425,21 @@ TEST(EngineRun, AReceivedProjectsOutputsNeedAnExplicitYes) {
       const fs::path linkTarget = testfolder::make() / "nologin";
       if (c.linkedOut) fs::create_symlink(linkTarget, r.folder / c.sol);
       r.boxes.answers = {answer};
-      // A link to no file is never written: refused before any question, whatever the answer.
-      const bool runs = answer == gradwin::kButtonYes && !c.linkedOut;
+      // A link to no file, and a file of another kind, are never written: refused before any
+      // question, whatever the answer.
+      const bool refused = c.linkedOut || c.untouched == "notes.txt";
+      const bool runs = answer == gradwin::kButtonYes && !refused;
       EXPECT_EQ(r.run(), runs) << c.sol;
       EXPECT_EQ(r.loader.calls, runs ? 1 : 0);
       ASSERT_EQ(r.boxes.shown.size(), 1u) << c.sol;
       const auto& box = r.boxes.shown[0];
       EXPECT_EQ(box.help, kOutputFilesHelp);
-      if (c.linkedOut) {
+      if (refused) {
         EXPECT_EQ(box.style, gradwin::kBoxOk | gradwin::kBoxExclamation);
         EXPECT_TRUE(box.text.starts_with("The analysis cannot write its output files:\r\n")) << box.text;
         EXPECT_NE(box.text.find(c.concern), std::string::npos) << box.text;
         EXPECT_FALSE(fs::exists(linkTarget));
+        EXPECT_EQ(testfolder::read(r.folder / "notes.txt"), "my notes\n");
         continue;
       }
       EXPECT_EQ(box.style, gradwin::kBoxYesNo | gradwin::kBoxExclamation | gradwin::kBoxDefaultNo);

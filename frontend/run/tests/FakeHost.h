@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "io/ProjectFiles.h"
 #include "run/CallbackDispatch.h"
 #include "run/EngineRun.h"
 #include "run/tests/RecordingEvents.h"
@@ -38,6 +39,7 @@ class FakeHost : public gradwin::run::RunHost {
   }
   void logMessage(const std::string& text) override { messages.push_back(text); }
   gradwin::run::DataFileStamps* dataFileStamps() override { return stamps; }
+  std::vector<engine::ProjectFile> otherProjectsFiles() override { return others; }
 
   recording::Events events;
   std::optional<std::string> renamedTo;
@@ -49,6 +51,7 @@ class FakeHost : public gradwin::run::RunHost {
   std::vector<std::string> logged;
   std::vector<std::string> messages;  // the timed lines of the log
   gradwin::run::DataFileStamps* stamps = nullptr;  // the data files are not counted again
+  std::vector<engine::ProjectFile> others;  // the files of the projects open in other windows
 
  private:
   gradwin::ProjectDocument& doc_;

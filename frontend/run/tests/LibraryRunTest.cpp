@@ -5,8 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <utility>
 
+#include "files/WriteTarget.h"
+#include "io/OutputTarget.h"
+#include "io/ProjectFiles.h"
+#include "project/ConWriter.h"
 #include "run/EngineLoader.h"
 #include "run/tests/EngineProjects.h"
 #include "run/EngineRun.h"
@@ -17,6 +23,8 @@
 #include "run/SelectionLog.h"
 #include "run/SolutionFile.h"
 #include "testing/TempFolder.h"
+#include "tests/IniNamingTable.h"
+#include "tests/ProcessRun.h"
 
 namespace {
 
@@ -190,6 +198,97 @@ TEST(LibraryRun, ASelectionThatTakesNoVariableStopsWithTheEnginesReason) {
   EXPECT_NE(p.boxes.shown.back().text.find("the selection took none of the environmental variables"), std::string::npos)
       << p.boxes.shown.back().text;
   EXPECT_FALSE(solutionHasResults(p.folder / "valley.sol"));
+}
+
+// A project whose output names a file the run must not write: the engine stops on it in both
+// builds, and Analyze refuses it before any question, naming what the file is; the file stays
+// as it was and no output is written. A file of a project open in another window is refused
+// the same way.
+TEST(LibraryRun, AnOutputTheEngineStopsOnIsRefusedNamingWhatTheFileIs) {
+  const struct {
+    const char* what;
+    std::string project;  // the example project
+    std::function<void(gradwin::ProjectSettings&)> name;
+    std::string held;     // the file the output names
+    std::string refusal;  // the box's line, "DIR/" the folder's full name
+    bool bOpen = false;   // B.con, the CA beside, is open in another window
+  } cases[] = {
+      {"the SOL file as the test's permutation file", "mc_from_file",
+       [](gradwin::ProjectSettings& s) { s.solFile = "valley.per"; }, "valley.per",
+       "SOL file: DIR/valley.per is the permutation file of this run: it is not written"},
+      {"the print file as the test's permutation file", "mc_from_file",
+       [](gradwin::ProjectSettings& s) { s.printFile = "valley.per"; }, "valley.per",
+       "print file: DIR/valley.per is the permutation file of this run: it is not written"},
+      {"the print file as the initialization file", "cca_partial_covariable_products",
+       [](gradwin::ProjectSettings& s) { s.printFile = "GRADIX.INI"; }, "GRADIX.INI",
+       "print file: DIR/GRADIX.INI is the initialization file of this run: it is not written"},
+      {"the initialization file's table as another project's CON file", "rda_partial_products",
+       [](gradwin::ProjectSettings&) {}, "B.con",
+       "environment-by-species table (named by value line 31 of DIR/GRADIX.INI): DIR/B.con exists and is not a GRADIX "
+       "environment-by-species table: it is not replaced"},
+      {"the same, that project open", "rda_partial_products", [](gradwin::ProjectSettings&) {}, "B.con",
+       "environment-by-species table (named by value line 31 of DIR/GRADIX.INI): DIR/B.con is the CON file of the "
+       "project B.con, open in this program: it is not written",
+       true},
+      {"the table of a CA as another project's SOL file", "ca_weights_deletions", [](gradwin::ProjectSettings&) {},
+       "A.sol",
+       "environment-by-species table (named by value line 31 of DIR/GRADIX.INI): DIR/A.sol exists and is not a GRADIX "
+       "environment-by-species table: it is not replaced"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = examples::valleyFolder();
+    const std::string dir = fs::path(engine::fullName(".", folder)).parent_path().string();
+    gradwin::ProjectSettings b = runtest::named("ca_weights_deletions");
+    testfolder::write(folder / "B.con", gradwin::conFileText(b));
+    testfolder::write(folder / "A.sol", "A's results\n");
+    if (c.held != "valley.per")
+      testfolder::write(folder / "GRADIX.INI", initext::iniNamingTable(c.held == "GRADIX.INI" ? "SPEC_ENV.TAB" : c.held));
+    const std::string held = testfolder::read(folder / c.held);
+    gradwin::ProjectSettings s = runtest::named(c.project);
+    c.name(s);
+    LibraryRunProject p(s, folder);
+    if (c.bOpen) p.host.others = {{dir + "/B.con", engine::ProjectFileRole::ConFile, "B.con"}};
+    EXPECT_EQ(p.run(), gradwin::RunEnd::Failed);
+    ASSERT_EQ(p.boxes.shown.size(), 1u);
+    std::string refusal = c.refusal;
+    for (std::size_t at = refusal.find("DIR/"); at != std::string::npos; at = refusal.find("DIR/"))
+      refusal.replace(at, 3, dir);
+    EXPECT_EQ(p.boxes.shown[0].text, "The analysis cannot write its output files:\r\n" + refusal);
+    EXPECT_EQ(testfolder::read(folder / c.held), held);
+    EXPECT_FALSE(fs::exists(folder / "valley.sol"));
+    EXPECT_TRUE(p.host.logged.empty());
+  }
+}
+
+// The print file of an earlier run (here the console program's) is another run's report: Analyze
+// asks before its run writes over it and then moves it into the log; No leaves it.
+TEST(LibraryRun, AnEarlierRunsPrintFileIsReplacedOnlyAfterAQuestion) {
+  const fs::path folder = examples::valleyFolder();
+  gradwin::ProjectSettings s = runtest::partialCca();
+  s.printFile = "check.out";
+  s.solFile = "check.sol";
+  testfolder::write(folder / "run.con", gradwin::conFileText(s));
+  ASSERT_EQ(testprocess::run(GRADIX_PROGRAM, {"run.con"}, "", folder.string(), {"GRADIXINI="}).exitStatus, 0);
+  const std::string report = testfolder::read(folder / "check.out");
+  LibraryRunProject p(s, folder);
+  p.doc.setPath(folder / "run.con");
+  // Yes to the SOL file's question, No to the print file's.
+  p.boxes.answers = {gradwin::kButtonYes, gradwin::kButtonNo};
+  EXPECT_EQ(p.run(), gradwin::RunEnd::Declined);
+  ASSERT_EQ(p.boxes.shown.size(), 2u);
+  EXPECT_EQ(p.boxes.shown[1].text, printFileQuestion(platform::writeTargetOf((folder / "check.out").string(), folder)));
+  EXPECT_NE(p.boxes.shown[1].text.find("/check.out\r\n already exists, the report of an earlier run."),
+            std::string::npos)
+      << p.boxes.shown[1].text;
+  EXPECT_EQ(testfolder::read(folder / "check.out"), report);
+  EXPECT_TRUE(p.host.logged.empty());
+
+  // Yes to each: the SOL file's, the print file's and the table's (which the console run wrote).
+  p.boxes.answers = {gradwin::kButtonYes, gradwin::kButtonYes, gradwin::kButtonYes};
+  EXPECT_TRUE(p.analyze()) << p.boxes.shown.back().text;
+  ASSERT_EQ(p.host.logged.size(), 1u);
+  EXPECT_FALSE(fs::exists(folder / "check.out"));
 }
 
 }  // namespace
