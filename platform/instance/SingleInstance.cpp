@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cerrno>
@@ -135,6 +136,10 @@ bool SingleInstance::listen() {
   if (server_.listen(serverName_)) return true;
   QString reason = server_.errorString();
   reason.remove(QStringLiteral("QLocalServer::listen: "));
+  // The toolkit names the errors it does not word by their number: the system words them.
+  static const QRegularExpression unworded(QStringLiteral("^Unknown error (\\d+)$"));
+  if (const QRegularExpressionMatch number = unworded.match(reason); number.hasMatch())
+    reason = QString::fromLocal8Bit(std::strerror(number.captured(1).toInt()));
   failure_ = {QStringLiteral("listen on"), socketPath_, reason};
   return false;
 }

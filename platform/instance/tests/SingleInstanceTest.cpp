@@ -154,8 +154,8 @@ TEST_F(SingleInstanceTest, AStartThatCannotListenRunsAndSaysWhy) {
   EXPECT_EQ(first.start(QString()), SingleInstance::Start::Unheard);
   EXPECT_EQ(first.failure().action, QStringLiteral("listen on"));
   EXPECT_EQ(first.failure().file, socket);
-  EXPECT_FALSE(first.failure().reason.isEmpty());
-  EXPECT_FALSE(first.failure().reason.contains(QStringLiteral("QLocalServer")));
+  // In the system's words: a socket cannot take the name of a folder.
+  EXPECT_EQ(first.failure().reason, QString::fromLocal8Bit(testfolder::systemText(EISDIR)));
 }
 
 }  // namespace
