@@ -10,10 +10,14 @@ if(NOT GIT OR NOT EXISTS "${SOURCE_DIR}/.git")
   message(STATUS "Not a git checkout: the root's files are not checked")
   return()
 endif()
-execute_process(COMMAND "${GIT}" -C "${SOURCE_DIR}" ls-files --cached --others --exclude-standard
-  OUTPUT_VARIABLE files RESULT_VARIABLE status)
+# A checkout another user owns (tests run by another user, a shared or read-only tree) is read
+# too: git trusts it for this one listing, which runs no program its configuration names.
+file(REAL_PATH "${SOURCE_DIR}" checkout)
+execute_process(COMMAND "${GIT}" -c "safe.directory=${checkout}" -c core.fsmonitor=false -C "${SOURCE_DIR}"
+  ls-files --cached --others --exclude-standard
+  OUTPUT_VARIABLE files ERROR_VARIABLE said RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "git ls-files failed in ${SOURCE_DIR}")
+  message(FATAL_ERROR "git ls-files failed in ${SOURCE_DIR}: ${said}")
 endif()
 string(REPLACE "\n" ";" files "${files}")
 set(strays "")

@@ -18,24 +18,27 @@ packages=(
   # in serif faces, and emoji, in outlines a PDF keeps.
   fonts-freefont-ttf fonts-symbola
   libwmf-bin libreoffice-draw-nogui ghostscript
-  locales strace
+  # The sources from which a test makes a locale it needs (a decimal comma) in a folder of its own.
+  locales
+  strace
   # The tests rerun the R scripts whose numbers they keep, and hold the engine to them.
   r-base-core r-cran-vegan r-cran-gam
 )
-sudo_cmd=""
-[ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  $sudo_cmd apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+# Root installs them itself; another user through sudo, the one step that needs it.
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "These packages are missing, and sudo is not installed: install them as root" \
+      "(apt-get install ${missing[*]})" >&2
+    exit 1
+  fi
+  sudo_cmd=(sudo)
 fi
-# A comma-decimal locale, under which a test checks that the desktop programs keep reading
-# and writing numbers with a decimal point.
-if ! locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null; then
-  echo "Making the locale de_DE.UTF-8"
-  $sudo_cmd localedef -i de_DE -f UTF-8 de_DE.UTF-8
-fi
+"${sudo_cmd[@]}" apt-get update
+"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -109,6 +109,16 @@ int runGradWin(const QStringList& arguments) {
       platform::tellAlreadyRunning("gradwin", "it refused " + QFile::encodeName(handed).toStdString() + ": " +
                                                   instance.refusal().toLocal8Bit().toStdString());
       return kExitNotHandedOver;
+    case platform::SingleInstance::Start::Unheard: {
+      // This start runs and opens its file; later ones cannot hand theirs to it.
+      const platform::SingleInstance::Failure& failure = instance.failure();
+      platform::reportStartProblem(
+          QStringLiteral("gradwin"), QStringLiteral("Gradix for Windows"),
+          QString::fromStdString(cannotText(failure.action.toStdString(), failure.file.toStdString(),
+                                            platform::Outcome::failure(failure.reason.toStdString()))) +
+              QStringLiteral("\nThis Gradix for Windows runs on its own: later starts cannot hand their files to it."));
+      break;
+    }
     case platform::SingleInstance::Start::First: break;
   }
 

@@ -20,6 +20,22 @@ constexpr int kHelpNothingToPreview = 3008;
 
 QString titleOr(const QString& title) { return title.isEmpty() ? QStringLiteral("Gradix Log") : title; }
 
+// What a user chose for a printer (which printer or file, the page, the copies), carried from
+// one printer to another; where it prints goes first, as naming a printer resets the rest.
+void carryChoices(const QPrinter& from, QPrinter& to) {
+  if (from.outputFormat() == QPrinter::NativeFormat)
+    to.setPrinterName(from.printerName());
+  else
+    to.setOutputFormat(QPrinter::PdfFormat);
+  if (!from.outputFileName().isEmpty()) to.setOutputFileName(from.outputFileName());
+  to.setPageLayout(from.pageLayout());
+  to.setCopyCount(from.copyCount());
+  to.setCollateCopies(from.collateCopies());
+  to.setColorMode(from.colorMode());
+  to.setDuplex(from.duplex());
+  to.setPageOrder(from.pageOrder());
+}
+
 }  // namespace
 
 LogPrintCommands::LogPrintCommands(LogPrompts& prompts, std::function<int()> printFontSize,
@@ -74,7 +90,10 @@ void LogPrintCommands::print(QWidget* owner, const LogDocument* log, const QStri
     prompts_.show({"Nothing to print", LogButtons::Ok, LogIcon::Exclamation, 0x1201, kHelpNothingToPrint});
     return;
   }
-  QPrinter& target = printer();
+  // A printer that failed part-way (a full disk) writes nothing more: each print starts from a
+  // fresh one with the choices of the last, and leaves its own choices for the next.
+  QPrinter target(QPrinter::HighResolution);
+  carryChoices(printer(), target);
   // A file printed to is a save of the log: the log's refusals hold for it.
   const auto refused = [this, log](const QString& path) {
     const std::string refusal = log->saveRefusalOf(platform::pathOf(path));
@@ -83,6 +102,7 @@ void LogPrintCommands::print(QWidget* owner, const LogDocument* log, const QStri
   };
   if (!platform::choosePrinterOrPdfFile(target, owner, printersInstalled_(), platform::makePrintToPdfDialog, refused))
     return;
+  carryChoices(target, printer());
   LogPrintout printout(titleOr(title), log->text(), printFontSize_(), std::time(nullptr));
   if (const platform::Outcome printed = printout.print(target); !printed)
     prompts_.show({"'" + titleOr(title).toStdString() + "' not printed. Error encountered during print.\r\n" +

@@ -1,7 +1,7 @@
 #pragma once
-// Print, Page Setup and Print Preview of the current project's log, through one printer
-// kept until the system's default printer changes; page set-up runs before the first print
-// or preview on each printer. Print asks where the log goes as gradplot's print does: a printer
+// Print, Page Setup and Print Preview of the current project's log, with the choices of one
+// printer kept until the system's default printer changes (each print runs on a fresh printer
+// that takes them); page set-up runs before the first print or preview on each printer. Print asks where the log goes as gradplot's print does: a printer
 // or a file checked as every save's, or a PDF file where no printer is installed.
 #include <QString>
 #include <functional>

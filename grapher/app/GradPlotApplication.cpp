@@ -124,7 +124,7 @@ int runGradPlot(const QStringList& arguments) {
                                                               : "handed " + QFile::encodeName(handed).toStdString() + " over to it");
     return 0;
   }
-  if (start == platform::SingleInstance::Start::LockFailed) {
+  if (start == platform::SingleInstance::Start::LockFailed || start == platform::SingleInstance::Start::Unheard) {
     // This start runs on its own; later ones cannot find it.
     const platform::SingleInstance::Failure& failure = instance.failure();
     const std::string text =

@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cerrno>
 #include <cstring>
 #include <utility>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "files/LockFileError.h"
@@ -59,7 +62,15 @@ SingleInstance::SingleInstance(const QString& program, std::uint32_t code, QObje
   } else {
     const QDir dir(QString::fromStdString(folder.path));
     lockPath_ = dir.filePath(name + ".lock");
-    serverName_ = dir.filePath(name);
+    socketPath_ = dir.filePath(name);
+    // A socket's path may hold 107 bytes, and the user's folders lie deeper than that in a
+    // long home or test folder: the socket is named through this process's handle of its
+    // folder, which is as private as the folder and as short wherever it lies.
+    folder_ = ::open(folder.path.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder_ < 0)
+      failure_ = {QStringLiteral("open"), dir.path(), QString::fromLocal8Bit(std::strerror(errno))};
+    else
+      serverName_ = QStringLiteral("/proc/self/fd/%1/%2").arg(folder_).arg(name);
   }
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&server_, &QLocalServer::newConnection, this, [this] {
@@ -67,12 +78,18 @@ SingleInstance::SingleInstance(const QString& program, std::uint32_t code, QObje
   });
 }
 
+SingleInstance::~SingleInstance() {
+  // The socket's file goes with the server, named through the folder's handle.
+  server_.close();
+  if (folder_ >= 0) ::close(folder_);
+}
+
 SingleInstance::Start SingleInstance::start(const QString& file, int lockWaitMs) {
   return start(code_, file, lockWaitMs);
 }
 
 SingleInstance::Start SingleInstance::start(std::uint32_t code, const QString& file, int lockWaitMs) {
-  if (lockPath_.isEmpty()) return Start::LockFailed;
+  if (serverName_.isEmpty()) return Start::LockFailed;
   QLockFile lock(lockPath_);
   if (!lock.tryLock(lockWaitMs)) {
     failure_ = {QStringLiteral("lock"), lockPath_, lockProblem(lock.error(), lockPath_)};
@@ -85,8 +102,7 @@ SingleInstance::Start SingleInstance::start(std::uint32_t code, const QString& f
     case Answer::NotNow:
     case Answer::None: break;
   }
-  listen();
-  return Start::First;
+  return listen() ? Start::First : Start::Unheard;
 }
 
 SingleInstance::Answer SingleInstance::handOver(std::uint32_t code, const QString& file) {
@@ -113,11 +129,19 @@ SingleInstance::Answer SingleInstance::handOver(std::uint32_t code, const QStrin
   return Answer::Refused;
 }
 
-void SingleInstance::listen() {
+bool SingleInstance::listen() {
   // Left behind by an instance that crashed, or held by one that is closing or hangs: the
   // name is this instance's now.
   QLocalServer::removeServer(serverName_);
-  server_.listen(serverName_);
+  if (server_.listen(serverName_)) return true;
+  QString reason = server_.errorString();
+  reason.remove(QStringLiteral("QLocalServer::listen: "));
+  // The toolkit names the errors it does not word by their number: the system words them.
+  static const QRegularExpression unworded(QStringLiteral("^Unknown error (\\d+)$"));
+  if (const QRegularExpressionMatch number = unworded.match(reason); number.hasMatch())
+    reason = QString::fromLocal8Bit(std::strerror(number.captured(1).toInt()));
+  failure_ = {QStringLiteral("listen on"), socketPath_, reason};
+  return false;
 }
 
 void SingleInstance::receive(QLocalSocket* socket) {

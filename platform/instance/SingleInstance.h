@@ -20,10 +20,13 @@ class SingleInstance : public QObject {
   Q_OBJECT
  public:
   // Refused: the running instance cannot take the file (refusal() says why); this start ends.
-  enum class Start { First, HandedOver, Refused, LockFailed };
+  // Unheard: no instance runs, and this one runs but cannot listen (failure() says why), so
+  // later starts cannot hand their files to it.
+  enum class Start { First, HandedOver, Refused, LockFailed, Unheard };
 
   // `program` names the lock and the socket; `code` marks the program's hand-over messages.
   SingleInstance(const QString& program, std::uint32_t code, QObject* parent = nullptr);
+  ~SingleInstance() override;
 
   // Waits at most `lockWaitMs` for the lock. When an instance runs and takes `file` (sent even
   // when empty: the instance then only comes forward), that is all; when none runs, or the one
@@ -40,15 +43,18 @@ class SingleInstance : public QObject {
   using Screening = std::function<QString(std::uint32_t code, const QByteArray& path)>;
   void setScreening(Screening screening) { screening_ = std::move(screening); }
 
-  // Why a start could not take the lock (LockFailed): what it could not do, to which file or
-  // folder, and why.
+  // Why a start could not take the lock (LockFailed) or listen (Unheard): what it could not do,
+  // to which file or folder, and why.
   struct Failure {
     QString action;
     QString file;
     QString reason;
   };
 
+  // The name a local socket connects to, valid in this process only.
   QString serverName() const { return serverName_; }
+  // The lock file beside the socket, in the folder only the user can reach.
+  QString lockPath() const { return lockPath_; }
   const Failure& failure() const { return failure_; }
   // Why the running instance refused the file (Refused), in its own words.
   const QString& refusal() const { return refusal_; }
@@ -66,14 +72,17 @@ class SingleInstance : public QObject {
  private:
   enum class Answer { Taken, NotNow, Refused, None };
   Answer handOver(std::uint32_t code, const QString& file);
-  void listen();
+  bool listen();
   void receive(class QLocalSocket* socket);
   void deliver(const HandOver& message);
   void deliverRefusal(const HandOver& message, const QString& reason);
 
   std::uint32_t code_;
   QString lockPath_;
+  QString socketPath_;
   QString serverName_;
+  // The lock's folder, opened, so that the socket's name through it fits the system's limit.
+  int folder_ = -1;
   Failure failure_;
   QString refusal_;
   std::function<bool()> accepting_;

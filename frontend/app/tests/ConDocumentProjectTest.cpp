@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 
 #include <fcntl.h>
@@ -58,45 +57,6 @@ namespace {
 void clickRadio(wizardui::WizardDialog& dialog, const QString& text) {
   for (QRadioButton* button : dialog.currentForm().findChildren<QRadioButton*>())
     if (button->text() == text) button->click();
-}
-
-TEST(ConDocumentProjectTest, TheExampleOpensAndTheWizardChangesItsSummary) {
-  QDir folder = testfolder::makeQDir();
-  AppSettings settings;
-  MainWindow* shown = nullptr;
-  const auto projects = makeProjectSource([&shown](const LogBox& box) { return shown->prompts().show(box); }, {});
-  MainWindow window(settings, [&projects](const std::string& path) { return projects->open(path); },
-                    folder.filePath("GradWin.ini"), folder.filePath("help").toStdString());
-  shown = &window;
-  window.show();
-  ASSERT_TRUE(window.openProject(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con")));
-  ProjectWindows& project = *window.projects().front();
-  EXPECT_EQ(project.view().analysisField()->text(), "Partial CCA");
-  EXPECT_EQ(project.view().pathField()->text(), "valley_species.dta");
-
-  QTimer::singleShot(100, [] {
-    auto* dialog = dynamic_cast<wizardui::WizardDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    dialog->nextButton()->click();
-    dialog->nextButton()->click();
-    ASSERT_EQ(dialog->controller().current(), wizard::kAnalysisType);
-    clickRadio(*dialog, "DCCA");
-    for (int i = 0; i < 30 && dialog->controller().current() != wizard::kFinish; ++i) dialog->nextButton()->click();
-    dialog->finishButton()->click();
-  });
-  project.view().optionsButton()->click();
-  EXPECT_EQ(project.project().summaryInput().analysisType, 8);
-  EXPECT_EQ(project.view().analysisField()->text(), "Partial DCCA");
-  // The options end with the files an analysis writes.
-  const QListWidget& options = *project.view().optionList();
-  const int count = options.count();
-  ASSERT_GE(count, 4);
-  EXPECT_EQ(options.item(count - 4)->text(), "detrend by segments");
-  EXPECT_EQ(options.item(count - 3)->text(), "Writes its report to the log (by way of print file valley.out)");
-  EXPECT_TRUE(options.item(count - 2)->text().startsWith("Writes SOL file "));
-  EXPECT_EQ(options.item(count - 1)->text(), "Writes environment-by-species table SPEC_ENV.TAB");
-  EXPECT_TRUE(project.log().text().ends_with("] Settings changed\r\n"));
-  EXPECT_TRUE(project.project().dirty());
 }
 
 struct RecordedBox {
@@ -226,6 +186,29 @@ class AnalyzeInTheProgram : public ::testing::Test {
   std::unique_ptr<MainWindow> window_;
   runuitest::ModalDriver modals_;
 };
+
+// The example's own files may lie in a tree the tester cannot write: the wizard works on a copy.
+TEST_F(AnalyzeInTheProgram, TheExampleOpensAndTheWizardChangesItsSummary) {
+  ProjectWindows& project = open(folder / "valley.con");
+  EXPECT_EQ(project.view().analysisField()->text(), "Partial CCA");
+  EXPECT_EQ(project.view().pathField()->text(), "valley_species.dta");
+
+  wizardAnalysis = "DCCA";
+  project.view().optionsButton()->click();
+  EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+  EXPECT_EQ(project.project().summaryInput().analysisType, 8);
+  EXPECT_EQ(project.view().analysisField()->text(), "Partial DCCA");
+  // The options end with the files an analysis writes.
+  const QListWidget& options = *project.view().optionList();
+  const int count = options.count();
+  ASSERT_GE(count, 4);
+  EXPECT_EQ(options.item(count - 4)->text(), "detrend by segments");
+  EXPECT_EQ(options.item(count - 3)->text(), "Writes its report to the log (by way of print file valley.out)");
+  EXPECT_TRUE(options.item(count - 2)->text().startsWith("Writes SOL file "));
+  EXPECT_EQ(options.item(count - 1)->text(), "Writes environment-by-species table SPEC_ENV.TAB");
+  EXPECT_TRUE(project.log().text().ends_with("] Settings changed\r\n"));
+  EXPECT_TRUE(project.project().dirty());
+}
 
 TEST_F(AnalyzeInTheProgram, PutsTheEngineReportInTheLogAndScoresInTheSolFile) {
   ProjectWindows& project = open(folder / "valley.con");

@@ -1,14 +1,15 @@
 // Two gradwin processes on one display: the second hands its project to the first, says so
 // and exits with 253; a file that is no project the first refuses, and a name that is no file
 // the second does not hand over: that start says why and exits with 2. On another display a
-// start is a first instance of its own.
+// start is a first instance of its own, and one that cannot listen says so and runs on.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QProcess>
 #include <QSettings>
 #include <QThread>
@@ -17,12 +18,8 @@
 
 namespace {
 
-TEST(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name, nullptr};
-  QCoreApplication app(argc, argv);
-  QDir home = testfolder::makeQDir();
+// A home of the test's own, where gradwin's starts meet on the display `display`.
+QProcessEnvironment homeOfOwn(const QDir& home, const QString& display) {
   QDir(home.path()).mkpath("config/gradix");
   QDir(home.path()).mkpath("runtime");
   QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -37,19 +34,44 @@ TEST(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
   environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   environment.remove("WAYLAND_DISPLAY");
-  environment.insert("DISPLAY", ":5");
+  environment.insert("DISPLAY", display);
+  return environment;
+}
+
+// The path of gradwin's socket in the home's runtime folder on display ":N".
+QString socketOf(const QDir& home, int display) {
+  return home.filePath("runtime/gradwin-") + QString::number(getuid()) + "-_" + QString::number(display);
+}
+
+// The project heading gradwin's recent-files list, once it is `project` or the time is up.
+QString headedRecentFile(const QDir& home, const QString& project) {
+  QString headed;
+  for (int tries = 0; tries < 300 && headed != project; ++tries) {
+    QThread::msleep(100);
+    headed = QSettings(home.filePath("config/gradix/GradWin.ini"), QSettings::IniFormat)
+                 .value("Recent File List/File1")
+                 .toString();
+  }
+  return headed;
+}
+
+TEST(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
+  int argc = 1;
+  char name[] = "test";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  QDir home = testfolder::makeQDir();
+  QProcessEnvironment environment = homeOfOwn(home, ":5");
 
   QProcess first;
   first.setProcessEnvironment(environment);
   first.start(GRADWIN_PROGRAM, {});
   ASSERT_TRUE(first.waitForStarted());
-  // Until it listens: a busy machine may take a while to bring the first instance up.
+  // Until it listens (its socket is there): a busy machine may take a while to bring the
+  // first instance up.
   bool listening = false;
   for (int tries = 0; tries < 300 && !listening && first.state() == QProcess::Running; ++tries) {
-    QLocalSocket probe;
-    probe.connectToServer(home.filePath("runtime/gradwin-") + QString::number(getuid()) + "-_5");
-    listening = probe.waitForConnected(100);
-    probe.abort();
+    listening = QFileInfo::exists(socketOf(home, 5));
     if (!listening) QThread::msleep(100);
   }
   ASSERT_TRUE(listening);
@@ -65,14 +87,7 @@ TEST(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
 
   // The first instance took the project at once and opens it after: it then heads its
   // recent-files list.
-  QString headed;
-  for (int tries = 0; tries < 300 && headed != QFileInfo(project).absoluteFilePath(); ++tries) {
-    QThread::msleep(100);
-    headed = QSettings(home.filePath("config/gradix/GradWin.ini"), QSettings::IniFormat)
-                 .value("Recent File List/File1")
-                 .toString();
-  }
-  EXPECT_EQ(headed, QFileInfo(project).absoluteFilePath());
+  EXPECT_EQ(headedRecentFile(home, QFileInfo(project).absoluteFilePath()), QFileInfo(project).absoluteFilePath());
 
   // A name that is no file is not handed over, and a file that is no project is refused: the
   // start says why, as gradplot's does, and fails.
@@ -105,6 +120,29 @@ TEST(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
 
   first.terminate();
   first.waitForFinished(5000);
+}
+
+// A start that cannot listen (a folder stands at its socket's name) says so and why, and still
+// opens its project.
+TEST(SecondInstanceTest, AFirstThatCannotListenSaysSoAndOpensItsProject) {
+  int argc = 1;
+  char name[] = "test";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  QDir home = testfolder::makeQDir();
+  const QProcessEnvironment environment = homeOfOwn(home, ":7");
+  ASSERT_TRUE(QDir().mkpath(socketOf(home, 7) + "/taken"));
+
+  const QString project = QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con");
+  QProcess alone;
+  alone.setProcessEnvironment(environment);
+  alone.start(GRADWIN_PROGRAM, {project});
+  ASSERT_TRUE(alone.waitForStarted());
+  EXPECT_EQ(headedRecentFile(home, QFileInfo(project).absoluteFilePath()), QFileInfo(project).absoluteFilePath());
+  alone.terminate();
+  alone.waitForFinished(5000);
+  const QString said = QString::fromLocal8Bit(alone.readAllStandardError());
+  EXPECT_TRUE(said.contains("Cannot listen on " + socketOf(home, 7))) << said.toStdString();
 }
 
 }  // namespace

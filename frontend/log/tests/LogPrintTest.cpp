@@ -539,35 +539,47 @@ TEST(LogPrintCommandsTest, APrintToAFileRefusesWhatTheLogMayNotBeSavedAs) {
 }
 
 // A print that fails (a full disk) over an earlier PDF leaves it whole and says why, with or
-// without a printer; one that works replaces it with the log.
+// without a printer; a later one works and replaces it with the log. The disk fills halfway
+// through the print, whose size depends on the installed fonts: a first print measures it.
 TEST(LogPrintCommandsTest, AFailedPrintLeavesTheEarlierFileWholeAndSaysWhy) {
   for (const bool printers : {false, true}) {
     SCOPED_TRACE(printers ? "printers installed" : "no printer");
     PrintedLog f;
+    // Pages enough that the toolkit writes part of the file before it ends the print.
+    f.log.appendText(numberedLog(400, 60));
     LogPrintCommands commands(f.prompts, [] { return 9; }, {}, [printers] { return printers; });
-    const fs::path folder = testfolder::fresh(), pdf = folder / "valley.pdf";
+    const fs::path folder = testfolder::fresh(), pdf = folder / "valley.pdf", measured = folder / "measured.pdf";
+    {
+      PrintAnswers answers(measured, QDialogButtonBox::Yes);
+      commands.print(&f.mainWindow, &f.log, QStringLiteral("valley.con"));
+    }
+    const auto size = fs::file_size(measured);
+    fs::remove(measured);
+    ASSERT_GT(size, 1000u);
     const std::string earlier = "%PDF-1.4 earlier\n" + std::string(6000, 'x') + "\n%%EOF\n";
     testfolder::write(pdf, earlier);
+    const std::size_t before = f.prompts.boxes.size();
     {
       PrintAnswers answers(pdf, QDialogButtonBox::Yes);
-      const platformtest::FileSizeLimit small(600);
+      const platformtest::FileSizeLimit half(size / 2);
       commands.print(&f.mainWindow, &f.log, QStringLiteral("valley.con"));
       EXPECT_EQ(answers.fileDialogs + answers.printDialogs, 1);
     }
     EXPECT_EQ(testfolder::read(pdf), earlier);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
-    ASSERT_FALSE(f.prompts.boxes.empty());
+    ASSERT_EQ(f.prompts.boxes.size(), before + 1);
     EXPECT_EQ(f.prompts.boxes.back().text, "'valley.con' not printed. Error encountered during print.\r\nCannot print to " +
                                                pdf.string() + ": the file was not written whole");
     EXPECT_EQ(f.prompts.boxes.back().icon, LogIcon::Exclamation);
 
-    const std::size_t told = f.prompts.boxes.size();
     {
       PrintAnswers answers(pdf, QDialogButtonBox::Yes);
       commands.print(&f.mainWindow, &f.log, QStringLiteral("valley.con"));
     }
-    EXPECT_EQ(f.prompts.boxes.size(), told);
-    EXPECT_NE(pdfText(QString::fromStdString(pdf.string())).find("Eigenvalues    0.4321"), std::string::npos);
+    EXPECT_EQ(f.prompts.boxes.size(), before + 1) << f.prompts.boxes.back().text;
+    const std::string text = pdfText(QString::fromStdString(pdf.string()));
+    EXPECT_NE(text.find("Eigenvalues    0.4321"), std::string::npos);
+    EXPECT_NE(text.find("line 400 "), std::string::npos);
   }
 }
 

@@ -39,6 +39,10 @@ void runOnTheDisplay() {
   static int argc = 1;
   static char name[] = "gradplot-from-gradwin";
   static char* argv[] = {name, nullptr};
+  // xvfb-run was given the display's key file by a name in this process's folder; gradplot,
+  // started by gradwin in another folder, finds it by its full path.
+  if (const char* key = std::getenv("XAUTHORITY"))
+    setenv("XAUTHORITY", std::filesystem::absolute(key).c_str(), 1);
   QApplication app(argc, argv);
   platform::useCNumericLocale();
   ASSERT_EQ(QGuiApplication::platformName(), "xcb");
@@ -118,8 +122,11 @@ TEST(RunFromGradwin, GradPlotCreatesTheProjectAndHelpInABoxOpensItsTopic) {
   QProcess inner;
   inner.setProcessEnvironment(environment);
   inner.setProcessChannelMode(QProcess::MergedChannels);
+  // xvfb-run passes the display's key file to Xvfb unquoted, so its path must hold no blank,
+  // which the temporary folder's may: it is named relative to a folder of the test's own.
+  inner.setWorkingDirectory(QString::fromStdString(testfolder::make().string()));
   const QString self = QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string());
-  inner.start(xvfb, {"-a", "-s", "-screen 0 1280x1024x24", self,
+  inner.start(xvfb, {"-a", "-f", "Xauthority", "-s", "-screen 0 1280x1024x24", self,
                      "--gtest_filter=RunFromGradwin.GradPlotCreatesTheProjectAndHelpInABoxOpensItsTopic"});
   ASSERT_TRUE(inner.waitForFinished(180000));
   const QByteArray output = inner.readAll();

@@ -55,7 +55,7 @@ class SingleInstanceTest : public testing::Test {
 TEST_F(SingleInstanceTest, TheRunningInstanceTakesAFileAtOnceUnlessItIsClosing) {
   SingleInstance first(QStringLiteral("testprog"), kCode);
   ASSERT_EQ(first.start(QString()), SingleInstance::Start::First);
-  EXPECT_TRUE(first.serverName().startsWith(home_.filePath("runtime")));
+  EXPECT_TRUE(first.lockPath().startsWith(home_.filePath("runtime")));
   QStringList handed;
   QObject::connect(&first, &SingleInstance::fileHandedOver, [&handed](const QString& path) { handed << path; });
 
@@ -94,11 +94,11 @@ TEST_F(SingleInstanceTest, AFileTheRunningInstanceCannotOpenIsRefusedWithItsReas
 
 TEST_F(SingleInstanceTest, ALockThatCannotBeTakenSaysWhichFileAndWhy) {
   SingleInstance blocked(QStringLiteral("testprog"), kCode);
-  QLockFile held(blocked.serverName() + QStringLiteral(".lock"));
+  QLockFile held(blocked.lockPath());
   ASSERT_TRUE(held.lock());
   EXPECT_EQ(blocked.start(QString(), 100), SingleInstance::Start::LockFailed);
   EXPECT_EQ(blocked.failure().action, QStringLiteral("lock"));
-  EXPECT_EQ(blocked.failure().file, blocked.serverName() + QStringLiteral(".lock"));
+  EXPECT_EQ(blocked.failure().file, blocked.lockPath());
   EXPECT_EQ(blocked.failure().reason, QStringLiteral("another start holds it"));
 }
 
@@ -120,12 +120,42 @@ TEST_F(SingleInstanceTest, WithoutAPrivateRuntimeFolderTheCacheFolderServes) {
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ExeOther);
   {
     SingleInstance instance(QStringLiteral("testprog"), kCode);
-    EXPECT_TRUE(instance.serverName().startsWith(cache)) << instance.serverName().toStdString();
+    EXPECT_TRUE(instance.lockPath().startsWith(cache)) << instance.lockPath().toStdString();
   }
   unsetenv("XDG_RUNTIME_DIR");
   SingleInstance instance(QStringLiteral("testprog"), kCode);
-  EXPECT_TRUE(instance.serverName().startsWith(cache)) << instance.serverName().toStdString();
+  EXPECT_TRUE(instance.lockPath().startsWith(cache)) << instance.lockPath().toStdString();
   EXPECT_EQ(instance.start(QString()), SingleInstance::Start::First);
+}
+
+// A socket's path holds at most 107 bytes; a user's runtime folder may lie deeper (a home or
+// test folder in a clone at a long path), and the starts still meet there.
+TEST_F(SingleInstanceTest, StartsMeetInAFolderDeeperThanASocketsPathMayBe) {
+  const QString deep = home_.filePath(QString(120, u'd') + QStringLiteral("/Ordner mit Länge/runtime"));
+  ASSERT_TRUE(QDir().mkpath(deep));
+  QFile::setPermissions(deep, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  setenv("XDG_RUNTIME_DIR", QFile::encodeName(deep).constData(), 1);
+  SingleInstance first(QStringLiteral("testprog"), kCode);
+  ASSERT_EQ(first.start(QString()), SingleInstance::Start::First) << first.failure().reason.toStdString();
+  EXPECT_TRUE(first.lockPath().startsWith(deep));
+  QStringList handed;
+  QObject::connect(&first, &SingleInstance::fileHandedOver, [&handed](const QString& path) { handed << path; });
+  EXPECT_EQ(secondStart(QStringLiteral("/data/a.con")), SingleInstance::Start::HandedOver);
+  platformtest::processEventsUntil([&handed] { return !handed.isEmpty(); }, 5000);
+  EXPECT_EQ(handed, QStringList{QStringLiteral("/data/a.con")});
+}
+
+// A start that cannot listen (here a folder stands at the socket's name) still runs, and says
+// on which socket it cannot listen and why: later starts cannot reach it.
+TEST_F(SingleInstanceTest, AStartThatCannotListenRunsAndSaysWhy) {
+  SingleInstance first(QStringLiteral("testprog"), kCode);
+  const QString socket = first.lockPath().chopped(QStringLiteral(".lock").size());
+  ASSERT_TRUE(QDir().mkpath(socket + QStringLiteral("/taken")));
+  EXPECT_EQ(first.start(QString()), SingleInstance::Start::Unheard);
+  EXPECT_EQ(first.failure().action, QStringLiteral("listen on"));
+  EXPECT_EQ(first.failure().file, socket);
+  // In the system's words: a socket cannot take the name of a folder.
+  EXPECT_EQ(first.failure().reason, QString::fromLocal8Bit(testfolder::systemText(EISDIR)));
 }
 
 }  // namespace

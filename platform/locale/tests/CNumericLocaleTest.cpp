@@ -15,6 +15,8 @@
 #include <string>
 
 #include "locale/CNumericLocale.h"
+#include "testing/PrivateLocale.h"
+#include "testing/TempFolder.h"
 
 namespace {
 
@@ -22,17 +24,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCommaLocale = "de_DE.UTF-8";
 
-bool installed(const char* locale) {
-  const std::string previous = std::setlocale(LC_ALL, nullptr);
-  const bool found = std::setlocale(LC_ALL, locale) != nullptr;
-  std::setlocale(LC_ALL, previous.c_str());
-  return found;
-}
-
 TEST(CNumericLocale, NumbersKeepTheirPointUnderACommaDecimalDesktop) {
-  if (!installed(kCommaLocale))
-    GTEST_SKIP() << kCommaLocale << " is not installed (localedef -i de_DE -f UTF-8 de_DE.UTF-8 makes it)";
-  setenv("LC_ALL", kCommaLocale, 1);
+  const testfolder::PrivateLocale comma = testfolder::makeLocale(kCommaLocale, testfolder::own());
+  if (!comma.missing.empty()) GTEST_SKIP() << comma.missing;
+  testfolder::useLocale(comma);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   int argc = 1;
   char name[] = "locale_test";
