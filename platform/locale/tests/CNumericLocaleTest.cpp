@@ -15,8 +15,7 @@
 #include <string>
 
 #include "locale/CNumericLocale.h"
-#include "testing/PrivateLocale.h"
-#include "testing/TempFolder.h"
+#include "testing/MadeLocale.h"
 
 namespace {
 
@@ -25,9 +24,10 @@ namespace fs = std::filesystem;
 constexpr const char* kCommaLocale = "de_DE.UTF-8";
 
 TEST(CNumericLocale, NumbersKeepTheirPointUnderACommaDecimalDesktop) {
-  const testfolder::PrivateLocale comma = testfolder::makeLocale(kCommaLocale, testfolder::own());
-  if (!comma.missing.empty()) GTEST_SKIP() << comma.missing;
-  testfolder::useLocale(comma);
+  const testfolder::MadeLocale& comma = testfolder::madeLocale("de_DE");
+  if (comma.missing) GTEST_SKIP() << *comma.missing;
+  // The application object takes the desktop's locale from the environment this sets.
+  const testfolder::UnderLocale under(comma);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   int argc = 1;
   char name[] = "locale_test";
