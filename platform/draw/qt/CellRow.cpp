@@ -25,7 +25,7 @@ constexpr char16_t kPopDirectionalIsolate = 0x2069;
 // A whole letter of the row (a letter with its marks, by the text module's clusters): where it
 // stands in the row's UTF-16 units, the cells it takes, the font it is drawn in and whether any
 // font draws it at all.
-struct Cluster {
+struct RowLetter {
   int from, to;
   std::size_t cells;
   QFont face;
@@ -42,10 +42,10 @@ struct Unit {
   bool fitted;
 };
 
-std::vector<Cluster> ClustersOf(const QString& row, const QFont& font) {
+std::vector<RowLetter> RowLettersOf(const QString& row, const QFont& font) {
   const std::string bytes = row.toStdString();
   const std::vector<std::size_t> starts = platform::wholeLetterStarts(bytes);
-  std::vector<Cluster> clusters;
+  std::vector<RowLetter> clusters;
   // UTF-16 units counted along the UTF-8 bytes: a letter of four bytes takes two units.
   int unit = 0;
   std::size_t byte = 0;
@@ -77,7 +77,7 @@ std::vector<Cluster> ClustersOf(const QString& row, const QFont& font) {
 }
 
 // How many isolates a whole letter opens, less those it closes.
-int IsolateDepthChange(const QString& row, const Cluster& c) {
+int IsolateDepthChange(const QString& row, const RowLetter& c) {
   int change = 0;
   for (int i = c.from; i < c.to; ++i) {
     const QChar letter = row[i];
@@ -89,7 +89,7 @@ int IsolateDepthChange(const QString& row, const Cluster& c) {
   return change;
 }
 
-std::vector<Unit> UnitsOf(const QString& row, const std::vector<Cluster>& clusters) {
+std::vector<Unit> UnitsOf(const QString& row, const std::vector<RowLetter>& clusters) {
   std::vector<Unit> units;
   for (std::size_t k = 0; k < clusters.size();) {
     std::size_t end = k + 1;
@@ -110,7 +110,7 @@ std::vector<Unit> UnitsOf(const QString& row, const std::vector<Cluster>& cluste
 
 // The formats of the row: each stretch of one font in that font, with the spacing given for its
 // unit; the letters no font holds are left out of the picture, yet keep their cells.
-QList<QTextLayout::FormatRange> FormatsWith(const std::vector<Cluster>& clusters, const std::vector<Unit>& units,
+QList<QTextLayout::FormatRange> FormatsWith(const std::vector<RowLetter>& clusters, const std::vector<Unit>& units,
                                             const std::vector<qreal>& spacing) {
   QList<QTextLayout::FormatRange> formats;
   for (std::size_t u = 0; u < units.size(); ++u)
@@ -130,7 +130,7 @@ QList<QTextLayout::FormatRange> FormatsWith(const std::vector<Cluster>& clusters
 
 // The advance of each unit in the row laid out with those formats: a unit's edges are where the
 // line's cursor stands before it and after it, both in the line's own direction.
-std::vector<qreal> Advances(const QString& row, const QFont& font, QPaintDevice* device, const std::vector<Cluster>& clusters,
+std::vector<qreal> Advances(const QString& row, const QFont& font, QPaintDevice* device, const std::vector<RowLetter>& clusters,
                             const std::vector<Unit>& units, const std::vector<qreal>& spacing) {
   QTextLayout layout(row, font, device);
   layout.setFormats(FormatsWith(clusters, units, spacing));
@@ -149,7 +149,7 @@ std::vector<qreal> Advances(const QString& row, const QFont& font, QPaintDevice*
 // spacing of one, and then given the spacing that fills its cells exactly.
 QList<QTextLayout::FormatRange> CellFormats(const QString& row, const QFont& font, QPaintDevice* device) {
   if (std::all_of(row.begin(), row.end(), [](QChar c) { return c.unicode() < 0x80; })) return {};
-  const std::vector<Cluster> clusters = ClustersOf(row, font);
+  const std::vector<RowLetter> clusters = RowLettersOf(row, font);
   const std::vector<Unit> units = UnitsOf(row, clusters);
   const qreal cell = QFontMetricsF(font, device).horizontalAdvance(QLatin1Char('0'));
   std::vector<qreal> spacing(units.size(), 0.0);
