@@ -163,7 +163,7 @@ TEST(LibraryRun, AHandDrivenSelectionIsAnsweredStepByStepAndSummarised) {
   for (const auto& [effect, step] : {std::pair{log->conditional[0], 1u}, std::pair{log->conditional[1], 3u}}) {
     ASSERT_TRUE(effect.addedFit);
     const auto& offered = p.host.events.steps.at(step).candidates;
-    const auto candidate = std::find_if(offered.begin(), offered.end(), [&](const auto& c) { return c.number == effect.number; });
+    const auto candidate = std::find_if(offered.begin(), offered.end(), [number = effect.number](const auto& c) { return c.number == number; });
     ASSERT_NE(candidate, offered.end());
     EXPECT_NEAR(*effect.addedFit, candidate->extraFit, 0.5 * std::pow(10.0, -effect.fitDecimals) + 1e-12);
   }
