@@ -96,14 +96,13 @@ TEST_F(Reference, OptimumAndFiellerIntervalOfSmallVariances) {
                                     *range.second - *range.first, o))
         << name;
     // Both fits run until the deviance settles (R's here to 1e-12, which 1e-15 does not change):
-    // the optimum and tolerance agree to 1e-7 of their size. The limits agree to 1e-2 of the
-    // interval's width, narrow as it is with counts in units 1e9: there the model's interval is
-    // 0.7 % narrower than R's, a difference the passes do not change.
+    // the optimum and tolerance agree to 1e-7 of their size, and the limits to 1e-3 of the
+    // interval's width, narrow as it is with counts in units 1e9.
     ExpectClose(o.optimum / c[2], c[3] / c[2], 1e-7, name + ": optimum");
     ExpectClose(o.tolerance / c[2], c[4] / c[2], 1e-7, name + ": tolerance");
     const double width = c[6] - c[5];
-    EXPECT_NEAR(o.lower, c[5], 1e-2 * width) << name;
-    EXPECT_NEAR(o.upper, c[6], 1e-2 * width) << name;
+    EXPECT_NEAR(o.lower, c[5], 1e-3 * width) << name;
+    EXPECT_NEAR(o.upper, c[6], 1e-3 * width) << name;
     const GlmSummaryTexts t = MakeGlmSummary(model);
     EXPECT_NE(t.optimum, "Can't estim.") << name;
     double shownLower = 0, shownUpper = 0;

@@ -25,6 +25,10 @@ for (f in list(c(5000, 1, 1), c(5000, 1e9, 1), c(5000, 1, 1e-6), c(5000, 1, 1e6)
   a2 <- 4 * b[3]^2 - 4 * q^2 * V[3, 3]
   a1 <- 4 * b[2] * b[3] - 4 * q^2 * V[2, 3]
   a0 <- b[2]^2 - q^2 * V[2, 2]
-  limits <- sort((-a1 + c(-1, 1) * sqrt(a1^2 - 4 * a2 * a0)) / (2 * a2))
+  # a1^2 - 4 a2 a0 expanded: with counts in units 1e9 the interval is 1e-7 of the optimum, and the
+  # difference of the two products would keep only two of its digits.
+  discriminant <- 16 * q^2 * (b[3]^2 * V[2, 2] + b[2]^2 * V[3, 3] - 2 * b[2] * b[3] * V[2, 3]) +
+    16 * q^4 * (V[2, 3]^2 - V[2, 2] * V[3, 3])
+  limits <- sort((-a1 + c(-1, 1) * sqrt(discriminant)) / (2 * a2))
   cat("case", m, num(f[2]), num(f[3]), num(u), num(1 / sqrt(-2 * b[3])), num(limits), "\n")
 }
