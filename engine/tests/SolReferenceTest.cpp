@@ -401,7 +401,7 @@ TEST(SolReference, CentroidsAndBiplotScoresFollowFromTheirOwnSolFile) {
 TEST(SolReference, TheScriptGivesTheKeptNumbers) {
   if (std::system("command -v Rscript > /dev/null 2>&1") != 0) GTEST_SKIP() << "Rscript is not installed";
   models::testing::ExpectRerunMatches("more_axes_reference");
-  if (std::system("Rscript -e 'library(vegan)' > /dev/null 2>&1") != 0) GTEST_SKIP() << "vegan is not installed";
+  if (!models::testing::RHasPackage("vegan")) GTEST_SKIP() << "vegan is not installed";
   models::testing::ExpectRerunMatches("variable_table_reference");
   models::testing::ExpectRerunMatches("sol_reference");
 }

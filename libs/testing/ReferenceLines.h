@@ -72,11 +72,30 @@ inline void ExpectZeroWithin(double actual, double absolute, const std::string& 
 
 inline constexpr double kRoundingNoise = 1e-15;
 
+inline std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Runs a shell command line that starts R, and gives its exit status. R keeps a session's files
+// in a folder of TMPDIR, which it leaves behind when the path holds a blank: here that folder is
+// in a test folder, removed with it.
+inline int RunR(const std::string& commandLine) {
+  const std::string line = "export TMPDIR=" + ShellQuoted(testfolder::make().string()) + "; " + commandLine;
+  return std::system(line.c_str());
+}
+
+// Whether R is installed with `package`.
+inline bool RHasPackage(const std::string& package) {
+  return RunR("Rscript -e 'library(" + package + ")' > /dev/null 2>&1") == 0;
+}
+
 // Runs reference/<script>.R and compares its output with the kept <script>.txt.
 inline void ExpectRerunMatches(const std::string& script) {
   const std::string out = (testfolder::make() / (script + "_rerun.txt")).string();
-  const std::string command = "cd '" MODELS_REFERENCE_DIR "' && Rscript " + script + ".R > '" + out + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0) << script;
+  ASSERT_EQ(RunR("cd " + ShellQuoted(MODELS_REFERENCE_DIR) + " && Rscript " + script + ".R > " + ShellQuoted(out)), 0)
+      << script;
   std::ifstream kept(std::string(MODELS_REFERENCE_DIR "/") + script + ".txt"), rerun(out);
   const std::vector<Line> a = ReadLines(kept), b = ReadLines(rerun);
   ASSERT_EQ(a.size(), b.size()) << script;

@@ -99,7 +99,7 @@ TEST_F(GamReference, FitsAgreeWithR) {
 }
 
 TEST(GamReferenceScript, RerunGivesTheKeptNumbers) {
-  if (std::system("Rscript -e 'library(gam)' > /dev/null 2>&1") != 0)
+  if (!RHasPackage("gam"))
     GTEST_SKIP() << "Rscript or its gam package is not installed";
   ExpectRerunMatches("gam_reference");
 }

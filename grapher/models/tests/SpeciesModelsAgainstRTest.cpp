@@ -122,7 +122,7 @@ TEST_F(SpeciesModelsAgainstR, GaussianLoess) {
 }
 
 TEST(SpeciesModelsReferenceScript, RerunGivesTheKeptNumbers) {
-  if (std::system("Rscript -e 'library(gam)' > /dev/null 2>&1") != 0)
+  if (!RHasPackage("gam"))
     GTEST_SKIP() << "Rscript or its gam package is not installed";
   ExpectRerunMatches("species_models_reference");
 }
