@@ -18,6 +18,14 @@
 
 namespace {
 
+// Each test starts gradwin's processes from an application of its own.
+class SecondInstanceTest : public ::testing::Test {
+  int argc_ = 1;
+  char name_[5] = "test";
+  char* argv_[2] = {name_, nullptr};
+  QCoreApplication app_{argc_, argv_};
+};
+
 // A home of the test's own, where gradwin's starts meet on the display `display`.
 QProcessEnvironment homeOfOwn(const QDir& home, const QString& display) {
   QDir(home.path()).mkpath("config/gradix");
@@ -55,11 +63,7 @@ QString headedRecentFile(const QDir& home, const QString& project) {
   return headed;
 }
 
-TEST(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name, nullptr};
-  QCoreApplication app(argc, argv);
+TEST_F(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
   QDir home = testfolder::makeQDir();
   QProcessEnvironment environment = homeOfOwn(home, ":5");
 
@@ -124,11 +128,7 @@ TEST(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
 
 // A start that cannot listen (a folder stands at its socket's name) says so and why, and still
 // opens its project.
-TEST(SecondInstanceTest, AFirstThatCannotListenSaysSoAndOpensItsProject) {
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name, nullptr};
-  QCoreApplication app(argc, argv);
+TEST_F(SecondInstanceTest, AFirstThatCannotListenSaysSoAndOpensItsProject) {
   QDir home = testfolder::makeQDir();
   const QProcessEnvironment environment = homeOfOwn(home, ":7");
   ASSERT_TRUE(QDir().mkpath(socketOf(home, 7) + "/taken"));
