@@ -115,10 +115,6 @@ TEST(RunFromGradwin, GradPlotCreatesTheProjectAndHelpInABoxOpensItsTopic) {
   environment.insert(kUnderXvfb, "1");
   environment.insert("QT_QPA_PLATFORM", "xcb");
   environment.remove("WAYLAND_DISPLAY");
-  // Under the sanitizers, leave the system's D-Bus library out of the leak count.
-  QString leakOptions = environment.value("LSAN_OPTIONS");
-  if (!leakOptions.isEmpty()) leakOptions += ':';
-  environment.insert("LSAN_OPTIONS", leakOptions + "suppressions=" GRADIX_SOURCE_DIR "/grapher/app/tests/system-leaks.supp");
   QProcess inner;
   inner.setProcessEnvironment(environment);
   inner.setProcessChannelMode(QProcess::MergedChannels);
