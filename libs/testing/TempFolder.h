@@ -63,6 +63,14 @@ inline std::filesystem::path madeFor(const std::string& label) {
   return pattern;
 }
 
+// Qt makes a window program's runtime folder, where the user has none, in the system's temporary
+// folder and leaves it there: a test program, and every program it starts, take one of the
+// program's own folders instead.
+inline void provideRuntimeFolder() {
+  if (const char* set = std::getenv("XDG_RUNTIME_DIR"); set && *set) return;
+  ::setenv("XDG_RUNTIME_DIR", madeFor("runtime").c_str(), 1);
+}
+
 // A folder of the current test's own, named for the test to be found while it runs (for its
 // suite while the suite is set up, for the program outside the tests).
 inline std::filesystem::path make() {

@@ -1,13 +1,16 @@
 // The form tests run inside one application object that lives on main's stack, so that it is
 // gone before the process's static objects are destroyed. As every program does, it reads and
-// shows numbers in the C form whatever the user's locale.
+// shows numbers in the C form whatever the user's locale, and as every test program it has a
+// runtime folder of its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include "locale/CNumericLocale.h"
+#include "testing/TempFolder.h"
 
 int main(int argc, char** argv) {
+  testfolder::provideRuntimeFolder();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   platform::useCNumericLocale();
