@@ -100,7 +100,8 @@ using Script = std::function<void(gradplot::MainWindow&, StandingAnswers&)>;
 
 // Runs gradplot with the arguments; once it has started (its start-up has opened the file it was
 // given and no window of it is open), the script acts as its user. The program ends with the
-// script, by Exit or, when the script stopped early, at once.
+// script, by Exit or, when the script stopped early, at once; a start-up that takes over two
+// minutes ends it with 2.
 int runProgram(const QStringList& arguments, const std::function<bool(gradplot::MainWindow&)>& started_up,
                const Script& script) {
   StandingAnswers answers;
@@ -115,6 +116,15 @@ int runProgram(const QStringList& arguments, const std::function<bool(gradplot::
     if (programWindow()) QApplication::exit(1);
   });
   poll.start(50);
+  // A start-up that never comes to its file fails here, in place of the test's time limit.
+  QTimer late;
+  QObject::connect(&late, &QTimer::timeout, [&] {
+    if (started) return late.stop();
+    if (late.interval() != 1000) ADD_FAILURE() << "gradplot did not start up within two minutes";
+    late.setInterval(1000);
+    QApplication::exit(2);
+  });
+  late.start(120000);
   const int status = gradplot::runGradPlot(arguments);
   EXPECT_TRUE(answers.unexpected.isEmpty()) << answers.unexpected.join(", ").toStdString();
   return status;
