@@ -1,4 +1,9 @@
 #include "forms/SummaryGrid.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <algorithm>
+
 #include "dialogs/DisplayText.h"
 #include "dialogs/PlainText.h"
 
@@ -27,7 +32,8 @@ QGridLayout* SummaryGrid(const std::vector<SummaryValue>& values, int rows, bool
     auto* value = platform::plainLabel(platform::displayText(*v.value));
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    value->setMinimumWidth(90);
+    // At least as wide as its text: a confidence interval is wider than the fields' usual 90.
+    value->setMinimumWidth(std::max(90, value->minimumSizeHint().width()));
     if (showTips) value->setToolTip(QString::fromLatin1(v.tip));
     grid->addWidget(new QLabel(QString::fromStdString(v.label)), i % rows, (i / rows) * 2);
     grid->addWidget(value, i % rows, (i / rows) * 2 + 1);
