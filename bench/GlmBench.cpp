@@ -67,7 +67,7 @@ struct Surface {
         out << ' ' << design[static_cast<std::size_t>(i) + j * static_cast<std::size_t>(kCases)];
       out << '\n';
     }
-    return "'" + (folder / "glm.txt").string() + "'";
+    return testfolder::shellQuoted((folder / "glm.txt").string());
   }
   std::vector<float> x, z, y;
   graph::CDiagram diagram;

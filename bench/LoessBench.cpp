@@ -31,7 +31,8 @@ std::string WriteForR(const std::filesystem::path& folder) {
   grid.precision(17);
   for (std::size_t i = 0; i < data.y.size(); ++i) cases << data.x[i] << ' ' << data.z[i] << ' ' << data.y[i] << '\n';
   for (std::size_t i = 0; i < data.gridX.size(); ++i) grid << data.gridX[i] << ' ' << data.gridZ[i] << '\n';
-  return "'" + (folder / "data.txt").string() + "' '" + (folder / "grid.txt").string() + "'";
+  return testfolder::shellQuoted((folder / "data.txt").string()) + " " +
+         testfolder::shellQuoted((folder / "grid.txt").string());
 }
 
 const char* Family(int symmetric) { return symmetric ? "symmetric" : "gaussian"; }

@@ -14,6 +14,8 @@
 #include <string>
 #include <utility>
 
+#include "testing/ShellQuoted.h"
+
 namespace benchdata {
 
 // R's seconds for each task, by "task variant" as the R script names them.
@@ -38,8 +40,8 @@ inline void TimeInR(const std::string& script, const std::function<std::string(c
   const std::filesystem::path folder(pattern);
   const std::string files = writeData(folder);
   std::fprintf(stderr, "Timing the same work in R...\n");
-  const std::string command = "Rscript '" + script + "' " + files + " " + std::to_string(repeats) + " > '" +
-                              (folder / "r.txt").string() + "'";
+  const std::string command = "Rscript " + testfolder::shellQuoted(script) + " " + files + " " +
+                              std::to_string(repeats) + " > " + testfolder::shellQuoted((folder / "r.txt").string());
   if (std::system(command.c_str()) == 0) {
     std::ifstream lines(folder / "r.txt");
     std::string task, variant;

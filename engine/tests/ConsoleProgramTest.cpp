@@ -9,6 +9,7 @@
 #include "tests/ProcessRun.h"
 #include "testing/LowerCaseFormat.h"
 #include "testing/MadeLocale.h"
+#include "testing/ShellQuoted.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -213,8 +214,9 @@ TEST(ConsoleProgram, AnUnreadableInitializationFileIsSaidAndTheRunGoesOn) {
 // and why, ends with a status of its own rather than the signal's, and leaves no temporary file.
 TEST(ConsoleProgram, AFileSizeLimitIsAFailedWriteNotASignal) {
   const fs::path folder = folderWithSpecies();
-  const testprocess::Outcome run = testprocess::run(
-      "/bin/sh", {"-c", std::string("ulimit -f 4; exec '") + GRADIX_PROGRAM + "'"}, kTyped, folder.string(), {"GRADIXINI="});
+  const testprocess::Outcome run =
+      testprocess::run("/bin/sh", {"-c", "ulimit -f 4; exec " + testfolder::shellQuoted(GRADIX_PROGRAM)}, kTyped,
+                       folder.string(), {"GRADIXINI="});
   EXPECT_NE(run.exitStatus, -1) << run.output;  // -1: ended by a signal
   EXPECT_NE(run.output.find(": File too large"), std::string::npos) << run.output;
   const std::vector<std::string> known{"valley.dta", "GRADIX.CON", "output.log", "run.out", "run.sol", "SPEC_ENV.TAB"};

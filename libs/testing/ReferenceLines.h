@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/ShellQuoted.h"
 #include "testing/TempFolder.h"
 
 namespace models::testing {
@@ -72,17 +73,11 @@ inline void ExpectZeroWithin(double actual, double absolute, const std::string& 
 
 inline constexpr double kRoundingNoise = 1e-15;
 
-inline std::string ShellQuoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 // Runs a shell command line that starts R, and gives its exit status. R keeps a session's files
 // in a folder of TMPDIR, which it leaves behind when the path holds a blank: here that folder is
 // in a test folder, removed with it.
 inline int RunR(const std::string& commandLine) {
-  const std::string line = "export TMPDIR=" + ShellQuoted(testfolder::make().string()) + "; " + commandLine;
+  const std::string line = "export TMPDIR=" + testfolder::shellQuoted(testfolder::make().string()) + "; " + commandLine;
   return std::system(line.c_str());
 }
 
@@ -94,7 +89,9 @@ inline bool RHasPackage(const std::string& package) {
 // Runs reference/<script>.R and compares its output with the kept <script>.txt.
 inline void ExpectRerunMatches(const std::string& script) {
   const std::string out = (testfolder::make() / (script + "_rerun.txt")).string();
-  ASSERT_EQ(RunR("cd " + ShellQuoted(MODELS_REFERENCE_DIR) + " && Rscript " + script + ".R > " + ShellQuoted(out)), 0)
+  ASSERT_EQ(RunR("cd " + testfolder::shellQuoted(MODELS_REFERENCE_DIR) + " && Rscript " + script + ".R > " +
+                 testfolder::shellQuoted(out)),
+            0)
       << script;
   std::ifstream kept(std::string(MODELS_REFERENCE_DIR "/") + script + ".txt"), rerun(out);
   const std::vector<Line> a = ReadLines(kept), b = ReadLines(rerun);

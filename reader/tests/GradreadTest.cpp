@@ -16,6 +16,7 @@
 #include "testing/LowerCaseFormat.h"
 #include "testing/MadeLocale.h"
 #include "testing/ReaderVerdicts.h"
+#include "testing/ShellQuoted.h"
 #include "tests/TempFile.h"
 
 namespace {
@@ -28,7 +29,9 @@ struct Outcome {
 // The file is quoted for the shell, as a build folder may hold a blank.
 Outcome gradread(const std::string& file, const std::string& rows = "") {
   Outcome o;
-  FILE* pipe = ::popen(("'" + std::string(GRADREAD_PROGRAM) + "' '" + file + "' " + rows + " 2>&1").c_str(), "r");
+  FILE* pipe = ::popen(
+      (testfolder::shellQuoted(GRADREAD_PROGRAM) + " " + testfolder::shellQuoted(file) + " " + rows + " 2>&1").c_str(),
+      "r");
   if (!pipe) return o;
   char buffer[4096];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) o.output.append(buffer, n);

@@ -7,10 +7,13 @@
 #include <sstream>
 #include <string>
 
+#include "testing/ShellQuoted.h"
+
 namespace {
 
 std::set<std::string> exportedNames(const std::string& library) {
-  const std::string command = "'" + std::string(GRADIX_NM) + "' -D --defined-only '" + library + "'";
+  const std::string command =
+      testfolder::shellQuoted(GRADIX_NM) + " -D --defined-only " + testfolder::shellQuoted(library);
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::set<std::string> names;
   if (!pipe) return names;

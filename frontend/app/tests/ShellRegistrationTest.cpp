@@ -9,6 +9,7 @@
 #include "testing/AsNobody.h"
 #include "app/ShellRegistration.h"
 #include "app/StandardOutputCapture.h"
+#include "testing/ShellQuoted.h"
 #include "testing/TempFolder.h"
 
 namespace gradwin {
@@ -71,7 +72,7 @@ TEST(ShellRegistrationTest, TheMimeDatabaseLearnsTheProjectType) {
   EXPECT_EQ(refreshes[1].folder, data / "applications");
   const std::string tool = "/usr/bin/" + refreshes[0].program;
   if (access(tool.c_str(), X_OK) != 0) GTEST_SKIP() << refreshes[0].program << " is not installed";
-  ASSERT_EQ(std::system((tool + " '" + refreshes[0].folder.string() + "'").c_str()), 0);
+  ASSERT_EQ(std::system((tool + " " + testfolder::shellQuoted(refreshes[0].folder.string())).c_str()), 0);
   std::ifstream globs(data / "mime" / "globs2");
   std::string text((std::istreambuf_iterator<char>(globs)), {});
   EXPECT_NE(text.find("application/x-gradwin-project:*.con"), std::string::npos) << text;

@@ -19,13 +19,14 @@
 #include "testing/PropertyCases.h"
 #include "testing/ScriptNames.h"
 #include "testing/TempFolder.h"
+#include "testing/ShellQuoted.h"
 #include "text/TextLetters.h"
 
 namespace gradwin {
 namespace {
 
 std::string pdfText(const QString& pdf, const std::string& options = "-layout") {
-  const std::string command = "pdftotext " + options + " '" + pdf.toStdString() + "' -";
+  const std::string command = "pdftotext " + options + " " + testfolder::shellQuoted(pdf.toStdString()) + " -";
   std::string text;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "project/testing/TempFiles.h"
+#include "testing/ShellQuoted.h"
 
 namespace testfiles {
 
@@ -35,8 +36,9 @@ class RunCache {
 
 bool RunEngineIn(const fs::path& folder, const std::string& typed) {
   Write(folder / "typed.in", typed);
-  const std::string command =
-      "cd '" + folder.string() + "' && GRADIXINI= '" + GRADIX_PROGRAM + "' < typed.in > typed.out 2>&1";
+  const std::string command = "cd " + testfolder::shellQuoted(folder.string()) +
+                              " && GRADIXINI= " + testfolder::shellQuoted(GRADIX_PROGRAM) +
+                              " < typed.in > typed.out 2>&1";
   return std::system(command.c_str()) == 0;
 }
 

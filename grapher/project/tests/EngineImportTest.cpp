@@ -15,6 +15,7 @@
 #include "project/tests/RecordingMessages.h"
 #include "project/variables/VarCollection.h"
 #include "testing/PropertyCases.h"
+#include "testing/ShellQuoted.h"
 
 using namespace grapher;
 namespace fs = std::filesystem;
@@ -256,8 +257,9 @@ TEST(EngineImport, ConFilesInTheFrontEndsForm) {
     const fs::path folder = testfiles::FreshFolder();
     testfiles::CopyExamples(folder);
     testfiles::Write(folder / "front.con", c.con);
-    const std::string command =
-        "cd '" + folder.string() + "' && GRADIXINI= '" + GRADIX_PROGRAM + "' front.con > screen.txt 2>&1";
+    const std::string command = "cd " + testfolder::shellQuoted(folder.string()) +
+                                " && GRADIXINI= " + testfolder::shellQuoted(GRADIX_PROGRAM) +
+                                " front.con > screen.txt 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << c.name << "\n" << testfiles::Read(folder / "screen.txt");
 
     RecordingMessages messages;

@@ -31,6 +31,7 @@
 #include "graph/services/ShellServices.h"
 #include "testing/GeneratedLabels.h"
 #include "testing/QtTestApp.h"
+#include "testing/ShellQuoted.h"
 #include "testing/TempFolder.h"
 
 namespace gradplot {
@@ -330,7 +331,8 @@ class LabelLetters : public ::testing::Test {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(PathOf("g.pdf")));
     EXPECT_TRUE(static_cast<bool>(PrintGraph(doc, printer)));
-    std::vector<QString> pdf = ReadLines(Output("pdftotext " + options + " '" + PathOf("g.pdf") + "' -"));
+    std::vector<QString> pdf =
+        ReadLines(Output("pdftotext " + options + " " + testfolder::shellQuoted(PathOf("g.pdf")) + " -"));
     for (QString& line : pdf) line.remove(QLatin1Char(' '));
     return pdf;
   }
@@ -347,7 +349,8 @@ class LabelLetters : public ::testing::Test {
       painter.setFont(draw::ToQFont(font, 4.0));
       painter.drawText(QPointF(100, 400), letters);
     }
-    const std::vector<QString> lines = ReadLines(Output("pdftotext '" + PathOf("toolkit.pdf") + "' -"));
+    const std::vector<QString> lines =
+        ReadLines(Output("pdftotext " + testfolder::shellQuoted(PathOf("toolkit.pdf")) + " -"));
     return lines.empty() ? QString() : lines.front();
   }
   std::string PathOf(const char* file) const { return (folder / file).string(); }
@@ -413,8 +416,9 @@ TEST_F(LabelLetters, NamesInEveryScriptReadBackAsWrittenOrNamedFromEveryFormat) 
     const graph::ExportResult aiExport = graph::ExportIllustrator(*doc, "G", PathOf("g.ai"));
     ASSERT_TRUE(aiExport.Written());
     const std::string aiNote = aiExport.warnings.empty() ? "" : aiExport.warnings.front();
-    const std::vector<QString> ai = ReadLines(Output("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=- '" +
-                                                  std::string(AI_OPERATORS) + "' '" + PathOf("g.ai") + "'"));
+    const std::vector<QString> ai =
+        ReadLines(Output("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=- " +
+                         testfolder::shellQuoted(AI_OPERATORS) + " " + testfolder::shellQuoted(PathOf("g.ai"))));
     ASSERT_EQ(ai.size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
       EXPECT_EQ(AsWrittenOrNamed(InTypedOrder(ai[i], names[i]), names[i], aiNote), "")

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <png.h>
@@ -25,6 +27,7 @@
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 #include "project/testing/TempFiles.h"
+#include "testing/ShellQuoted.h"
 
 namespace graph {
 namespace {
@@ -122,7 +125,8 @@ TEST(PlaceableMetafile, AnIndependentReaderDrawsIt) {
   if (std::system("command -v wmf2svg > /dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg is not installed";
   const std::filesystem::path folder = testfiles::FreshFolder();
   std::ofstream(folder / "s.wmf", std::ios::binary) << PlaceableMetafile(Sample(), kGeometry);
-  const std::string command = "wmf2svg -o '" + (folder / "s.svg").string() + "' '" + (folder / "s.wmf").string() + "'";
+  const std::string command = "wmf2svg -o " + testfolder::shellQuoted((folder / "s.svg").string()) + " " +
+                              testfolder::shellQuoted((folder / "s.wmf").string());
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::ifstream in(folder / "s.svg");
   const std::string svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -310,6 +314,24 @@ TEST(Metafiles, AGraphsHatchedBarGetsItsInkOnThePage) {
     for (const auto& [x, y] : f) EXPECT_TRUE(x >= left && x <= right && y >= top && y <= bottom) << x << " " << y;
 }
 
+// A file's URL as the office suite takes it: every byte but letters, digits and "/-._~" escaped,
+// as a test folder's path may hold blanks and non-ASCII letters.
+std::string FileUrl(const std::filesystem::path& file) {
+  std::string url = "file://";
+  for (const char c : file.string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       std::string_view("/-._~").find(c) != std::string_view::npos;
+    if (plain) {
+      url += c;
+    } else {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      url += {'%', kHex[byte >> 4], kHex[byte & 15]};
+    }
+  }
+  return url;
+}
+
 // The office suite's reader (from the install script) draws the hatched square of both
 // formats: its red ink and blue paper, both.
 TEST(Metafiles, AnOfficeReaderDrawsTheHatchedFill) {
@@ -317,8 +339,8 @@ TEST(Metafiles, AnOfficeReaderDrawsTheHatchedFill) {
   const std::filesystem::path folder = testfiles::FreshFolder();
   std::ofstream(folder / "enhanced.emf", std::ios::binary) << EnhancedMetafile(HatchedSquare(), kGeometry, measurer);
   std::ofstream(folder / "placeable.wmf", std::ios::binary) << PlaceableMetafile(HatchedSquare(), kGeometry);
-  const std::string command = "cd '" + folder.string() + "' && soffice -env:UserInstallation=file://" +
-                              (folder / "profile").string() +
+  const std::string command = "cd " + testfolder::shellQuoted(folder.string()) + " && soffice " +
+                              testfolder::shellQuoted("-env:UserInstallation=" + FileUrl(folder / "profile")) +
                               " --headless --convert-to png enhanced.emf placeable.wmf > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
   for (const char* name : {"enhanced.png", "placeable.png"}) {

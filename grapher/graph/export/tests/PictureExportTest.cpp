@@ -34,6 +34,7 @@
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 #include "testing/QtTestApp.h"
+#include "testing/ShellQuoted.h"
 #include "testing/TempFolder.h"
 
 namespace graph {
@@ -169,8 +170,9 @@ TEST_F(PictureExport, EveryPictureIsTheDrawnObjectsAndTheirMarginOnly) {
 
 // The drawn extent Ghostscript finds in an Illustrator file: x0, y0, x1, y1 in points.
 std::array<double, 4> GhostscriptBox(const std::filesystem::path& ai, const std::filesystem::path& report) {
-  const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" + std::string(AI_OPERATORS) + "' '" +
-                              ai.string() + "' 2> '" + report.string() + "'";
+  const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox " + testfolder::shellQuoted(AI_OPERATORS) +
+                              " " + testfolder::shellQuoted(ai.string()) + " 2> " +
+                              testfolder::shellQuoted(report.string());
   std::array<double, 4> box{};
   if (std::system(command.c_str()) != 0) return box;
   std::ifstream in(report);
@@ -236,9 +238,10 @@ TEST_F(PictureExport, TheIllustratorFileHatchesAHatchedBar) {
   hatch.fillType = 7;  // a cross
   diagram.Root()->Add(std::make_unique<CGrBar>(&diagram, Position(0.1f, 0.1f), WorldSize(0.8f, 0.8f), hatch));
   ASSERT_TRUE(ExportIllustrator(doc, "G", PathOf("h.ai")).Written());
-  const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 -sPAPERSIZE=a4 -dFIXEDMEDIA "
-                              "'-sOutputFile=" + PathOf("h.png") + "' '" + std::string(AI_OPERATORS) + "' '" +
-                              PathOf("h.ai") + "'";
+  const std::string command =
+      "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 -sPAPERSIZE=a4 -dFIXEDMEDIA " +
+      testfolder::shellQuoted("-sOutputFile=" + PathOf("h.png")) + " " + testfolder::shellQuoted(AI_OPERATORS) + " " +
+      testfolder::shellQuoted(PathOf("h.ai"));
   ASSERT_EQ(std::system(command.c_str()), 0);
   const QImage page(QString::fromStdString(PathOf("h.png")));
   ASSERT_FALSE(page.isNull());
