@@ -34,10 +34,14 @@ bool holds(const std::filesystem::path& path, const std::string& marker) {
 }
 
 // Every start registers again: a file that says it already is not written, so a desktop
-// folder the user may not write does not fail a registration that is in place.
-std::optional<UnwrittenFile> writeText(const std::filesystem::path& path, const std::string& text) {
-  if (textOf(path) == text) return std::nullopt;
+// folder the user may not write does not fail a registration that is in place. A file of the
+// name without our marker is the user's own registration, kept as they wrote it.
+std::optional<UnwrittenFile> writeText(const std::filesystem::path& path, const std::string& text,
+                                       const std::string& marker) {
+  const std::string present = textOf(path);
+  if (present == text) return std::nullopt;
   std::error_code error;
+  if (std::filesystem::exists(path, error) && present.find(marker) == std::string::npos) return std::nullopt;
   std::filesystem::create_directories(path.parent_path(), error);
   if (error) return UnwrittenFile{path, platform::Outcome::failure("its folder cannot be made: " + error.message())};
   if (platform::Outcome written = platform::writeWholeFile(path.string(), text); !written)
@@ -67,8 +71,8 @@ std::string mimeTypeText() {
 }
 
 std::optional<UnwrittenFile> registerShell(const ShellFiles& files, const std::string& programPath) {
-  auto entry = writeText(files.desktopEntry, desktopEntryText(programPath));
-  auto mime = writeText(files.mimeType, mimeTypeText());
+  auto entry = writeText(files.desktopEntry, desktopEntryText(programPath), kMarker);
+  auto mime = writeText(files.mimeType, mimeTypeText(), kMimeMarker);
   return entry ? std::move(entry) : std::move(mime);
 }
 

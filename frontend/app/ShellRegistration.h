@@ -28,8 +28,8 @@ struct UnwrittenFile {
   platform::Outcome why;
 };
 
-// Writes both files (a file that already holds its text is left alone); the first that could
-// not be written, if any.
+// Writes both files (a file that already holds its text, or that gradwin did not write, is left
+// alone); the first that could not be written, if any.
 std::optional<UnwrittenFile> registerShell(const ShellFiles& files, const std::string& programPath);
 void unregisterShell(const ShellFiles& files);
 

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ShellRegistrationTest, RegistersQuotedAndRemovesOnlyItsOwnFiles) {
+TEST(ShellRegistrationTest, RegistersQuotedAndReplacesOrRemovesOnlyItsOwnFiles) {
   const fs::path data = testfolder::make();
   const ShellFiles files = shellFiles(data);
   ASSERT_EQ(registerShell(files, "/opt/my \"tools\"/gradwin"), std::nullopt);
@@ -30,9 +30,12 @@ TEST(ShellRegistrationTest, RegistersQuotedAndRemovesOnlyItsOwnFiles) {
   EXPECT_FALSE(fs::exists(files.desktopEntry));
   EXPECT_FALSE(fs::exists(files.mimeType));
 
-  std::ofstream(files.desktopEntry) << "[Desktop Entry]\nName=someone else's\n";
+  const std::string own = "[Desktop Entry]\nName=someone else's\n";
+  std::ofstream(files.desktopEntry) << own;
   unregisterShell(files);
-  EXPECT_TRUE(fs::exists(files.desktopEntry));
+  EXPECT_EQ(registerShell(files, "/opt/gradix/gradwin"), std::nullopt);
+  std::ifstream kept(files.desktopEntry);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), own);
 }
 
 // A registration that cannot be written names the file and the reason; one already in place
