@@ -347,15 +347,17 @@ TEST_F(AnalyzeInTheProgram, AProjectFileThatFailsToParseOpensNoWindow) {
 // Two projects in one folder and an initialization file whose table line names the other's CON
 // file, which the engine stops on: with both open before that file came, Analyze refuses the
 // table as the other window's CON file, which stays as it was; the project then no longer opens,
-// and the box names the initialization file's line.
-TEST_F(AnalyzeInTheProgram, ATableNamedAsAnotherProjectsConFileIsRefused) {
+// and the box names the initialization file's line. Named as the other's SOL file once that
+// project has run, the table stops the open the same way.
+TEST_F(AnalyzeInTheProgram, ATableNamedAsAnotherProjectsFileIsRefused) {
   gradwin::ProjectSettings a = runtest::named("rda_partial_products"), b = runtest::named("ca_weights_deletions");
   a.solFile = "A.sol";
   b.solFile = "B.sol";
+  b.printFile = "B.out";
   testfolder::write(folder / "A.con", conFileText(a));
   testfolder::write(folder / "B.con", conFileText(b));
   ProjectWindows& first = open(folder / "A.con");
-  open(folder / "B.con");
+  ProjectWindows& second = open(folder / "B.con");
   ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
   testfolder::write(folder / "GRADIX.INI", initext::iniNamingTable("B.con"));
   const std::string other = testfolder::read(folder / "B.con");
@@ -378,6 +380,23 @@ TEST_F(AnalyzeInTheProgram, ATableNamedAsAnotherProjectsConFileIsRefused) {
             std::string::npos)
       << recorded.boxes[0].text;
   EXPECT_EQ(testfolder::read(folder / "B.con"), other);
+
+  // The table named as the SOL file of a project that has run: the open stops as the engine
+  // would, rather than a run that writes no table and says it succeeded.
+  first.discard();
+  testfolder::write(folder / "GRADIX.INI", initext::iniNamingTable("B.tab"));
+  second.view().analyzeButton()->click();
+  ASSERT_TRUE(run::solutionHasResults(folder / "B.sol")) << boxes.join('|').toStdString();
+  testfolder::write(folder / "GRADIX.INI", initext::iniNamingTable("B.sol"));
+  const std::string solution = testfolder::read(folder / "B.sol");
+  RecordingBoxes refused;
+  const ConDocumentProject stopped((folder / "A.con").string(), refused, nullptr, &reader, {});
+  EXPECT_FALSE(stopped.opened());
+  ASSERT_EQ(refused.boxes.size(), 1u);
+  EXPECT_NE(refused.boxes[0].text.find("/B.sol exists and is not a GRADIX environment-by-species table: it is not replaced"),
+            std::string::npos)
+      << refused.boxes[0].text;
+  EXPECT_EQ(testfolder::read(folder / "B.sol"), solution);
 }
 
 // A save that fails before the run stops it: one box names the file and the reason, and the
