@@ -74,6 +74,11 @@ TEST(SettingsPagesTest, SpinStepsOfTextEdits) {
   EXPECT_EQ(StepEdit("10", 1, 0.1, 0, 100, "%.1f"), std::nullopt);
   EXPECT_EQ(StepEdit("0.0301", -1, 0.0001, 1, 10000, "%.4f"), "0.03");
   EXPECT_EQ(StepEdit("", 1, 0.0001, 1, 10000, "%.4f"), "0.0002");  // from the spin's lower end
+  // A pasted number steps from where the check reads it, not from the 0 its first byte gives.
+  EXPECT_EQ(StepEdit("\xC2\xA0" "0.5", 1, 0.1, 0, 100, "%.1f"), "0.6");
+  PropertiesPage1 page{DiagramSettings()};
+  page.tension = "\xC2\xA0" "0.3\xC2\xA0";
+  EXPECT_EQ(page.TensionSpinPosition(), 30);
 }
 
 TEST(SettingsPagesTest, PropertiesPage2Messages) {
