@@ -1,5 +1,5 @@
 #pragma once
-// An integer field's check: only "0-9+-" and a whole number within its bounds.
+// An integer field's check: a whole number, read as every typed number is, within its bounds.
 #include <string>
 #include <string_view>
 
@@ -15,14 +15,15 @@ class IntegerValidator {
   explicit IntegerValidator(const engine::answers::Range<int>& range) : min_(range.lo), max_(range.hi) {}
 
   bool isValid(std::string_view text) const;
-  // "Value is not in the range %ld to %ld." for a whole number; for a number with a decimal
-  // comma (1,5) that a decimal point is one, and for any other text (99.9, 99x) that a whole
-  // number is wanted.
+  // "Value is not in the range %ld to %ld." for a whole number; for a number written otherwise
+  // (1,5 or 1,000) what it looks like, and for any other text (99.9, 99x) that a whole number is
+  // wanted.
   std::string errorText(std::string_view text) const;
   // Tests the text and shows the error when it fails.
   bool check(std::string_view text, MessageBoxes* boxes) const;
 
-  // The text's leading whole number in the C locale (0 when it holds none).
+  // The whole number the text holds (blanks around it and a minus sign U+2212 taken), 0 when it
+  // holds none.
   static long value(std::string_view text);
 
  private:

@@ -8,19 +8,12 @@
 
 namespace gradwin::wizard {
 
-double RealValidator::value(std::string_view text) {
-  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-  double v = 0;
-  std::from_chars(text.data(), text.data() + text.size(), v);
-  return v;
-}
+double RealValidator::value(std::string_view text) { return platform::wholeNumber(std::string(text)).value_or(0); }
 
 bool RealValidator::isValid(std::string_view text) const {
-  for (char c : text)
-    if (!(c >= '0' && c <= '9') && c != '+' && c != '.' && c != '-') return false;
-  // The whole text: "1.2.3" and "5-3" are no numbers, not 1.2 and 5.
+  // The whole text: "1.2.3" and "5-3" are no numbers, not 1.2 and 5; "nan" is within no range.
   const std::optional<double> v = platform::wholeNumber(std::string(text));
-  return v && !(*v < min_) && !(*v > max_);
+  return v && *v >= min_ && *v <= max_;
 }
 
 namespace {
@@ -35,7 +28,8 @@ std::string general(double value) {
 }  // namespace
 
 std::string RealValidator::errorText(std::string_view text) const {
-  if (const auto comma = platform::numberAdvice(std::string(text))) return *comma;
+  const std::string typed(text);
+  if (!platform::wholeNumber(typed)) return platform::numberAdvice(typed).value_or("Please enter a number.");
   return "The value is not in range\r\n " + general(min_) + " to " + general(max_);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A numeric field's check: only "0-9+.-", wholly one number, and a value within its bounds.
+// A numeric field's check: wholly one number, read as every typed number is, within its bounds.
 #include <string>
 #include <string_view>
 
@@ -12,13 +12,15 @@ class RealValidator {
   RealValidator(double min, double max) : min_(min), max_(max) {}
 
   bool isValid(std::string_view text) const;
-  // For a decimal comma the message every number field gives ("Please use a decimal point:
-  // ..."); otherwise "The value is not in range\r\n %g to %g".
+  // "The value is not in range\r\n %g to %g" for a number; for a number written otherwise the
+  // message every number field gives ("Please use a decimal point: ...", "\"1,000\" looks like
+  // ..."), and for any other text "Please enter a number.".
   std::string errorText(std::string_view text) const;
   // Tests the text and shows the error when it fails.
   bool check(std::string_view text, MessageBoxes* boxes) const;
 
-  // The text as a number in the C locale (0 when it holds none); for a text isValid passed.
+  // The number the text holds (blanks around it and a minus sign U+2212 taken), 0 when it holds
+  // none; for a text isValid passed.
   static double value(std::string_view text);
 
  private:

@@ -151,8 +151,10 @@ std::optional<std::string> numberField(const NumberField& field, const std::stri
 }
 
 std::optional<std::string> notAWholeNumber(const std::string& text) {
-  // Digits alone are a whole number however many there are: the range check answers for those.
-  if (!wholeText<double>(text) || text.find_first_not_of(" +-0123456789") == std::string::npos) return std::nullopt;
+  // Digits alone are a whole number however many there are, also between no-break spaces or
+  // behind a minus sign U+2212: the range check answers for those.
+  if (!wholeText<double>(text) || signedText(text).find_first_not_of("+-0123456789") == std::string::npos)
+    return std::nullopt;
   return std::string("Value must be a whole number.");
 }
 

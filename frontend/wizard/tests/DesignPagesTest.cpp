@@ -111,6 +111,9 @@ TEST(SplitPlots, TakeSkipRule) {
       {6, "2", "0", kSplitPlot2, ""},
       {4, std::to_string(takes.hi + 1), "0", kStay, outOfRange(takes)},
       {4, "1", std::to_string(skips.hi + 1), kStay, outOfRange(skips)},
+      // Pasted numbers, read as every number field reads them.
+      {4, "\xC2\xA0" "1", "2\xC2\xA0", kSplitPlot2, ""},
+      {4, "\xE2\x88\x92" "1", "0", kStay, outOfRange(takes)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.take + " " + c.skip);

@@ -226,16 +226,23 @@ TEST(ForwardSelection, KFollowsTheDataAndTheCountsAreChecked) {
     EXPECT_EQ(p.texts().back(), countRangeText());
   }
   // A text that is no whole number is not out of range: it is not a count, and a decimal comma
-  // is told as such.
-  const std::pair<const char*, const char*> noCounts[] = {{"99.9", "Value must be a whole number."},
-                                                          {"1.000", "Value must be a whole number."},
-                                                          {"99x", "Value must be a whole number."},
-                                                          {"1,5", "Please use a decimal point: 1.5, not 1,5."}};
+  // or a thousands separator is told as such. A typeset minus sign is read: that count is.
+  const std::pair<const char*, std::string> noCounts[] = {
+      {"99.9", "Value must be a whole number."},
+      {"1.000", "Value must be a whole number."},
+      {"99x", "Value must be a whole number."},
+      {"1,5", "Please use a decimal point: 1.5, not 1,5."},
+      {"1,000", "\"1,000\" looks like a number with a thousands separator: remove the separator."},
+      {"\xE2\x88\x92" "1", countRangeText()}};
   for (const auto& [refused, said] : noCounts) {
     page.setText(ForwardSelectionPage::kPermutations, refused);
     EXPECT_TRUE(page.killActive());
     EXPECT_EQ(p.texts().back(), said) << refused;
   }
+  // The no-break spaces a spreadsheet copies around a number are no part of it.
+  page.setText(ForwardSelectionPage::kPermutations, "\xC2\xA0" "499\xC2\xA0");
+  EXPECT_FALSE(page.killActive());
+  EXPECT_EQ(s.nPermutations, 499);
   for (const int taken : {kCount.lo, kCount.hi}) {
     page.setText(ForwardSelectionPage::kPermutations, std::to_string(taken));
     EXPECT_FALSE(page.killActive());

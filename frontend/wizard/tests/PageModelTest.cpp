@@ -210,19 +210,29 @@ TEST(Transformation, ConstantsWithinTheirRange) {
     EXPECT_EQ(p.services.boxes.shown[0].text, "The value is not in range\r\n " + shortest(a.lo) + " to " + shortest(a.hi));
   }
 
-  // A decimal comma is told as every number field tells it, not as a value out of range.
-  p.services.boxes.shown.clear();
-  page.setText(TransformPage::kConstantA, "1,0");
-  EXPECT_TRUE(page.killActive());
-  ASSERT_EQ(p.services.boxes.shown.size(), 1u);
-  EXPECT_EQ(p.services.boxes.shown[0].text, "Please use a decimal point: 1.0, not 1,0.");
-  // A text that only begins with a number in range is none: never the number it begins with.
-  for (const char* damaged : {"1.2.3", "1-2", ""}) {
+  // A decimal comma or a thousands separator is told as every number field tells it, not as a
+  // value out of range; a text that only begins with a number in range is none: never the number
+  // it begins with.
+  const std::pair<const char*, const char*> noNumbers[] = {
+      {"1,0", "Please use a decimal point: 1.0, not 1,0."},
+      {"1,000", "\"1,000\" looks like a number with a thousands separator: remove the separator."},
+      {"1.2.3", "Please enter a number."},
+      {"1-2", "Please enter a number."},
+      {"", "Please enter a number."}};
+  for (const auto& [damaged, said] : noNumbers) {
     p.services.boxes.shown.clear();
     page.setText(TransformPage::kConstantA, damaged);
     EXPECT_TRUE(page.killActive());
     ASSERT_EQ(p.services.boxes.shown.size(), 1u) << damaged;
-    EXPECT_EQ(p.services.boxes.shown[0].text, "The value is not in range\r\n " + shortest(a.lo) + " to " + shortest(a.hi));
+    EXPECT_EQ(p.services.boxes.shown[0].text, said) << damaged;
+  }
+  // A pasted number is read as every number field reads it: a typeset minus sign, no-break spaces.
+  for (const auto& [pasted, read] : {std::pair{"\xE2\x88\x92" "2", -2.0}, std::pair{"\xC2\xA0" "0.5\xC2\xA0", 0.5}}) {
+    p.services.boxes.shown.clear();
+    page.setText(TransformPage::kConstantA, pasted);
+    EXPECT_FALSE(page.killActive()) << pasted;
+    EXPECT_TRUE(p.services.boxes.shown.empty()) << pasted;
+    EXPECT_EQ(s.logA, read);
   }
   page.setText(TransformPage::kConstantA, "1.000");
 

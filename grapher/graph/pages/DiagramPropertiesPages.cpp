@@ -55,9 +55,9 @@ PropertiesPage1::PropertiesPage1(const DiagramSettings& s)
       tension(TrimmedNumber("%.2f", s.flattenInfo.tension)) {}
 
 std::optional<int> PropertiesPage1::TensionSpinPosition() const {
-  const double value = LeadingNumber(tension);
-  if (!(value >= 0.01 && value <= 10)) return std::nullopt;
-  return grapher::RoundClamp(value * 100, kTensionSpinMin, kTensionSpinMax);
+  const std::optional<double> value = platform::wholeNumber(tension);
+  if (!value || !(*value >= 0.01 && *value <= 10)) return std::nullopt;
+  return grapher::RoundClamp(*value * 100, kTensionSpinMin, kTensionSpinMax);
 }
 
 std::optional<std::string> PropertiesPage1::StepTension(int position, int change) const {

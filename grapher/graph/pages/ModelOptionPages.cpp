@@ -10,8 +10,6 @@
 namespace graph {
 namespace {
 
-float LeadingReal(const std::string& text) { return static_cast<float>(LeadingNumber(text)); }
-
 std::optional<std::string> CheckReal(const platform::NumberField& field, const std::string& text) {
   double value;
   return platform::numberField(field, text, value);
@@ -20,11 +18,15 @@ std::optional<std::string> CheckReal(const platform::NumberField& field, const s
 const platform::NumberField kThresholdField{"Threshold to enter", 0.0001, 0.1};
 const platform::NumberField kFirstDfField{"DF of the first predictor", 1, 6};
 const platform::NumberField kSecondDfField{"DF of the second predictor", 1, 6};
+const platform::NumberField kSpanField{"Alpha (span)", 0.01, 10};
 
-// A field's value for the record: the typed one when the field is in use or holds a valid value,
-// else `kept`, as a disabled field that was never checked must not bring its value in.
-float StoredReal(const platform::NumberField& field, const std::string& text, bool inUse, float kept) {
-  return inUse || !CheckReal(field, text) ? LeadingReal(text) : kept;
+// A field's value for the record: the number its check read, so that what passed is what is
+// stored (a pasted no-break space or minus sign U+2212 included); else `kept`, as a disabled field
+// that was never checked must not bring its value in (a field in use passed before the page stores).
+template <typename Real>
+Real StoredReal(const platform::NumberField& field, const std::string& text, Real kept) {
+  double value;
+  return platform::numberField(field, text, value) ? kept : static_cast<Real>(value);
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ void GlmOptionsPage::Store(GlmOptions& r) const {
   r.interaction = interaction;
   r.selection = selection;
   const float kept = r.UsesAic() ? GlmOptions().entryThreshold : r.entryThreshold;
-  r.entryThreshold = aic ? GlmOptions::kAicThreshold : StoredReal(kThresholdField, threshold, ThresholdEnabled(), kept);
+  r.entryThreshold = aic ? GlmOptions::kAicThreshold : StoredReal(kThresholdField, threshold, kept);
 }
 
 GamOptionsPage::GamOptionsPage(const GamOptions& r, bool two)
@@ -73,8 +75,9 @@ std::optional<std::string> GamOptionsPage::Step(int position, int change) {
 }
 
 std::optional<int> GamOptionsPage::SpinPositionOf(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  return SpinPosition(LeadingReal(text));
+  const std::optional<double> value = platform::wholeNumber(text);
+  if (!value) return std::nullopt;
+  return SpinPosition(static_cast<float>(*value));
 }
 
 std::optional<std::string> GamOptionsPage::Validate() const {
@@ -87,8 +90,8 @@ void GamOptionsPage::Store(GamOptions& r) const {
   r.binomialTotalMode = binomialMode;
   r.family = family;
   r.selection = selection;
-  r.df1 = LeadingReal(df1);
-  r.df2 = StoredReal(kSecondDfField, df2, SecondDfEnabled(), r.df2);
+  r.df1 = StoredReal(kFirstDfField, df1, r.df1);
+  r.df2 = StoredReal(kSecondDfField, df2, r.df2);
 }
 
 namespace {
@@ -118,7 +121,7 @@ void LoessOptionsPage::ChooseQuadratic() {
   dropSquareOpen_ = true;
 }
 
-std::optional<std::string> LoessOptionsPage::Validate() const { return CheckReal({"Alpha (span)", 0.01, 10}, span); }
+std::optional<std::string> LoessOptionsPage::Validate() const { return CheckReal(kSpanField, span); }
 
 void LoessOptionsPage::Store(LoessOptions& r) const {
   r.parametric[0] = parametric == kFirst;
@@ -126,7 +129,7 @@ void LoessOptionsPage::Store(LoessOptions& r) const {
   r.dropSquare[0] = dropSquare == kFirst;
   r.dropSquare[1] = dropSquare == kSecond;
   r.degree = quadratic ? 2 : 1;
-  r.span = LeadingNumber(span);
+  r.span = StoredReal(kSpanField, span, r.span);
   r.normalize = normalize;
   r.robust = robust;
 }

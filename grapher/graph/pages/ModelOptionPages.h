@@ -44,7 +44,8 @@ class GamOptionsPage {
   static int SpinPosition(float df);
   // A spin step: the new text, or nothing when the value would leave 1..6.
   static std::optional<std::string> Step(int position, int change);
-  // The spin position that follows a typed text; nothing for an empty text.
+  // The spin position that follows a typed text, read as every typed number is; nothing for a
+  // text that holds no number (an empty one, "1,5").
   static std::optional<int> SpinPositionOf(const std::string& text);
   bool SecondDfEnabled() const { return twoPredictors; }
   // As the GLM page's: only the fields in use.

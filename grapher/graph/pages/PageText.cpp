@@ -1,8 +1,8 @@
 #include "graph/pages/PageText.h"
 
 #include <cstdio>
-#include <cstdlib>
 
+#include "dialogs/FieldValidation.h"
 #include "project/numeric/NumberFormat.h"
 #include "project/numeric/Rounding.h"
 
@@ -18,11 +18,9 @@ std::string TrimmedNumber(const char* format, double value) {
 
 std::optional<std::string> StepEdit(const std::string& text, int change, double unit, int lo, int hi,
                                     const char* format) {
-  const int next = grapher::RoundClamp(LeadingNumber(text) / unit, lo, hi) + change;
+  const int next = grapher::RoundClamp(platform::wholeNumber(text).value_or(0) / unit, lo, hi) + change;
   if (next < lo || next > hi) return std::nullopt;
   return TrimmedNumber(format, next * unit);
 }
-
-double LeadingNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 }  // namespace graph

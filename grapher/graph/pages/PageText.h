@@ -7,11 +7,10 @@ namespace graph {
 
 // printf with one number, trailing zeros (and a bare point) removed.
 std::string TrimmedNumber(const char* format, double value);
-// A spin step of an edit whose spin position is the value / unit within lo..hi: the new text in
-// `format`, trimmed, or nothing when the step leaves the spin's range.
+// A spin step of an edit whose spin position is the value / unit within lo..hi (the text read as
+// every typed number is, 0 when it holds none): the new text in `format`, trimmed, or nothing
+// when the step leaves the spin's range.
 std::optional<std::string> StepEdit(const std::string& text, int change, double unit, int lo, int hi,
                                     const char* format);
-// The number at the beginning of a text, as C's atof reads it (0 when there is none).
-double LeadingNumber(const std::string& text);
 
 }  // namespace graph

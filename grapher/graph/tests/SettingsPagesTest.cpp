@@ -3,6 +3,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "graph/pages/DiagramPropertiesPages.h"
 #include "graph/pages/ModelOptionPages.h"
@@ -71,6 +74,11 @@ TEST(SettingsPagesTest, SpinStepsOfTextEdits) {
   EXPECT_EQ(StepEdit("10", 1, 0.1, 0, 100, "%.1f"), std::nullopt);
   EXPECT_EQ(StepEdit("0.0301", -1, 0.0001, 1, 10000, "%.4f"), "0.03");
   EXPECT_EQ(StepEdit("", 1, 0.0001, 1, 10000, "%.4f"), "0.0002");  // from the spin's lower end
+  // A pasted number steps from where the check reads it, not from the 0 its first byte gives.
+  EXPECT_EQ(StepEdit("\xC2\xA0" "0.5", 1, 0.1, 0, 100, "%.1f"), "0.6");
+  PropertiesPage1 page{DiagramSettings()};
+  page.tension = "\xC2\xA0" "0.3\xC2\xA0";
+  EXPECT_EQ(page.TensionSpinPosition(), 30);
 }
 
 TEST(SettingsPagesTest, PropertiesPage2Messages) {
@@ -231,6 +239,61 @@ TEST(SettingsPagesTest, ModelPagesCheckOnlyTheFieldsInUse) {
       EXPECT_EQ(message, std::nullopt);
     EXPECT_TRUE(c.recordKeptItsValue());
   }
+}
+
+// What a model page stores is the number its check read: the no-break spaces a spreadsheet copies
+// and a typeset minus sign are taken as every typed number takes them, never stored as the 0 (or
+// the other number) the text's beginning would give.
+TEST(SettingsPagesTest, ModelPagesStoreTheNumberTheirCheckRead) {
+  using Result = std::pair<std::optional<std::string>, double>;  // the message, else the value stored
+  const auto glm = [](const std::string& text) -> Result {
+    GlmOptions record;
+    GlmOptionsPage page(record, false);
+    page.selection = true;
+    page.aic = false;
+    page.threshold = text;
+    if (auto message = page.Validate()) return {message, 0};
+    page.Store(record);
+    return {std::nullopt, record.entryThreshold};
+  };
+  const auto gam = [](const std::string& text) -> Result {
+    GamOptions record;
+    GamOptionsPage page(record, true);
+    page.df1 = text;
+    if (auto message = page.Validate()) return {message, 0};
+    page.Store(record);
+    return {std::nullopt, record.df1};
+  };
+  const auto loess = [](const std::string& text) -> Result {
+    LoessOptions record;
+    LoessOptionsPage page(record, false);
+    page.span = text;
+    if (auto message = page.Validate()) return {message, 0};
+    page.Store(record);
+    return {std::nullopt, record.span};
+  };
+  struct Case {
+    std::function<Result(const std::string&)> page;
+    const char* text;
+    const char* message;  // null: stored as value
+    double value;
+  };
+  const Case cases[] = {
+      {glm, "\xC2\xA0" "0.02", nullptr, 0.02},
+      {glm, "\xE2\x88\x92" "0.02", "Threshold to enter: please enter a number between 0.0001 and 0.1.", 0},
+      {gam, "\xC2\xA0" "2.5\xC2\xA0", nullptr, 2.5},
+      {loess, "\xC2\xA0" "0.5", nullptr, 0.5},
+      {loess, "1,000",
+       "Alpha (span): \"1,000\" looks like a number with a thousands separator: remove the separator.", 0},
+  };
+  for (const Case& c : cases) {
+    const Result result = c.page(c.text);
+    EXPECT_EQ(result.first, c.message ? std::optional<std::string>(c.message) : std::nullopt) << c.text;
+    EXPECT_FLOAT_EQ(static_cast<float>(result.second), static_cast<float>(c.value)) << c.text;
+  }
+  // The spin follows the same reading, and keeps its place for a text that holds no number.
+  EXPECT_EQ(GamOptionsPage::SpinPositionOf("\xC2\xA0" "2.34"), 23);
+  EXPECT_EQ(GamOptionsPage::SpinPositionOf("2,5"), std::nullopt);
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ TEST(FieldValidation, IntegerFieldsWithinTheirRange) {
 TEST(FieldValidation, AFractionInAWholeNumberFieldIsNamedSo) {
   for (const char* text : {"99.9", "1.000", " 2.5 ", "1e3", "-0.5"})
     EXPECT_EQ(platform::notAWholeNumber(text), "Value must be a whole number.") << text;
-  for (const char* text : {"99", "+7", "-3", "", "abc", "1,5", "99999999999999999999"})
+  for (const char* text :
+       {"99", "+7", "-3", "\xE2\x88\x92" "3", "\xC2\xA0" "99\xC2\xA0", "", "abc", "1,5", "99999999999999999999"})
     EXPECT_FALSE(platform::notAWholeNumber(text)) << text;
 }
 
