@@ -15,12 +15,12 @@
 #include <QPushButton>
 #include <QSizePolicy>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
 
 #include "dialogs/DisplayText.h"
-#include "dialogue/ConDialogue.h"
 #include "wizardui/AddItemsDialog.h"
 #include "wizard/DataFilesPage.h"
 #include "wizard/DesignPages.h"
@@ -37,9 +37,6 @@ namespace gradwin::wizardui {
 namespace {
 
 using namespace wizard;
-
-// A field of whole numbers holds the digits of its largest.
-int digitsOf(int largest) { return static_cast<int>(std::to_string(largest).size()); }
 
 void availableData(PageForm* f) {
   QGroupBox* data = f->group(0, "DATA AVAILABLE FOR ANALYSIS");
@@ -255,7 +252,6 @@ void forwardSelection(PageForm* f) {
   automatic->addSpacing(20);
   automatic->addWidget(f->label(201, "Best K="));
   QLineEdit* k = f->edit(P::kBestK);
-  k->setMaxLength(digitsOf(engine::answers::kMostEnvironmental));
   k->setMaximumWidth(60);
   automatic->addWidget(k);
   automatic->addWidget(new QLabel("variables"));
@@ -267,7 +263,6 @@ void forwardSelection(PageForm* f) {
   count->addSpacing(20);
   count->addWidget(f->label(202, "Number of permutations: "));
   QLineEdit* permutations = f->edit(P::kPermutations);
-  permutations->setMaxLength(digitsOf(engine::answers::kPermutationCount.hi));
   permutations->setMaximumWidth(80);
   count->addWidget(permutations);
   count->addStretch(1);
@@ -289,7 +284,6 @@ void globalTest(PageForm* f) {
   auto* count = new QVBoxLayout;
   count->addWidget(f->label(201, "Number of permutations"));
   QLineEdit* permutations = f->edit(P::kPermutations);
-  permutations->setMaxLength(digitsOf(engine::answers::kPermutationCount.hi));
   permutations->setMaximumWidth(80);
   count->addWidget(permutations);
   count->addStretch(1);
@@ -323,10 +317,8 @@ void permutationType(PageForm* f, const FileChooser& choose) {
   QGroupBox* seeds = f->group(108, "Random Number Generator");
   seeds->layout()->addWidget(f->radio(P::kSetSeeds, "&Set seeds"));
   auto* values = new QHBoxLayout;
-  for (const auto& [id, largest] : {std::pair{int(P::kSeed1), engine::answers::kSeeds.hi},
-                                    std::pair{int(P::kSeed2), engine::answers::kSeeds.second.hi}}) {
+  for (const int id : {int(P::kSeed1), int(P::kSeed2)}) {
     QLineEdit* seed = f->edit(id);
-    seed->setMaxLength(digitsOf(largest));
     seed->setMaximumWidth(80);
     values->addWidget(seed);
   }
@@ -403,14 +395,11 @@ void splitPlotsI(PageForm* f) {
   const struct {
     int before, edit, after;
     const char *beforeText, *afterText;
-    int largest;
-  } parts[] = {{205, P::kTake, 206, "take ", "samples,", engine::answers::kTakeSkip.hi},
-               {207, P::kSkip, 208, "skip next ", "samples.", engine::answers::kTakeSkip.second.hi}};
+  } parts[] = {{205, P::kTake, 206, "take ", "samples,"}, {207, P::kSkip, 208, "skip next ", "samples."}};
   int r = 2;
   for (const auto& part : parts) {
     rule->addWidget(f->label(part.before, part.beforeText), r, 0);
     QLineEdit* e = f->edit(part.edit);
-    e->setMaxLength(digitsOf(part.largest));
     e->setMaximumWidth(60);
     rule->addWidget(e, r, 1);
     rule->addWidget(f->label(part.after, part.afterText), r, 2);

@@ -123,8 +123,9 @@ TEST_F(WizardWindow, CcaOfTheExample) {
 }
 
 // Each number field that an answer's range bounds holds the highest value of the dialogue's
-// table whole.
-TEST_F(WizardWindow, NumberFieldsHoldTheHighestValueTheEngineTakes) {
+// table whole, and a pasted text whole too, with the blanks and separators a spreadsheet copies:
+// the field's check reads or names it, where a cut would leave another number.
+TEST_F(WizardWindow, NumberFieldsHoldTheHighestValueTheEngineTakesAndWhatIsPasted) {
   namespace answers = engine::answers;
   fakes::Services services;
   ProjectDocument doc(services.forDocument());
@@ -150,8 +151,11 @@ TEST_F(WizardWindow, NumberFieldsHoldTheHighestValueTheEngineTakes) {
       if (wizardui::PageForm::controlIdAt(e) == f.field) edit = e;
     ASSERT_NE(edit, nullptr);
     const QString highest = QString::number(f.largest);
-    edit->setText(highest);
-    EXPECT_EQ(edit->text(), highest);
+    for (const QString& pasted : {highest, QChar(0xA0) + highest + QChar(0xA0), QStringLiteral("1,000")}) {
+      edit->clear();
+      edit->insert(pasted);
+      EXPECT_EQ(edit->text(), pasted);
+    }
   }
 }
 
