@@ -33,6 +33,10 @@ double RoundSignificant(double x, int digits) {
 }
 
 int RoundClamp(double x, int lo, int hi) {
+  // Kept within the bounds before the conversion: a number beyond int's range, or no number
+  // at all, has no int of its own.
+  if (!(x > lo)) return lo;
+  if (x >= hi) return hi;
   int value = static_cast<int>(x);
   if (x - value >= 0.5) ++value;
   if (value < lo) value = lo;

@@ -23,6 +23,10 @@ TEST(Rounding, HalvesGoAwayFromZero) {
   EXPECT_EQ(RoundClamp(-2.7, -5, 5), -2);
   EXPECT_EQ(RoundClamp(2.5, -5, 5), 3);
   EXPECT_EQ(RoundClamp(9.9, 0, 7), 7);
+  EXPECT_EQ(RoundClamp(-5.7, -5, 5), -5);
+  EXPECT_EQ(RoundClamp(1e30, 0, 7), 7);
+  EXPECT_EQ(RoundClamp(-1e30, 0, 7), 0);
+  EXPECT_EQ(RoundClamp(std::nan(""), 0, 7), 0);
   EXPECT_DOUBLE_EQ(RoundSignificant(0.0347, 1), 0.03);
   EXPECT_DOUBLE_EQ(RoundSignificant(0.0351, 1), 0.04);
   EXPECT_DOUBLE_EQ(RoundSignificant(-1234.5, 2), -1200);
