@@ -1,6 +1,8 @@
 #include "dialogs/DisplayText.h"
 
 #include <QFile>
+#include <QStringView>
+#include <string_view>
 
 #include "text/TextLetters.h"
 
@@ -20,5 +22,11 @@ std::string bytesOf(const QString& text) { return text.toUtf8().toStdString(); }
 QString displayPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 std::string pathOf(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::vector<qsizetype> wholeLetterUnits(const QString& text) {
+  const std::u16string_view units(QStringView(text).utf16(), static_cast<std::size_t>(text.size()));
+  const std::vector<std::size_t> starts = wholeLetterStarts(units);
+  return std::vector<qsizetype>(starts.begin(), starts.end());
+}
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // the user types is kept as UTF-8. Paths are the file system's bytes.
 #include <QString>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,5 +14,8 @@ QString lettersOf(const std::string& bytes);
 std::string bytesOf(const QString& text);
 QString displayPath(const std::string& path);
 std::string pathOf(const QString& path);
+// Where each whole letter of a shown text begins (text/TextLetters.h), by the string's unit, and
+// the text's size after the last: the toolkit's strings are cut and parted there.
+std::vector<qsizetype> wholeLetterUnits(const QString& text);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/DisplayText.h"
+#include "text/TextLetters.h"
 
 namespace platform {
 namespace {
@@ -39,8 +40,7 @@ std::vector<Piece> piecesOf(const QString& text) {
     Piece piece{at, end - at, blank, false, !blank, false};
     if (!blank)
       for (const char32_t letter : QStringView(text).mid(at, end - at).toUcs4()) {
-        const QChar::Direction d = QChar::direction(letter);
-        piece.rightToLeft = piece.rightToLeft || d == QChar::DirR || d == QChar::DirAL;
+        piece.rightToLeft = piece.rightToLeft || isRightToLeftLetter(letter);
         piece.number = piece.number && !QChar::isLetter(letter);
         piece.otherScript = piece.otherScript || otherThanLatin(QChar::script(letter));
       }

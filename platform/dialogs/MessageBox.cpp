@@ -1,13 +1,17 @@
 #include "dialogs/MessageBox.h"
 
 #include <QDialogButtonBox>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringView>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "dialogs/DisplayText.h"
 
 namespace platform {
 namespace {
@@ -33,13 +37,16 @@ QDialogButtonBox::StandardButtons standardButtons(MessageBox::Buttons buttons) {
   return QDialogButtonBox::Ok;
 }
 
-// Lets a long run without blanks break after its separators, or anywhere when it has none.
+// Lets a long run without blanks break after its separators, or between any two whole letters
+// when it has none (a letter keeps its marks, an emoji its two units).
 QString breakableText(const QString& text, int longestRun) {
   static const QChar kBreak(0x200B);  // zero-width space: a break opportunity, nothing shown
   QString result;
   int run = 0;
-  for (const QChar c : text) {
-    result += c;
+  const std::vector<qsizetype> starts = wholeLetterUnits(text);
+  for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+    const QChar c = text[starts[k]];
+    result += QStringView(text).mid(starts[k], starts[k + 1] - starts[k]);
     if (c.isSpace()) {
       run = 0;
       continue;

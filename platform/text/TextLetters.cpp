@@ -4,6 +4,7 @@
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 #include <cstdint>
@@ -107,21 +108,43 @@ std::size_t textColumns(std::string_view bytes) {
 
 std::vector<std::size_t> wholeLetterStarts(std::string_view bytes) {
   // The letters in UTF-16, as ICU iterates them, and the byte where each unit's letter begins.
-  icu::UnicodeString units;
+  std::u16string units;
   std::vector<std::size_t> byteOfUnit;
   forEachLetter(bytes, [&](std::size_t at, char32_t letter) {
-    units.append(static_cast<UChar32>(letter));
-    byteOfUnit.resize(static_cast<std::size_t>(units.length()), at);
+    char16_t pair[U16_MAX_LENGTH];
+    std::int32_t length = 0;
+    U16_APPEND_UNSAFE(pair, length, static_cast<UChar32>(letter));
+    units.append(pair, static_cast<std::size_t>(length));
+    byteOfUnit.resize(units.size(), at);
   });
   byteOfUnit.push_back(bytes.size());
-  std::vector<std::size_t> starts;
-  icu::BreakIterator* clusters = clusterIterator();
-  if (!clusters) return letterStarts(bytes);
-  clusters->setText(units);
-  for (std::int32_t at = clusters->first(); at != icu::BreakIterator::DONE; at = clusters->next())
-    starts.push_back(byteOfUnit[static_cast<std::size_t>(at)]);
-  if (starts.empty() || starts.back() != bytes.size()) starts.push_back(bytes.size());
+  std::vector<std::size_t> starts = wholeLetterStarts(units);
+  for (std::size_t& start : starts) start = byteOfUnit[start];
   return starts;
+}
+
+std::vector<std::size_t> wholeLetterStarts(std::u16string_view units) {
+  icu::BreakIterator* clusters = clusterIterator();
+  std::vector<std::size_t> starts;
+  if (!clusters) {
+    // Without ICU's rules each code point stands alone.
+    for (std::size_t at = 0; at < units.size(); ++at)
+      if (at == 0 || !U16_IS_TRAIL(units[at]) || !U16_IS_LEAD(units[at - 1])) starts.push_back(at);
+    starts.push_back(units.size());
+    return starts;
+  }
+  // Read in place, not copied.
+  const icu::UnicodeString text(false, units.data(), static_cast<std::int32_t>(units.size()));
+  clusters->setText(text);
+  for (std::int32_t at = clusters->first(); at != icu::BreakIterator::DONE; at = clusters->next())
+    starts.push_back(static_cast<std::size_t>(at));
+  if (starts.empty() || starts.back() != units.size()) starts.push_back(units.size());
+  return starts;
+}
+
+bool isRightToLeftLetter(char32_t letter) {
+  const auto direction = u_charDirection(static_cast<UChar32>(letter));
+  return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
 }
 
 std::string firstColumns(std::string_view bytes, std::size_t columns) {

@@ -35,6 +35,12 @@ std::size_t textColumns(std::string_view bytes);
 // consonant before, a flag's two letters, a Hangul syllable written letter by letter, an emoji
 // sequence). A name is split only there.
 std::vector<std::size_t> wholeLetterStarts(std::string_view bytes);
+// The same whole letters of a text in UTF-16, as a toolkit holds it, by unit: a surrogate
+// without its pair is a letter of its own.
+std::vector<std::size_t> wholeLetterStarts(std::u16string_view units);
+// Whether a letter is written right to left: its bidirectional class is that of Hebrew or of
+// Arabic letters (digits and signs take their direction from the text around them).
+bool isRightToLeftLetter(char32_t letter);
 // The start of the text that takes at most `columns` cells, cut between whole letters (a letter
 // keeps its marks; a letter that would pass the last cell is left out); the bytes are kept as
 // they are.

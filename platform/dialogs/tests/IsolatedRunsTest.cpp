@@ -100,6 +100,9 @@ TEST(IsolatedRuns, SetsApartOnlyStretchesOfRightToLeftWords) {
       {"Species نخيل is rare 12", fsi + QString::fromUtf8("Species نخيل is rare") + pdi + mvs + " 12"},
       {"אלון\tx\n2 אלון", fsi + QString::fromUtf8("אלון") + pdi + mvs + "\tx\n" + mvs + "2 " + fsi + QString::fromUtf8("אלון") + pdi},
       {"\xce\xb1\xce\xbb 1", QString::fromUtf8("\xce\xb1\xce\xbb") + mvs + " 1"},
+      // A mark of Unicode 15 (U+10EFD), which takes its direction from its letter; an older
+      // table gives its block's default, right to left.
+      {"Poa\xf0\x90\xbb\xbd", QString::fromUtf8("Poa\xf0\x90\xbb\xbd")},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::isolatingRightToLeft(QString::fromUtf8(c.text)), c.shown) << c.text;
 }

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "dialogs/DisplayText.h"
 #include "dialogs/MessageBox.h"
@@ -99,6 +102,33 @@ TEST(MessageBox, ALongPathWrapsWithinTheScreen) {
   for (QPushButton* button : box.findChildren<QPushButton*>())
     EXPECT_TRUE(box.rect().contains(QRect(button->mapTo(&box, QPoint(0, 0)), button->size())));
   box.close();
+}
+
+// A long name without separators wraps between whole letters only: an accent stays on its
+// letter, a Thai AM with its consonant and an emoji's two units together.
+TEST(MessageBox, ALongNameWrapsBetweenWholeLetters) {
+  platformtest::qtApp();
+  QString name = QStringLiteral("\"");
+  for (int k = 0; k < 60; ++k) name += QString::fromUtf8("e\u0301\u0e25\u0e33\U0001F33F");
+  const QString text = "Cannot read " + name + "\"";
+  platform::MessageBox box(nullptr, "Tool", text, platform::MessageIcon::Warning, platform::MessageBox::Buttons::Ok);
+  EXPECT_EQ(box.text(), text);
+  const std::vector<qsizetype> starts = platform::wholeLetterUnits(text);
+  const QChar kBreak(0x200B);
+  bool wrapped = false;
+  for (const QLabel* label : box.findChildren<QLabel*>()) {
+    if (QString(label->text()).remove(kBreak) != text) continue;
+    wrapped = label->wordWrap();
+    qsizetype at = 0;  // in the text, without the breaks
+    for (const QChar c : label->text()) {
+      if (c != kBreak) {
+        ++at;
+        continue;
+      }
+      EXPECT_TRUE(std::binary_search(starts.begin(), starts.end(), at)) << "a break inside a letter at " << at;
+    }
+  }
+  EXPECT_TRUE(wrapped);
 }
 
 // A box shows labels written in UTF-8 as their letters, and an older file's Latin-1 bytes,

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QStringList>
-#include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QTextOption>
 #include <unicode/uchar.h>
@@ -20,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/DisplayText.h"
+
 namespace draw {
 
 namespace {
@@ -31,9 +32,9 @@ struct Cluster {
 
 std::vector<Cluster> Clusters(const QString& text) {
   std::vector<Cluster> clusters;
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-  for (qsizetype from = 0, to; (to = finder.toNextBoundary()) > 0; from = to)
-    clusters.push_back({static_cast<int>(from), static_cast<int>(to - from)});
+  const std::vector<qsizetype> starts = platform::wholeLetterUnits(text);
+  for (std::size_t k = 0; k + 1 < starts.size(); ++k)
+    clusters.push_back({static_cast<int>(starts[k]), static_cast<int>(starts[k + 1] - starts[k])});
   return clusters;
 }
 
@@ -282,10 +283,11 @@ void LayOutOneLine(QTextLayout& layout) {
 }
 
 bool TakesInk(char32_t letter) {
-  const QChar::Category category = QChar::category(letter);
+  const auto c = static_cast<UChar32>(letter);
+  const auto category = u_charType(c);
   // A variation selector only picks the form of the letter before it.
-  return !QChar::isSpace(letter) && category != QChar::Other_Format && category != QChar::Other_Control &&
-         !u_hasBinaryProperty(static_cast<UChar32>(letter), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+  return !u_isUWhiteSpace(c) && category != U_FORMAT_CHAR && category != U_CONTROL_CHAR &&
+         !u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 FallbackText::FallbackText(const QString& text, const QFont& font, QPaintDevice* device)

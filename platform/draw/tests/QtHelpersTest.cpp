@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPageSize>
 #include <QRawFont>
+#include <QStringList>
+#include <algorithm>
+#include <string>
+#include <vector>
 
+#include "dialogs/DisplayText.h"
 #include "draw/TextMeasurer.h"
+#include "draw/qt/FallbackText.h"
 #include "draw/qt/PageLayout.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "draw/qt/ToolBars.h"
@@ -37,6 +44,40 @@ TEST(TextMeasurerTest, ATextMeasuresItsLetters) {
   font.SetFace("DejaVu Sans");
   ASSERT_TRUE(QRawFont::fromFont(ToQFont(font, 1.0)).supportsCharacter(char32_t{0x301}));
   EXPECT_EQ(qt.Extent(font, "Cre\xcc\x81pide").cx, qt.Extent(font, "Cr\xc3\xa9pide").cx);
+}
+
+// In a face that holds none of a name's letters (one of symbols, or of Latin without combining
+// accents), each whole letter goes to a face that holds it whole, its marks with it: the
+// toolkit's own rule parts a Devanagari letter with its visarga from an accent after it, which a
+// face of Latin would then draw beside them, a Myanmar consonant from its medial and a Thai tone
+// mark typed after AM from both.
+TEST(FallbackTextTest, AWholeLetterGoesToAnotherFaceWhole) {
+  platformtest::qtApp();
+  const QString names[] = {QString::fromUtf8("\u0915\u0903\u0300"),
+                           QString::fromUtf8("\u1019\u103C\u1014\u103A\u1019\u102C"),
+                           QString::fromUtf8("\u0E01\u0E33\u0E48")};
+  QStringList families;
+  for (const QString& family : QFontDatabase::families()) {
+    QFont alone(family);
+    alone.setStyleStrategy(QFont::NoFontMerging);
+    const QRawFont face = QRawFont::fromFont(alone);
+    bool holdsAny = false;
+    for (const QString& name : names)
+      for (const char32_t letter : name.toUcs4()) holdsAny = holdsAny || face.supportsCharacter(letter);
+    if (!holdsAny && families.size() < 8) families << family;
+  }
+  for (const QString& name : names) {
+    const std::vector<qsizetype> starts = platform::wholeLetterUnits(name);
+    for (const QString& family : families) {
+      QFont font(family);
+      font.setPixelSize(14);
+      const std::string where = name.toStdString() + " in " + family.toStdString();
+      for (const QTextLayout::FormatRange& range : FallbackFormats(name, font)) {
+        EXPECT_TRUE(std::binary_search(starts.begin(), starts.end(), range.start)) << where;
+        EXPECT_TRUE(std::binary_search(starts.begin(), starts.end(), range.start + range.length)) << where;
+      }
+    }
+  }
 }
 
 TEST(PageLayoutTest, A4InTenthsOfAMillimetre) {

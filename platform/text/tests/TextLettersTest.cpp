@@ -8,6 +8,7 @@
 
 #include "testing/GeneratedLabels.h"
 #include "text/TextLetters.h"
+#include "text/tests/Utf16Letters.h"
 
 namespace platform {
 namespace {
@@ -137,7 +138,9 @@ TEST(TextLetters, ColumnsCountTheCellsOfTheLetters) {
 // Where Unicode's own rules and a rule of marks alone part: Thai and Lao AM are letters that
 // belong to the consonant before them, a flag is two letters, a Hangul syllable written letter by
 // letter is one, and so is an emoji with its skin tone or joined to another; each takes the cells
-// of its letters.
+// of its letters. The same letters in UTF-16 part alike, where a toolkit's own rule (syllables of
+// Indic scripts) parts Myanmar's medial from its consonant and a Thai tone mark typed after AM
+// from both.
 TEST(TextLetters, WholeLettersAreUnicodesClusters) {
   const struct {
     std::u32string letters;
@@ -152,13 +155,21 @@ TEST(TextLetters, WholeLettersAreUnicodesClusters) {
       {U"e\u0301\u0915\u093F\u09AE\u09BE", {0, 2, 4, 6}, 5},
       {U"\U0001F44D\U0001F3FD\U0001F469\u200D\U0001F33E", {0, 2, 5}, 6},
       {U"a\r\nb", {0, 1, 3, 4}, 2},
+      {U"\u1019\u103C\u1014\u103A\u1019\u102C", {0, 2, 4, 5, 6}, 5},  // မြန်မာ
+      {U"\u0E01\u0E33\u0E48", {0, 3}, 2},                            // กำ่
   };
   for (const auto& c : cases) {
     const std::string bytes = utf8Of(c.letters);
     const std::vector<std::size_t> starts = letterStarts(bytes);
-    std::vector<std::size_t> expected;
-    for (const std::size_t before : c.lettersBefore) expected.push_back(starts[before]);
+    std::vector<std::size_t> unitOfLetter;
+    const std::u16string units = utf16Of(c.letters, unitOfLetter);
+    std::vector<std::size_t> expected, expectedUnits;
+    for (const std::size_t before : c.lettersBefore) {
+      expected.push_back(starts[before]);
+      expectedUnits.push_back(unitOfLetter[before]);
+    }
     EXPECT_EQ(wholeLetterStarts(bytes), expected) << bytes;
+    EXPECT_EQ(wholeLetterStarts(units), expectedUnits) << bytes;
     EXPECT_EQ(textColumns(bytes), c.cells) << bytes;
   }
 }

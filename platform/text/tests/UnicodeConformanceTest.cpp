@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "text/TextLetters.h"
+#include "text/tests/Utf16Letters.h"
 
 namespace platform {
 namespace {
@@ -47,9 +48,10 @@ bool usable(const DataFile& file, const char* path) {
   return !file.lines.empty() && (file.version == ours || file.version.rfind(ours + ".", 0) == 0);
 }
 
-// Every line of Unicode's grapheme break test parts its text into the same whole letters. A
-// line's letters are hexadecimal, each break before a letter is ÷ and each join ×; lines with a
-// surrogate are left out, as UTF-8 text holds none.
+// Every line of Unicode's grapheme break test parts its text into the same whole letters, in
+// UTF-8 and in UTF-16. A line's letters are hexadecimal, each break before a letter is ÷ and each
+// join ×; a surrogate stands alone in UTF-16, and its lines are left out of UTF-8, which holds
+// none.
 TEST(UnicodeConformance, WholeLettersAreTheGraphemeClustersOfEveryTestLine) {
   const DataFile file = readDataFile(kGraphemeBreakTest);
   if (!usable(file, kGraphemeBreakTest)) GTEST_SKIP() << "unicode-data " << file.version << " is not ICU's version";
@@ -64,6 +66,11 @@ TEST(UnicodeConformance, WholeLettersAreTheGraphemeClustersOfEveryTestLine) {
       else if (token != "\xc3\x97") letters += static_cast<char32_t>(std::stoul(token, nullptr, 16));
     }
     if (letters.empty()) continue;
+    std::vector<std::size_t> unitOfLetter;
+    const std::u16string units = utf16Of(letters, unitOfLetter);
+    std::vector<std::size_t> expectedUnits;
+    for (const std::size_t before : breaksBefore) expectedUnits.push_back(unitOfLetter[before]);
+    ASSERT_EQ(wholeLetterStarts(units), expectedUnits) << line;
     bool surrogate = false;
     for (const char32_t c : letters) surrogate = surrogate || (c >= 0xD800 && c <= 0xDFFF);
     if (surrogate) continue;
