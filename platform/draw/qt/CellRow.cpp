@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/IsolatedRuns.h"
@@ -46,19 +47,11 @@ std::vector<RowLetter> RowLettersOf(const QString& row, const QFont& font) {
   const std::string bytes = row.toStdString();
   const std::vector<std::size_t> starts = platform::wholeLetterStarts(bytes);
   std::vector<RowLetter> clusters;
-  // UTF-16 units counted along the UTF-8 bytes: a letter of four bytes takes two units.
-  int unit = 0;
-  std::size_t byte = 0;
-  const auto unitAt = [&](std::size_t to) {
-    for (; byte < to; ++byte) {
-      const auto lead = static_cast<unsigned char>(bytes[byte]);
-      if ((lead & 0xC0) != 0x80) unit += lead >= 0xF0 ? 2 : 1;
-    }
-    return unit;
-  };
+  int to = 0;  // the UTF-16 unit after the whole letters so far
   for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
-    const int from = unitAt(starts[k]);
-    const int to = unitAt(starts[k + 1]);
+    const std::string_view cluster = std::string_view(bytes).substr(starts[k], starts[k + 1] - starts[k]);
+    const int from = to;
+    to += static_cast<int>(QString::fromUtf8(cluster.data(), static_cast<qsizetype>(cluster.size())).size());
     const QString letters = row.mid(from, to - from);
     // The face is chosen by the letters that take ink alone, whatever joiner or mark of
     // direction goes with them.
@@ -69,7 +62,7 @@ std::vector<RowLetter> RowLettersOf(const QString& row, const QFont& font) {
     const std::optional<QFont> face = plain ? std::optional<QFont>(font) : OwnFaceFor(font, inked);
     // The marks that set a name apart are only shown, never written: they take no cell.
     const bool mark = to - from == 1 && platform::isIsolateMark(row[from]);
-    const std::size_t cells = mark ? 0 : platform::textColumns(bytes.substr(starts[k], starts[k + 1] - starts[k]));
+    const std::size_t cells = mark ? 0 : platform::textColumns(cluster);
     clusters.push_back({from, to, cells, face.value_or(font),
                         face.has_value(), letters.contains(QLatin1Char('\t'))});
   }
