@@ -7,6 +7,7 @@
 #include "format/InputList.h"
 #include "format/ListReader.h"
 #include "ReaderMessages.h"
+#include "text/TextCuts.h"
 
 namespace datafile {
 namespace {
@@ -52,7 +53,7 @@ bool readCountLine(fmtio::LineSource& source, int* counts, std::size_t n) {
 std::string readFileHeader(fmtio::LineSource& source, FileHeader& header) {
   std::string line;
   if (!source.next(line)) return messages::kHeader;
-  header.title = line.substr(0, std::min(line.size(), kRecordColumns));
+  header.title = line.substr(0, platform::wholeLettersWithin(line, kRecordColumns));
   if (!source.next(line)) return messages::kHeader;
   header.formatLine = line.substr(0, std::min(line.size(), kRecordColumns));
   header.headerLines = 2;

@@ -15,7 +15,7 @@ inline constexpr std::size_t kRecordColumns = 80;
 
 struct FileHeader {
   DataForm form = DataForm::Full;
-  std::string title;
+  std::string title;       // line 1 within 80 columns, cut between whole letters
   std::string formatLine;  // line 2, cut to 80 columns
   std::optional<fmtio::Format> format;  // full and condensed; empty when it cannot be interpreted
   int count = 0;            // variables (full), couplets (condensed), variables (free)

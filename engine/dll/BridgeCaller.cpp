@@ -5,11 +5,13 @@
 
 #include "core/EngineStop.h"
 #include "gxbridge.h"
+#include "text/TextCuts.h"
 
 namespace engine {
 namespace {
 
-// A progress text is written list-directed into 128 characters: one blank first.
+// A progress text is written list-directed into 128 bytes: one blank first, cut between whole
+// letters.
 constexpr std::size_t kProgressLength = 128;
 constexpr int kHalfLength = 4;
 // The status of a forward-selection step that could not be read.
@@ -28,8 +30,7 @@ std::string halves(std::span<const datafile::Label> labels, int which) {
 }  // namespace
 
 void BridgeCaller::progress(std::string_view text) {
-  std::string line = " " + std::string(text);
-  line.resize(kProgressLength, ' ');
+  std::string line = platform::fixedField(" " + std::string(text), kProgressLength);
   GX_PROGRESS(line.data(), lengthOf(line));
 }
 

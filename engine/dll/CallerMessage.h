@@ -1,6 +1,6 @@
 #pragma once
-// The failure's message in the caller's area: blank-padded over the length passed (at most
-// 512 characters), with no NUL.
+// The failure's message in the caller's area: cut between whole letters and blank-padded over
+// the length passed (at most 512 bytes), with no NUL.
 #include <string_view>
 
 namespace engine {

@@ -18,16 +18,13 @@
 #include "prepare/UnitScale.h"
 #include "results/TValueBiplot.h"
 #include "ordination/TValues.h"
+#include "output/FixedText.h"
 #include "output/TableWriter.h"
+#include "text/TextCuts.h"
 #include "results/Tolerance.h"
 
 namespace engine {
 namespace {
-
-std::string padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
 
 class Writer {
  public:
@@ -56,8 +53,8 @@ class Writer {
   }
 
   void write(ScoreTable table, int code) {
-    table.runTitle = padded(run_.data.species.title, 80);
-    table.title = padded(table.title, 80);
+    table.runTitle = platform::fixedField(run_.data.species.title, kTitleLength);
+    table.title = platform::fixedField(table.title, kTitleLength);
     table.outputCode = code;
     std::ostringstream screen;
     TableDestinations to{&screen, e_.files.print.stream.get(),

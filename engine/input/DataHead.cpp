@@ -6,6 +6,7 @@
 #include "format/FieldParse.h"
 #include "format/InputList.h"
 #include "format/ListReader.h"
+#include "text/TextCuts.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,7 @@ constexpr std::size_t kColumns = 80;
 // The format closes at this column or before for the count to stand in columns 69-70.
 constexpr std::size_t kLastColumnBeforeCount = 67;
 
+// The format line is read by its columns, byte by byte (the count stands in columns 69-70).
 std::string firstColumns(const std::string& line) {
   std::string s = line.substr(0, std::min(line.size(), kColumns));
   s.resize(kColumns, ' ');
@@ -49,7 +51,7 @@ bool readCounts(fmtio::LineSource& source, int* counts, std::size_t n) {
 HeadProblem readDataHead(fmtio::LineSource& source, DataHead& head, bool solutionFiles) {
   std::string line;
   if (!source.next(line)) return HeadProblem::Unreadable;
-  head.title = firstColumns(line);
+  head.title = platform::fixedField(line, kColumns);  // a letter the last column would split is left out
   if (!source.next(line)) return HeadProblem::Unreadable;
   head.formatLine = firstColumns(line);
   head.lines = 2;

@@ -23,7 +23,7 @@ inline constexpr int kMaxCouplets = 100;
 
 struct DataHead {
   DataForm form = DataForm::Full;
-  std::string title;       // columns 1-80, blank-padded
+  std::string title;       // columns 1-80 cut between whole letters, blank-padded
   std::string formatLine;  // columns 1-80, blank-padded; blanked behind the format when the count stood there
   std::optional<fmtio::Format> format;  // full and condensed; empty when the interpreter cannot use it
   int count = 0;                        // variables (full, free), couplets per record (condensed)

@@ -1,6 +1,6 @@
 #include "output/CompactLines.h"
 
-#include "output/FixedText.h"
+#include "text/TextCuts.h"
 #include "format/FormatWriter.h"
 #include "output/OutputRecord.h"
 #include "output/SummaryField.h"
@@ -9,12 +9,12 @@ namespace engine {
 
 std::string compactHeading(const ScoreTable& table) {
   std::string line = "     N      NAME   AX1  AX2  AX3  AX4";
-  if (hasExtraColumns(table.style)) line += " " + fixedText(table.extraHeading, 14);
+  if (hasExtraColumns(table.style)) line += " " + platform::fixedField(table.extraHeading, 14);
   return line + '\n';
 }
 
 std::string compactSummary(const ScoreTable& table) {
-  std::string line = "    " + fixedText(table.summaryLabel, 12) + ' ';
+  std::string line = "    " + platform::fixedField(table.summaryLabel, 12) + ' ';
   for (std::size_t k = 0; k < 4; ++k) line += summaryField(table, k, 5, 2);
   return line + '\n';
 }

@@ -5,6 +5,7 @@
 #include "core/EngineStop.h"
 #include "dialogue/ConDialogue.h"
 #include "output/FixedText.h"
+#include "text/TextCuts.h"
 #include "format/FormatWriter.h"
 #include "format/TerminalText.h"
 #include "output/OutputRecord.h"
@@ -21,7 +22,7 @@ void showHeading(Engine& e, std::string_view title, int solLevel) {
   c.line("");
   c.line(" **** Output option for ****");
   c.line("");
-  c.text(fmtio::write("(1X,A79)", {fixedText(title, kTitleLength)}));
+  c.text(fmtio::write("(1X,A79)", {platform::fixedField(title, kTitleLength)}));
   c.line("");
   c.line(" Type 0    for no output");
   c.line("      1 (4)    output on file " + fmtio::terminalSafeName(e.settings.printFile));

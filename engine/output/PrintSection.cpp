@@ -3,6 +3,7 @@
 
 #include "output/CompactLines.h"
 #include "output/FixedText.h"
+#include "text/TextCuts.h"
 #include "output/IntegerScores.h"
 #include "format/FormatWriter.h"
 #include "output/OutputRecord.h"
@@ -14,7 +15,7 @@ namespace engine {
 namespace {
 
 std::string summaryLine(const ScoreTable& table) {
-  const std::string label = fixedText(table.summaryLabel, 12);
+  const std::string label = platform::fixedField(table.summaryLabel, 12);
   std::string line = std::string(38, ' ') + '!';
   // A value not computed leaves its box empty, label and all.
   for (std::size_t k = 0; k < 4; ++k)
@@ -44,7 +45,7 @@ std::string rankedRow(const ScoreTable& table, const IntegerTable& integers,
 
 std::string printSection(const ScoreTable& table, const TableContext& context, const IntegerTable& integers) {
   std::string text = printHeader(context, table.runTitle, multiplierText(integers)) +
-                     fmtio::write("(/1X,A79/1X)", {fixedText(table.title, kTitleLength)}) +
+                     fmtio::write("(/1X,A79/1X)", {platform::fixedField(table.title, kTitleLength)}) +
                      fmtio::write("(5X,'N',5X,'NAME    AX1  AX2  AX3  AX4',1X,4('!',7X,'RANKED',1X,I1,6X),'!')",
                                   {1LL, 2LL, 3LL, 4LL}) +
                      summaryLine(table);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "output/FixedText.h"
+#include "text/TextCuts.h"
 #include "format/FormatWriter.h"
 #include "format/NumericEdit.h"
 #include "output/SignificantValue.h"
@@ -114,7 +115,8 @@ std::string tabbedTransformation(const TableContext& c) {
 }  // namespace
 
 std::string compactHeader(const TableContext& context, const std::string& runTitle, int multiplier) {
-  return fmtio::write("(1X,A79)", {fixedText(runTitle, kTitleLength)}) + compactOptions(context, multiplier) +
+  return fmtio::write("(1X,A79)", {platform::fixedField(runTitle, kTitleLength)}) +
+         compactOptions(context, multiplier) +
          transformationLines(coupletValues(context), " Transformation", 10, "10F6.2");
 }
 
@@ -123,7 +125,7 @@ std::string tabbedHeader(const TableContext& context, const std::string& runTitl
   const std::string_view s = sep;
   const char* sampleRanking = context.sampleRanking != 0 ? "Samp-ranki" : "";
   const char* speciesRanking = context.speciesRanking != 0 ? "Spec-ranki" : "";
-  return fmtio::write("(1X,A)", {fixedText(runTitle, kTitleLength)}) +
+  return fmtio::write("(1X,A)", {platform::fixedField(runTitle, kTitleLength)}) +
          fmtio::write(
              "(1X,A4,A,' Canonical axes:',A,I2,A,' Covariables:',A,I3,A,' Scaling:',A,I2,A,A10,A,A10)",
              {byCode(kAnalysisNames, context.analysisNumber, 1), s, s, integer(context.canonicalAxes), s, s,
@@ -133,7 +135,7 @@ std::string tabbedHeader(const TableContext& context, const std::string& runTitl
 
 std::string printHeader(const TableContext& context, const std::string& runTitle, const std::string& multiplier) {
   const TableContext& c = context;
-  return "1\n" + fmtio::write("(1X,A)", {fixedText(runTitle, kTitleLength)}) +
+  return "1\n" + fmtio::write("(1X,A)", {platform::fixedField(runTitle, kTitleLength)}) +
          fmtio::write(
              "(1X,'GRADIX -- Analysis',I3,' Canonical axes',I2,' Covariables',I3,' Scaling ',I2,"
              "' Cent./stand. by samples:',I2,'/',I1,' by species:',I2,'/',I1,' Multiplier ',A6)",

@@ -1,4 +1,5 @@
 #include "output/FixedText.h"
+#include "text/TextCuts.h"
 #include "format/NumericEdit.h"
 #include "output/SectionHeaders.h"
 #include "output/SignificantValue.h"
@@ -17,7 +18,7 @@ std::string heading(const ScoreTable& table, char sep) {
   std::string line =
       "    N" + s + "      NAME" + s + "    AX1    " + s + "  AX2    " + s + "  AX3    " + s + "  AX4   " + s;
   if (hasExtraColumns(table.style)) {
-    std::string extra = fixedText(table.extraHeading, 14);
+    std::string extra = platform::fixedField(table.extraHeading, 14);
     extra[7] = sep;
     line += "  " + extra;
   }
@@ -26,7 +27,7 @@ std::string heading(const ScoreTable& table, char sep) {
 
 std::string summary(const ScoreTable& table, const TableContext& c) {
   const std::string s(1, c.fieldSeparator);
-  std::string line = "    " + s + c.labelQuote + fixedText(table.summaryLabel, 12) + c.labelQuote;
+  std::string line = "    " + s + c.labelQuote + platform::fixedField(table.summaryLabel, 12) + c.labelQuote;
   for (std::size_t k = 0; k < 4; ++k) line += s + summaryField(table, k, k == 0 ? 7 : 9, 4, FieldFit::Whole);
   return line + '\n';
 }
@@ -52,8 +53,9 @@ std::string centroid(const ScoreTable& table, char sep) {
 }  // namespace
 
 std::string tabbedSection(const ScoreTable& table, const TableContext& context, int multiplier) {
-  std::string text = tabbedHeader(context, table.runTitle, multiplier) + ' ' + fixedText(table.title, kTitleLength) +
-                     "\n\n" + heading(table, context.fieldSeparator) + '\n' + summary(table, context) + '\n';
+  std::string text = tabbedHeader(context, table.runTitle, multiplier) + ' ' +
+                     platform::fixedField(table.title, kTitleLength) + "\n\n" + heading(table, context.fieldSeparator) +
+                     '\n' + summary(table, context) + '\n';
   for (const TableRow& r : table.rows) text += row(table, context, r);
   if (writesCentroid(table, context)) text += centroid(table, context.fieldSeparator);
   return text + ' ' + context.tableEnd + '\n';

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "format/TerminalText.h"
+#include "text/TextCuts.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,7 @@ std::errc parseInteger(std::string_view text, long long& value) {
 }
 
 std::string notANumber(std::string_view token, std::errc error) {
-  const std::string shown(token.substr(0, kShownToken));
+  const std::string shown(token.substr(0, platform::wholeLettersWithin(token, kShownToken)));
   return "\"" + shown + (token.size() > kShownToken ? "...\"" : "\"") +
          (error == std::errc::result_out_of_range ? " is too large a number" : " is not a whole number");
 }

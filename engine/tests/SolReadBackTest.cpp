@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "DataFileReading.h"
+#include "format/LineSource.h"
+#include "input/DataHead.h"
 #include "tests/ScoreTableFixtures.h"
 #include "output/TableWriter.h"
 #include "testing/TempFolder.h"
@@ -77,6 +80,50 @@ TEST(SolReadBack, TabbedLayoutGivesSmallScoresFourSignificantDigits) {
       EXPECT_LE(std::fabs(t.value(r, k) - want), 5e-4 * std::fabs(want)) << r << "," << k;
       EXPECT_EQ(t.value(r, k) == 0.0, want == 0.0) << r << "," << k;
     }
+}
+
+// A data file's title whose letter straddles the last column of a title field (an accent
+// written after its e, a letter of three bytes) keeps the letter whole or leaves it out, with
+// blanks after it that keep the field's width: as the engine reads the file, in the print file
+// and in the SOL file of either layout, and as the reader reads both files back.
+TEST(SolReadBack, ATitleIsCutBetweenWholeLettersInEveryHeader) {
+  const std::string a77(77, 'a'), a78(78, 'a');
+  const std::string accented = "e\xcc\x81";
+  const struct {
+    std::string line;
+    std::string read;      // the title as the engine reads it, blank-padded to 80 bytes
+    std::string compact;   // the compact SOL file's first line: the title within 79 bytes
+    std::string readBack;  // the tabbed SOL file's title, as the reader reads it within 80 bytes
+  } cases[] = {
+      {a78 + accented + "x", a78 + "  ", " " + a78 + " ", " " + a78 + " "},
+      {a77 + accented + "xyz", a77 + accented, " " + a77 + "  ", " " + a77},
+      {a78 + "\xe8\x8d\x89", a78 + "  ", " " + a78 + " ", " " + a78 + " "},
+  };
+  for (const auto& c : cases) {
+    const std::string file = (testfolder::make() / "title.dta").string();
+    std::ofstream(file, std::ios::binary) << c.line << "\n(I5,2F5.0)\n2\n    1    1    2\n    0\n";
+    std::istringstream lines(c.line + "\n(I5,2F5.0)\n2\n");
+    fmtio::StreamLineSource source(lines);
+    DataHead head;
+    ASSERT_EQ(readDataHead(source, head, false), HeadProblem::None);
+    EXPECT_EQ(head.title, c.read);
+    EXPECT_EQ(datafile::readDataTable(file).info.title, c.read.substr(0, c.read.find_last_not_of(' ') + 1));
+
+    ScoreTable table = fixtures::sampleTable(3);  // to the print file and the SOL file
+    table.runTitle = head.title;
+    for (const int layout : {0, 1}) {
+      const std::string sol = (testfolder::make() / "run.sol").string();
+      std::ostringstream print;
+      {
+        std::ofstream out(sol, std::ios::binary);
+        wrTable(table, fixtures::ccaContext(layout), {nullptr, &print, &out});
+      }
+      const std::string written = testfolder::read(sol);
+      EXPECT_EQ(written.substr(0, written.find('\n')), layout == 0 ? c.compact : " " + c.read);
+      EXPECT_EQ(datafile::readDataTable(sol).info.title, layout == 0 ? c.compact : c.readBack);
+      EXPECT_NE(print.str().find("1\n " + c.read + "\n"), std::string::npos) << print.str();
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/TextCuts.h"
+
 namespace gradwin {
 namespace {
 
@@ -55,7 +57,9 @@ LimitedAppend composeLimitedLog(std::string_view oldText, std::string_view newTe
     result.newCut = true;
     const std::size_t h = (k - m) / 2;
     const std::size_t e = h + n + m - k;
-    std::string_view head = newText.substr(0, h);
+    // Cut between whole letters, so that a head without a line end keeps its letters whole; a
+    // line end always ends a whole letter, so the last one within is kept as before.
+    std::string_view head = newText.substr(0, platform::wholeLettersWithin(newText, h));
     if (const auto lastLineFeed = head.rfind('\n'); lastLineFeed != std::string_view::npos)
       head = head.substr(0, lastLineFeed + 1);
     result.text += head;

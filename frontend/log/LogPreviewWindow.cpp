@@ -6,8 +6,24 @@
 #include <QLabel>
 #include <QPainter>
 #include <QToolBar>
+#include <string>
+
+#include "text/TextCuts.h"
 
 namespace gradwin {
+namespace {
+
+// The most UTF-16 units of the main window's caption that the preview's caption takes.
+constexpr std::size_t kCaptionUnits = 255;
+
+// The caption within its units, cut between whole letters: a letter keeps its accents, and a
+// letter past U+FFFF both its halves.
+QString previewCaption(const QString& caption) {
+  const std::string bytes = caption.toStdString();
+  return QString::fromStdString(bytes.substr(0, platform::wholeLettersWithinUtf16(bytes, kCaptionUnits)));
+}
+
+}  // namespace
 
 // Draws the pages shown, scaled from printer units, side by side and centred.
 class LogPreviewWindow::PageArea : public QWidget {
@@ -49,7 +65,7 @@ class LogPreviewWindow::PageArea : public QWidget {
 LogPreviewWindow::LogPreviewWindow(const QString& caption, LogPrintout printout, std::function<void(QWidget& owner)> print)
     : printout_(std::move(printout)),
       pages_(printout_.pageCount(), printout_.pageHeight() >= printout_.pageWidth()) {
-  setWindowTitle(caption.left(255));
+  setWindowTitle(previewCaption(caption));
   area_ = new PageArea(*this);
   setCentralWidget(area_);
 

@@ -3,12 +3,14 @@
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "text/TextLetters.h"
 
 namespace gradwin {
 namespace {
@@ -58,17 +60,13 @@ Folded folded(std::string_view text) {
   out.letters.reserve(text.size());
   out.sourceAt.reserve(text.size());
   out.opensSource.reserve(text.size());
-  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  const auto size = static_cast<int64_t>(text.size());
-  for (int64_t i = 0; i < size;) {
-    const int64_t start = i;
-    UChar32 c = 0;
-    U8_NEXT(bytes, i, size, c);
-    if (c < 0) {
-      i = start + 1;
-      c = kLoneByte + bytes[start];
-    }
-    appendFolding(c, static_cast<std::size_t>(start), out);
+  // The text module decodes; a letter of one byte past ASCII is a byte of no UTF-8 sequence.
+  const std::u32string letters = platform::textLetters(text);
+  const std::vector<std::size_t> starts = platform::letterStarts(text);
+  for (std::size_t k = 0; k < letters.size(); ++k) {
+    const auto letter = static_cast<UChar32>(letters[k]);
+    const bool lone = letter >= 0x80 && starts[k + 1] - starts[k] == 1;
+    appendFolding(lone ? kLoneByte + letter : letter, starts[k], out);
   }
   return out;
 }

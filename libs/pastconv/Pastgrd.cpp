@@ -14,6 +14,7 @@
 #include "pastconv/TableNotes.h"
 #include "pastconv/TextTable.h"
 #include "pastconv_api.h"
+#include "text/TextCuts.h"
 
 static_assert(std::is_same_v<decltype(&_pastgrd), PastgrdEntry>);
 static_assert(std::is_same_v<decltype(&pastgrd_message), PastgrdMessageEntry>);
@@ -125,7 +126,8 @@ Told writeDataFile(const pastconv::LabelledTable& table, const char* path, bool 
 // A cell as the message quotes it: short enough for a box.
 std::string quotedCell(const std::string& text) {
   constexpr std::size_t kShown = 24;
-  return "\"" + (text.size() > kShown ? text.substr(0, kShown) + "..." : text) + "\"";
+  if (text.size() <= kShown) return "\"" + text + "\"";
+  return "\"" + text.substr(0, platform::wholeLettersWithin(text, kShown)) + "...\"";
 }
 
 // Names the cell, and for a number written otherwise what it looks like: a spreadsheet set to a
@@ -191,7 +193,7 @@ extern "C" int pastgrd_convert_watched(const char* textPath, const char* dataPat
     outcome = told(Result::Stopped);
   }
   if (reason && size > 0) {
-    const std::size_t length = std::min(outcome.reason.size(), static_cast<std::size_t>(size) - 1);
+    const std::size_t length = platform::wholeLettersWithin(outcome.reason, static_cast<std::size_t>(size) - 1);
     std::memcpy(reason, outcome.reason.data(), length);
     reason[length] = '\0';
   }

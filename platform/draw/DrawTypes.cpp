@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "text/TextCuts.h"
+
 namespace draw {
 
 Rect Rect::Normalized() const {
@@ -16,7 +18,7 @@ std::string LogFont::Face() const {
 
 void LogFont::SetFace(const std::string& face) {
   faceName.fill('\0');
-  std::memcpy(faceName.data(), face.data(), std::min(face.size(), faceName.size() - 1));
+  std::memcpy(faceName.data(), face.data(), platform::wholeLettersWithin(face, faceName.size() - 1));
 }
 
 }  // namespace draw

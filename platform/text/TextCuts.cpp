@@ -20,6 +20,30 @@ std::size_t wholeLettersWithin(std::string_view bytes, std::size_t maxBytes) {
   return *std::prev(std::upper_bound(starts.begin(), starts.end(), maxBytes));
 }
 
+std::size_t lastWholeLettersFrom(std::string_view bytes, std::size_t maxBytes) {
+  if (bytes.size() <= maxBytes) return 0;
+  // Where a cluster begins may hang on every letter before it (a flag's pairs, an emoji sequence).
+  const std::vector<std::size_t> starts = wholeLetterStarts(bytes);
+  return *std::lower_bound(starts.begin(), starts.end(), bytes.size() - maxBytes);
+}
+
+std::size_t wholeLettersWithinUtf16(std::string_view bytes, std::size_t maxUnits) {
+  const std::vector<std::size_t> starts = wholeLetterStarts(bytes);
+  std::size_t units = 0;
+  for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+    for (const char32_t letter : textLetters(bytes.substr(starts[k], starts[k + 1] - starts[k])))
+      units += letter > 0xFFFF ? 2 : 1;
+    if (units > maxUnits) return starts[k];
+  }
+  return bytes.size();
+}
+
+std::string fixedField(std::string_view bytes, std::size_t width) {
+  std::string field(bytes.substr(0, wholeLettersWithin(bytes, width)));
+  field.resize(width, ' ');
+  return field;
+}
+
 std::string padToColumns(std::string_view bytes, std::size_t columns) {
   std::string padded(bytes);
   if (const std::size_t shown = textColumns(bytes); shown < columns) padded.append(columns - shown, ' ');

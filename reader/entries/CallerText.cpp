@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "text/TextCuts.h"
+
 namespace readerentry {
 namespace {
 
@@ -22,8 +24,7 @@ std::string callerFileName(const char* area, int length) {
 void putCallerMessage(char* area, int length, std::string_view text) {
   if (area == nullptr) return;
   const std::size_t size = areaSize(length);
-  std::string padded = " " + std::string(text);
-  padded.resize(size, ' ');
+  const std::string padded = platform::fixedField(" " + std::string(text), size);
   std::copy(padded.begin(), padded.end(), area);
 }
 

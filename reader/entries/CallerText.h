@@ -12,8 +12,8 @@ inline constexpr int kTextArea = 512;
 // further than the length passed and kTextArea.
 std::string callerFileName(const char* area, int length);
 
-// Puts a message in a caller's area: one leading blank, then the text, blank-padded over the
-// length passed (at most kTextArea characters).
+// Puts a message in a caller's area: one leading blank, then the text, cut between whole letters
+// and blank-padded over the length passed (at most kTextArea bytes).
 void putCallerMessage(char* area, int length, std::string_view text);
 
 }  // namespace readerentry

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "format/NumericEdit.h"
+#include "text/TextCuts.h"
 
 namespace fmtio {
 namespace {
@@ -128,10 +129,11 @@ class Writer {
         if (d.width == 0) {
           put(*s);  // A: the text at its own length
         } else {
-          // Aw: the leftmost w characters of a longer text; a shorter one right-justified.
+          // Aw: the leftmost w bytes of a longer text, cut between whole letters and blanks after
+          // them to fill the field; a shorter text right-justified.
           auto w = static_cast<std::size_t>(d.width);
           if (s->size() >= w) {
-            put(s->substr(0, w));
+            put(platform::fixedField(*s, w));
           } else {
             putBlanks(w - s->size());
             put(*s);

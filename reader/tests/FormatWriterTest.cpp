@@ -184,9 +184,13 @@ TEST(FormatWriter, TextAndPositions) {
       {"(A)", {"hello"}, "hello\n"},
       {"(A,A)", {"ab", "cd"}, "abcd\n"},
       {"(A)", {""}, "\n"},
-      {"(A3)", {"hello"}, "hel\n"},         // leftmost w characters
+      {"(A3)", {"hello"}, "hel\n"},         // leftmost w bytes
       {"(A6,'|')", {"abc"}, "   abc|\n"},  // right-justified, as Fortran does
       {"(A4,'|',A6,'|')", {"abcdefg", "abc"}, "abcd|   abc|\n"},
+      // A letter the field would split is left out whole, and blanks keep the field's width.
+      {"(A4,'|')", {"abce\xcc\x81"}, "abc |\n"},
+      {"(A4,'|')", {"ab\xe8\x8d\x89"}, "ab  |\n"},
+      {"(A4,'|')", {"H\xf6hen"}, "H\xf6he|\n"},
       {"('it''s',\"say \"\"hi\"\"\")", {}, "it'ssay \"hi\"\n"},
       // X extends the record with blanks, so a trailing X counts (gfortran drops it).
       {"(1X)", {}, " \n"},

@@ -5,9 +5,12 @@
 
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 
 #include "tests/CapturedEngine.h"
+#include "dll/CallerMessage.h"
 #include "dll/LibraryRun.h"
 #include "dll/tests/RecordedCallbacks.h"
 #include "gxbridge.h"
@@ -38,6 +41,36 @@ TEST_F(BridgeFixture, TextsArriveWithoutTheirPadding) {
                                       "Monte Carlo permutation test: permutation 20"}));
   EXPECT_EQ(recorded::calls().messages, std::vector<std::string>{"End of selection: No more variables to improve fit"});
   EXPECT_EQ(caller.permutations(), -99);
+}
+
+// A progress text goes into 128 bytes after its blank, and a failure's message into the caller's
+// area, each cut between whole letters: an e with its accent after it, or a letter of three
+// bytes, that straddles the end is left out whole and blanks fill its place.
+TEST_F(BridgeFixture, LongTextsAreCutBetweenWholeLetters) {
+  const std::string accented = "e\xcc\x81", wide = "\xe8\x8d\x89";
+  const struct {
+    std::string text, arrives;
+  } progress[] = {
+      {std::string(126, 'a') + accented, std::string(126, 'a')},
+      {std::string(125, 'a') + wide + "b", std::string(125, 'a')},
+      {std::string(124, 'a') + wide + "b", std::string(124, 'a') + wide},
+  };
+  for (const auto& c : progress) caller.progress(c.text);
+  ASSERT_EQ(recorded::calls().progress.size(), std::size(progress));
+  for (std::size_t k = 0; k < std::size(progress); ++k) EXPECT_EQ(recorded::calls().progress[k], progress[k].arrives);
+
+  const struct {
+    std::string message, area;
+  } messages[] = {
+      {"abcdef" + accented, "abcdef  "},
+      {"abcdef" + wide, "abcdef  "},
+      {"abcde" + accented, "abcde" + accented},
+  };
+  for (const auto& c : messages) {
+    std::array<char, 8> area{};
+    putCallerMessage(area.data(), static_cast<int>(area.size()), c.message);
+    EXPECT_EQ(std::string(area.data(), area.size()), c.area);
+  }
 }
 
 TEST_F(BridgeFixture, ASelectionStepCarriesItsListsAndBringsTheAnswerBack) {

@@ -56,6 +56,11 @@ TEST(PermutationFile, ARecordThatCannotServeIsNamedWithItsLineAndWhy) {
        "Error reading permutation file perms.per, line 1: \"12345678901234567890...\" is too large a number"},
       {"1234567890123456789012345x 1 2\n", 1, 110,
        "Error reading permutation file perms.per, line 1: \"12345678901234567890...\" is not a whole number"},
+      // A letter the cut would split goes whole: an e with its accent after it, a letter of three bytes.
+      {"1234567890123456789e\xcc\x81 1 2\n", 1, 110,
+       "Error reading permutation file perms.per, line 1: \"1234567890123456789...\" is not a whole number"},
+      {"123456789012345678\xe8\x8d\x89x 1 2\n", 1, 110,
+       "Error reading permutation file perms.per, line 1: \"123456789012345678...\" is not a whole number"},
       {"3 1 2\n2 3 1\n\n", 3, 109,
        "Too few records in permutation file perms.per: the file ends after 2 of the 3 permutations the test asks for"},
       {"", 19, 109,

@@ -93,6 +93,22 @@ TEST(LimitedLogTest, ALongReportKeepsItsHeadAndTailAndOffersTheFullText) {
   EXPECT_EQ(written.str().size(), report.size() - report.size() / 70);  // every "\r\n" written as "\n"
 }
 
+// A long report of no line end keeps a head cut between whole letters: an e with its accent
+// after it, a letter of three bytes or of two is never split.
+TEST(LimitedLogTest, AHeadOfNoLineEndIsCutBetweenWholeLetters) {
+  const std::string letters[] = {"e\xcc\x81", "\xe8\x8d\x89", "\xc3\xa9"};
+  for (const std::string& letter : letters) {
+    std::string report;
+    while (report.size() < 75000) report += letter;
+    const LimitedAppend result = composeLimitedLog("", report);
+    ASSERT_TRUE(result.placed && result.newCut);
+    const std::string head = result.text.substr(0, result.text.find(kCutMark));
+    EXPECT_TRUE(startsWith(report, head));
+    EXPECT_EQ(head.size() % letter.size(), 0u) << letter;
+    EXPECT_GT(head.size() + letter.size(), (kLogLimit - 2 * kCutMark.size()) / 2) << letter;
+  }
+}
+
 TEST(LimitedLogTest, TheOldLogIsOfferedForSavingBeforeALargeCut) {
   test::RecordingPrompts prompts;
   LogDocument log(prompts, [] { return std::time_t{0}; }, LogOptions{false, true});

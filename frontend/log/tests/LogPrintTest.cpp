@@ -276,6 +276,27 @@ TEST_F(LogPrintTest, PreviewButtonsFollowThePages) {
   EXPECT_FALSE(landscape.pages().canShowTwo());
 }
 
+// The preview takes at most 255 UTF-16 units of the main window's caption, cut between whole
+// letters: an e with its accent after it, or a letter past U+FFFF, that straddles the limit goes.
+TEST_F(LogPrintTest, PreviewCaptionIsCutBetweenWholeLetters) {
+  const QString a253(253, QLatin1Char('a')), a254(254, QLatin1Char('a'));
+  const QString accented = QString::fromUtf8("e\xcc\x81"), plant = QString::fromUtf8("\xf0\x9f\x8c\xbf");  // 🌿
+  const struct {
+    QString caption, shown;
+  } cases[] = {
+      {a254 + accented, a254},
+      {a253 + accented, a253 + accented},
+      {a254 + plant, a254},
+      {a253 + plant + QLatin1Char('x'), a253 + plant},
+  };
+  for (const auto& c : cases) {
+    LogPrintout printout("Print Preview", "x", 10, 0);
+    printout.measure(printer);
+    const LogPreviewWindow preview(c.caption, std::move(printout), [](QWidget&) {});
+    EXPECT_EQ(preview.windowTitle(), c.shown) << c.caption.size();
+  }
+}
+
 TEST_F(LogPrintTest, PreviewHidesTheMainWindowUntilDone) {
   QWidget mainWindow;
   mainWindow.setGeometry(50, 60, 640, 480);

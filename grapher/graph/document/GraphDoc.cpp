@@ -21,6 +21,7 @@
 #include "project/document/ProjectDoc.h"
 #include "project/ProjectLog.h"
 #include "files/SafeFileWriter.h"
+#include "text/TextCuts.h"
 
 namespace graph {
 
@@ -126,7 +127,7 @@ void GraphDoc::WriteHeader(Archive& ar) const {
   std::array<char, kHeaderSize> header{};
   std::memcpy(header.data(), kMark, 4);
   std::string description;
-  if (GetDescription(description)) description.resize(std::min(description.size(), kMaxDescription));
+  if (GetDescription(description)) description.resize(platform::wholeLettersWithin(description, kMaxDescription));
   std::memcpy(header.data() + 4, description.data(), description.size());
   std::memcpy(header.data() + kTrailerOffset, kTrailer, 4);
   ar.IoBytes(reinterpret_cast<std::uint8_t*>(header.data()), header.size());

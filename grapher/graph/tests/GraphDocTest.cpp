@@ -99,6 +99,29 @@ TEST_F(GraphDocTest, LongDescriptionsAreCutTo503Characters) {
   }
 }
 
+// A letter that the 503rd byte would split (an e with its accent after it, a letter of three
+// bytes) is left out whole; one that ends there is kept.
+TEST_F(GraphDocTest, ALetterAtTheDescriptionsLimitIsKeptWholeOrLeftOut) {
+  const struct {
+    std::size_t at;
+    std::string letter;
+    std::size_t stored;
+  } cases[] = {{502, "e\xcc\x81", 502}, {501, "\xe8\x8d\x89", 501}, {500, "\xe8\x8d\x89", 503}};
+  for (const auto& c : cases) {
+    GraphDoc doc{graph::StubShell()};
+    DescribedDiagram(doc);
+    std::string base;
+    ASSERT_TRUE(doc.GetDescription(base));
+    // The horizontal title ends before " x ", with the letter at byte `at` of the description.
+    doc.Diagrams()[0]->Contents()->horizontalTitle += std::string(c.at - base.find(" x "), 'x') + c.letter;
+    std::string description;
+    doc.GetDescription(description);
+    ASSERT_EQ(description.substr(c.at, c.letter.size()), c.letter);
+    const std::vector<std::uint8_t> bytes = doc.SaveBytes();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()) + 4), description.substr(0, c.stored)) << c.at;
+  }
+}
+
 TEST_F(GraphDocTest, Descriptions) {
   GraphDoc doc{graph::StubShell()};
   DescribedDiagram(doc);

@@ -22,6 +22,7 @@
 #include "files/DiskRecord.h"
 #include "files/Outcome.h"
 #include "files/SafeFileWriter.h"
+#include "text/TextCuts.h"
 
 namespace grapher {
 namespace {
@@ -528,7 +529,8 @@ void ProjectDoc::ReattachOpenGraphs() {
 
 std::string ProjectDoc::LinkDisplayName(const std::string& path) {
   if (path.size() < 61) return path;
-  return path.substr(0, 20) + "..." + path.substr(path.size() - 36);
+  return path.substr(0, platform::wholeLettersWithin(path, 20)) + "..." +
+         path.substr(platform::lastWholeLettersFrom(path, 36));
 }
 
 bool ProjectDoc::ReEstablishGraphLinks(bool showDialog) {
@@ -609,7 +611,7 @@ void ProjectDoc::Serialize(Archive& archive) {
     std::memcpy(header, kMark, 4);
     std::string description;
     GetDescription(description);
-    description.resize(std::min<std::size_t>(description.size(), kDescriptionLength));
+    description.resize(platform::wholeLettersWithin(description, kDescriptionLength));
     std::memcpy(header + 4, description.data(), description.size());
     std::memcpy(header + 508, kTrailer, 4);
     archive.IoBytes(header, kHeaderSize);

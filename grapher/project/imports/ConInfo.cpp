@@ -22,6 +22,7 @@
 #include "project/imports/ProjectPaths.h"
 #include "project/imports/TxtParser.h"
 #include "project/numeric/FormatText.h"
+#include "text/TextCuts.h"
 
 namespace grapher {
 namespace {
@@ -383,7 +384,9 @@ bool ConInfo::ReadConFile(const std::string& conPath, UserMessages& messages) {
     if (parser.LineTooLong()) unreadableRest = fmtio::tooLongLineText(lines.size() + 1);
   } catch (const FileOpenError& error) {
     const std::string text = error.what();
-    messages.Show(std::string(kConError) + "\r\n" + (text.empty() ? "File error while parsing CON file " : text.substr(0, 512)),
+    messages.Show(std::string(kConError) + "\r\n" +
+                      (text.empty() ? "File error while parsing CON file "
+                                    : text.substr(0, platform::wholeLettersWithin(text, 512))),
                   UserMessages::Icon::Exclamation, kConHelp);
     return false;
   }

@@ -380,6 +380,22 @@ TEST(ProjectDoc, GraphLinksAndTheirStoredForm) {
 
 // Two windows on one project file: after the other saved, this one's save asks before it
 // writes its older state over the file; its own saves ask nothing.
+// A long link is shown by its first 20 and last 36 bytes, each cut between whole letters: a
+// letter with its accent or of three bytes that straddles a cut is left out whole.
+TEST(ProjectDoc, ALongLinkIsShortenedBetweenWholeLetters) {
+  const std::string accented = "e\xcc\x81", wide = "\xe8\x8d\x89";  // é as e and its accent, 草
+  const struct {
+    std::string path, shown;
+  } cases[] = {
+      {std::string(19, 'a') + accented + std::string(40, 'b'), std::string(19, 'a') + "..." + std::string(36, 'b')},
+      {std::string(30, 'a') + "x" + accented + std::string(35, 'c'),
+       std::string(20, 'a') + "..." + std::string(35, 'c')},
+      {std::string(18, 'a') + wide + std::string(45, 'd'), std::string(18, 'a') + "..." + std::string(36, 'd')},
+      {std::string(40, 'a') + wide + std::string(34, 'd'), std::string(20, 'a') + "..." + std::string(34, 'd')},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProjectDoc::LinkDisplayName(c.path), c.shown) << c.path;
+}
+
 TEST(ProjectDoc, ASaveOverTheFileAnotherWindowSavedAsksFirst) {
   Shell shell;
   shell.options.saveLogs = false;
@@ -687,19 +703,32 @@ TEST(ProjectDoc, SettingsIdMapAndLogForms) {
   EXPECT_EQ(foreign[0].text, "Plain \xe9t\xe9\r\n");
 }
 
+// The header holds the description's first 503 bytes, cut between whole letters: an e with its
+// accent written after it, whose accent would pass the 503rd byte, is left out whole.
 TEST(ProjectDoc, ALongDescriptionIsCutInTheHeader) {
   Shell shell;
   const fs::path run = EngineRun("");
-  const fs::path deep = run / std::string(200, 'a') / std::string(200, 'b');
+  std::string description;
+  {
+    ProjectDoc measured(shell);
+    ASSERT_TRUE(measured.CreateFromConFile((run / "run.con").string()));
+    measured.GetDescription(description);
+  }
+  // The path's folders put the e at the description's byte 502, its accent at 503 and 504.
+  const std::size_t base = description.find(run.string()) + run.string().size() + 1;
+  ASSERT_LT(base, 400u);
+  const std::size_t first = (502 - base - 1) / 2, lead = 502 - base - first - 1;
+  const fs::path deep = run / std::string(first, 'a') / (std::string(lead, 'b') + "e\xcc\x81" + std::string(20, 'b'));
   fs::create_directories(deep);
   for (const char* name : {"run.con", "run.sol", "valley_species.dta", "valley_env.dta"}) fs::copy_file(run / name, deep / name);
   ProjectDoc project(shell);
   ASSERT_TRUE(project.CreateFromConFile((deep / "run.con").string()));
-  std::string description;
   project.GetDescription(description);
   ASSERT_GT(description.size(), 600u);
+  ASSERT_EQ(description.substr(502, 3), "e\xcc\x81");
   const Bytes bytes = ReadBytes(deep / "run.gpw");
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()) + 4, 503), description.substr(0, 503));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()) + 4, 504),
+            description.substr(0, 502) + std::string(2, '\0'));
   EXPECT_EQ(bytes[507], 0);
   EXPECT_TRUE(ProjectDoc::Open((deep / "run.gpw").string(), shell));
 }

@@ -307,6 +307,11 @@ TEST(Pastconv, TheReasonNamesTheCellThatStopsTheTable) {
       {"\tS1\tS2\nA\t1\tx\n", true, 1, 3, "Row 2, column 3 of the table holds \"x\", which is not a number."},
       {"\tA\nS1\tabcdefghijklmnopqrstuvwxyz0123\r\n", false, 1, 3,
        "Row 2, column 2 of the table holds \"abcdefghijklmnopqrstuvwx...\", which is not a number."},
+      // A letter the cut would split goes whole: an e with its accent after it, a letter of three bytes.
+      {"\tA\nS1\tabcdefghijklmnopqrstuvwe\xcc\x81xyz\n", false, 1, 3,
+       "Row 2, column 2 of the table holds \"abcdefghijklmnopqrstuvw...\", which is not a number."},
+      {"\tA\nS1\tabcdefghijklmnopqrstuv\xe8\x8d\x89xyz\n", false, 1, 3,
+       "Row 2, column 2 of the table holds \"abcdefghijklmnopqrstuv...\", which is not a number."},
       {"\tA\tB\nS1\t\t2\n", false, 0, 4, "Row 2, column 2 of the table is empty."},
       {"\tA\tB\n", false, 1, 2, "The copied text holds no table of values."},
       {"\tA\nS1\t1\n", false, 1, 0, ""},
@@ -325,6 +330,15 @@ TEST(Pastconv, TheReasonNamesTheCellThatStopsTheTable) {
                                        c.samplesInColumns, "t", reason, 4),
               c.result);
     EXPECT_EQ(std::string(reason), std::string(c.reason).substr(0, 3));
+  }
+  // A buffer whose end falls inside a letter of the reason takes the letters before it.
+  {
+    const fs::path source = folder() / "clipboard.txt";
+    std::ofstream(source, std::ios::binary) << "\tA\nS1\tcafe\xcc\x81\n";
+    char reason[42];
+    EXPECT_EQ(pastconv().convertSaying(source.c_str(), target.c_str(), 0, 0, 0, 1, 0, 0, "t", reason, sizeof reason),
+              3);
+    EXPECT_STREQ(reason, "Row 2, column 2 of the table holds \"caf");
   }
   // A negative count of lines to skip skips none, and the rows are counted from the first.
   const fs::path source = folder() / "clipboard.txt";

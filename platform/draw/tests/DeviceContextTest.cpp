@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "draw/RecordingContext.h"
 
 namespace draw {
@@ -89,11 +91,23 @@ TEST_F(DeviceContextTest, TextIsMeasuredByTheSelectedFont) {
   EXPECT_EQ(m.descent, 4);
 }
 
+// A face name takes at most 31 bytes, cut between whole letters (a letter of two or three bytes
+// that straddles the end is left out), and its NUL.
 TEST(LogFontTest, FaceNamesAlwaysEndWithANul) {
-  LogFont font;
-  font.SetFace(std::string(40, 'x'));
-  EXPECT_EQ(font.Face(), std::string(31, 'x'));
-  EXPECT_EQ(font.faceName[31], '\0');
+  const struct {
+    std::string face, kept;
+  } cases[] = {
+      {std::string(40, 'x'), std::string(31, 'x')},
+      {std::string(30, 'x') + "\xc3\xa9", std::string(30, 'x')},
+      {std::string(29, 'x') + "\xe8\x8d\x89", std::string(29, 'x')},
+      {std::string(28, 'x') + "\xe8\x8d\x89", std::string(28, 'x') + "\xe8\x8d\x89"},
+  };
+  for (const auto& c : cases) {
+    LogFont font;
+    font.SetFace(c.face);
+    EXPECT_EQ(font.Face(), c.kept);
+    EXPECT_EQ(font.faceName[31], '\0');
+  }
 }
 
 TEST_F(DeviceContextTest, ReplayDrawsTheSameList) {

@@ -4,13 +4,12 @@
 
 #include "datafilewriter/DataFileWriter.h"
 #include "files/SafeFileWriter.h"
+#include "text/TextCuts.h"
 
 namespace distord {
 namespace {
 
 constexpr std::size_t kTitleColumns = 80, kTitlePathBytes = 35;
-
-bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 }  // namespace
 
@@ -18,9 +17,8 @@ std::string pcoaTitle(const OutputHeading& heading) {
   const std::string start = heading.distanceName.empty() ? "PCoA from distance matrix file " : "PCoA from file ";
   std::string rest = heading.distanceName.empty() ? "" : ", " + heading.distanceName + " distances";
   if (heading.lingoesCorrection) rest += ", Lingoes correction";
-  std::size_t bytes = std::min({heading.inputPath.size(), kTitlePathBytes, kTitleColumns - start.size() - rest.size()});
-  while (bytes > 0 && bytes < heading.inputPath.size() && continuesCharacter(heading.inputPath[bytes])) --bytes;
-  return start + heading.inputPath.substr(0, bytes) + rest;
+  const std::size_t room = std::min(kTitlePathBytes, kTitleColumns - start.size() - rest.size());
+  return start + heading.inputPath.substr(0, platform::wholeLettersWithin(heading.inputPath, room)) + rest;
 }
 
 std::string writePcoaOutput(const std::string& path, const OutputHeading& heading,

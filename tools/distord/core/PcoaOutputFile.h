@@ -13,13 +13,13 @@
 namespace distord {
 
 struct OutputHeading {
-  std::string inputPath;     // at most its first 35 characters go into the title line
+  std::string inputPath;     // at most its first 35 bytes go into the title line
   std::string distanceName;  // empty: the distances were read from a matrix file
   bool lingoesCorrection = false;
 };
 
 // The title line, within the 80 columns a reader keeps: the path gives up its end where the
-// rest needs the room, and is never cut inside a character.
+// rest needs the room, and is cut between whole letters (a letter keeps its accents).
 std::string pcoaTitle(const OutputHeading& heading);
 
 inline constexpr const char* kWritingStage = "Writing the output file";

@@ -47,7 +47,7 @@ TEST(PcoaOutputFile, ADataFileOfTheAxesWithTitleAndLabels) {
 }
 
 // The title says where the distances came from and the correction they got, within the 80
-// columns a reader keeps of it: the path gives up its end for them, never inside a character.
+// columns a reader keeps of it: the path gives up its end for them, never inside a letter.
 TEST(PcoaOutputFile, TheTitleNamesTheDistancesAndTheCorrectionWithinALine) {
   const std::string longPath = "/data/surveys/2026/valley/a-rather-long-folder/species.dta";
   const struct {
@@ -63,6 +63,9 @@ TEST(PcoaOutputFile, TheTitleNamesTheDistancesAndTheCorrectionWithinALine) {
       // 16 bytes are left for the path, the 16th inside the Ž: it goes whole.
       {{"/data/Třezalk/Žluťoučký.dta", "SQRT(Bray-Curtis)", true},
        "PCoA from file /data/Třezalk/, SQRT(Bray-Curtis) distances, Lingoes correction"},
+      // The 35th byte is the first of the accent written after its e: the e goes with it.
+      {{"/data/surveys/2026/valley/Lukov-Pe\xcc\x81" "cky.dta", "Bray-Curtis", false},
+       "PCoA from file /data/surveys/2026/valley/Lukov-P, Bray-Curtis distances"},
   };
   for (const auto& c : cases) {
     const std::string title = distord::pcoaTitle(c.heading);
