@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
-#include <thread>
 
 #include "selection/CandidateTest.h"
 #include "permutation/CanonicalTest.h"
+#include "permutation/PermutationRuns.h"
 #include "generator/Community.h"
 #include "tests/OrdinationHarness.h"
 #include "permutation/tests/PermutationTables.h"
@@ -130,7 +130,7 @@ void BM_CandidateTest_499(benchmark::State& state) {
   state.counters["P"] = pValue;
 }
 
-const int kAllThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+const int kAllThreads = engine::permutationThreads();
 
 }  // namespace
 

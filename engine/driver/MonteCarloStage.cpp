@@ -1,10 +1,9 @@
 #include "driver/MonteCarloStage.h"
 
-#include <algorithm>
-#include <thread>
 #include <vector>
 
 #include "permutation/CanonicalTest.h"
+#include "permutation/PermutationRuns.h"
 
 namespace engine {
 
@@ -52,7 +51,7 @@ void monteCarloTest(Engine& e, AnalysisRun& run) {
   in.total = run.sumEigenvalues;
   in.samples = {d.species.nsamp, d.species.isampno};
   in.covariables = {d.covariables.numbers, d.covariables.labels, d.covariables.values, d.nall};
-  in.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  in.threads = permutationThreads();
   canonicalTest(e, in);
   run.next.testType = 0;
 }

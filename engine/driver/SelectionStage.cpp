@@ -1,11 +1,9 @@
 #include "driver/SelectionStage.h"
 
-#include <algorithm>
-#include <thread>
-
 #include "analysis/EnvironmentalDeletion.h"
 #include "selection/ForwardSelection.h"
 #include "driver/RunRegression.h"
+#include "permutation/PermutationRuns.h"
 
 namespace engine {
 namespace {
@@ -28,7 +26,7 @@ SelectionInput selectionInput(const AnalysisRun& run) {
   in.samples = {n, d.species.isampno};
   in.covariables = {d.covariables.numbers, d.covariables.labels, d.covariables.values, d.nall};
   in.callerSteps = run.options.forwardSelection == 3;
-  in.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  in.threads = permutationThreads();
   return in;
 }
 

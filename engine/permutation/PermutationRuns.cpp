@@ -9,6 +9,7 @@
 #include "permutation/DistinctPermutations.h"
 #include "permutation/FilePermutations.h"
 #include "permutation/PermutationDraw.h"
+#include "processors/UsableProcessors.h"
 
 namespace engine {
 namespace {
@@ -47,6 +48,8 @@ void testPermutation(Engine& e, int k, std::span<int> pi) {
   const std::size_t n = pi.size();
   std::copy_n(s.fileTest.pis.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(k) * n), n, pi.begin());
 }
+
+int permutationThreads() { return std::min(processors::usable(), 8); }
 
 void runPermutations(Engine& e, const PermutationFits& fits, int count, int threads,
                      const std::function<void(int, const PermutedFit&)>& each) {

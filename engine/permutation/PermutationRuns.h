@@ -20,6 +20,10 @@ bool testPermutesNothing(Engine& engine, int count);
 // Permutation k (0-based) of the test: drawn under the design, or the test's record k.
 void testPermutation(Engine& engine, int k, std::span<int> pi);
 
+// The threads a test's fits run on at most: the processors this process may run on, up to
+// eight, beyond which the fits gain little.
+int permutationThreads();
+
 // each(k, fit) for k = 1 .. count.
 void runPermutations(Engine& engine, const PermutationFits& fits, int count, int threads,
                      const std::function<void(int, const PermutedFit&)>& each);

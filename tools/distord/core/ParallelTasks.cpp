@@ -6,10 +6,12 @@
 #include <thread>
 #include <vector>
 
+#include "processors/UsableProcessors.h"
+
 namespace distord {
 
 void runTasks(int count, const std::function<void(int task)>& work) {
-  const int threads = std::min(count, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+  const int threads = std::min(count, processors::usable());
   if (threads <= 1) {
     for (int t = 0; t < count; ++t) work(t);
     return;
