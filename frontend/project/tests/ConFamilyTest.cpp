@@ -38,6 +38,7 @@
 #include "testing/PropertyCases.h"
 #include "testing/TempFolder.h"
 #include "project/tests/DefaultAnswers.h"
+#include "testing/AddressSanitized.h"
 #include "project/imports/ConInfo.h"
 
 namespace {
@@ -615,7 +616,9 @@ Kinds familyCases(const std::vector<std::pair<std::string, std::string>>& projec
 
 // How many edits of each kind a run takes, and from which seed: a few in every run of the
 // tests; GRADIX_FAMILY_EDITS (a number, or "all") and GRADIX_FAMILY_SEED take more, or others.
-constexpr std::size_t kEditsPerKind = 3;
+// Under AddressSanitizer, whose checks make each run of the engine tens of times slower, one
+// edit of each kind still takes every kind's path through every reader.
+constexpr std::size_t kEditsPerKind = testbuild::kAddressSanitized ? 1 : 3;
 constexpr unsigned kFamilySeed = 115;
 
 std::size_t editsPerKind() {
