@@ -264,7 +264,10 @@ TEST_F(GradPlotMainWindow, ProjectWindowsTakeTheNameTheProjectIsSavedUnder) {
     }
   });
   chooser.start(40);
-  f.window.action(grapher::cmd::kFileSaveAs)->trigger();
+  // Save As acts on the active project, which the project's window makes active once it shows.
+  QAction* saveAs = f.window.action(grapher::cmd::kFileSaveAs);
+  ASSERT_TRUE(gradplottest::waitFor([&f, saveAs] { return saveAs->isEnabled() && f.window.activeProject().get(); }));
+  saveAs->trigger();
   chooser.stop();
   ASSERT_EQ(f.window.projects().front()->GetPathName(), renamed.toStdString());
   QStringList titles;
