@@ -6,21 +6,23 @@
 #include <QLabel>
 #include <QPainter>
 #include <QToolBar>
-#include <string>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
-#include "text/TextCuts.h"
+#include "dialogs/DisplayText.h"
 
 namespace gradwin {
 namespace {
 
 // The most UTF-16 units of the main window's caption that the preview's caption takes.
-constexpr std::size_t kCaptionUnits = 255;
+constexpr qsizetype kCaptionUnits = 255;
 
 // The caption within its units, cut between whole letters: a letter keeps its accents, and a
 // letter past U+FFFF both its halves.
 QString previewCaption(const QString& caption) {
-  const std::string bytes = caption.toStdString();
-  return QString::fromStdString(bytes.substr(0, platform::wholeLettersWithinUtf16(bytes, kCaptionUnits)));
+  const std::vector<qsizetype> starts = platform::wholeLetterUnits(caption);
+  return caption.left(*std::prev(std::upper_bound(starts.begin(), starts.end(), kCaptionUnits)));
 }
 
 }  // namespace

@@ -27,17 +27,6 @@ std::size_t lastWholeLettersFrom(std::string_view bytes, std::size_t maxBytes) {
   return *std::lower_bound(starts.begin(), starts.end(), bytes.size() - maxBytes);
 }
 
-std::size_t wholeLettersWithinUtf16(std::string_view bytes, std::size_t maxUnits) {
-  const std::vector<std::size_t> starts = wholeLetterStarts(bytes);
-  std::size_t units = 0;
-  for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
-    for (const char32_t letter : textLetters(bytes.substr(starts[k], starts[k + 1] - starts[k])))
-      units += letter > 0xFFFF ? 2 : 1;
-    if (units > maxUnits) return starts[k];
-  }
-  return bytes.size();
-}
-
 std::string fixedField(std::string_view bytes, std::size_t width) {
   std::string field(bytes.substr(0, wholeLettersWithin(bytes, width)));
   field.resize(width, ' ');

@@ -14,10 +14,6 @@ std::size_t wholeLettersWithin(std::string_view bytes, std::size_t maxBytes);
 // The byte at which the longest end of the text begins that takes at most maxBytes and begins
 // between whole letters (0 for a text that short): the end of a long name shown after "...".
 std::size_t lastWholeLettersFrom(std::string_view bytes, std::size_t maxBytes);
-// The length in bytes of the longest start of the text that ends between whole letters and
-// takes at most maxUnits units of UTF-16 (two for a letter past U+FFFF): a toolkit's limit of
-// its text, such as a window caption's.
-std::size_t wholeLettersWithinUtf16(std::string_view bytes, std::size_t maxUnits);
 // The text in a field of `width` bytes of a fixed-width record: cut between whole letters, and
 // blanks after it to fill the field, so that what follows stands in its column.
 std::string fixedField(std::string_view bytes, std::size_t width);

@@ -201,20 +201,19 @@ TEST(TextCuts, CutsAtALimitFallBetweenWholeLetters) {
   const struct {
     std::u32string letters;
     std::size_t limit;
-    std::size_t within, lastFrom, withinUtf16;  // by byte
-    std::string field;                          // the text in a field of `limit` bytes
+    std::size_t within, lastFrom;  // by byte
+    std::string field;             // the text in a field of `limit` bytes
   } cases[] = {
-      {U"abcde\u0301f", 5, 4, 3, 4, "abcd "},
-      {U"\u8349\u5730", 4, 3, 3, 6, "\xe8\x8d\x89 "},  // 草地
-      {U"\U0001F33Fx", 1, 0, 4, 0, " "},                  // 🌿x
-      {U"\U0001F1E8\U0001F1FF\U0001F1E9\U0001F1EA", 12, 8, 8, 16, "\xf0\x9f\x87\xa8\xf0\x9f\x87\xbf    "},
-      {U"ab", 4, 2, 0, 2, "ab  "},
+      {U"abcde\u0301f", 5, 4, 3, "abcd "},
+      {U"\u8349\u5730", 4, 3, 3, "\xe8\x8d\x89 "},  // 草地
+      {U"\U0001F33Fx", 1, 0, 4, " "},               // 🌿x
+      {U"\U0001F1E8\U0001F1FF\U0001F1E9\U0001F1EA", 12, 8, 8, "\xf0\x9f\x87\xa8\xf0\x9f\x87\xbf    "},
+      {U"ab", 4, 2, 0, "ab  "},
   };
   for (const auto& c : cases) {
     const std::string bytes = utf8Of(c.letters);
     EXPECT_EQ(wholeLettersWithin(bytes, c.limit), c.within) << bytes;
     EXPECT_EQ(lastWholeLettersFrom(bytes, c.limit), c.lastFrom) << bytes;
-    EXPECT_EQ(wholeLettersWithinUtf16(bytes, c.limit), c.withinUtf16) << bytes;
     EXPECT_EQ(fixedField(bytes, c.limit), c.field) << bytes;
   }
   // An older file's Latin-1 letters are a byte each.
