@@ -1,32 +1,16 @@
 #include "wizard/IntegerValidator.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
 #include "dialogs/FieldValidation.h"
 
 namespace gradwin::wizard {
-namespace {
 
-// The whole number the text holds, read as every typed number is (blanks around it, a leading
-// '+' or minus sign U+2212); nothing for anything but a sign and digits, or too many digits.
-std::optional<long> wholeValue(std::string_view text) {
-  const std::string number = platform::wholeNumberText(std::string(text));
-  std::string_view digits = number;
-  if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
-  long v = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return v;
-}
-
-}  // namespace
-
-long IntegerValidator::value(std::string_view text) { return wholeValue(text).value_or(0); }
+long IntegerValidator::value(std::string_view text) { return platform::wholeInteger(std::string(text)).value_or(0); }
 
 bool IntegerValidator::isValid(std::string_view text) const {
-  const std::optional<long> v = wholeValue(text);
+  const std::optional<long> v = platform::wholeInteger(std::string(text));
   return v && *v >= min_ && *v <= max_;
 }
 

@@ -114,6 +114,8 @@ std::optional<std::string> lookalikeOf(const std::string& text) {
 
 std::optional<double> wholeNumber(const std::string& text) { return wholeText<double>(text); }
 
+std::optional<long> wholeInteger(const std::string& text) { return wholeText<long>(text); }
+
 std::string wholeNumberText(const std::string& text) { return signedText(text); }
 
 std::optional<std::string> integerField(const std::string& text, int low, int high, int& value) {

@@ -11,6 +11,8 @@ namespace platform {
 // anything else, however it begins ("0,54", "2023-06-20", "12 cm", "1,000"): a field is never
 // read as the number it starts with, nor a digit-group separator as a decimal point.
 std::optional<double> wholeNumber(const std::string& text);
+// The same reading of a whole number: nothing for a fraction, an exponent or too many digits.
+std::optional<long> wholeInteger(const std::string& text);
 // The text wholeNumber reads: without the blanks around it, a leading minus sign U+2212 as '-'.
 std::string wholeNumberText(const std::string& text);
 
