@@ -6,7 +6,8 @@
 set -euo pipefail
 fuzz=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
-scratch=$(mktemp -d)
+# The scratch folder is the build's, never the user's TMPDIR, which may name no folder.
+scratch=$(mktemp -d "$build/seedcheck.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 "$fuzz/make-seeds.sh" "$scratch/seeds" "$build"
 failed=0

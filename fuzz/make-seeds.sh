@@ -59,7 +59,7 @@ printf '\tS1\tS2\tS3\tS4\nS1\t0\t1\t2\t3\nS2\t1\t0\t1\t2\nS3\t2\t1\t0\t1\nS4\t3\
 [ -n "$build" ] || exit 0
 build=$(cd "$build" && pwd)
 # A run of the engine on the example: its CON file, and with it the SOL file for the import.
-run=$(mktemp -d)
+run=$(mktemp -d "$build/seed-runs.XXXXXX")
 trap 'rm -rf "$run"' EXIT
 cp "$examples"/*.dta "$run"
 printf '0\n1\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n' > "$run/typed.in"

@@ -50,10 +50,11 @@ run_fuzzer() {
   local folders=("$corpus" "$seeds/$seed_folder")
   [[ -d "$root/fuzz/seeds/$seed_folder" ]] && folders+=("$root/fuzz/seeds/$seed_folder")
   local status=0
-  # The fuzzer's scratch folder is made under this one, which goes once it has ended: libFuzzer
-  # stops a timed run without running the program's cleanup.
+  # The fuzzer's scratch folder is made under this one, in the build folder (the user's TMPDIR may
+  # name no folder), which goes once it has ended: libFuzzer stops a timed run without running the
+  # program's cleanup.
   local scratch
-  scratch=$(mktemp -d)
+  scratch=$(mktemp -d "$build/fuzz-scratch.XXXXXX")
   TMPDIR="$scratch" "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/crash-$name-" "${folders[@]}" >"$logs/$name.log" 2>&1 || status=$?
   rm -rf "$scratch"

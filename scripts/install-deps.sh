@@ -24,9 +24,13 @@ packages=(
   # The tests rerun the R scripts whose numbers they keep, and hold the engine to them.
   r-base-core r-cran-vegan r-cran-gam
 )
+# A package counts as there by its state alone, whatever its selection: one the user holds
+# ("hold ok installed") is installed, and is never passed to apt-get, which could change it. A
+# package of several architectures has a line for each.
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  states=$(dpkg-query -W -f='${db:Status-Status}\n' "$p" 2>/dev/null || true)
+  grep -qx installed <<<"$states" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace testfolder {
@@ -44,10 +45,14 @@ class MadeFolders {
 };
 
 // Where the folders go: the build's own folder for test files, which ctest names in TEST_TMPDIR,
-// else the system's temporary folder.
+// else the system's temporary folder (which must exist: it is never made here).
 inline std::filesystem::path parent() {
   const char* base = std::getenv("TEST_TMPDIR");
-  return base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
+  if (base && *base) return base;
+  std::error_code error;
+  const std::filesystem::path system = std::filesystem::temp_directory_path(error);
+  if (error) throw std::runtime_error("no folder for the tests' files: TMPDIR names no folder, and TEST_TMPDIR is not set");
+  return system;
 }
 
 // A new folder named for what it is for, made unique by mkdtemp so that no other run meets its
@@ -63,10 +68,21 @@ inline std::filesystem::path madeFor(const std::string& label) {
   return pattern;
 }
 
-// Qt makes a window program's runtime folder, where the user has none, in the system's temporary
-// folder and leaves it there: a test program, and every program it starts, take one of the
-// program's own folders instead.
-inline void provideRuntimeFolder() {
+// A test program, and every program it starts, keep what they would keep in the user's folders in
+// folders of the program's own, removed when it ends: the home folder and the settings, data,
+// cache and state folders (the toolkit keeps its file dialogs' history there), and the temporary
+// folder, which a user's TMPDIR may name without its being there. The runtime folder is taken only
+// where the user has none (Qt would make one in the temporary folder and leave it there): a socket's
+// path in it must stay within the system's 107 bytes.
+inline void provideOwnFolders() {
+  const std::filesystem::path home = madeFor("home");
+  ::setenv("HOME", home.c_str(), 1);
+  for (const auto& [variable, folder] : {std::pair{"XDG_CONFIG_HOME", ".config"}, std::pair{"XDG_DATA_HOME", ".local/share"},
+                                         std::pair{"XDG_CACHE_HOME", ".cache"}, std::pair{"XDG_STATE_HOME", ".local/state"}}) {
+    std::filesystem::create_directories(home / folder);
+    ::setenv(variable, (home / folder).c_str(), 1);
+  }
+  ::setenv("TMPDIR", madeFor("tmp").c_str(), 1);
   if (const char* set = std::getenv("XDG_RUNTIME_DIR"); set && *set) return;
   ::setenv("XDG_RUNTIME_DIR", madeFor("runtime").c_str(), 1);
 }

@@ -1,7 +1,7 @@
 // The form tests run inside one application object that lives on main's stack, so that it is
 // gone before the process's static objects are destroyed. As every program does, it reads and
-// shows numbers in the C form whatever the user's locale, and as every test program it has a
-// runtime folder of its own.
+// shows numbers in the C form whatever the user's locale, and as every test program it keeps its
+// files in folders of its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +10,7 @@
 #include "testing/TempFolder.h"
 
 int main(int argc, char** argv) {
-  testfolder::provideRuntimeFolder();
+  testfolder::provideOwnFolders();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   platform::useCNumericLocale();

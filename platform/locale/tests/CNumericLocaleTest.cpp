@@ -1,6 +1,8 @@
 // Under a comma-decimal desktop locale a Qt program still reads and writes numbers with a
 // decimal point, because it sets the C numeric locale right after making its application.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <QApplication>
 #include <QLocale>
@@ -9,10 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <locale>
 #include <regex>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "locale/CNumericLocale.h"
 #include "testing/MadeLocale.h"
@@ -66,6 +71,47 @@ std::map<std::string, std::string> statementsAfterTheApplication() {
         found.emplace(entry.path().lexically_relative(GRADIX_SOURCE_DIR).string(), m[1].str());
     }
   return found;
+}
+
+// A user without root starts a program under a locale of the user's own folder (LOCPATH): the
+// application object takes it from the environment, the libraries beside it make locale objects
+// of it (as the C++ library's does here), and the program ends cleanly, the leak checker of a
+// sanitized build included (the C library keeps its list of locale folders until the end).
+TEST(CNumericLocale, DISABLED_StartUnderTheEnvironmentsLocale) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  int argc = 1;
+  char name[] = "locale_test";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  platform::useCNumericLocale();
+  EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), kCommaLocale);
+  EXPECT_NE(std::locale("").name().find(kCommaLocale), std::string::npos);
+}
+
+TEST(CNumericLocale, AProgramStartsUnderALocaleOfTheUsersOwnFolder) {
+  const testfolder::MadeLocale& comma = testfolder::madeLocale("de_DE");
+  if (comma.missing) GTEST_SKIP() << *comma.missing;
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string_view variable(*entry);
+    if (!variable.starts_with("LC_") && !variable.starts_with("LANG=") && !variable.starts_with("LANGUAGE=") &&
+        !variable.starts_with("LOCPATH="))
+      environment.emplace_back(variable);
+  }
+  environment.push_back(std::string("LANG=") + kCommaLocale);
+  environment.push_back("LOCPATH=" + comma.folder.string());
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  std::string filter = "--gtest_filter=CNumericLocale.DISABLED_StartUnderTheEnvironmentsLocale",
+              disabled = "--gtest_also_run_disabled_tests", program = self;
+  char* argv[] = {program.data(), filter.data(), disabled.data(), nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 TEST(CNumericLocale, EveryQtProgramSetsItRightAfterMakingItsApplication) {
