@@ -20,8 +20,8 @@ class LabelsKeptApart {
  public:
   // The label of the name: its own label, numbered where an earlier label is the same.
   std::string give(std::string_view name);
-  // The same for a label made for the name (one made up for an empty name, whose label stands
-  // for it in the notes), the name without blanks around it.
+  // The same for a label made for the name (made up for an empty name, which the notes then
+  // name by that label); `name` as the user knows it, without the blanks around it.
   std::string give(std::string_view name, const std::string& made);
 
   const NamedLabels& numbered() const { return labels_.renamed(); }
