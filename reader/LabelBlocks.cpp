@@ -1,7 +1,9 @@
 #include "LabelBlocks.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "text/TextCuts.h"
 #include "text/TextLetters.h"
@@ -92,14 +94,18 @@ LinePadding paddingOfEither(const std::vector<LabelLine>& lines) {
   return characters ? LinePadding::Characters : LinePadding::Bytes;
 }
 
-// The part of label k's field that its label keeps: the whole characters of its first 8 bytes
-// (what its field holds past them, a character its 8th byte would cut, is left out).
+// The part of label k's field that its label keeps. By bytes: its text as written, but for a
+// character whose bytes its 8th byte cut, which its field holds whole and which is left out. By
+// characters: the whole letters of its first 8 bytes (a name of 8 characters that takes more is
+// cut as a writer cuts a long name).
 std::string_view keptOf(std::string_view text, const LabelFields& fields, std::size_t k, bool byCharacters) {
   const std::size_t begin = fields[k];
   if (begin >= text.size()) return {};
   const std::string_view field = text.substr(begin, fields[k + 1] - begin);
-  const std::size_t room = byCharacters ? kLabelWidth : (k + 1) * kLabelWidth - begin;
-  return field.substr(0, platform::wholeLettersWithin(field, room));
+  if (byCharacters) return field.substr(0, platform::wholeLettersWithin(field, kLabelWidth));
+  const std::vector<std::size_t> starts = platform::letterStarts(field);
+  const std::size_t room = (k + 1) * kLabelWidth - begin;
+  return field.substr(0, *std::prev(std::upper_bound(starts.begin(), starts.end(), room)));
 }
 
 // "7 ("Wiązów", by characters "Wiązówka")": the line and its first label that the two readings

@@ -3,30 +3,27 @@
 #include <algorithm>
 #include <vector>
 
-#include "text/TextCuts.h"
 #include "text/TextLetters.h"
 
 namespace datafile {
 namespace {
 
-// Where the text from a label's first byte on begins: past the rest of a letter (its bytes and
-// marks) that the label before left out.
-std::size_t pastCutCharacter(std::string_view text, std::size_t begin) {
-  if (begin == 0 || begin >= text.size()) return begin;
-  const std::string_view from = text.substr(begin - kLabelWidth);
-  if (platform::wholeLettersWithin(from, kLabelWidth) == kLabelWidth) return begin;
-  const std::vector<std::size_t> starts = platform::wholeLetterStarts(from.substr(0, 4 * kLabelWidth));
-  return begin - kLabelWidth + *std::lower_bound(starts.begin(), starts.end(), kLabelWidth);
+// Where the text from a label's first byte on begins: past the rest of a character whose UTF-8
+// bytes the label before cut at its 8th byte. Nothing else crosses a label's end: each label is
+// a field of its own, so a label ending in a virama, a joiner or a mark and one beginning with a
+// mark are read as written, whatever a letter of their two texts together would be.
+// characterStarts ends with the text's size, where every label past the text begins.
+std::size_t pastCutCharacter(const std::vector<std::size_t>& characterStarts, std::size_t begin) {
+  return *std::lower_bound(characterStarts.begin(), characterStarts.end(), std::min(begin, characterStarts.back()));
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // 8 bytes a label, as the programs write them: a label begins past the rest of a character
 // that the label before left out.
-LabelFields byteFields(std::string_view text, std::size_t count) {
+LabelFields byteFields(const std::vector<std::size_t>& characterStarts, std::size_t count) {
   LabelFields fields;
-  for (std::size_t k = 0; k <= count; ++k)
-    fields.push_back(std::min(text.size(), pastCutCharacter(text, k * kLabelWidth)));
+  for (std::size_t k = 0; k <= count; ++k) fields.push_back(pastCutCharacter(characterStarts, k * kLabelWidth));
   return fields;
 }
 
@@ -93,10 +90,10 @@ bool wholeByCharacters(std::string_view text, const LabelFields& bytes, const La
 
 LinePlacing placeLabels(std::string_view text, std::size_t count) {
   LinePlacing placing;
-  placing.bytes = byteFields(text, count);
+  std::vector<std::size_t> starts = platform::letterStarts(text);
+  placing.bytes = byteFields(starts, count);
   placing.characters = placing.bytes;
   if (!platform::isUtf8(text)) return placing;
-  std::vector<std::size_t> starts = platform::letterStarts(text);
   starts.pop_back();
   if (starts.size() == text.size()) return placing;
   const LabelFields characters = characterFields(starts, text.size(), count);

@@ -202,13 +202,15 @@ std::vector<std::string> labelTexts(const std::vector<Label>& labels) {
 }
 
 // Species and sample labels of names in every script, padded to 8 bytes or to 8 characters,
-// read back as written, as the reader reads them.
+// read back as written, as the reader reads them: a label that ends in a joiner too, before one
+// that begins joined.
 TEST(ReadSpec, GeneratedLabelsReadAsWritten) {
   using readertest::Padding;
   std::mt19937 random(1131);
   for (std::size_t c = 0; c < readertest::propertyCases(200); ++c)
     for (const Padding padding : {Padding::Bytes, Padding::Characters}) {
-      const auto species = readertest::generatedNames(random, 1 + random() % 30);
+      auto species = readertest::generatedNames(random, 1 + random() % 30);
+      readertest::joinNeighbours(random, species);
       const auto samples = readertest::generatedNames(random, 12);
       const readertest::LabelLines speciesLines = readertest::labelLines(random, species, padding);
       const readertest::LabelLines sampleLines = readertest::labelLines(random, samples, padding);

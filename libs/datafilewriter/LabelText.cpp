@@ -19,26 +19,27 @@ std::string shown(const std::string& name) {
   return name.substr(0, platform::wholeLettersWithin(name, kShownBytes)) + "...";
 }
 
+// "2 labels were" + what befell them + "Pampeliška to Pampeli and ...".
+std::string namedLabelsNote(const std::vector<std::pair<std::string, std::string>>& labels, const char* what) {
+  if (labels.empty()) return {};
+  std::vector<std::string> items;
+  for (const auto& [name, label] : labels) items.push_back(shown(name) + " to " + label);
+  return std::to_string(labels.size()) + (labels.size() == 1 ? " label was" : " labels were") + what +
+         fmtio::listed(items, kListed) + ".";
+}
+
 }  // namespace
 
 std::string labelText(std::string_view name) {
   return std::string(withoutTrailingBlanks(name.substr(0, platform::wholeLettersWithin(name, kLabelBytes))));
 }
 
-std::vector<std::pair<std::string, std::string>> cutLabels(const std::vector<std::string>& names) {
-  std::vector<std::pair<std::string, std::string>> cut;
-  for (const std::string& name : names)
-    if (const std::string_view text = withoutTrailingBlanks(name); labelText(name) != text)
-      cut.emplace_back(std::string(text), labelText(name));
-  return cut;
+std::string cutLabelsNote(const std::vector<std::pair<std::string, std::string>>& cut) {
+  return namedLabelsNote(cut, " cut to the 8 bytes a data file keeps of a label: ");
 }
 
-std::string cutLabelsNote(const std::vector<std::pair<std::string, std::string>>& cut) {
-  if (cut.empty()) return {};
-  std::vector<std::string> items;
-  for (const auto& [name, label] : cut) items.push_back(shown(name) + " to " + label);
-  return std::to_string(cut.size()) + (cut.size() == 1 ? " label was" : " labels were") +
-         " cut to the 8 bytes a data file keeps of a label: " + fmtio::listed(items, kListed) + ".";
+std::string numberedLabelsNote(const std::vector<std::pair<std::string, std::string>>& numbered) {
+  return namedLabelsNote(numbered, " numbered, as a label before it has the same first 8 characters: ");
 }
 
 }  // namespace datafile

@@ -30,11 +30,7 @@ void addLine(std::string& text, const std::string& line) { text += (text.empty()
 
 std::string notesText(const TableNotes& notes) {
   std::string text;
-  if (!notes.renamed.empty())
-    addLine(text, std::to_string(notes.renamed.size()) +
-                      (notes.renamed.size() == 1 ? " label was" : " labels were") +
-                      " numbered, as a label before it has the same first 8 characters: " +
-                      listed(notes.renamed, [](const auto& pair) { return pair.first + " to " + pair.second; }) + ".");
+  if (!notes.renamed.empty()) addLine(text, datafile::numberedLabelsNote(notes.renamed));
   if (!notes.cut.empty()) addLine(text, datafile::cutLabelsNote(notes.cut));
   if (!notes.shortRows.empty())
     addLine(text, rowList(notes.shortRows) + (notes.shortRows.size() == 1 ? " is" : " are") +

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "datafilewriter/LabelText.h"
+#include "datafilewriter/LabelsKeptApart.h"
 #include "pastconv/CellNumber.h"
-#include "names/NamesKeptApart.h"
 
 namespace pastconv {
 namespace {
@@ -107,17 +107,6 @@ std::string label(std::string_view cell, bool isVariable, int number) {
   return datafile::labelText(text);
 }
 
-// A label kept apart from those of its kind before it within its 8 bytes: one that an earlier
-// label already has is numbered ("Achill#2"), and noted under the name as copied; one only cut
-// to its 8 bytes is noted as cut.
-std::string keptApart(names::NamesKeptApart& labels, std::string_view cell, const std::string& made,
-                      TableNotes& notes) {
-  const std::string_view copied = trimmed(cell);
-  std::string given = labels.give(made, datafile::kLabelBytes, copied.empty() ? made : std::string(copied));
-  if (given == made && !copied.empty() && copied != made) notes.cut.emplace_back(copied, made);
-  return given;
-}
-
 // Rows shorter than the table, whose missing cells become 0, and rows with cells past the row
 // of labels, whose columns get made-up labels: the user is told of both.
 void noteRaggedRows(const std::vector<std::vector<std::string_view>>& grid, bool headerRow, std::size_t columns,
@@ -204,11 +193,13 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
   }
 
   noteRaggedRows(grid, headerRow, columns, rowsBefore, table.notes);
-  names::NamesKeptApart columnLabels, rowLabels;
+  // Labels kept apart from those of their kind before them: one that an earlier label already
+  // has is numbered ("Achill#2") and noted under the name as copied; one only cut is noted as cut.
+  datafile::LabelsKeptApart columnLabels, rowLabels;
   for (std::size_t c = 0; c < bodyColumns; ++c) {
     const std::string_view text = headerRow ? cell(0, firstColumn + c) : std::string_view();
     if (holdsControl(text)) return Result::ControlInLabel;
-    std::string given = keptApart(columnLabels, text, label(text, rowsAreSamples, static_cast<int>(c) + 1), table.notes);
+    std::string given = columnLabels.give(trimmed(text), label(text, rowsAreSamples, static_cast<int>(c) + 1));
     if (headerRow && firstColumn + c >= grid[0].size()) table.notes.addedLabels.push_back(given);
     (rowsAreSamples ? table.variableNames : table.sampleNames).push_back(std::move(given));
   }
@@ -216,10 +207,12 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
     const std::string_view text = headerColumn ? cell(firstRow + r, 0) : std::string_view();
     if (holdsControl(text)) return Result::ControlInLabel;
     (rowsAreSamples ? table.sampleNames : table.variableNames)
-        .push_back(keptApart(rowLabels, text, label(text, !rowsAreSamples, static_cast<int>(r) + 1), table.notes));
+        .push_back(rowLabels.give(trimmed(text), label(text, !rowsAreSamples, static_cast<int>(r) + 1)));
   }
-  for (const names::NamesKeptApart* labels : {&columnLabels, &rowLabels})
-    table.notes.renamed.insert(table.notes.renamed.end(), labels->renamed().begin(), labels->renamed().end());
+  for (const datafile::LabelsKeptApart* labels : {&columnLabels, &rowLabels}) {
+    table.notes.renamed.insert(table.notes.renamed.end(), labels->numbered().begin(), labels->numbered().end());
+    table.notes.cut.insert(table.notes.cut.end(), labels->cut().begin(), labels->cut().end());
+  }
   return Result::Converted;
 }
 

@@ -96,6 +96,41 @@ inline std::vector<std::string> generatedNames(std::mt19937& random, std::size_t
   return names;
 }
 
+// A name that fills a label's 8 bytes and ends in a letter that joins the letter after it or
+// takes marks after it: a virama ("abक्"), a joiner ("a👩‍", "م‌" with a non-joiner), a letter
+// with its accent, tone mark or variation selector.
+inline std::string nameEndingInJoiner(std::mt19937& random) {
+  static const std::vector<std::string> ends = {
+      "\xe0\xa4\x95\xe0\xa5\x8d", "\xe0\xa6\x95\xe0\xa7\x8d", "\xf0\x9f\x91\xa9\xe2\x80\x8d",
+      "\xd9\x85\xe2\x80\x8c",     "e\xcc\x81",                   "\xe0\xb8\x81\xe0\xb9\x89",
+      "\xe2\x9d\xa4\xef\xb8\x8f"};
+  const std::string& end = ends[random() % ends.size()];
+  std::string name;
+  while (name.size() + end.size() < 8)
+    name += name.size() + end.size() + 2 <= 8 && random() % 2 == 0 ? "\xc5\xa1" : "a";
+  return name + end;
+}
+
+// A name that begins with what would join a letter before it: a mark (an accent, a vowel sign,
+// a virama, SARA AM, a skin tone, a variation selector), a joiner, a consonant of a conjunct
+// ("दू"), a picture of an emoji sequence ("🔬x"); now and then a name follows it.
+inline std::string nameBeginningJoined(std::mt19937& random) {
+  static const std::vector<std::string> leads = {
+      "\xcc\x81",     "\xe0\xa5\x82", "\xe0\xa5\x8d",         "\xe0\xb8\xb3", "\xf0\x9f\x8f\xbd",
+      "\xef\xb8\x8f", "\xe2\x80\x8d", "\xe0\xa4\xa6\xe0\xa5\x82", "\xf0\x9f\x94\xac" "x"};
+  return leads[random() % leads.size()] + (random() % 2 == 0 ? generatedName(random) : std::string());
+}
+
+// Now and then two neighbours on a label line become a name ending in a joiner and one beginning
+// joined: each label is a field of its own, whatever their letters would make together.
+inline void joinNeighbours(std::mt19937& random, std::vector<std::string>& names) {
+  if (names.size() < 2 || random() % 2 == 0) return;
+  std::size_t at = random() % (names.size() - 1);
+  if (at % 10 == 9) --at;
+  names[at] = nameEndingInJoiner(random);
+  names[at + 1] = nameBeginningJoined(random);
+}
+
 // The 8 bytes a label holds of a name: its whole characters within them, padded with blanks.
 inline std::string labelOf(const std::string& name) {
   std::string label = name.substr(0, platform::wholeLettersWithin(name, 8));

@@ -304,6 +304,18 @@ TEST(DataFile, LabelsEndBetweenCharactersAndBlankLabelsAreNamed) {
       {"a letter cut at the 8th byte", "R\xc3\xb6telk\xc3\xa4ut     C\nS1\n",
        {"R\xc3\xb6telk ", "ut      ", "C       "},
        "Labels are 8 bytes: a character that a label's end would cut is left out: \"\xc3\xa4\" on line 6"},
+      // Each label is a field of its own: one that fills its 8 bytes with a virama, a joiner or
+      // a letter ("abक्", "a👩‍", "abcdefgh") keeps it before a label that begins with a letter
+      // it would join or a mark ("दू", "🔬x", an accent); only bytes of a character are cut, and
+      // the letter before them is kept ("abcdक" of "abcdक्").
+      {"a virama before a consonant", "ab\xe0\xa4\x95\xe0\xa5\x8d\xe0\xa4\xa6\xe0\xa5\x82  C\nS1\n",
+       {"ab\xe0\xa4\x95\xe0\xa5\x8d", "\xe0\xa4\xa6\xe0\xa5\x82  ", "C       "}, ""},
+      {"a joiner before a picture", "a\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x94\xacx   C\nS1\n",
+       {"a\xf0\x9f\x91\xa9\xe2\x80\x8d", "\xf0\x9f\x94\xacx   ", "C       "}, ""},
+      {"an accent beginning a label", "abcdefgh\xcc\x81xy    C\nS1\n", {"abcdefgh", "\xcc\x81xy    ", "C       "}, ""},
+      {"a virama cut at the 8th byte", "abcd\xe0\xa4\x95\xe0\xa5\x8dx     C\nS1\n",
+       {"abcd\xe0\xa4\x95 ", "x       ", "C       "},
+       "Labels are 8 bytes: a character that a label's end would cut is left out: \"\xe0\xa5\x8d\" on line 6"},
       {"a line cut short", "A       B\nS1\n", {"A       ", "B       ", "        "},
        "A label line ends before its last labels, which are left blank: 1 on line 6"},
       {"labels padded to 8 characters", "H\xc3\xb6he    Fl\xc3\xa4" "che  Tiefe   \nS1\n",
@@ -389,7 +401,9 @@ TEST(DataFile, ALineThatReadsWholeBothWaysIsReadAsTheOtherLinesShow) {
 // Padded to 8 characters, only a line that reads whole both ways may read otherwise, in a file
 // whose other lines do not show its padding, and then it is named. Such lines are short lines cut
 // after their last letter (`Wiązówka` and `Ś`), which the cases padded so draw, beside a sample
-// label padded to 8 characters that shows the padding, or one that does not.
+// label padded to 8 characters that shows the padding, or one that does not. A label that fills
+// its 8 bytes ending in a virama, a joiner or an accent, before one that begins with a mark or a
+// letter they would join, reads as written too.
 TEST(DataFile, GeneratedLabelsReadAsWritten) {
   using readertest::Padding;
   constexpr std::size_t kFirstLabelLine = 6;
@@ -397,7 +411,8 @@ TEST(DataFile, GeneratedLabelsReadAsWritten) {
   for (std::size_t c = 0; c < readertest::propertyCases(200); ++c)
     for (const Padding padding : {Padding::Bytes, Padding::Characters, Padding::CharactersLastBlanksOff}) {
       const bool cut = padding == Padding::CharactersLastBlanksOff;
-      const auto names = readertest::generatedNames(random, cut ? 2 + random() % 2 : 1 + random() % 30);
+      auto names = readertest::generatedNames(random, cut ? 2 + random() % 2 : 1 + random() % 30);
+      readertest::joinNeighbours(random, names);
       const readertest::LabelLines lines = readertest::labelLines(random, names, padding);
       const std::string sample =
           cut && random() % 2 == 0 ? readertest::paddedToCharacters(readertest::generatedName(random)) : "S1";

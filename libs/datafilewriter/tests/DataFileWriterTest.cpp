@@ -130,7 +130,7 @@ TEST(DataFileWriter, LabelsEndBetweenCharacters) {
 // Names in every script, of any length, become labels cut between characters: each form reads
 // back without a word (but the note of a line that reads whole as labels of 8 characters too,
 // which the file's other lines do not settle: read by bytes), every label its name or the cut
-// that cutLabels reports.
+// that labelText makes of it.
 TEST(DataFileWriter, GeneratedLabelsReadBackAsReported) {
   std::mt19937 random(1133);
   for (std::size_t c = 0; c < readertest::propertyCases(40); ++c) {
@@ -142,7 +142,8 @@ TEST(DataFileWriter, GeneratedLabelsReadBackAsReported) {
     names.insert(names.end(), table.sampleNames.begin(), table.sampleNames.end());
     // Every cut, not only the first ten that the note names.
     std::string cuts;
-    for (const auto& [name, label] : datafile::cutLabels(names)) cuts += name + " to " + label + "\n";
+    for (const std::string& name : names)
+      if (datafile::labelText(name) != name) cuts += name + " to " + datafile::labelText(name) + "\n";
     for (const bool condensed : {false, true}) {
       written(table, condensed, "names.dta");
       const datafile::DataTable read = datafile::readDataTable(path("names.dta"));
@@ -154,9 +155,6 @@ TEST(DataFileWriter, GeneratedLabelsReadBackAsReported) {
       EXPECT_EQ(readertest::unreportedChange(names, labels, cuts), "") << cuts;
     }
   }
-  EXPECT_EQ(datafile::cutLabelsNote(datafile::cutLabels({"Pampeli\xc5\xa1ka", "Poa", "\xe8\x8d\x89\xe5\x9c\xb0\xe6\xa4\x8d\xe7\x89\xa9"})),
-            "2 labels were cut to the 8 bytes a data file keeps of a label: Pampeli\xc5\xa1ka to Pampeli and "
-            "\xe8\x8d\x89\xe5\x9c\xb0\xe6\xa4\x8d\xe7\x89\xa9 to \xe8\x8d\x89\xe5\x9c\xb0.");
 }
 
 TEST(DataFileWriter, BothFormsReadBackToTheSameTable) {

@@ -125,7 +125,10 @@ std::optional<std::string> calculate(const DistordOptions& options, GradDatDEntr
     }
     facts.samples = matrix.samples;
     const std::vector<std::string> names = matrix.names;
-    const std::string cutNames = datafile::cutLabelsNote(matrix.cutNames);
+    std::string namesNote;
+    for (const std::string& note :
+         {datafile::numberedLabelsNote(matrix.numberedNames), datafile::cutLabelsNote(matrix.cutNames)})
+      if (!note.empty()) namesNote += "\r\n" + note;
     const PrincipalCoordinates coordinates =
         principalCoordinates(std::move(matrix), options.lingoesCorrection, prompt, progress);
     // A full disk, a read-only folder and a lock each need something else of the user.
@@ -134,7 +137,7 @@ std::optional<std::string> calculate(const DistordOptions& options, GradDatDEntr
     if (const std::string failure = writePcoaOutput(options.outputPath, heading, coordinates, names, progress);
         !failure.empty())
       throw CalculationStop("Cannot create the specified output file!\r\n" + options.outputPath + ": " + failure);
-    return analysisReport(options, facts, coordinates) + (cutNames.empty() ? "" : "\r\n" + cutNames);
+    return analysisReport(options, facts, coordinates) + namesNote;
   } catch (const platform::WorkCancelled&) {
     return std::nullopt;
   } catch (const CalculationStop& stop) {

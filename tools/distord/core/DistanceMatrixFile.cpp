@@ -11,7 +11,7 @@
 
 #include "dialogs/FieldValidation.h"
 #include "distord/core/CalculationStop.h"
-#include "datafilewriter/LabelText.h"
+#include "datafilewriter/LabelsKeptApart.h"
 #include "datafilewriter/Printed.h"
 
 namespace distord {
@@ -33,8 +33,7 @@ std::string withoutQuotes(std::string_view name) {
 
 // The sample names of the first line. A line that begins with an empty cell has it in the
 // corner above a column of row labels (the shape of spreadsheet exports and merged TAB tables).
-std::vector<std::string> sampleNames(fmtio::LineSource& lines, bool& labelledRows,
-                                     std::vector<std::pair<std::string, std::string>>& cut) {
+std::vector<std::string> sampleNames(fmtio::LineSource& lines, bool& labelledRows, DistanceMatrix& matrix) {
   std::string header;
   if (!lines.next(header)) throw CalculationStop("Error parsing sample names!");
   // Names separated by blanks (R's default export) or a data file taken for a matrix: told as
@@ -46,16 +45,20 @@ std::vector<std::string> sampleNames(fmtio::LineSource& lines, bool& labelledRow
   labelledRows = corner > 0;
   std::vector<std::string> names;
   try {
+    // Each name becomes the label the output file keeps of it, numbered where the cut makes it
+    // an earlier one's, so that each sample keeps a label of its own; the report lists those
+    // numbered and those cut.
+    datafile::LabelsKeptApart labels;
     std::size_t start = corner;
     for (;;) {
       const std::size_t tab = header.find('\t', start);
-      names.push_back(withoutQuotes(std::string_view(header).substr(start, std::min(tab, header.size()) - start)));
+      names.push_back(
+          labels.give(withoutQuotes(std::string_view(header).substr(start, std::min(tab, header.size()) - start))));
       if (tab == std::string::npos) break;
       start = tab + 1;
     }
-    // Each name becomes the label the output file keeps of it; the report lists those cut.
-    cut = datafile::cutLabels(names);
-    for (std::string& name : names) name = datafile::labelText(name);
+    matrix.numberedNames = labels.numbered();
+    matrix.cutNames = labels.cut();
   } catch (const std::bad_alloc&) {
     throw CalculationStop("Cannot allocate memory for sample names!");
   }
@@ -113,7 +116,7 @@ void requireZeroDiagonal(const DistanceMatrix& matrix) {
 DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines, platform::WorkProgress& progress) {
   DistanceMatrix matrix;
   bool labelledRows = false;
-  matrix.names = sampleNames(lines, labelledRows, matrix.cutNames);
+  matrix.names = sampleNames(lines, labelledRows, matrix);
   matrix.samples = static_cast<int>(matrix.names.size());
 
   // The matrix grows row by row as the file gives them, so a header of many names alone

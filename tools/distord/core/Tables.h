@@ -30,8 +30,9 @@ struct SampleTable {
 struct DistanceMatrix {
   int samples = 0;
   std::vector<std::string> names;  // the labels the output keeps, in whole characters
-  // Names of a matrix file longer than their labels, with the label each keeps.
-  std::vector<std::pair<std::string, std::string>> cutNames;
+  // Names of a matrix file whose label is an earlier one's numbered, and names longer than
+  // their labels, not numbered, with the label each keeps.
+  std::vector<std::pair<std::string, std::string>> numberedNames, cutNames;
   std::vector<double> distances;  // (i, j) at i * samples + j
 
   double at(int i, int j) const {

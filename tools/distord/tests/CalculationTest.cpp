@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "distord/core/Calculation.h"
 #include "DataFileReading.h"
@@ -149,13 +151,38 @@ TEST(Calculation, DataInputWithFilterTransformationAndReport) {
               std::vector<std::string>{"Specified output file\r\n" + options.outputPath + "\r\nalready exists! Overwrite it?"});
 }
 
-// Sample names in every script, of any length, in a matrix file: the output reads back each label
-// as named, or as the report gives it, cut between characters, without a word but the note of a
-// line that reads whole as labels of 8 characters too (read by bytes).
+// Two names of a matrix file that their cut to a label's 8 bytes makes equal take labels of their
+// own, the second numbered within the 8 bytes, and the report names it as numbered.
+TEST(Calculation, NamesTheCutMakesEqualAreNumbered) {
+  distord::DistordOptions options = matrixOptions();
+  const std::string lekarska = "Pampeli\xc5\xa1ka l\xc3\xa9ka\xc5\x99sk\xc3\xa1";
+  const std::string obecna = "Pampeli\xc5\xa1ka obecn\xc3\xa1";
+  distordtest::testFile("matrix.txt", lekarska + "\t" + obecna + std::string(kFiveSamples).substr(3));
+  const Outcome run = calculate(options);
+  ASSERT_TRUE(run.report) << (run.prompt.shown.empty() ? "" : run.prompt.shown[0].text);
+  const datafile::DataTable table = datafile::readDataTable(options.outputPath);
+  ASSERT_TRUE(table.info.ok) << table.info.message;
+  std::vector<std::string> labels;
+  for (const datafile::Label& label : table.info.sampleLabels) labels.push_back(label.trimmed());
+  EXPECT_EQ(labels, (std::vector<std::string>{"Pampeli", "Pampel#2", "C", "D", "E"}));
+  EXPECT_NE(run.report->find("\r\n1 label was numbered, as a label before it has the same first 8 characters: " + obecna +
+                             " to Pampel#2.\r\n1 label was cut to the 8 bytes a data file keeps of a label: " +
+                             lekarska + " to Pampeli."),
+            std::string::npos)
+      << *run.report;
+}
+
+// Sample names in every script, of any length, in a matrix file, some of them an earlier name or
+// an earlier name and more: the output reads back a label of its own for each, as named, or as
+// the report gives it, cut between characters or numbered, without a word but the note of a line
+// that reads whole as labels of 8 characters too (read by bytes).
 TEST(Calculation, GeneratedNamesReadBackAsTheReportGivesThem) {
   std::mt19937 random(1137);
   for (std::size_t c = 0; c < readertest::propertyCases(15); ++c) {
-    const auto names = readertest::generatedNames(random, 4 + random() % 6);
+    auto names = readertest::generatedNames(random, 4 + random() % 6);
+    for (std::size_t i = 1; i < names.size(); ++i)
+      if (random() % 3 == 0)
+        names[i] = names[random() % i] + (random() % 2 == 0 ? "" : " " + readertest::generatedName(random));
     std::string text;
     for (const std::string& name : names) text += (text.empty() ? "" : "\t") + name;
     // Samples on a line at 0, 1, 2, ...: Euclidean distances.
@@ -172,6 +199,7 @@ TEST(Calculation, GeneratedNamesReadBackAsTheReportGivesThem) {
     std::vector<std::string> labels;
     for (const datafile::Label& label : table.info.sampleLabels) labels.push_back(label.trimmed());
     EXPECT_EQ(readertest::unreportedChange(names, labels, *run.report), "") << *run.report;
+    EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), labels.size()) << *run.report;
   }
 }
 

@@ -154,12 +154,13 @@ TEST(DistanceMatrixFile, EveryShapeOfLabelledRowsReadsTheSameMatrix) {
 }
 
 // R's write.table quotes the names: they are read without their quotes, an inner quote
-// escaped either way as one quote; a quote that does not enclose the name stays.
+// escaped either way as one quote (the second name so read is the first's, and numbered); a
+// quote that does not enclose the name stays.
 TEST(DistanceMatrixFile, NamesInQuotesAreReadWithoutThem) {
   const distord::DistanceMatrix m =
       read("\"s 1\"\t\"b\\\"q\"\t\"b\"\"q\"\t5\"\t\"\"\n0\t1\t1\t1\t1\n1\t0\t1\t1\t1\n1\t1\t0\t1\t1\n"
            "1\t1\t1\t0\t1\n1\t1\t1\t1\t0\n");
-  EXPECT_EQ(m.names, (std::vector<std::string>{"s 1", "b\"q", "b\"q", "5\"", ""}));
+  EXPECT_EQ(m.names, (std::vector<std::string>{"s 1", "b\"q", "b\"q#2", "5\"", ""}));
 }
 
 // A reading that does not match the names is refused, never analysed with shifted axes.
