@@ -18,6 +18,8 @@ double rankedValue(double fit) { return std::isnan(fit) ? -std::numeric_limits<d
 
 std::string fixed(double value, int decimals) { return fmtio::editFixedWhole(value, 1, decimals); }
 
+bool readsAsZero(double value, int decimals) { return fixed(std::fabs(value), decimals) == fixed(0.0, decimals); }
+
 }  // namespace
 
 std::vector<int> rankCandidates(std::span<const double> extraFits, double scale) {
@@ -49,7 +51,8 @@ int decimalsTellingApart(std::span<const double> rankedFits, int fewest, int mos
     const std::vector<bool> apart = readApart(decimals);
     for (std::size_t k = 0; k < apart.size(); ++k)
       if (wanted[k] && !apart[k]) return false;
-    return true;
+    return std::none_of(rankedFits.begin(), rankedFits.end(),
+                        [&](double fit) { return readsAsZero(fit, decimals) && !readsAsZero(fit, most); });
   };
   int decimals = fewest;
   while (decimals < most && !tellsApart(decimals)) ++decimals;

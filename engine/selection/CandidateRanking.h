@@ -12,7 +12,8 @@ namespace engine {
 std::vector<int> rankCandidates(std::span<const double> extraFits, double scale);
 
 // The decimals, from `fewest` to `most`, at which fits listed in ranking order read apart:
-// the fewest at which each two neighbours differ that differ at `most` decimals.
+// the fewest at which each two neighbours differ that differ at `most` decimals, and no fit
+// reads as zero that does not at `most` (a lone candidate or a tie has no neighbour to part).
 int decimalsTellingApart(std::span<const double> rankedFits, int fewest, int most);
 
 }  // namespace engine

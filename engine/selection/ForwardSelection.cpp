@@ -250,6 +250,10 @@ bool add(Selection& s, int number) {
   if (s.set.add(number) != AddCovarResult::Added) return false;
   const double fit = s.extraFit[static_cast<std::size_t>(s.set.position(number))];
   s.cumulative += fit;
+  // The fit the variable adds with the most decimals a ranking prints, whatever this step's
+  // ranking needed: a selection's conditional effects are read from this line, to be told
+  // apart from those of every other step.
+  e.printText(fmtio::write("(' Extra fit of the variable added: ',F12." + std::to_string(kMostDecimals) + ")", {fit}));
   showAndPrint(e, fmtio::write("(' Variance explained by the variables selected: ',F7.2/'    \"         \"      \"      all "
                                "variables    : ',F7.2/)",
                                {s.cumulative, s.in.totalFit}));

@@ -35,6 +35,11 @@ std::optional<int> integer(std::string_view text) {
   return static_cast<int>(*value);
 }
 
+int decimalsOf(const std::string& number) {
+  const auto point = number.find('.');
+  return point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
+}
+
 // A ranking line: number in columns 1-5, label in 7-14, extra fit from column 17, whose
 // decimals raise `decimals` to theirs.
 MarginalEffect marginal(const std::string& line, int& decimals) {
@@ -45,10 +50,7 @@ MarginalEffect marginal(const std::string& line, int& decimals) {
   if (line.size() > 16) {
     const auto fit = tokens(line.substr(16));
     if (!fit.empty()) effect.extraFit = real(fit.front()).value_or(-1.0);
-    if (!fit.empty() && effect.extraFit >= 0.0) {
-      const auto point = fit.front().find('.');
-      if (point != std::string::npos) decimals = std::max(decimals, static_cast<int>(fit.front().size() - point - 1));
-    }
+    if (!fit.empty() && effect.extraFit >= 0.0) decimals = std::max(decimals, decimalsOf(fit.front()));
   }
   return effect;
 }
@@ -72,12 +74,22 @@ PermutationTest permutationTest(const std::string& line) {
 }
 
 constexpr std::string_view kRankingHeader = "    N     Name Extra fit";
+constexpr std::string_view kAddedFit = " Extra fit of the variable added:";
 
-// An extra fit of a ranking line, with the decimals it was printed with.
+// An extra fit as printed, with the decimals it was printed with.
 struct PrintedFit {
   double value = 0.0;
   int decimals = 0;
 };
+
+// " Extra fit of the variable added:     0.015012"; none for a field of asterisks.
+std::optional<PrintedFit> addedFit(const std::string& line) {
+  const auto words = tokens(line.substr(kAddedFit.size()));
+  if (words.size() != 1) return std::nullopt;
+  const auto value = real(words.front());
+  if (!value) return std::nullopt;
+  return PrintedFit{*value, decimalsOf(words.front())};
+}
 
 // The ranking of a step: each candidate listed, by number.
 using Ranking = std::map<int, PrintedFit>;
@@ -90,11 +102,13 @@ void rankingLine(const std::string& line, Ranking& ranking) {
 
 // The steps from the first " Environmental" line on; the first step's ranking is the marginal
 // one. Each step ends at its " Variance explained" line; the variable recorded is the one
-// added (the first one named when none was), with its extra fit in the step's ranking and the
-// test of that variable in the same step. The next step's ranking follows its header line.
+// added (the first one named when none was), with the extra fit the engine printed for it when
+// it added it, else the one in the step's ranking, and the test of that variable in the same
+// step. The next step's ranking follows its header line.
 bool readSteps(LineCursor& cursor, std::string stepLine, bool tests, int count, SelectionLog& log) {
   int first = 0, added = 0, tested = 0;  // variable numbers of the open step; 0 for none
   std::map<int, PermutationTest> results;
+  std::optional<PrintedFit> addedWith;  // the fit printed for the variable added
   Ranking ranking;
   for (const MarginalEffect& m : log.marginal)
     if (m.extraFit >= 0.0) ranking[m.number] = {m.extraFit, log.marginalDecimals};
@@ -127,15 +141,19 @@ bool readSteps(LineCursor& cursor, std::string stepLine, bool tests, int count, 
       // " Test of variable   7 cannot be done: no residual degrees of freedom"
       results[tested] = {std::nullopt, std::nullopt, true};
       tested = 0;
+    } else if (startsWith(line, kAddedFit) && added > 0) {
+      addedWith = addedFit(line);
     } else if (startsWith(line, " Variance explained")) {
       if (line.size() <= 48 || first == 0) return false;
       const auto cumulative = real(std::string_view(line).substr(48));
       if (!cumulative) return false;
       ConditionalEffect effect;
       effect.number = added > 0 ? added : first;
-      if (const auto fit = ranking.find(effect.number); fit != ranking.end()) {
-        effect.addedFit = fit->second.value;
-        effect.fitDecimals = fit->second.decimals;
+      const auto ranked = ranking.find(effect.number);
+      if (!addedWith && ranked != ranking.end()) addedWith = ranked->second;
+      if (addedWith) {
+        effect.addedFit = addedWith->value;
+        effect.fitDecimals = addedWith->decimals;
       }
       if (const auto test = results.find(effect.number); tests && test != results.end()) {
         effect.pValue = test->second.pValue;
@@ -146,6 +164,7 @@ bool readSteps(LineCursor& cursor, std::string stepLine, bool tests, int count, 
       if (static_cast<int>(log.conditional.size()) >= count) return true;
       first = added = tested = 0;
       results.clear();
+      addedWith.reset();
       ranking.clear();
     }
   }

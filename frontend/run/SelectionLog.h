@@ -2,7 +2,8 @@
 // Reads a forward selection back from the engine's print file: the marginal effects (every
 // candidate's extra fit at the first step, alone) and the conditional effects (the fit each
 // selected variable added when it was selected, with the result of its test). Every fit is
-// the engine's own, as its ranking lines print it with the decimals that tell them apart.
+// the engine's own: a marginal one as the first ranking prints it, with the decimals that tell
+// the candidates apart, a conditional one as the engine prints it when it adds the variable.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,15 +19,16 @@ struct MarginalEffect {
 
 struct ConditionalEffect {
   int number = 0;
-  // The extra fit the engine ranked the variable by at its step; none when its ranking did
-  // not list it (a fit the engine counts as none) or the line held no value.
+  // The extra fit the engine added the variable with at its step, from the line it prints
+  // then, or (in a text without that line) from the step's ranking; none when neither holds it
+  // (a ranking does not list a fit the engine counts as none).
   std::optional<double> addedFit;
   // None when the selection ran without tests, when the variable was added untested, or when
   // the engine could not print the value (a field of asterisks).
   std::optional<double> pValue;
   std::optional<double> fRatio;
   bool untestable = false;  // its test could not be done: it has neither
-  int fitDecimals = 2;      // of the added fit, as its ranking line printed it
+  int fitDecimals = 2;      // of the added fit, as its line printed it
 };
 
 struct SelectionLog {

@@ -15,9 +15,10 @@ struct SummaryTable {
 
 // Best candidate first.
 SummaryTable marginalTable(const SelectionLog& log);
-// Steps in selection order, each with the extra fit its ranking printed, in the decimals that
-// tell the steps apart; with tests the P and F columns follow in the print file's decimals ("?"
-// for a value the print file did not hold, kUntestableCell for a test that could not be done).
+// Steps in selection order, each with the extra fit the engine added its variable with, in the
+// decimals that tell the steps apart (none reads as zero that is not); with tests the P and F
+// columns follow in the print file's decimals ("?" for a value the print file did not hold,
+// kUntestableCell for a test that could not be done).
 inline constexpr const char* kUntestableCell = "untestable";
 
 SummaryTable conditionalTable(const SelectionLog& log, bool tests);

@@ -131,6 +131,14 @@ TEST(ForwardSelection, DecimalsTellNeighboursInTheRankingApart) {
       {{0.1000004, 0.1000001}, 2},         // alike even at the most: more decimals would not help
       {{0.0123446, 0.0123436, 0.002}, 6},  // apart at six decimals only
       {{0.4149999996, 0.4150000004, 0.2}, 2},  // alike at six, parted at two by rounding: no more
+      // No fit reads as zero that reads otherwise at six: a lone candidate, the last of a
+      // ranking far below the others, a tie; a fit that is zero at six needs no more.
+      {{0.0042}, 3},
+      {{0.41, 0.0042}, 3},
+      {{0.0042, 0.0042}, 3},
+      {{0.000012}, 5},
+      {{0.005}, 2},
+      {{0.2, 0.0000004}, 2},
   };
   for (const Case& c : cases) EXPECT_EQ(decimalsTellingApart(c.fits, 2, 6), c.decimals) << ::testing::PrintToString(c.fits);
   EXPECT_EQ(decimalsTellingApart(std::vector<double>{0.412, 0.38}, 3, 6), 3);
@@ -196,8 +204,11 @@ TEST(ForwardSelection, StepsOfATypedSelection) {
   const std::string ratio = fmtio::write("(F6.2)", {fit / (r.prepared.h.st.total - fit) * 10.0});
   EXPECT_NE(printed.find(" P-value 0.0500 (variable   1; F-ratio=" + ratio.substr(0, 6) + "; number of permutations=    19)\n"),
             std::string::npos);
-  EXPECT_NE(printed.find(" Environmental variable     1 added to model\n Variance explained by the variables selected: "),
-            std::string::npos);
+  // The fit it adds follows, with six decimals whatever the ranking's.
+  EXPECT_NE(printed.find(" Environmental variable     1 added to model\n Extra fit of the variable added: " +
+                         fmtio::write("(F12.6)", {fit}) + " Variance explained by the variables selected: "),
+            std::string::npos)
+      << printed;
   EXPECT_TRUE(r.shown(" Variable   9 is not in the data. Please try again."));
   // Once variable 2 is in the model variable 3, the same values, adds nothing and is not
   // listed; the last ranking holds variable 4 alone.

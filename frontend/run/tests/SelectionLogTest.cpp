@@ -36,7 +36,7 @@ TEST(SelectionLog, ReadsAnAutomaticSelectionWithTestsFromTheEnginesPrintFile) {
   ASSERT_EQ(log->conditional.size(), 2u);
   EXPECT_EQ(log->conditional[0].number, 1);
   ASSERT_TRUE(log->conditional[0].addedFit);
-  EXPECT_NEAR(*log->conditional[0].addedFit, 0.41, 1e-9);
+  EXPECT_NEAR(*log->conditional[0].addedFit, 0.414378, 1e-9);  // vegan: 0.4143781
   EXPECT_EQ(log->conditional[1].number, 3);
   for (const ConditionalEffect& c : log->conditional) {
     ASSERT_TRUE(c.pValue && c.fRatio);
@@ -173,11 +173,13 @@ TEST(SelectionLog, TheSummaryShowsTheDecimalsThatToldTheCandidatesApart) {
 }
 
 // A step as the print file holds it: its ranking (number, label, fit as printed, weakest
-// first), the variable added and the cumulative fit in F7.2.
+// first), the variable added, the fit it added with six decimals (none in a text written
+// without that line) and the cumulative fit in F7.2.
 struct PrintedStep {
   std::vector<std::tuple<int, const char*, const char*>> ranking;
   int added;
   const char* cumulative;
+  const char* addedFit = nullptr;
 };
 
 std::string printedSelection(const std::vector<PrintedStep>& steps) {
@@ -187,6 +189,7 @@ std::string printedSelection(const std::vector<PrintedStep>& steps) {
     for (const auto& [number, label, fit] : step.ranking)
       text += printfText("%5d %-8s%10s\n", number, label, fit);
     text += printfText(" Environmental variable%6d added to model\n", step.added);
+    if (step.addedFit) text += printfText(" Extra fit of the variable added: %12s\n", step.addedFit);
     text += std::string(" Variance explained by the variables selected: ") + step.cumulative + "\n";
     text += "    \"         \"      \"      all variables    :    0.90\n\n";
   }
@@ -199,16 +202,34 @@ std::vector<std::string> fitColumn(const SummaryTable& table) {
   return column;
 }
 
-// Each step's conditional effect is the extra fit its ranking printed, not the difference of
+// Each step's conditional effect is the extra fit the engine printed when it added the
+// variable (in a text without that line, the one its ranking printed), not the difference of
 // two cumulative fits rounded to two decimals, and it is shown with the decimals that tell the
-// steps apart, no more than its line printed.
-TEST(SelectionLog, EachStepShowsTheFitItWasRankedBy) {
+// steps apart, none reading as zero, no more than its line printed.
+TEST(SelectionLog, EachStepShowsTheFitItWasAddedWith) {
   struct Case {
     const char* name;
     std::vector<PrintedStep> steps;
     std::vector<std::string> fits;
   };
   const Case cases[] = {
+      // Late rankings of two candidates and of one, which two decimals tell apart: the fits
+      // added read in their own order.
+      {"late steps of few candidates",
+       {{{{3, "x2", "0.016"}, {2, "x", "0.017"}, {1, "xy", "0.019"}}, 1, "   0.02", "0.019312"},
+        {{{3, "x2", "0.01"}, {2, "x", "0.02"}}, 2, "   0.03", "0.015046"},
+        {{{3, "x2", "0.01"}}, 3, "   0.04", "0.007483"}},
+       {"0.019", "0.015", "0.007"}},
+      // A last step far below the others, which its ranking printed as 0.00.
+      {"a small last step",
+       {{{{2, "Sphagn4", "0.11"}, {1, "F", "0.52"}}, 1, "   0.52", "0.520138"},
+        {{{2, "Sphagn4", "0.00"}}, 2, "   0.52", "0.004213"}},
+       {"0.520", "0.004"}},
+      // Effects alike at six decimals read alike; the others apart.
+      {"effects alike at six decimals",
+       {{{{2, "Silt", "0.0146"}, {1, "Clay", "0.0147"}}, 1, "   0.01", "0.014712"},
+        {{{2, "Silt", "0.01"}}, 2, "   0.03", "0.014712"}},
+       {"0.01", "0.01"}},
       // 0.3279, then 0.0170 and 0.0117: the cumulative lines 0.33, 0.34 and 0.36 would give
       // 0.01 before 0.02.
       {"small effects in the order added",
