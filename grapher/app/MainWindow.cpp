@@ -132,6 +132,7 @@ class MainWindow::ViewCommands final : public ViewCommandSource {
     if (item.sampleMask) mask.assign(item.sampleMask->begin(), item.sampleMask->end());
     else mask.assign(static_cast<std::size_t>(values->GetCount()), 1);
     summary.Model().SetInfo(values, values->GetName(), &mask, nullptr);
+    summary.Model().itemType = item.sampleMask ? 1 : -1;  // a data file's values are per sample
     summary.visibleFlag = true;
     summary.show();
     summary.Refresh();

@@ -95,6 +95,7 @@ void ProjectDetails::showSummary(grapher::ProjectDoc& project, int variableId, q
       for (const grapher::TaggedLabel& label : labels) texts.push_back(label.GetText());
       grapher::LabelVSummary model;
       model.SetInfo(texts, request.variable->GetName(), request.variable->GetCount(), mask, items);
+      model.SetItemType(request.itemType);
       LabelSummaryDialog dialog(model, messages_, area_.window());
       dialog.exec();
       return;
@@ -102,6 +103,7 @@ void ProjectDetails::showSummary(grapher::ProjectDoc& project, int variableId, q
     case VariableSummaryRequest::Kind::kFloat:
       numericSummary_.Model().SetInfo(static_cast<const grapher::CVarFloat*>(request.variable),
                                       request.variable->GetName(), mask, items);
+      numericSummary_.Model().itemType = request.itemType;
       if (!numericSummary_.visibleFlag) {
         numericSummary_.visibleFlag = true;
         numericSummary_.show();

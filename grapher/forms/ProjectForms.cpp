@@ -97,7 +97,13 @@ void ImportClipboardForm::UpdateButtons() {
 }
 
 void ImportClipboardForm::accept() {
-  if (model_.OnImport()) QDialog::accept();
+  if (model_.OnImport()) {
+    QDialog::accept();
+    return;
+  }
+  // The dialog stays open: the user may choose another item type or clear the index box.
+  if (!model_.GetRefusal().empty())
+    QtUserMessages(this).Show(model_.GetRefusal(), grapher::UserMessages::Icon::Exclamation, 698);
 }
 
 ImportPRCForm::ImportPRCForm(grapher::ImportPRCDlg& model, QWidget* parent)

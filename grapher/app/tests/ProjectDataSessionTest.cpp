@@ -309,31 +309,41 @@ TEST(GradPlotUserSession, DetailsSummariesFindTheItemsOfEachGroup) {
   ASSERT_TRUE(environmental->GetFloatVariableAt(0, moisture, name));
   const int sampleScores = solution.variablesPerItem[grapher::SolInfo::kSamp].front();
   const int sampleIndex = solution.indexVariablePerItem[grapher::SolInfo::kSamp];
-  std::vector<int> sampleNumbers;
+  std::vector<int> sampleNumbers, speciesNumbers;
   ASSERT_TRUE(project->GetSolution().GetIndexValues(sampleIndex, sampleNumbers));
+  ASSERT_TRUE(project->GetSolution().GetIndexValues(solution.indexVariablePerItem[grapher::SolInfo::kSpec],
+                                                    speciesNumbers));
+  const int speciesScores = solution.variablesPerItem[grapher::SolInfo::kSpec].front();
   using Kind = gradplot::VariableSummaryRequest::Kind;
+  // The item type goes with the items into the summary's copy, so that a paste lands on them.
   struct Case {
     int id;
     std::uint32_t group;
     Kind kind;
     bool withMask;
+    int itemType;
+    const std::vector<int>* items;
   };
   const Case cases[] = {
-      {moisture, gradplot::kDataGroupData + 1, Kind::kFloat, true},
-      {sampleScores, gradplot::kSectionGroupData + grapher::SolInfo::kSamp, Kind::kFloat, false},
-      {solution.sampleLabelsId, 0, Kind::kLabels, false},
-      {sampleIndex, gradplot::kSectionGroupData + grapher::SolInfo::kSamp, Kind::kOther, false},
-      {987654, gradplot::kSectionGroupData, Kind::kNone, false},
+      {moisture, gradplot::kDataGroupData + 1, Kind::kFloat, true, 1, nullptr},
+      {sampleScores, gradplot::kSectionGroupData + grapher::SolInfo::kSamp, Kind::kFloat, false, 1, &sampleNumbers},
+      {speciesScores, gradplot::kSectionGroupData + grapher::SolInfo::kSpec, Kind::kFloat, false, 0, &speciesNumbers},
+      {solution.sampleLabelsId, 0, Kind::kLabels, false, 1, &sampleNumbers},
+      {solution.speciesLabelsId, 0, Kind::kLabels, false, 0, &speciesNumbers},
+      {sampleIndex, gradplot::kSectionGroupData + grapher::SolInfo::kSamp, Kind::kOther, false, -1, nullptr},
+      {987654, gradplot::kSectionGroupData, Kind::kNone, false, -1, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     const gradplot::VariableSummaryRequest request = gradplot::SummaryRequestOf(*project, c.id, c.group);
     EXPECT_EQ(request.kind, c.kind);
     EXPECT_EQ(request.withMask, c.withMask);
+    EXPECT_EQ(request.itemType, c.itemType);
     if (c.withMask) {
       EXPECT_EQ(request.mask.size(), project->GetSampleMask(1).size());
-    } else if (c.kind == Kind::kFloat || c.kind == Kind::kLabels) {
-      EXPECT_EQ(request.items, sampleNumbers);
+    }
+    if (c.items) {
+      EXPECT_EQ(request.items, *c.items);
     }
   }
 }

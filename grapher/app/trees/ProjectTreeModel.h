@@ -70,6 +70,7 @@ struct VariableSummaryRequest {
   bool withMask = false;
   std::vector<unsigned char> mask;
   std::vector<int> items;
+  int itemType = -1;  // whose numbers the items are (species 0 to supplementary variables 3), -1 unknown
 };
 VariableSummaryRequest SummaryRequestOf(grapher::ProjectDoc& project, int variableId, std::uint32_t groupData);
 

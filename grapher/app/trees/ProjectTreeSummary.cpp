@@ -19,6 +19,18 @@ int SectionOfLabels(const SolInfo& solution, int variableId) {
   return -1;
 }
 
+// The item type whose numbers a section's rows carry; -1 for the sections of other rows.
+int ItemTypeOfSection(int section) {
+  switch (section) {
+    case SolInfo::kSpec: return 0;
+    case SolInfo::kSamp:
+    case SolInfo::kSamE: return 1;
+    case SolInfo::kBipE: return 2;
+    case SolInfo::kPassiveBipE: return 3;
+    default: return -1;
+  }
+}
+
 // The values of an index variable of the project; empty when it cannot be found.
 std::vector<int> IndexValues(const grapher::ProjectDoc& project, int indexId) {
   const auto* index = dynamic_cast<const grapher::CVarIndex*>(project.FindVariable(indexId));
@@ -43,12 +55,16 @@ VariableSummaryRequest SummaryRequestOf(grapher::ProjectDoc& project, int variab
     const int section = SectionOfLabels(solution, variableId);
     if (section < 0) return request;
     request.items = IndexValues(project, solution.indexVariablePerItem[static_cast<std::size_t>(section)]);
+    request.itemType = ItemTypeOfSection(section);
   } else if (group.kind == ProjectItemKind::kDataGroup) {
+    // A data file's variables hold a value per sample.
     const std::vector<bool>& mask = project.GetSampleMask(group.index);
     request.mask.assign(mask.begin(), mask.end());
     request.withMask = true;
+    request.itemType = 1;
   } else if (group.kind == ProjectItemKind::kSectionGroup) {
     request.items = IndexValues(project, solution.indexVariablePerItem[static_cast<std::size_t>(group.index)]);
+    request.itemType = ItemTypeOfSection(group.index);
   } else if (group.kind == ProjectItemKind::kImportedGroup) {
     const grapher::InteractionList& pairs = project.GetImportedPairs();
     int indexId = -1;
@@ -56,6 +72,7 @@ VariableSummaryRequest SummaryRequestOf(grapher::ProjectDoc& project, int variab
       if (pairs.GetAt(p).first == variableId) indexId = pairs.GetAt(p).second;
     if (indexId == -1 || !project.FindVariable(indexId)) return request;
     request.items = IndexValues(project, indexId);
+    request.itemType = group.index;  // the imported group of one item type
   } else {
     return request;
   }

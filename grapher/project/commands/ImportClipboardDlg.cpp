@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
 #include "dialogs/FieldValidation.h"
 #include "project/document/ProjectDoc.h"
-#include "project/numeric/Rounding.h"
 #include "project/numeric/TextFields.h"
 #include "project/ProjectLog.h"
+#include "project/selections/ClassificationItems.h"
+#include "project/summaries/IndicesHeader.h"
 
 namespace grapher {
 namespace {
@@ -24,11 +26,15 @@ std::vector<std::string> Fields(const std::string& line) {
   return fields;
 }
 
-// A cell that holds no value: empty, or NA as R and spreadsheets write a missing value.
-bool IsMissingField(const std::string& field) {
-  const std::size_t first = field.find_first_not_of(' ');
-  return first == std::string::npos || field.substr(first, field.find_last_not_of(' ') + 1 - first) == "NA";
+// Beyond what a variable stores: a float holds no magnitude above its largest, and below its
+// smallest normal one it keeps fewer digits, down to none at all.
+bool IsStoredAsFloat(double value) {
+  const double size = std::fabs(value);
+  return size == 0 || (size >= std::numeric_limits<float>::min() && size <= std::numeric_limits<float>::max());
 }
+
+constexpr const char* kBeyondFloat =
+    "which is beyond what a variable stores: a value is 0 or of a size from 1.2e-38 to 3.4e+38.";
 
 }  // namespace
 
@@ -108,15 +114,18 @@ bool ImportClipboardDlg::ParseText(int columns, int lines, const std::string& te
   if (std::all_of(fields.back().begin(), fields.back().end(), [](const std::string& f) { return f.empty(); }))
     fields.pop_back();
   rows_ = static_cast<int>(fields.size());
+  if (rows_ == 0) return false;
 
   columns_.clear();
   names_.clear();
   columnNumbers_.clear();
   notes_.clear();
+  labelColumns_.clear();
+  header_ = header;
+  firstFields_.clear();
+  for (const std::vector<std::string>& row : fields) firstFields_.push_back(row[0]);
   // A field's place: its line on the Clipboard (the header is line 1) and its column.
   const auto place = [](int r, int c) { return std::to_string(r + 2) + ", column " + std::to_string(c + 1); };
-  std::string labelColumns;
-  int labelCount = 0;
   int missing = 0;
   std::string firstMissing;
   for (int c = 0; c < columns; ++c) {
@@ -130,6 +139,10 @@ bool ImportClipboardDlg::ParseText(int columns, int lines, const std::string& te
       // A field is a number only as a whole: "0,54" is no 0 and "2023-06-20" no 2023.
       std::optional<double> value = platform::wholeNumber(field);
       if (value && !std::isfinite(*value)) value.reset();
+      if (value && !IsStoredAsFloat(*value)) {
+        refusal_ = "Line " + place(r, c) + " of the data on the Clipboard holds \"" + field + "\", " + kBeyondFloat;
+        return false;
+      }
       if (value) {
         ++numbers;
       } else if (IsMissingField(field)) {
@@ -144,10 +157,8 @@ bool ImportClipboardDlg::ParseText(int columns, int lines, const std::string& te
       values.push_back(static_cast<float>(value.value_or(0.0)));
     }
     // A column that holds not a single number is the items' labels, never a variable of zeros.
-    if (rows_ > 0 && numbers == 0) {
-      labelColumns += (labelColumns.empty() ? "" : ", ") + std::to_string(c + 1) +
-                      (header[c].empty() ? "" : " (\"" + header[c] + "\")");
-      ++labelCount;
+    if (numbers == 0) {
+      labelColumns_.push_back(c);
       continue;
     }
     if (firstOther >= 0) {
@@ -163,49 +174,126 @@ bool ImportClipboardDlg::ParseText(int columns, int lines, const std::string& te
     names_.push_back(header[c]);
     columnNumbers_.push_back(c + 1);
   }
-  const std::string labelsText =
-      (labelCount > 1 ? "columns " : "column ") + labelColumns + (labelCount > 1 ? " hold" : " holds");
   if (columns_.empty()) {
-    refusal_ = "No column of the data on the Clipboard holds a number: " + labelsText +
+    refusal_ = "No column of the data on the Clipboard holds a number: " + LabelColumnsText(false) +
                " only labels. There is no variable to import.";
     return false;
   }
-  // Told when the variables are imported, not before the user has chosen to import them.
-  if (labelCount > 0) notes_.push_back("Clipboard " + labelsText + " no number: taken as the items' labels, not imported\r\n");
   if (missing > 0)
     notes_.push_back(std::to_string(missing) + (missing > 1 ? " fields" : " field") +
                      " on Clipboard empty or NA, a missing value, imported as 0 (the first in " + firstMissing + ")\r\n");
+  return ProposeRows();
+}
 
-  columns = static_cast<int>(columns_.size());
-  firstColumnLooksLikeItems_ = false;
-  if (columns > 1 && rows_ > 0 && columns_[0][0] > 0.9999f) {
-    firstColumnLooksLikeItems_ = true;
-    const std::vector<float>& first = columns_[0];
-    for (int r = 0; r < rows_ && firstColumnLooksLikeItems_; ++r) {
-      // Item numbers are whole numbers, without units.
-      if (std::fabs(first[r] - std::round(first[r])) > 0.00001f) firstColumnLooksLikeItems_ = false;
-      if (r > 0 && first[r] <= first[r - 1])
-        for (int e = 0; e < r; ++e)
-          if (std::fabs(first[e] - first[r]) <= 0.00001f) firstColumnLooksLikeItems_ = false;
+bool ImportClipboardDlg::ProposeRows() {
+  firstIsNumber_ = columnNumbers_.front() == 1;
+  const bool firstIsLabels = !labelColumns_.empty() && labelColumns_.front() == 0;
+  const bool numbersCanPlace = firstIsNumber_ && columns_.size() > 1;
+  indexColumn_ = false;
+  byName_ = false;
+  itemType_ = -1;
+  // The program's own copy says whose indices its numbers are: they go back onto those items.
+  if (const std::optional<int> copied = numbersCanPlace ? ItemTypeOfIndicesHeader(header_[0]) : std::nullopt) {
+    indexColumn_ = true;
+    itemType_ = *copied;
+    if (ItemCount(itemType_) < 0) {
+      refusal_ = "The first column of the data on the Clipboard holds " + ItemTypeNoun(itemType_) +
+                 " indices, and this project has no " + ItemTypeNoun(itemType_, true) + ".";
+      return false;
     }
+    refusal_ = Placement(itemType_).refusal;
+    return refusal_.empty();
   }
-  indexColumn_ = firstColumnLooksLikeItems_;
-  if (indexColumn_) {
-    itemType_ = 1;
-    return true;
+  // Names place the rows on the items of the type whose labels they all are.
+  static constexpr int kProposalOrder[] = {1, 0, 2, 3};
+  if (firstIsLabels || numbersCanPlace) {
+    byName_ = true;
+    RowPlacement closest;
+    bool sameRow = true;  // every type stops at the same row
+    for (int type : kProposalOrder) {
+      if (ItemCount(type) < 0) continue;
+      RowPlacement placed = Placement(type);
+      if (placed.refusedRow < 0) {
+        itemType_ = type;
+        return true;
+      }
+      sameRow = sameRow && (closest.refusedRow < 0 || placed.refusedRow == closest.refusedRow);
+      if (placed.refusedRow > closest.refusedRow) closest = std::move(placed);
+    }
+    if (firstIsLabels) {
+      // Named for the type that placed the most rows; a row no type places is no one item's.
+      refusal_ = !sameRow || IsMissingField(firstFields_[closest.refusedRow])
+                     ? closest.refusal
+                          : FirstColumnOf(closest.refusedRow) + " holds \"" + firstFields_[closest.refusedRow] +
+                                "\", which names no one item of this project: each row is placed on the species, "
+                                "sample or variable whose label its first column holds.";
+      return false;
+    }
+    byName_ = false;
   }
-  for (int type : {1, 0, 2, 3}) {
+  // Whole numbers that are all item numbers of one type are proposed as that type's indices.
+  if (numbersCanPlace) {
+    indexColumn_ = true;
+    for (int type : kProposalOrder) {
+      if (ItemCount(type) >= 0 && Placement(type).refusedRow < 0) {
+        itemType_ = type;
+        return true;
+      }
+    }
+    indexColumn_ = false;
+  }
+  for (int type : kProposalOrder) {
     if (ItemCount(type) == rows_) {
       itemType_ = type;
       return true;
     }
   }
+  refusal_ = "The " + std::to_string(rows_) + " rows of the data on the Clipboard fit no items of this project (" +
+             ItemCountsText() + "): their first column neither names nor numbers the items of one type, and they are " +
+             "as many as no item type's items.";
   return false;
+}
+
+RowPlacement ImportClipboardDlg::Placement(int itemType) const {
+  TypeItems items;
+  items.itemType = itemType;
+  if (!indexColumn_ && !byName_) return {};
+  if (ItemCount(itemType) < 0 || !ClassificationItems(project_, itemType, items.numbers, items.labels)) {
+    RowPlacement none;
+    none.refusedRow = 0;
+    none.refusal = "This project has no " + ItemTypeNoun(itemType, true) + ".";
+    return none;
+  }
+  return indexColumn_ ? PlaceByIndices(firstFields_, items) : PlaceByNames(firstFields_, items);
+}
+
+std::string ImportClipboardDlg::ItemCountsText() const {
+  std::string text;
+  for (int type : {1, 0, 2, 3}) {
+    const int count = ItemCount(type);
+    if (count >= 0)
+      text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + ItemTypeNoun(type, count != 1);
+  }
+  return text;
+}
+
+std::string ImportClipboardDlg::LabelColumnsText(bool withoutFirst) const {
+  std::string listed;
+  int count = 0;
+  for (int c : labelColumns_) {
+    if (withoutFirst && c == 0) continue;
+    listed += (listed.empty() ? "" : ", ") + std::to_string(c + 1) +
+              (header_[c].empty() ? "" : " (\"" + header_[c] + "\")");
+    ++count;
+  }
+  if (count == 0) return std::string();
+  return (count > 1 ? "columns " : "column ") + listed + (count > 1 ? " hold" : " holds");
 }
 
 bool ImportClipboardDlg::IsItemTypeEnabled(int itemType) const {
   const int count = ItemCount(itemType);
-  if (indexColumn_) return itemType <= 1 || count >= 0;
+  if (indexColumn_) return count >= 0;
+  if (byName_) return count >= 0 && Placement(itemType).refusedRow < 0;
   return count >= 0 && count == rows_;
 }
 
@@ -217,7 +305,7 @@ bool ImportClipboardDlg::IsImportEnabled() const {
 }
 
 std::string ImportClipboardDlg::RenameTitle(int position) const {
-  return "Variable " + std::to_string(position + (indexColumn_ ? 0 : 1));
+  return "Variable " + std::to_string(position + (FirstColumnPlacesRows() ? 0 : 1));
 }
 
 void ImportClipboardDlg::Rename(int position, const std::string& name) {
@@ -225,25 +313,50 @@ void ImportClipboardDlg::Rename(int position, const std::string& name) {
 }
 
 bool ImportClipboardDlg::OnImport() {
-  if (itemType_ < 0 || itemType_ > 3 || !IsItemTypeEnabled(itemType_)) return false;
+  refusal_.clear();
+  if (itemType_ < 0 || itemType_ > 3 || ItemCount(itemType_) < 0) {
+    refusal_ = "Choose the items the rows of the data on the Clipboard refer to.";
+    return false;
+  }
   std::vector<int> index;
   std::string indexName;
   const std::string second = names_.size() > 1 ? names_[1] : std::string();
-  if (indexColumn_) {
-    for (float v : columns_[0]) index.push_back(static_cast<int>(RoundNearest(v)));
-    indexName = !names_[0].empty() ? names_[0] : second.empty() ? "Import.Index" : second + ".Index";
+  const SolInfo& sol = project_.GetSolInfo();
+  static const int kSections[4] = {SolInfo::kSpec, SolInfo::kSamp, SolInfo::kBipE, SolInfo::kPassiveBipE};
+  const int typeIndexId = sol.indexVariablePerItem[kSections[itemType_]];
+  std::vector<std::string> notes = notes_;
+  if (indexColumn_ || byName_) {
+    RowPlacement placed = Placement(itemType_);
+    if (placed.refusedRow >= 0) {
+      refusal_ = placed.refusal;
+      return false;
+    }
+    index = std::move(placed.items);
+    if (indexColumn_) {
+      indexName = !names_[0].empty() ? names_[0] : second.empty() ? "Import.Index" : second + ".Index";
+    } else {
+      indexName = !header_[0].empty() ? header_[0] + ".Index"
+                                      : "Imported." + project_.GetSolution().GetVariableName(typeIndexId);
+      notes.push_back("Clipboard rows placed on the " + ItemTypeNoun(itemType_, true) +
+                      " their first column names\r\n");
+    }
   } else {
-    const SolInfo& sol = project_.GetSolInfo();
-    static const int kSections[4] = {SolInfo::kSpec, SolInfo::kSamp, SolInfo::kBipE, SolInfo::kPassiveBipE};
-    const int indexId = sol.indexVariablePerItem[kSections[itemType_]];
-    project_.GetSolution().GetIndexValues(indexId, index);
-    indexName = names_[0].empty() ? "Imported." + project_.GetSolution().GetVariableName(indexId) : names_[0] + ".Index";
+    if (ItemCount(itemType_) != rows_) {
+      refusal_ = "The " + std::to_string(rows_) + " rows of the data on the Clipboard are not as many as the " +
+                 ItemTypeNoun(itemType_, true) + " of this project (" + std::to_string(ItemCount(itemType_)) + ").";
+      return false;
+    }
+    project_.GetSolution().GetIndexValues(typeIndexId, index);
+    indexName = names_[0].empty() ? "Imported." + project_.GetSolution().GetVariableName(typeIndexId) : names_[0] + ".Index";
   }
-  for (const std::string& note : notes_) AddToProjectLog(project_.ProjectLog(), note, kLogSkipped);
+  // Told when the variables are imported, not before the user has chosen to import them.
+  const std::string labels = LabelColumnsText(byName_ && !indexColumn_);
+  if (!labels.empty()) notes.insert(notes.begin(), "Clipboard " + labels + " no number: taken as the items' labels, not imported\r\n");
+  for (const std::string& note : notes) AddToProjectLog(project_.ProjectLog(), note, kLogSkipped);
   CVarCollection& imported = project_.GetImportedCollection();
   imported.SetType(CVarCollection::kImported + (itemType_ << 16));
   const int indexId = imported.AddIndexVariable(index, indexName);
-  for (std::size_t c = indexColumn_ ? 1 : 0; c < columns_.size(); ++c) {
+  for (std::size_t c = FirstColumnPlacesRows() ? 1 : 0; c < columns_.size(); ++c) {
     const std::string name = names_[c].empty() ? "Variable." + std::to_string(columnNumbers_[c]) : names_[c];
     const int id = imported.AddFloatVariable(columns_[c], name);
     project_.GetImportedPairs().Add({id, indexId});

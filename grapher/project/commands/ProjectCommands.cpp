@@ -14,6 +14,7 @@
 #include "project/imports/DeleteImport.h"
 #include "project/imports/RenamedImport.h"
 #include "project/numeric/NumberFormat.h"
+#include "project/summaries/IndicesHeader.h"
 #include "project/ProjectLog.h"
 
 namespace grapher {
@@ -195,7 +196,7 @@ std::optional<std::string> ProjectCommands::StatisticsText(const std::vector<int
   const std::optional<std::vector<SampleStatistic>> computed = ComputeStatisticsBesideWindows(project_, known);
   if (!computed) return std::nullopt;
   std::vector<std::vector<float>> columns;
-  std::string text = "Indices";
+  std::string text = IndicesHeader(1);  // the statistics are the samples'
   for (std::size_t c = 0; c < known.size(); ++c) {
     const int code = known[c];
     const auto at = std::find_if(available.begin(), available.end(), [code](const auto& s) { return s.second == code; });

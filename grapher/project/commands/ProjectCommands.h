@@ -42,7 +42,7 @@ class ProjectCommands {
 
   // The sample statistics the export offers: names and codes (group statistics add the index).
   std::vector<std::pair<std::string, int>> AvailableStatistics() const;
-  // "Indices" and the statistics' names, then per sample its number and values ("%.6f" trimmed);
+  // "Sample indices" and the statistics' names, then per sample its number and values ("%.6f" trimmed);
   // nothing when the user cancels their computing.
   std::optional<std::string> StatisticsText(const std::vector<int>& codes) const;
 

@@ -1,6 +1,7 @@
 #include "project/selections/ClassInfo.h"
 
 #include <algorithm>
+#include <string>
 
 #include "project/archive/Archive.h"
 #include "project/ProjectLog.h"
@@ -114,7 +115,14 @@ bool CClassInfo::ImportText(const std::vector<int>& itemNumbers, const std::stri
       long number = 0;
       if (!pieces.NextNumber(number) || number <= 0) return Fail(log, kIncorrectClassFormat);
       const auto at = std::find(itemNumbers.begin(), itemNumbers.end(), number);
-      if (at == itemNumbers.end()) continue;
+      if (at == itemNumbers.end()) {
+        // Another project's classification may hold more items; each left out is named.
+        AddToProjectLog(log,
+                        "Importing classification \"" + name_ + "\": index " + std::to_string(number) +
+                            " absent in this project\r\n",
+                        kLogSkipped);
+        continue;
+      }
       std::uint8_t& entry = classes_[static_cast<std::size_t>(at - itemNumbers.begin())];
       if (entry != kUnclassified) return Fail(log, kIncorrectClassFormat);
       entry = static_cast<std::uint8_t>(k);

@@ -6,6 +6,7 @@
 
 #include "project/numeric/FormatText.h"
 #include "project/numeric/Rounding.h"
+#include "project/summaries/IndicesHeader.h"
 #include "project/variables/VarFloat.h"
 
 namespace grapher {
@@ -80,7 +81,7 @@ bool FloatVSummary::Recompute() {
 }
 
 std::string FloatVSummary::CopyText() const {
-  std::string text = "Indices\t" + name + "\n";
+  std::string text = IndicesHeader(itemType) + "\t" + name + "\n";
   for (std::size_t i = 0; i < values.size() && i < items.size(); ++i) {
     text += Format("%i\t", items[i]) + datafile::readBackText(values[i], 0) + "\n";
   }
@@ -109,7 +110,7 @@ std::vector<std::string> LabelVSummary::Lines() const {
 }
 
 std::string LabelVSummary::CopyText() const {
-  std::string text = "Indices\t" + name_ + "\n";
+  std::string text = IndicesHeader(itemType_) + "\t" + name_ + "\n";
   for (const auto& [item, label] : listed_) text += Format("%i\t", item) + label + "\n";
   return text;
 }

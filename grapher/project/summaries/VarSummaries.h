@@ -28,10 +28,11 @@ class FloatVSummary {
   void RestrictToItems(const std::vector<int>& allowed);
   // The statistics and histogram of new values; false when nothing needed recomputing.
   bool Recompute();
-  // "Indices\t<name>\n" then "<item>\t<value>\n" per value. Values here and in the statistics
-  // are the shortest decimals that read back as the same value, in any units.
+  // IndicesHeader(itemType) + "\t<name>\n" then "<item>\t<value>\n" per value. Values here and
+  // in the statistics are the shortest decimals that read back as the same value, in any units.
   std::string CopyText() const;
 
+  int itemType = -1;  // whose numbers the items are: species 0 to supplementary variables 3, -1 unknown
   std::string name, size, kind;
   std::string mean, median, minimum, maximum, lowerQuartile, upperQuartile, deviation;
   std::vector<int> items;
@@ -56,11 +57,14 @@ class LabelVSummary {
   const std::string& CountText() const { return count_; }
   // "[%i] %s" per listed label.
   std::vector<std::string> Lines() const;
+  // IndicesHeader of the item type set, then the item number and label per listed label.
   std::string CopyText() const;
+  void SetItemType(int itemType) { itemType_ = itemType; }
 
  private:
   std::vector<std::pair<int, std::string>> listed_;
   std::string name_, count_;
+  int itemType_ = -1;
 };
 
 }  // namespace grapher

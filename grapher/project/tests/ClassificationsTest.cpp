@@ -40,10 +40,14 @@ TEST(Classifications, TextFormAndItsFaults) {
   EXPECT_EQ(again, text);
   EXPECT_FALSE(back.ExportText({1, 2}, again));
 
-  // Declaring 12 items where the project has 10: the two it lacks are skipped.
+  // Declaring 12 items where the project has 10: the two it lacks are skipped, each named, as a
+  // pasted group names its absent members.
   std::string twelve = "12\r\nc\r\n1\r\nall\r\n12\r\n";
   for (int i = 1; i <= 12; ++i) twelve += std::to_string(i) + "\r\n";
+  log.lines.clear();
   EXPECT_TRUE(back.ImportText(Numbers(10), twelve, log));
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"3:Importing classification \"c\": index 11 absent in this project\r\n",
+                                                 "3:Importing classification \"c\": index 12 absent in this project\r\n"}));
   const struct {
     std::string text;
     const char* message;

@@ -447,46 +447,71 @@ TEST(DataCommands, ClipboardImportOfVariables) {
 
 // A column that holds not a single number is the items' labels: it is named in the log and
 // imported as no variable (never as one of zeros); a table of labels alone is refused, naming
-// its columns. A column with some numbers is a variable, and a field of it that is neither a
-// number nor missing is refused, naming its place; so is a number written otherwise anywhere.
+// its columns. A first column of names places each row on the item it names, or the table is
+// refused at the first line that names none. A column with some numbers is a variable, and a
+// field of it that is neither a number nor missing is refused, naming its place; so is a number
+// written otherwise anywhere.
 TEST(DataCommands, ClipboardColumnsWithoutANumberAreLabels) {
   struct Case {
     std::string table;
     std::vector<std::string> names;  // the variables offered; none when refused
-    std::string note;                // the log's line on label columns, or the refusal
+    std::vector<std::string> notes;  // the log's lines on the table, or the refusal
   };
-  const auto seven = [](const std::string& header, const std::string& row) {
+  // The environmental variables' labels out of their order, with their item numbers.
+  const std::vector<std::string> shuffled = {"pH", "Moisture", "Reserve", "SoilDpth", "Fallow", "Hayfield", "Pasture"};
+  const std::vector<int> shuffledItems = {3, 1, 7, 2, 6, 4, 5};
+  const auto seven = [&](const std::string& header, const std::string& row) {
     std::string text = header + "\n";
     for (int i = 1; i <= 7; ++i) text += row + std::to_string(i) + "\n";
     return text;
   };
+  const auto named = [&](const std::string& header, const std::string& row) {
+    std::string text = header + "\n";
+    for (int i = 1; i <= 7; ++i) text += shuffled[i - 1] + "\t" + row + std::to_string(i) + "\n";
+    return text;
+  };
+  const std::string placed = "Clipboard rows placed on the environmental variables their first column names\r\n";
+  std::string oneUnknown = named("\tScore", "");
+  oneUnknown.replace(oneUnknown.find("SoilDpth"), 8, "Sand");
+  std::string withNa = named("\tPlot\tScore", "5 cm\t");
+  withNa.replace(withNa.find("5 cm"), 4, "NA");
   const Case cases[] = {
-      {seven("\tScore", "e\t"), {"Score"},
-       "Clipboard column 1 holds no number: taken as the items' labels, not imported\r\n"},
-      {seven("Name\tKind\tScore", "e\tk\t"), {"Score"},
-       "Clipboard columns 1 (\"Name\"), 2 (\"Kind\") hold no number: taken as the items' labels, not imported\r\n"},
+      {named("\tScore", ""), {"Score"}, {placed}},
+      {named("Name\tKind\tScore", "k\t"), {"Score"},
+       {"Clipboard column 2 (\"Kind\") holds no number: taken as the items' labels, not imported\r\n", placed}},
       {seven("Name", "e"), {},
-       "No column of the data on the Clipboard holds a number: column 1 (\"Name\") holds only labels. There is no "
-       "variable to import."},
+       {"No column of the data on the Clipboard holds a number: column 1 (\"Name\") holds only labels. There is no "
+        "variable to import."}},
       {seven("Name\tKind", "e\tk"), {},
-       "No column of the data on the Clipboard holds a number: columns 1 (\"Name\"), 2 (\"Kind\") hold only labels. "
-       "There is no variable to import."},
+       {"No column of the data on the Clipboard holds a number: columns 1 (\"Name\"), 2 (\"Kind\") hold only labels. "
+        "There is no variable to import."}},
+      // Names that are no item's: refused at the line, for the type that placed the lines above it.
+      {seven("\tScore", "e\t"), {},
+       {"Line 2, column 1 of the data on the Clipboard holds \"e\", which names no one item of this project: each "
+        "row is placed on the species, sample or variable whose label its first column holds."}},
+      {oneUnknown, {},
+       {"Line 5, column 1 of the data on the Clipboard holds \"Sand\", which is the label of no environmental "
+        "variable of this project."}},
+      {"\tScore\npH\t1\npH\t2\n", {},
+       {"Line 3, column 1 of the data on the Clipboard holds \"pH\", which names the same environmental variable as "
+        "line 2."}},
       // A field is a number only as a whole: dates are no years, and a decimal comma is named.
-      {seven("Date\tScore", "2023-06-20\t"), {"Score"},
-       "Clipboard column 1 (\"Date\") holds no number: taken as the items' labels, not imported\r\n"},
+      {seven("Date\tScore", "2023-06-20\t"), {},
+       {"Line 2, column 1 of the data on the Clipboard holds \"2023-06-20\", which names no one item of this "
+        "project: each row is placed on the species, sample or variable whose label its first column holds."}},
       {seven("Cover\tScore", "0,54\t"), {},
-       "Line 2, column 1 of the data on the Clipboard holds \"0,54\", which looks like a number with a decimal "
-       "comma: use a decimal point: 0.54, not 0,54."},
+       {"Line 2, column 1 of the data on the Clipboard holds \"0,54\", which looks like a number with a decimal "
+        "comma: use a decimal point: 0.54, not 0,54."}},
       // A digit-group separator is never a decimal point, nor advised as one.
       {seven("Area\tScore", "1,000\t"), {},
-       "Line 2, column 1 of the data on the Clipboard holds \"1,000\", which looks like a number with a thousands "
-       "separator: remove the separator."},
+       {"Line 2, column 1 of the data on the Clipboard holds \"1,000\", which looks like a number with a thousands "
+        "separator: remove the separator."}},
       // A column of labels has no values to miss: its empty and NA cells are no missing values.
-      {seven("Plot\tScore", "5 cm\t").replace(11, 4, "NA"), {"Score"},
-       "Clipboard column 1 (\"Plot\") holds no number: taken as the items' labels, not imported\r\n"},
+      {withNa, {"Score"},
+       {"Clipboard column 2 (\"Plot\") holds no number: taken as the items' labels, not imported\r\n", placed}},
       {"Plot\tScore\n1\t1\n2\t2\n3\tx\n4\t4\n5\t5\n6\t6\n7\t7\n", {},
-       "Line 4, column 2 of the data on the Clipboard holds \"x\", which is not a number.\r\nA field of a column of "
-       "numbers is a number, or empty or NA where the value is missing."},
+       {"Line 4, column 2 of the data on the Clipboard holds \"x\", which is not a number.\r\nA field of a column of "
+        "numbers is a number, or empty or NA where the value is missing."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);
@@ -499,22 +524,31 @@ TEST(DataCommands, ClipboardColumnsWithoutANumberAreLabels) {
     const bool parsed = dialog.ParseText(fields, lines, c.table);
     if (c.names.empty()) {
       EXPECT_FALSE(parsed);
-      EXPECT_EQ(dialog.GetRefusal(), c.note);
+      EXPECT_EQ(dialog.GetRefusal(), c.notes.at(0));
       continue;
     }
-    ASSERT_TRUE(parsed);
+    ASSERT_TRUE(parsed) << dialog.GetRefusal();
     EXPECT_EQ(dialog.GetNames(), c.names);
-    EXPECT_EQ(dialog.GetItemType(), 2);  // seven rows: the environmental variables
-    EXPECT_EQ(log.size(), logged);     // told with the import, not before the user chose it
+    EXPECT_EQ(dialog.GetItemType(), 2);  // the names are the environmental variables'
+    EXPECT_TRUE(dialog.IsNameColumn());
+    EXPECT_FALSE(dialog.IsIndexCheckEnabled());
+    EXPECT_EQ(log.size(), logged);  // told with the import, not before the user chose it
     ASSERT_TRUE(dialog.OnImport());
-    ASSERT_EQ(log.size(), logged + 1);
-    EXPECT_EQ(log.back(), (LogEntry{c.note, kLogSkipped}));
+    std::vector<LogEntry> expected;
+    for (const std::string& note : c.notes) expected.push_back({note, kLogSkipped});
+    EXPECT_EQ(std::vector<LogEntry>(log.begin() + static_cast<std::ptrdiff_t>(logged), log.end()), expected);
+    // Each value on the variable its row names.
+    const CVarCollection& imported = run.project.GetImportedCollection();
     int id = 0;
     std::vector<float> values;
-    ASSERT_TRUE(run.project.GetImportedCollection().FindByName("Score", id));
-    run.project.GetImportedCollection().GetFloatValues(id, values);
+    ASSERT_TRUE(imported.FindByName("Score", id));
+    imported.GetFloatValues(id, values);
     EXPECT_EQ(values, (std::vector<float>{1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_FALSE(run.project.GetImportedCollection().FindByName("Variable.1", id));
+    std::vector<int> items;
+    ASSERT_EQ(run.project.GetImportedPairs().GetCount(), 1);
+    imported.GetIndexValues(run.project.GetImportedPairs().GetAt(0).second, items);
+    EXPECT_EQ(items, shuffledItems);
+    EXPECT_FALSE(imported.FindByName("Variable.1", id));
   }
 }
 
@@ -612,7 +646,7 @@ TEST(DataCommands, EnablingImportsAndStatistics) {
   std::string header, first;
   std::getline(lines, header);
   std::getline(lines, first);
-  EXPECT_EQ(header, "Indices\tNumber of species in samples\tTotal of samples");
+  EXPECT_EQ(header, "Sample indices\tNumber of species in samples\tTotal of samples");
   const CVarCollection* species = run.project.GetDataCollection(0);
   int count = 0;
   double total = 0;
@@ -632,7 +666,7 @@ TEST(DataCommands, EnablingImportsAndStatistics) {
   EXPECT_EQ(dialogs.lastTitle, "Available Statistics of Species Data");
   EXPECT_EQ(dialogs.offered.size(), 9u);
   EXPECT_EQ(run.shell.shown.back(), "Selected data statistics were copied to Clipboard.");
-  EXPECT_EQ(dialogs.clipboard.substr(0, 7), "Indices");
+  EXPECT_EQ(dialogs.clipboard.substr(0, 15), "Sample indices\t");
 
   // Statistics whose computing the user cancels are neither copied nor made into variables, and
   // nothing is said.
