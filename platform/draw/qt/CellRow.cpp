@@ -43,6 +43,13 @@ struct Unit {
   bool fitted;
 };
 
+// The table's font alone, for letters no face holds: each is its font's missing glyph, of one
+// cell's advance, never a glyph of whatever face the toolkit would take as its last resort.
+QFont Unmerged(QFont font) {
+  font.setStyleStrategy(QFont::NoFontMerging);
+  return font;
+}
+
 std::vector<RowLetter> RowLettersOf(const QString& row, const QFont& font) {
   const std::vector<qsizetype> starts = platform::wholeLetterUnits(row);
   std::vector<RowLetter> clusters;
@@ -60,8 +67,7 @@ std::vector<RowLetter> RowLettersOf(const QString& row, const QFont& font) {
     // The marks that set a name apart are only shown, never written: they take no cell.
     const bool mark = to - from == 1 && platform::isIsolateMark(row[from]);
     const std::size_t cells = mark ? 0 : platform::textColumns(letters.toStdString());
-    clusters.push_back({from, to, cells, face.value_or(font),
-                        face.has_value(), letters.contains(QLatin1Char('\t'))});
+    clusters.push_back({from, to, cells, face.value_or(Unmerged(font)), face.has_value(), letters.contains(QLatin1Char('\t'))});
   }
   return clusters;
 }
