@@ -71,7 +71,8 @@ QString isolated(QStringView stretch) {
 
 // A stretch runs over words joined by single blanks, up to a number or a wider gap: a name with
 // blanks inside stays one run, and begins left to right when its first word does.
-QString isolatingLine(const QString& text) {
+QString isolatingLine(const QString& line) {
+  const QString text = withoutLineBreaks(line);
   const std::vector<Piece> pieces = piecesOf(text);
   QString shown;
   shown.reserve(text.size() + 8);
@@ -142,7 +143,14 @@ QString isolatingNames(const std::string& bytes, const std::vector<TextSpan>& na
     shown += turning ? isolated(letters) : letters;
     at = name.from + name.length;
   }
-  return shown + displayText(bytes.substr(std::min(at, bytes.size())));
+  return withoutLineBreaks(shown + displayText(bytes.substr(std::min(at, bytes.size()))));
+}
+
+QString withoutLineBreaks(QString line) {
+  for (QChar& letter : line)
+    if (const char16_t unit = letter.unicode(); unit == 0x2028 || unit == 0x2029 || unit == 0xFDD0 || unit == 0xFDD1)
+      letter = QLatin1Char('?');
+  return line;
 }
 
 QString withoutIsolates(QString text) {

@@ -24,6 +24,10 @@ QString displayRow(const std::string& bytes);
 // letter that may turn its neighbours about set apart on its own, whatever signs join it to the
 // next.
 QString isolatingNames(const std::string& bytes, const std::vector<TextSpan>& names);
+// The line with "?" for each letter the toolkit takes as the end of a line, a paragraph or one of
+// a text document's frames (U+2028, U+2029, U+FDD0, U+FDD1): a name's letter never breaks the
+// line it stands in. One unit for one, so that positions stay.
+QString withoutLineBreaks(QString line);
 // Whether the letter at a position of the shown text is one of those marks.
 bool isIsolateMark(QChar letter);
 

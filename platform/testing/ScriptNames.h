@@ -52,7 +52,8 @@ inline std::string scriptName(std::mt19937& random) {
 // Letters of every kind a name may hold, by script and by Unicode's general category, each kind
 // a list of whole letters (UTF-8): scripts few machines have a face for, controls of direction
 // and joiners, signs that stand before the digits they go with, private use, code points that
-// are no letter yet (unassigned, noncharacters), and marks with no letter before them.
+// are no letter yet (unassigned, noncharacters), marks with no letter before them, and
+// separators of lines and paragraphs.
 inline const std::vector<std::vector<std::string>>& everyKindOfLetter() {
   static const std::vector<std::vector<std::string>> all = {
       {"P", "o", "a", "\u017b", "e\u0301"},
@@ -71,6 +72,8 @@ inline const std::vector<std::vector<std::string>>& everyKindOfLetter() {
       {"\ue000", "\uf8ff", "\U000F0000", "\U0010FFFD"},
       {"\u0378", "\u0379", "\u05ff", "\ufdd0", "\U0002FFFE", "\U0010FFFF"},
       {"\u0301", "\u0e48", "\u093f", "\u1ab0", "\u20dd"},
+      // Separators of lines and paragraphs, and blanks that are no space.
+      {"\u2028", "\u2029", "\ufdd1", "\u00a0", "\u3000", "\u2009"},
   };
   return all;
 }

@@ -141,7 +141,7 @@ bool CGrLabel::Draw(draw::DeviceContext& dc, const Scaling& s, DrawingToolCache&
 }
 
 WorldRect CGrLabel::GetBoundingRect() const {
-  const float w = static_cast<float>(platform::textColumns(label_.GetText())) * attributes.fontSize * 0.75f;
+  const float w = static_cast<float>(platform::textColumns(draw::DesktopTextMeasurer().Drawn(label_.GetText()))) * attributes.fontSize * 0.75f;
   return AlignedBox(position, alignment_, IsVertical(), w, 2 * attributes.fontSize);
 }
 

@@ -41,6 +41,8 @@ const std::vector<QStringList>& Scripts() {
       {QString::fromUtf8("ن"), QString::fromUtf8("ي"), "a", "2", "."},
       // Controls of direction pasted with a name, unbalanced too, and Arabic numbers.
       {"a", "b", "\u202e", "\u202b", "\u202a", "\u202c", "\u2067", "\u2068", "\u2069", "\u200f", "\u0600", "\u0661", "\u06dd"},
+      // Separators of lines and paragraphs, which the row shows as "?".
+      {"a", "\u2028", "\u2029", "\ufdd0", "\u05d0"},
   };
   return all;
 }
@@ -79,12 +81,12 @@ TEST(IsolatedRuns, TableRowsOfNamesInEveryScriptKeepTheirCellsAndSignsLeftToRigh
       if (k > 0) row += QString(static_cast<qsizetype>((name && lastIsName ? 2 : 1) + random() % 3), QLatin1Char(' '));
       row += cell;
       // The cells as the shown row holds them without the view's marks.
-      cells.push_back(platform::withoutIsolates(cell));
+      cells.push_back(platform::withoutLineBreaks(platform::withoutIsolates(cell)));
       lastIsName = name;
     }
     SCOPED_TRACE(row.toStdString());
     const QString shown = platform::isolatingRightToLeft(row);
-    EXPECT_EQ(platform::withoutIsolates(shown), platform::withoutIsolates(row));
+    EXPECT_EQ(platform::withoutIsolates(shown), platform::withoutLineBreaks(platform::withoutIsolates(row)));
     QTextLayout layout(shown, font);
     const QTextLine line = leftToRightLine(layout);
     EXPECT_EQ(platformtest::rowOrderFault(line, shown, cells), "");
@@ -112,6 +114,8 @@ TEST(IsolatedRuns, SetsApartOnlyStretchesThatMayTurnTheirNeighbours) {
       // Isolates of the name's own: one left open is closed, one closed unopened is opened.
       {"x\u2069\u202ey 1", fsi + fsi + QString::fromUtf8("x\u2069\u202ey") + pdi + " 1"},
       {"\u2067abc 1", fsi + QString::fromUtf8("\u2067abc") + pdi + pdi + " 1"},
+      // A separator of lines or paragraphs in a name never ends its row.
+      {"a\u2028b\u2029c\ufdd0 1", QStringLiteral("a?b?c? 1")},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::isolatingRightToLeft(QString::fromUtf8(c.text)), c.shown) << c.text;
 }
@@ -133,12 +137,12 @@ TEST(IsolatedRuns, EachNameOfAFormulaStandsInItsPlace) {
       const QString name = GeneratedName(random).remove(QLatin1Char(' '));
       names.push_back({formula.size(), static_cast<std::size_t>(name.toUtf8().size())});
       formula += name.toStdString();
-      terms.push_back(platform::withoutIsolates(name));
+      terms.push_back(platform::withoutLineBreaks(platform::withoutIsolates(name)));
     }
     formula += ")";
     SCOPED_TRACE(formula);
     const QString shown = platform::isolatingNames(formula, names);
-    EXPECT_EQ(platform::withoutIsolates(shown), platform::withoutIsolates(QString::fromStdString(formula)));
+    EXPECT_EQ(platform::withoutIsolates(shown), platform::withoutLineBreaks(platform::withoutIsolates(QString::fromStdString(formula))));
     QTextLayout layout(shown, font);
     const QTextLine line = leftToRightLine(layout);
     EXPECT_EQ(platformtest::rowOrderFault(line, shown, terms), "");

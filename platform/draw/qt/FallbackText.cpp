@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "dialogs/DisplayText.h"
+#include "dialogs/IsolatedRuns.h"
 
 namespace draw {
 
@@ -378,13 +379,12 @@ QList<QTextLayout::FormatRange> FallbackFormats(const QString& text, const QFont
 
 QString WithStandIns(const QString& text) {
   const QString unheld = UnheldLetters(text);
-  if (unheld.isEmpty()) return text;
+  if (unheld.isEmpty()) return platform::withoutLineBreaks(text);
   NameUndrawn(text, unheld);
   QString shown;
   shown.reserve(text.size());
-  for (const char32_t letter : text.toUcs4())
-    shown += unheld.contains(Alone(letter)) ? QString(kStandIn) : Alone(letter);
-  return shown;
+  for (const char32_t letter : text.toUcs4()) shown += unheld.contains(Alone(letter)) ? QString(kStandIn) : Alone(letter);
+  return platform::withoutLineBreaks(shown);
 }
 
 double FallbackText::Width() const { return layout_.lineCount() ? layout_.lineAt(0).horizontalAdvance() : 0; }

@@ -52,7 +52,8 @@ class FallbackText {
 // What stands in for a letter no installed font holds.
 inline constexpr char16_t kStandIn = u'?';
 // The text with each letter that takes ink and that no installed font holds replaced by the
-// stand-in; the letters replaced are named in the program's log, each once.
+// stand-in, and each that would end its line (platform::withoutLineBreaks); the letters no font
+// holds are named in the program's log, each once.
 QString WithStandIns(const QString& text);
 
 // The same fallback for a text a widget shows: the fonts of its letters that the font does not

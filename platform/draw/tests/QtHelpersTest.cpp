@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dialogs/DisplayText.h"
+#include "dialogs/IsolatedRuns.h"
 #include "draw/TextMeasurer.h"
 #include "draw/qt/FallbackText.h"
 #include "draw/qt/PageLayout.h"
@@ -152,6 +153,8 @@ TEST(FallbackTextTest, ALetterNoFaceHoldsIsDrawnAsTheStandInAndNamedOnce) {
       if (!held && !letters.contains(alone)) letters += alone;
       if (!held) unheld.insert(letter);
     }
+    // A separator of lines stands as "?" too: a label is one line.
+    standIns = platform::withoutLineBreaks(standIns);
     EXPECT_EQ(WithStandIns(name), standIns);
     const FallbackText text(name, font);
     EXPECT_EQ(text.Undrawn(), letters);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/views/GraphPrinting.h"
+#include "dialogs/IsolatedRuns.h"
 #include "draw/RecordingContext.h"
 #include "draw/qt/FallbackText.h"
 #include "draw/qt/PainterContext.h"
@@ -250,12 +251,13 @@ QString Unheld(const QString& text) {
   return unheld;
 }
 
-// The text as it is drawn: each letter that takes ink and that no installed font holds as "?".
+// The text as it is drawn: each letter that takes ink and that no installed font holds as "?",
+// and each separator of lines, as a label is one line.
 QString StoodIn(const QString& text) {
   QString drawn;
   for (const char32_t letter : text.toUcs4())
     drawn += draw::TakesInk(letter) && !InstalledFontHolds(letter) ? QStringLiteral("?") : QStringView(QChar::fromUcs4(letter)).toString();
-  return drawn;
+  return platform::withoutLineBreaks(drawn);
 }
 
 // How many of the notes name the letter by its code among the letters they are about.
@@ -565,7 +567,7 @@ TEST_F(LabelLetters, NamesOfEveryKindOfLetterAreDrawnAlikeEverywhereAndTheirLett
       const QString stoodIn = StoodIn(n.letters);
       drawn.push_back({stoodIn.toStdString(), stoodIn});
       for (const char32_t letter : n.letters.toUcs4())
-        if (StoodIn(QStringView(QChar::fromUcs4(letter)).toString()) == QStringLiteral("?")) unheld.insert(letter);
+        if (draw::TakesInk(letter) && !InstalledFontHolds(letter)) unheld.insert(letter);
       all += n.bytes + " | ";
     }
     SCOPED_TRACE(all);
