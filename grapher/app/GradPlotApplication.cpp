@@ -169,7 +169,7 @@ int runGradPlot(const QStringList& arguments) {
   draw::SetDesktopTextMeasurer(&measurer);
   MainWindow window(options, settings, help, {tipStore, tipsFile, recent});
   shown = &window;
-  // A text with letters no installed font holds is named in the log of the project worked in.
+  // Each letter no installed font holds is named once, in the log of the project worked in.
   draw::SetUndrawnLettersLog([&window](const std::string& note) {
     return grapher::AddToProjectLog(window.activeProject(), note, grapher::kLogSkipped);
   });

@@ -23,6 +23,7 @@
 #include "dialogs/DisplayText.h"
 #include "dialogs/IsolatedRuns.h"
 #include "dialogs/WindowThread.h"
+#include "draw/qt/CellRow.h"
 #include "fonts/FixedPitchFont.h"
 #include "forms/Clipboard.h"
 #include "forms/FormParts.h"
@@ -123,6 +124,8 @@ ReportForm::ReportForm(const std::string& report, QWidget* parent) : QDialog(par
   QFont font = platform::fixedPitchFont();
   font.setPointSize(10);
   text_->setFont(font);
+  // Each letter the font lacks is drawn in one that holds it, kept to its cells.
+  new draw::CellRowHighlighter(text_->document(), font);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   const QFontMetrics metrics(text_->font());
   text_->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('0')) * 52, metrics.lineSpacing() * 14);

@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-constexpr char16_t kFirstStrongIsolate = 0x2068;
+constexpr char16_t kLeftToRightIsolate = 0x2066, kRightToLeftIsolate = 0x2067, kFirstStrongIsolate = 0x2068;
 constexpr char16_t kPopDirectionalIsolate = 0x2069;
 // A letter of no width and no direction of the Mongolian script, which the toolkit shapes with
 // the line's font.
@@ -21,7 +21,7 @@ struct Piece {
   qsizetype from;
   qsizetype length;
   bool blank;
-  bool rightToLeft;  // a word with a right-to-left letter
+  bool turning;      // a word with a letter that may turn its neighbours about (isolated)
   bool number;       // a word without letters: a number, a sign, a bracket
   bool otherScript;  // a word with a letter of a script other than Latin
 };
@@ -40,7 +40,7 @@ std::vector<Piece> piecesOf(const QString& text) {
     Piece piece{at, end - at, blank, false, !blank, false};
     if (!blank)
       for (const char32_t letter : QStringView(text).mid(at, end - at).toUcs4()) {
-        piece.rightToLeft = piece.rightToLeft || isRightToLeftLetter(letter);
+        piece.turning = piece.turning || turnsDirection(letter);
         piece.number = piece.number && !QChar::isLetter(letter);
         piece.otherScript = piece.otherScript || otherThanLatin(QChar::script(letter));
       }
@@ -50,9 +50,29 @@ std::vector<Piece> piecesOf(const QString& text) {
   return pieces;
 }
 
+// A stretch set apart, its own isolates kept within it: one it leaves open is closed at its end,
+// and one it closes without having opened it is opened before it, so that the isolate that sets
+// it apart ends where it ends. That end closes any embedding or override it opened as well.
+QString isolated(QStringView stretch) {
+  qsizetype open = 0, unopened = 0;
+  for (const QChar letter : stretch) {
+    const char16_t unit = letter.unicode();
+    if (unit == kLeftToRightIsolate || unit == kRightToLeftIsolate || unit == kFirstStrongIsolate)
+      ++open;
+    else if (unit == kPopDirectionalIsolate && open > 0)
+      --open;
+    else if (unit == kPopDirectionalIsolate)
+      ++unopened;
+  }
+  QString shown(unopened + 1, QChar(kFirstStrongIsolate));
+  shown += stretch;
+  return shown + QString(open + 1, QChar(kPopDirectionalIsolate));
+}
+
 // A stretch runs over words joined by single blanks, up to a number or a wider gap: a name with
 // blanks inside stays one run, and begins left to right when its first word does.
-QString isolatingLine(const QString& text) {
+QString isolatingLine(const QString& line) {
+  const QString text = withoutLineBreaks(line);
   const std::vector<Piece> pieces = piecesOf(text);
   QString shown;
   shown.reserve(text.size() + 8);
@@ -68,19 +88,21 @@ QString isolatingLine(const QString& text) {
   }
   for (std::size_t i = 0; i < pieces.size();) {
     std::size_t end = i + 1;
-    bool rightToLeft = pieces[i].rightToLeft;
+    bool turning = pieces[i].turning;
     if (!pieces[i].blank && !pieces[i].number)
       while (end + 1 < pieces.size() && pieces[end].length == 1 && text[pieces[end].from] == QLatin1Char(' ') &&
              !pieces[end + 1].number) {
-        rightToLeft = rightToLeft || pieces[end + 1].rightToLeft;
+        turning = turning || pieces[end + 1].turning;
         end += 2;
       }
     const qsizetype from = pieces[i].from, to = pieces[end - 1].from + pieces[end - 1].length;
     bool otherScript = false;
     for (std::size_t k = i; k < end; ++k) otherScript = otherScript || pieces[k].otherScript;
-    if (rightToLeft) shown += QChar(kFirstStrongIsolate);
-    shown += QStringView(text).mid(from, to - from);
-    if (rightToLeft) shown += QChar(kPopDirectionalIsolate);
+    const QStringView stretch = QStringView(text).mid(from, to - from);
+    if (turning)
+      shown += isolated(stretch);
+    else
+      shown += stretch;
     // The toolkit takes the blanks and digits after such a stretch into its script, and so into
     // a font of that script (a proportional one for Devanagari, a lighter one for Hebrew): a
     // letter of no width that begins a script run of its own leaves them to the line's font.
@@ -117,11 +139,18 @@ QString isolatingNames(const std::string& bytes, const std::vector<TextSpan>& na
     shown += displayText(bytes.substr(at, name.from - at));
     const QString letters = displayText(bytes.substr(name.from, name.length));
     const std::vector<Piece> pieces = piecesOf(letters);
-    const bool rightToLeft = std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.rightToLeft; });
-    shown += rightToLeft ? QChar(kFirstStrongIsolate) + letters + QChar(kPopDirectionalIsolate) : letters;
+    const bool turning = std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.turning; });
+    shown += turning ? isolated(letters) : letters;
     at = name.from + name.length;
   }
-  return shown + displayText(bytes.substr(std::min(at, bytes.size())));
+  return withoutLineBreaks(shown + displayText(bytes.substr(std::min(at, bytes.size()))));
+}
+
+QString withoutLineBreaks(QString line) {
+  for (QChar& letter : line)
+    if (const char16_t unit = letter.unicode(); unit == 0x2028 || unit == 0x2029 || unit == 0xFDD0 || unit == 0xFDD1)
+      letter = QLatin1Char('?');
+  return line;
 }
 
 QString withoutIsolates(QString text) {

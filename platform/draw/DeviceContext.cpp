@@ -127,7 +127,7 @@ void DeviceContext::TextOut(Point p, const std::string& text) {
   DrawCommand c;
   c.kind = DrawCommand::Kind::kText;
   c.points = {p};
-  c.text = text;
+  c.text = measurer_.Drawn(text);
   c.font = font_;
   c.textColor = textColor_;
   c.bkColor = bkColor_;

@@ -49,6 +49,48 @@ inline std::string scriptName(std::mt19937& random) {
   return platform::firstColumns(name, 9);
 }
 
+// Letters of every kind a name may hold, by script and by Unicode's general category, each kind
+// a list of whole letters (UTF-8): scripts few machines have a face for, controls of direction
+// and joiners, signs that stand before the digits they go with, private use, code points that
+// are no letter yet (unassigned, noncharacters), marks with no letter before them, and
+// separators of lines and paragraphs.
+inline const std::vector<std::vector<std::string>>& everyKindOfLetter() {
+  static const std::vector<std::vector<std::string>> all = {
+      {"P", "o", "a", "\u017b", "e\u0301"},
+      {"\u03bb", "\u0436", "\u8349", "\uac01", "\U0001F33F", "\U0001F469\u200d\U0001F52C"},
+      {"\u05d0", "\u05dc", "\u0639", "\u0645\u200c", "\u06cc", "\u0645\u064f"},
+      {"\u0915\u094d", "\u0995\u09cd\u09b7", "\u0e25\u0e33", "\u0e84\u0eb3"},
+      // Tibetan, Khmer, Myanmar, Kannada, Mongolian, Adlam, and Hangul written as its letters.
+      {"\u0f40", "\u0f66\u0f90", "\u1780", "\u179f\u17d2\u178f", "\u1019\u103c", "\u0c95", "\u0c95\u0cbf", "\u1820",
+       "\u182e\u1820", "\U0001E900", "\U0001E922", "\u1100\u1161", "\u1102\u1165\u11a8"},
+      // Format letters: joiners, marks, embeddings, overrides and isolates of direction, a
+      // variation selector, a soft hyphen, a word joiner, a byte order mark.
+      {"\u200c", "\u200d", "\u200e", "\u200f", "\u061c", "\u202a", "\u202b", "\u202c", "\u202d", "\u202e", "\u2066",
+       "\u2067", "\u2068", "\u2069", "\ufe0f", "\u00ad", "\u2060", "\ufeff"},
+      // Number signs that stand before their digits, and Arabic-Indic digits.
+      {"\u0600", "\u0601", "\u06dd", "\u08e2", "\U000110BD", "\u0661", "\u0662", "\u06f1"},
+      {"\ue000", "\uf8ff", "\U000F0000", "\U0010FFFD"},
+      {"\u0378", "\u0379", "\u05ff", "\ufdd0", "\U0002FFFE", "\U0010FFFF"},
+      {"\u0301", "\u0e48", "\u093f", "\u1ab0", "\u20dd"},
+      // Separators of lines and paragraphs, and blanks that are no space.
+      {"\u2028", "\u2029", "\ufdd1", "\u00a0", "\u3000", "\u2009"},
+  };
+  return all;
+}
+
+// A name of one to six whole letters, each of a kind drawn for it among at most two kinds, at
+// most nine cells wide.
+inline std::string nameOfEveryKind(std::mt19937& random) {
+  const auto& kinds = everyKindOfLetter();
+  const std::size_t first = random() % kinds.size(), second = random() % kinds.size();
+  std::string name;
+  for (std::size_t i = 0, length = 1 + random() % 6; i < length; ++i) {
+    const std::vector<std::string>& letters = kinds[random() % 2 ? first : second];
+    name += letters[random() % letters.size()];
+  }
+  return platform::firstColumns(name, 9);
+}
+
 struct RankedRow {
   std::string text;
   std::string number;                                     // the row's number

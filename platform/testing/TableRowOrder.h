@@ -4,13 +4,17 @@
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QString>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTextLine>
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "dialogs/IsolatedRuns.h"
 #include "testing/ScriptNames.h"
 
 namespace platformtest {
@@ -100,6 +104,34 @@ inline std::string rankedRowFault(const QTextLayout& layout, const QString& show
       return text + " begins at " + std::to_string(x / cell) + " cells, not " + std::to_string(column);
     if (const std::string fault = inFamily(at - 1, at + value.size()); !fault.empty()) return fault;
     at += value.size();
+  }
+  return {};
+}
+
+// Rows of a ranked table whose names hold every kind of letter: an override pasted with a name,
+// an Arabic number sign with its digits, a right-to-left name, then generated ones.
+inline std::vector<RankedRow> rankedRowsOfEveryKind(std::mt19937& random, std::size_t count) {
+  std::vector<RankedRow> rows;
+  for (const std::string name : {"Poa", "a\u202eabc", "\u0600\u0661\u0662", "\u05d0\u05dc\u05d5\u05df"})
+    rows.push_back(rankedRow(rows.size() + 1, name));
+  while (rows.size() < count) rows.push_back(rankedRow(rows.size() + 1, nameOfEveryKind(random)));
+  return rows;
+}
+
+// Each ranked row as a text document shows it, laid out: the first fault, or "" when each row's
+// number and columns stand at their cells (rankedRowFault) and in their order (rowOrderFault).
+inline std::string shownRowsFault(const QTextDocument& document, const std::vector<RankedRow>& rows, double cell,
+                                  const QString& family) {
+  QTextBlock block = document.begin();
+  for (const RankedRow& row : rows) {
+    const QString written = platform::withoutLineBreaks(platform::withoutIsolates(QString::fromStdString(row.text)));
+    while (block.isValid() && platform::withoutIsolates(block.text()) != written) block = block.next();
+    if (!block.isValid() || block.layout()->lineCount() == 0) return "no row \"" + row.text + "\" laid out";
+    std::vector<QString> cells{QString::fromStdString(row.number)};
+    for (const auto& [number, column] : row.cells) cells.push_back(QString::fromStdString(number));
+    std::string fault = rankedRowFault(*block.layout(), block.text(), row, cell, family);
+    if (fault.empty()) fault = rowOrderFault(block.layout()->lineAt(0), block.text(), cells);
+    if (!fault.empty()) return fault + " in \"" + row.text + "\"";
   }
   return {};
 }

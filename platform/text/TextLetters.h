@@ -41,6 +41,10 @@ std::vector<std::size_t> wholeLetterStarts(std::u16string_view units);
 // Whether a letter is written right to left: its bidirectional class is that of Hebrew or of
 // Arabic letters (digits and signs take their direction from the text around them).
 bool isRightToLeftLetter(char32_t letter);
+// Whether a letter may turn the letters around it about: a right-to-left letter or mark, a digit
+// or number sign of Arabic numbers, or a control that embeds, overrides or isolates a direction
+// or ends one.
+bool turnsDirection(char32_t letter);
 // The start of the text that takes at most `columns` cells, cut between whole letters (a letter
 // keeps its marks; a letter that would pass the last cell is left out); the bytes are kept as
 // they are.

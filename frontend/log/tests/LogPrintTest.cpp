@@ -188,16 +188,18 @@ TEST_F(LogPrintTest, RowsOfNamesInEveryScriptKeepTheirColumns) {
 
 // A ranked table of generated names in many scripts (Thai and Lao AM, Indic letters with their
 // viramas and vowel signs, Khmer, Tibetan, Hangul as a syllable and as its letters, a letter
-// with a variation selector, a flag, Hebrew, Arabic), each padded to its cells: on paper every
-// row's number ends, and each of its numbers begins, where those of every other row do.
+// with a variation selector, a flag, Hebrew, Arabic) and of every kind of letter (an override
+// pasted with a name, an Arabic number sign with its digits, letters no face holds), each padded
+// to its cells: on paper every row's number ends, and each of its numbers begins, where those of
+// every other row do.
 TEST_F(LogPrintTest, RankedRowsOfGeneratedNamesKeepTheirColumnsOnPaper) {
   std::mt19937 random(1443);
   std::vector<platformtest::RankedRow> rows;
   std::string log;
-  for (std::size_t k = 0; k < propertytest::propertyCases(45); ++k) {
-    rows.push_back(platformtest::rankedRow(k + 1, platformtest::scriptName(random)));
-    log += rows.back().text + "\r\n";
-  }
+  for (const std::string name : {"a\u202eabc", "\u0600\u0661\u0662"}) rows.push_back(platformtest::rankedRow(rows.size() + 1, name));
+  for (std::size_t k = 0; k < propertytest::propertyCases(45); ++k)
+    rows.push_back(platformtest::rankedRow(rows.size() + 1, k % 3 == 2 ? platformtest::nameOfEveryKind(random) : platformtest::scriptName(random)));
+  for (const platformtest::RankedRow& row : rows) log += row.text + "\r\n";
   printer.setOutputFileName(folder.filePath("ranked.pdf"));
   LogPrintout printout("valley.con", log, 10, 0);
   ASSERT_TRUE(printout.print(printer));

@@ -156,7 +156,9 @@ TEST(LogViewTest, RowsOfRightToLeftNamesKeepTheirCellsAndSignsInOrder) {
 // A ranked table of names in every script, a name written right to left among them and one
 // whose first word is a script letter: each row's number and columns stand at the cells of a
 // Latin name's row, every blank and digit in the log's face, and a right-to-left name in the
-// order Unicode's bidirectional rules give within its line, its letters joined.
+// order Unicode's bidirectional rules give within its line, its letters joined. Names of every
+// kind of letter (an override pasted with a name, an Arabic number sign with its digits, letters
+// no face holds) keep the rest of their rows in their cells and order alike.
 TEST(LogViewTest, RowsOfNamesInEveryScriptKeepTheirColumnsInTheLogsFace) {
   test::RecordingPrompts prompts;
   LogDocument log(prompts, [] { return std::time_t{0}; }, LogOptions{});
@@ -170,6 +172,9 @@ TEST(LogViewTest, RowsOfNamesInEveryScriptKeepTheirColumnsInTheLogsFace) {
                                  "\u0645\u06cc\u200ca"})
     rows.push_back(platformtest::rankedRow(rows.size() + 1, name));
   while (rows.size() < 60) rows.push_back(platformtest::rankedRow(rows.size() + 1, platformtest::scriptName(random)));
+  const std::size_t everyKind = rows.size();
+  for (const std::string name : {"a\u202eabc", "\u0600\u0661\u0662"}) rows.push_back(platformtest::rankedRow(rows.size() + 1, name));
+  while (rows.size() < 90) rows.push_back(platformtest::rankedRow(rows.size() + 1, platformtest::nameOfEveryKind(random)));
   std::string table;
   for (const auto& row : rows) table += row.text + "\n";
   log.appendEngineOutput(table);
@@ -177,13 +182,18 @@ TEST(LogViewTest, RowsOfNamesInEveryScriptKeepTheirColumnsInTheLogsFace) {
   const qreal cell = QFontMetricsF(view.font()).horizontalAdvance(QLatin1Char('0'));
   const QString family = QRawFont::fromFont(view.font()).familyName();
   QTextBlock block = view.document()->begin();
-  for (const auto& row : rows) {
-    const QString written = QString::fromStdString(row.text);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const platformtest::RankedRow& row = rows[r];
+    const QString written = platform::withoutLineBreaks(platform::withoutIsolates(QString::fromStdString(row.text)));
     while (block.isValid() && platform::withoutIsolates(block.text()) != written) block = block.next();
     ASSERT_TRUE(block.isValid()) << row.text;
     ASSERT_GT(block.layout()->lineCount(), 0);
     EXPECT_EQ(platformtest::rankedRowFault(*block.layout(), block.text(), row, cell, family), "") << row.text;
     const QString shown = block.text();
+    std::vector<QString> cells{QString::fromStdString(row.number)};
+    for (const auto& [number, column] : row.cells) cells.push_back(QString::fromStdString(number));
+    EXPECT_EQ(platformtest::rowOrderFault(block.layout()->lineAt(0), shown, cells), "") << row.text;
+    if (r >= everyKind) continue;
     // The letters of a row with a right-to-left name stand in the order ICU's bidirectional
     // algorithm gives the shown line, left to right, its marks of direction and joiners kept.
     std::vector<std::pair<int, double>> letters;  // a letter by its place in the text, where it is drawn

@@ -2,14 +2,20 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "forms/Clipboard.h"
 #include "forms/ModelForms.h"
@@ -21,6 +27,7 @@
 #include "project/scores/ScoresRange.h"
 #include "project/tests/RecordingMessages.h"
 #include "project/variables/VarFloat.h"
+#include "testing/TableRowOrder.h"
 
 using namespace gradplot;
 
@@ -110,6 +117,21 @@ TEST(ReportForm, ShowsTheReportInAFixedPitchFont) {
   EXPECT_TRUE(form.Text()->isReadOnly());
   const QFontMetrics metrics(form.Text()->font());
   EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
+}
+
+// A report's rows of names of every kind of letter keep their columns at their cells and in
+// their order.
+TEST(ReportForm, EachRowKeepsItsColumnsWhateverItsNameHolds) {
+  std::mt19937 random(1494);
+  const std::vector<platformtest::RankedRow> rows = platformtest::rankedRowsOfEveryKind(random, 40);
+  std::string report;
+  for (const platformtest::RankedRow& row : rows) report += row.text + "\r\n";
+  ReportForm form(report);
+  form.resize(900, 1400);  // every row laid out
+  form.show();
+  QApplication::processEvents();
+  const qreal cell = QFontMetricsF(form.Text()->font()).horizontalAdvance(QLatin1Char('0'));
+  EXPECT_EQ(platformtest::shownRowsFault(*form.Text()->document(), rows, cell, QRawFont::fromFont(form.Text()->font()).familyName()), "");
 }
 
 TEST(RescalingForm, FactorsOutOfRangeAreRefused) {

@@ -141,7 +141,7 @@ bool CGrLabel::Draw(draw::DeviceContext& dc, const Scaling& s, DrawingToolCache&
 }
 
 WorldRect CGrLabel::GetBoundingRect() const {
-  const float w = static_cast<float>(platform::textColumns(label_.GetText())) * attributes.fontSize * 0.75f;
+  const float w = static_cast<float>(platform::textColumns(draw::DesktopTextMeasurer().Drawn(label_.GetText()))) * attributes.fontSize * 0.75f;
   return AlignedBox(position, alignment_, IsVertical(), w, 2 * attributes.fontSize);
 }
 
@@ -228,7 +228,8 @@ bool CGrLabel::WriteAI(std::string& out, const Scaling& s, AiExtent& bounds) con
   std::string psName;
   const FontInfo& info = FontInfo::MapFontName(attributes.font, psName);
   // The string's bytes are its letters, one a byte, so that they measure the letters written.
-  const std::string written = bounds.Text().Encode(label_.GetText());
+  // A letter no installed font holds is written as the screen draws it.
+  const std::string written = bounds.Text().Encode(draw::DesktopTextMeasurer().Drawn(label_.GetText()));
   const float tw = info.GetTextWidth(written, size);
   const float w = tw + 0.6667f * info.GetTextWidth("W", size);
   const bool filled = attributes.fillType != 0 && attributes.fillColor.defined;

@@ -39,6 +39,10 @@ const std::vector<QStringList>& Scripts() {
       {QString::fromUtf8("α"), QString::fromUtf8("λ"), QString::fromUtf8("Ж"), QString::fromUtf8("я")},
       {QString::fromUtf8("草"), QString::fromUtf8("地"), QString::fromUtf8("山")},
       {QString::fromUtf8("ن"), QString::fromUtf8("ي"), "a", "2", "."},
+      // Controls of direction pasted with a name, unbalanced too, and Arabic numbers.
+      {"a", "b", "\u202e", "\u202b", "\u202a", "\u202c", "\u2067", "\u2068", "\u2069", "\u200f", "\u0600", "\u0661", "\u06dd"},
+      // Separators of lines and paragraphs, which the row shows as "?".
+      {"a", "\u2028", "\u2029", "\ufdd0", "\u05d0"},
   };
   return all;
 }
@@ -76,19 +80,20 @@ TEST(IsolatedRuns, TableRowsOfNamesInEveryScriptKeepTheirCellsAndSignsLeftToRigh
       // Names with blanks inside stand apart from each other by a wider gap, as padded columns do.
       if (k > 0) row += QString(static_cast<qsizetype>((name && lastIsName ? 2 : 1) + random() % 3), QLatin1Char(' '));
       row += cell;
-      cells.push_back(cell);
+      // The cells as the shown row holds them without the view's marks.
+      cells.push_back(platform::withoutLineBreaks(platform::withoutIsolates(cell)));
       lastIsName = name;
     }
     SCOPED_TRACE(row.toStdString());
     const QString shown = platform::isolatingRightToLeft(row);
-    EXPECT_EQ(platform::withoutIsolates(shown), row);
+    EXPECT_EQ(platform::withoutIsolates(shown), platform::withoutLineBreaks(platform::withoutIsolates(row)));
     QTextLayout layout(shown, font);
     const QTextLine line = leftToRightLine(layout);
     EXPECT_EQ(platformtest::rowOrderFault(line, shown, cells), "");
   }
 }
 
-TEST(IsolatedRuns, SetsApartOnlyStretchesOfRightToLeftWords) {
+TEST(IsolatedRuns, SetsApartOnlyStretchesThatMayTurnTheirNeighbours) {
   const QString fsi(QChar(0x2068)), pdi(QChar(0x2069)), mvs(QChar(0x180e));
   const struct {
     const char* text;
@@ -103,6 +108,14 @@ TEST(IsolatedRuns, SetsApartOnlyStretchesOfRightToLeftWords) {
       // A mark of Unicode 15 (U+10EFD), which takes its direction from its letter; an older
       // table gives its block's default, right to left.
       {"Poa\xf0\x90\xbb\xbd", QString::fromUtf8("Poa\xf0\x90\xbb\xbd")},
+      // An override, an Arabic number sign with its digits: each ends with its stretch.
+      {"17 a\u202eabc  -17", "17 " + fsi + QString::fromUtf8("a\u202eabc") + pdi + "  -17"},
+      {"12 \u0600\u0661\u0662  0.5", mvs + "12 " + fsi + QString::fromUtf8("\u0600\u0661\u0662") + pdi + mvs + "  0.5"},
+      // Isolates of the name's own: one left open is closed, one closed unopened is opened.
+      {"x\u2069\u202ey 1", fsi + fsi + QString::fromUtf8("x\u2069\u202ey") + pdi + " 1"},
+      {"\u2067abc 1", fsi + QString::fromUtf8("\u2067abc") + pdi + pdi + " 1"},
+      // A separator of lines or paragraphs in a name never ends its row.
+      {"a\u2028b\u2029c\ufdd0 1", QStringLiteral("a?b?c? 1")},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::isolatingRightToLeft(QString::fromUtf8(c.text)), c.shown) << c.text;
 }
@@ -124,12 +137,12 @@ TEST(IsolatedRuns, EachNameOfAFormulaStandsInItsPlace) {
       const QString name = GeneratedName(random).remove(QLatin1Char(' '));
       names.push_back({formula.size(), static_cast<std::size_t>(name.toUtf8().size())});
       formula += name.toStdString();
-      terms.push_back(name);
+      terms.push_back(platform::withoutLineBreaks(platform::withoutIsolates(name)));
     }
     formula += ")";
     SCOPED_TRACE(formula);
     const QString shown = platform::isolatingNames(formula, names);
-    EXPECT_EQ(platform::withoutIsolates(shown), QString::fromStdString(formula));
+    EXPECT_EQ(platform::withoutIsolates(shown), platform::withoutLineBreaks(platform::withoutIsolates(QString::fromStdString(formula))));
     QTextLayout layout(shown, font);
     const QTextLine line = leftToRightLine(layout);
     EXPECT_EQ(platformtest::rowOrderFault(line, shown, terms), "");

@@ -31,7 +31,8 @@ struct RowLetter {
   std::size_t cells;
   QFont face;
   bool drawn;
-  bool tab;  // goes to the next tab stop, whatever its cells
+  bool tab;    // goes to the next tab stop, whatever its cells
+  bool ascii;  // of ASCII alone, whose advances in the table's font are its cells
 };
 
 // A stretch of the row that is fitted to its cells as one: a right-to-left name set apart with
@@ -42,6 +43,13 @@ struct Unit {
   std::size_t cells;
   bool fitted;
 };
+
+// The table's font alone, for letters no face holds: each is its font's missing glyph, of one
+// cell's advance, never a glyph of whatever face the toolkit would take as its last resort.
+QFont Unmerged(QFont font) {
+  font.setStyleStrategy(QFont::NoFontMerging);
+  return font;
+}
 
 std::vector<RowLetter> RowLettersOf(const QString& row, const QFont& font) {
   const std::vector<qsizetype> starts = platform::wholeLetterUnits(row);
@@ -60,8 +68,8 @@ std::vector<RowLetter> RowLettersOf(const QString& row, const QFont& font) {
     // The marks that set a name apart are only shown, never written: they take no cell.
     const bool mark = to - from == 1 && platform::isIsolateMark(row[from]);
     const std::size_t cells = mark ? 0 : platform::textColumns(letters.toStdString());
-    clusters.push_back({from, to, cells, face.value_or(font),
-                        face.has_value(), letters.contains(QLatin1Char('\t'))});
+    const bool ascii = std::all_of(letters.begin(), letters.end(), [](QChar c) { return c.unicode() < 0x80; });
+    clusters.push_back({from, to, cells, face.value_or(Unmerged(font)), face.has_value(), letters.contains(QLatin1Char('\t')), ascii});
   }
   return clusters;
 }
@@ -86,8 +94,11 @@ std::vector<Unit> UnitsOf(const QString& row, const std::vector<RowLetter>& clus
     if (int depth = IsolateDepthChange(row, clusters[k]); depth > 0) {
       for (; end < clusters.size() && depth > 0; ++end) depth += IsolateDepthChange(row, clusters[end]);
     } else if (!clusters[k].tab) {
+      // A blank or mark beyond ASCII (an ideographic space, a thin one) may take another advance
+      // in the font than its cells: it is fitted apart from the ASCII beside it.
       while (end < clusters.size() && IsolateDepthChange(row, clusters[end]) <= 0 && !clusters[end].tab &&
-             clusters[end].face == clusters[k].face && clusters[end].drawn == clusters[k].drawn)
+             clusters[end].face == clusters[k].face && clusters[end].drawn == clusters[k].drawn &&
+             clusters[end].ascii == clusters[k].ascii)
         ++end;
     }
     std::size_t cells = 0;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QStringList>
+#include <QStringView>
 #include <QTextCharFormat>
 #include <QTextOption>
 #include <unicode/uchar.h>
@@ -20,10 +21,15 @@
 #include <vector>
 
 #include "dialogs/DisplayText.h"
+#include "dialogs/IsolatedRuns.h"
 
 namespace draw {
 
 namespace {
+
+// A letter as a text of its own, a leading U+FEFF kept (QString::fromUcs4 takes it for a byte
+// order mark and leaves it out).
+QString Alone(char32_t letter) { return QStringView(QChar::fromUcs4(letter)).toString(); }
 
 struct Cluster {
   int from;
@@ -126,7 +132,7 @@ QStringList FamiliesHolding(const QString& letters) {
   QStringList families;
   for (const QString& family : QFontDatabase::families()) {
     const QRawFont& face = (*faces)[family];
-    bool holds = face.isValid();
+    bool holds = face.isValid() && !DrawsBoxes(face);
     for (const char32_t letter : letters.toUcs4())
       holds = holds && (!TakesInk(letter) || face.supportsCharacter(letter));
     if (holds) families << family;
@@ -172,11 +178,11 @@ std::vector<QFont> Candidates(const QFont& font, const QString& letters) {
 }
 
 // The font each run of letters falls back to, decided once for each font; the log of letters
-// no font holds and the texts it named.
+// no font holds and the letters it named.
 std::mutex fallbackLock;
 std::map<QString, std::optional<QFont>> fallbacks;  // by the font's key and the letters
 std::function<bool(const std::string&)> undrawnLog;
-std::set<QString> namedTexts;
+std::set<char32_t> namedLetters;
 
 // The fallback is decided for a font at one size, whatever size it is drawn in.
 QString KeyOf(const QFont& font, const QString& letters, bool own) {
@@ -206,64 +212,120 @@ std::optional<QFont> FallbackFor(const QFont& font, const QString& letters, bool
   return chosen;
 }
 
-// The log is called unlocked: what it does may draw text again.
+// Each letter is named once in a run of the program, whatever text it stands in: a note is a
+// text too, which a log may show, and what shows it must never ask for a note of its own. The log
+// is called unlocked: what it does may draw text again.
 void NameUndrawn(const QString& text, const QString& letters) {
   std::function<bool(const std::string&)> log;
+  QString fresh;
   {
     const std::lock_guard<std::mutex> held(fallbackLock);
-    if (!undrawnLog || !namedTexts.insert(text).second) return;
+    if (!undrawnLog) return;
+    for (const char32_t letter : letters.toUcs4())
+      if (namedLetters.insert(letter).second) fresh += Alone(letter);
+    if (fresh.isEmpty()) return;
     log = undrawnLog;
   }
-  if (log(UndrawnLettersNote(text, letters))) return;
+  if (log(UndrawnLettersNote(text, fresh))) return;
   const std::lock_guard<std::mutex> held(fallbackLock);
-  namedTexts.erase(text);
+  for (const char32_t letter : fresh.toUcs4()) namedLetters.erase(letter);
 }
 
-// The formats that draw each letter of a laid-out text its font does not draw in another font;
-// the letters no installed font holds go to `undrawn`.
+// The letters of the text that take ink and that no installed face holds, each once.
+QString UnheldLetters(const QString& text) {
+  QString unheld;
+  if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) return unheld;
+  for (const char32_t letter : text.toUcs4()) {
+    const QString alone = Alone(letter);
+    if (TakesInk(letter) && !unheld.contains(alone) && FamiliesHolding(alone).isEmpty()) unheld += alone;
+  }
+  return unheld;
+}
+
+// The letters of a whole letter that take ink, without the joiners, direction marks and
+// variation selectors beside them, which no face need draw.
+QString InkedLetters(const QString& letters) {
+  QString inked;
+  for (const char32_t letter : letters.toUcs4())
+    if (TakesInk(letter)) inked += Alone(letter);
+  return inked;
+}
+
+// A stretch of the text drawn in one font: a whole letter, or, where no font draws it whole, a
+// letter of it with the marks and format letters after it.
+struct Piece {
+  Cluster at;
+  std::optional<QTextCharFormat> format;
+};
+
+QTextCharFormat FormatOf(const QFont& font) {
+  QTextCharFormat format;
+  format.setFont(font, QTextCharFormat::FontPropertiesAll);
+  return format;
+}
+
+char32_t LetterAt(const QString& text, int at) {
+  if (at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate())
+    return QChar::surrogateToUcs4(text[at], text[at + 1]);
+  return text[at].unicode();
+}
+
+// The whole letter in the fonts that draw it: one font for all its letters that take ink where
+// one does, else a font for each such letter that any draws (a letter's marks then stand beside
+// it, but every letter is drawn), each with the format letters after it.
+void AddPieces(std::vector<Piece>& pieces, const QString& text, const Cluster& c, const QFont& font, bool own) {
+  if (const std::optional<QFont> whole = FallbackFor(font, InkedLetters(text.mid(c.from, c.length)), own)) {
+    pieces.push_back({c, FormatOf(*whole)});
+    return;
+  }
+  std::vector<int> bounds{c.from};
+  bool inked = false;
+  for (int at = c.from; at < c.from + c.length; at += QChar::requiresSurrogates(LetterAt(text, at)) ? 2 : 1) {
+    if (!TakesInk(LetterAt(text, at))) continue;
+    if (inked) bounds.push_back(at);
+    inked = true;
+  }
+  bounds.push_back(c.from + c.length);
+  for (std::size_t k = 0; k + 1 < bounds.size(); ++k) {
+    const std::optional<QFont> alone = FallbackFor(font, InkedLetters(text.mid(bounds[k], bounds[k + 1] - bounds[k])), own);
+    pieces.push_back({{bounds[k], bounds[k + 1] - bounds[k]}, alone ? std::optional<QTextCharFormat>(FormatOf(*alone)) : std::nullopt});
+  }
+}
+
 // The formats that draw each whole letter of a laid-out text that its font does not draw in
-// another font; the letters no installed font holds go to `undrawn`. Where the font's own face
-// holds none of the text's letters (a face of symbols only), every letter goes to a font that
-// holds it in its own face, and the blanks with the letters beside them, so that the text takes
-// the height of the faces that draw it, not that of one that draws nothing of it.
-QList<QTextLayout::FormatRange> FormatsOf(const QTextLayout& layout, const QString& text, const QFont& font, QString& undrawn) {
+// another font. Where the font's own face holds none of the text's letters (a face of symbols
+// only), every letter goes to a font that holds it in its own face, and the blanks with the
+// letters beside them, so that the text takes the height of the faces that draw it, not that of
+// one that draws nothing of it.
+QList<QTextLayout::FormatRange> FormatsOf(const QTextLayout& layout, const QString& text, const QFont& font) {
   QList<QTextLayout::FormatRange> formats;
   const QList<QGlyphRun> runs = layout.glyphRuns();
   const std::optional<QRawFont> face = FaceOf(font);
   if (runs.size() == 1 && face && runs.front().rawFont() == *face && DrawnWhole(runs, text)) return formats;
   const bool own = !FaceHolds(font, text, false);
-  std::vector<std::pair<Cluster, std::optional<QTextCharFormat>>> clusters;
+  std::vector<Piece> pieces;
   for (const Cluster& c : Clusters(text)) {
-    clusters.push_back({c, std::nullopt});
     const QString letters = text.mid(c.from, c.length);
-    const bool inks = AnyTakesInk(letters);
-    if (!inks || (!own && DrawnWhole(layout.glyphRuns(c.from, c.length), letters))) continue;
-    const std::optional<QFont> fallback = FallbackFor(font, letters, own);
-    if (!fallback) {
-      if (!DrawnWhole(layout.glyphRuns(c.from, c.length), letters) && !undrawn.contains(letters)) undrawn += letters;
-      continue;
-    }
-    QTextCharFormat format;
-    format.setFont(*fallback, QTextCharFormat::FontPropertiesAll);
-    clusters.back().second = format;
+    if (!AnyTakesInk(letters) || (!own && DrawnWhole(layout.glyphRuns(c.from, c.length), letters)))
+      pieces.push_back({c, std::nullopt});
+    else
+      AddPieces(pieces, text, c, font, own);
   }
   if (own) {
     // Blanks take the font of the letter before them, or, leading, of the one after.
-    for (std::size_t k = 1; k < clusters.size(); ++k)
-      if (!clusters[k].second && !AnyTakesInk(text.mid(clusters[k].first.from, clusters[k].first.length)))
-        clusters[k].second = clusters[k - 1].second;
-    for (std::size_t k = clusters.size(); k-- > 1;)
-      if (!clusters[k - 1].second && !AnyTakesInk(text.mid(clusters[k - 1].first.from, clusters[k - 1].first.length)))
-        clusters[k - 1].second = clusters[k].second;
+    const auto blank = [&text](const Piece& p) { return !AnyTakesInk(text.mid(p.at.from, p.at.length)); };
+    for (std::size_t k = 1; k < pieces.size(); ++k)
+      if (!pieces[k].format && blank(pieces[k])) pieces[k].format = pieces[k - 1].format;
+    for (std::size_t k = pieces.size(); k-- > 1;)
+      if (!pieces[k - 1].format && blank(pieces[k - 1])) pieces[k - 1].format = pieces[k].format;
   }
-  for (const auto& [c, format] : clusters) {
+  for (const auto& [c, format] : pieces) {
     if (!format) continue;
     if (!formats.isEmpty() && formats.back().start + formats.back().length == c.from && formats.back().format == *format)
       formats.back().length += c.length;
     else
       formats.push_back({c.from, c.length, *format});
   }
-  if (!undrawn.isEmpty()) NameUndrawn(text, undrawn);
   return formats;
 }
 
@@ -285,22 +347,24 @@ void LayOutOneLine(QTextLayout& layout) {
 bool TakesInk(char32_t letter) {
   const auto c = static_cast<UChar32>(letter);
   const auto category = u_charType(c);
-  // A variation selector only picks the form of the letter before it.
+  // A variation selector only picks the form of the letter before it; a number sign that stands
+  // before its digits (U+0600) is a format letter with a glyph of its own.
+  if (u_hasBinaryProperty(c, UCHAR_PREPENDED_CONCATENATION_MARK)) return true;
   return !u_isUWhiteSpace(c) && category != U_FORMAT_CHAR && category != U_CONTROL_CHAR &&
          !u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 FallbackText::FallbackText(const QString& text, const QFont& font, QPaintDevice* device)
-    : layout_(text, font, device), metrics_(font, device) {
+    : layout_(WithStandIns(text), font, device), metrics_(font, device), undrawn_(UnheldLetters(text)) {
   LayOutOneLine(layout_);
-  const QList<QTextLayout::FormatRange> formats = FormatsOf(layout_, text, font, undrawn_);
+  const QList<QTextLayout::FormatRange> formats = FormatsOf(layout_, layout_.text(), font);
   if (formats.isEmpty()) return;
   layout_.clearLayout();
   layout_.setFormats(formats);
   LayOutOneLine(layout_);
   qsizetype covered = 0;
   for (const QTextLayout::FormatRange& range : formats) covered += range.length;
-  drawnInOthers_ = covered == text.size();
+  drawnInOthers_ = covered == layout_.text().size();
 }
 
 double FallbackText::Ascent() const { return drawnInOthers_ ? layout_.lineAt(0).ascent() : metrics_.ascent(); }
@@ -310,8 +374,17 @@ double FallbackText::Descent() const { return drawnInOthers_ ? layout_.lineAt(0)
 QList<QTextLayout::FormatRange> FallbackFormats(const QString& text, const QFont& font) {
   QTextLayout layout(text, font);
   LayOutOneLine(layout);
-  QString undrawn;
-  return FormatsOf(layout, text, font, undrawn);
+  return FormatsOf(layout, text, font);
+}
+
+QString WithStandIns(const QString& text) {
+  const QString unheld = UnheldLetters(text);
+  if (unheld.isEmpty()) return platform::withoutLineBreaks(text);
+  NameUndrawn(text, unheld);
+  QString shown;
+  shown.reserve(text.size());
+  for (const char32_t letter : text.toUcs4()) shown += unheld.contains(Alone(letter)) ? QString(kStandIn) : Alone(letter);
+  return platform::withoutLineBreaks(shown);
 }
 
 double FallbackText::Width() const { return layout_.lineCount() ? layout_.lineAt(0).horizontalAdvance() : 0; }
@@ -324,15 +397,15 @@ void FallbackText::Draw(QPainter& painter, QPointF baselineLeft) const {
 void SetUndrawnLettersLog(std::function<bool(const std::string& note)> log) {
   const std::lock_guard<std::mutex> held(fallbackLock);
   undrawnLog = std::move(log);
-  namedTexts.clear();
+  namedLetters.clear();
 }
 
 std::string UndrawnLettersNote(const QString& text, const QString& letters) {
   QStringList codes;
   for (const char32_t letter : letters.toUcs4())
     codes << QStringLiteral("U+%1").arg(static_cast<unsigned>(letter), 4, 16, QLatin1Char('0')).toUpper();
-  return QStringLiteral("No installed font holds the letters %1 (%2) of the text \"%3\"; they are not drawn.\r\n")
-      .arg(letters, codes.join(QLatin1Char(' ')), text)
+  return QStringLiteral("No installed font holds the letters %1 (%2) of the text \"%3\"; they are drawn as \"%4\".\r\n")
+      .arg(letters, codes.join(QLatin1Char(' ')), text, QString(kStandIn))
       .toStdString();
 }
 

@@ -6,8 +6,8 @@
 // nothing where the installed fonts have Arabic upright only. Here each letter with its marks
 // that is not drawn whole in one font that really draws it (a font's table may name empty
 // glyphs) goes to an installed font that holds them all, in the font's style where one does,
-// else upright; the letters that no installed font holds are named in the program's log, once
-// for each text in a run of the program.
+// else upright. A letter that no installed font holds is drawn as "?" wherever a diagram goes
+// (screen, paper, every export), and named in the program's log once in a run of the program.
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -38,7 +38,8 @@ class FallbackText {
   double Descent() const;
   // Draws the text left to right from the left end of its base line.
   void Draw(QPainter& painter, QPointF baselineLeft) const;
-  // The letters no installed font holds, each once in the order of the text.
+  // The letters no installed font holds, each once in the order of the text: each is drawn as
+  // the stand-in.
   const QString& Undrawn() const { return undrawn_; }
 
  private:
@@ -47,6 +48,13 @@ class FallbackText {
   bool drawnInOthers_ = false;
   QString undrawn_;
 };
+
+// What stands in for a letter no installed font holds.
+inline constexpr char16_t kStandIn = u'?';
+// The text with each letter that takes ink and that no installed font holds replaced by the
+// stand-in, and each that would end its line (platform::withoutLineBreaks); the letters no font
+// holds are named in the program's log, each once.
+QString WithStandIns(const QString& text);
 
 // The same fallback for a text a widget shows: the fonts of its letters that the font does not
 // draw, as formats over the text (none when the font draws every letter).
@@ -61,14 +69,16 @@ std::optional<QFont> OwnFaceFor(const QFont& font, const QString& letters);
 // Lays the text out in one line, left to right whatever script begins it.
 void LayOutOneLine(QTextLayout& layout);
 // Whether a letter takes ink of its own: neither a blank, nor a control or format letter (a
-// joiner, a direction mark), nor one Unicode lets be ignored (a variation selector).
+// joiner, a direction mark), nor one Unicode lets be ignored (a variation selector); a number
+// sign that stands before its digits does.
 bool TakesInk(char32_t letter);
 
-// The program's log for texts with letters no installed font holds: a log that takes a note
-// returns true; one that refuses it is asked again at the next drawing. Null for none.
+// The program's log for the letters no installed font holds, each named once with the first text
+// it stood in: a log that takes a note returns true; one that refuses it is asked again at the
+// next drawing. Null for none.
 void SetUndrawnLettersLog(std::function<bool(const std::string& note)> log);
 
-// "No installed font holds the letters ... of the text "..."; they are left out of it."
+// "No installed font holds the letters ... of the text "..."; they are drawn as "?"."
 std::string UndrawnLettersNote(const QString& text, const QString& letters);
 
 }  // namespace draw

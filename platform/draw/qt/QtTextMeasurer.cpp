@@ -1,6 +1,7 @@
 #include "draw/qt/QtTextMeasurer.h"
 
 #include <QFontMetricsF>
+#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -27,6 +28,12 @@ Size QtTextMeasurer::Extent(const LogFont& font, std::string_view text) const {
   const QFont f = ToQFont(font, 1.0);
   const FallbackText laidOut(platform::displayText(std::string(text)), f);
   return {static_cast<int>(std::lround(laidOut.Width())), static_cast<int>(std::lround(laidOut.Ascent() + laidOut.Descent()))};
+}
+
+std::string QtTextMeasurer::Drawn(std::string_view text) const {
+  const QString letters = platform::displayText(std::string(text));
+  const QString drawn = WithStandIns(letters);
+  return drawn == letters ? std::string(text) : drawn.toStdString();
 }
 
 TextMetrics QtTextMeasurer::Metrics(const LogFont& font) const {

@@ -26,7 +26,9 @@ namespace {
 // Rows of a ranked table as the engine writes them, blanks, a row number, a name in any script
 // (its first word too) padded to ten cells and numbers after it: each column begins at its cell
 // whatever script the name is in, every blank and digit is drawn in the table's font, and each
-// whole letter in one face wherever it stands, whichever row and word it begins.
+// whole letter in one face wherever it stands, whichever row and word it begins. A name of any
+// kind of letter (controls of direction, number signs, letters no face holds) keeps the rest
+// of its row in its cells and order.
 TEST(CellRow, ColumnsStayUnderTheirHeadingsAndBlanksAndDigitsInTheTablesFont) {
   platformtest::qtApp();
   QFont font = platform::fixedPitchFont();
@@ -36,11 +38,16 @@ TEST(CellRow, ColumnsStayUnderTheirHeadingsAndBlanksAndDigitsInTheTablesFont) {
   std::map<QString, std::vector<QString>> faces;  // each whole letter's faces, as first drawn
   std::mt19937 random(1364);
   for (std::size_t c = 0; c < propertytest::propertyCases(300); ++c) {
-    const std::string name = platformtest::scriptName(random);
+    const bool everyKind = c % 3 == 2;
+    const std::string name = everyKind ? platformtest::nameOfEveryKind(random) : platformtest::scriptName(random);
     const platformtest::RankedRow ranked = platformtest::rankedRow(c % 120 + 1, name);
     const QString shown = platform::displayRow(ranked.text);
     const CellRow laidOut(shown, font);
     EXPECT_EQ(platformtest::rankedRowFault(laidOut.Layout(), shown, ranked, cell, family), "") << ranked.text;
+    std::vector<QString> cells{QString::fromStdString(ranked.number)};
+    for (const auto& [number, column] : ranked.cells) cells.push_back(QString::fromStdString(number));
+    EXPECT_EQ(platformtest::rowOrderFault(laidOut.Layout().lineAt(0), shown, cells), "") << ranked.text;
+    if (everyKind) continue;
     const qsizetype from = shown.indexOf(QString::fromStdString(name).left(1));
     const std::vector<std::size_t> starts = platform::wholeLetterStarts(name);
     for (std::size_t k = 0, unit = static_cast<std::size_t>(from); k + 1 < starts.size(); ++k) {

@@ -2,20 +2,28 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
 #include <QPageSize>
 #include <QRawFont>
 #include <QStringList>
+#include <QStringView>
 #include <algorithm>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "dialogs/DisplayText.h"
+#include "dialogs/IsolatedRuns.h"
 #include "draw/TextMeasurer.h"
 #include "draw/qt/FallbackText.h"
 #include "draw/qt/PageLayout.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "draw/qt/ToolBars.h"
+#include "testing/PropertyCases.h"
 #include "testing/QtTestApp.h"
+#include "testing/ScriptNames.h"
 
 namespace draw {
 namespace {
@@ -78,6 +86,132 @@ TEST(FallbackTextTest, AWholeLetterGoesToAnotherFaceWhole) {
       }
     }
   }
+}
+
+// Whether an installed face of its own (not the toolkit's last resort, which claims every letter
+// and draws boxes) holds the letter.
+bool InstalledFaceHolds(char32_t letter) {
+  static const std::vector<QRawFont> faces = [] {
+    std::vector<QRawFont> all;
+    for (const QString& family : QFontDatabase::families()) {
+      QFont alone(family);
+      alone.setStyleStrategy(QFont::NoFontMerging);
+      const QRawFont face = QRawFont::fromFont(alone);
+      if (face.isValid() && !face.supportsCharacter(char32_t{0xFFFF})) all.push_back(face);
+    }
+    return all;
+  }();
+  return std::any_of(faces.begin(), faces.end(), [letter](const QRawFont& face) { return face.supportsCharacter(letter); });
+}
+
+// The names of the scripts no face may hold, and names of every kind of letter.
+std::vector<QString> NamesOfEveryKind(unsigned seed, std::size_t count) {
+  std::vector<QString> names;
+  for (const char* name : {"\u0f40\u0f66\u0f90", "\u1780\u179f\u17d2\u178f", "\u1019\u103c", "\u0c95\u0cbf", "\u182e\u1820",
+                           "\U0001E900\U0001E922", "\u1100\u1161", "Poa \u0378", "\u0645\u200c\u06cc", "a\u202eabc",
+                           "\u0600\u0661\u0662"})
+    names.push_back(QString::fromUtf8(name));
+  std::mt19937 random(seed);
+  for (std::size_t k = 0; k < count; ++k) names.push_back(QString::fromStdString(platformtest::nameOfEveryKind(random)));
+  return names;
+}
+
+QImage Drawn(const FallbackText& text) {
+  QImage image(static_cast<int>(text.Width()) + 20, 60, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  text.Draw(painter, QPointF(10, 40));
+  return image;
+}
+
+// A name with letters no installed face holds (scripts a machine has no font for, private use,
+// code points no letter yet) is drawn with "?" for each of them, and the log names each such
+// letter once: a log that shows its notes through the same fallback, as the program's log
+// views do, gets no note of its own notes.
+TEST(FallbackTextTest, ALetterNoFaceHoldsIsDrawnAsTheStandInAndNamedOnce) {
+  platformtest::qtApp();
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(20);
+  std::vector<std::string> notes;
+  SetUndrawnLettersLog([&notes, &font](const std::string& note) {
+    notes.push_back(note);
+    // Far more notes than letters: a note of a note, counted below rather than followed on.
+    if (notes.size() > 1000) return true;
+    const QString shown = QString::fromStdString(note);
+    const FallbackText inDiagram(shown, font);
+    FallbackFormats(shown, font);
+    return true;
+  });
+  std::set<char32_t> unheld;
+  for (const QString& name : NamesOfEveryKind(1491, propertytest::propertyCases(150))) {
+    SCOPED_TRACE(name.toStdString());
+    QString standIns, letters;
+    for (const char32_t letter : name.toUcs4()) {
+      const QString alone = QStringView(QChar::fromUcs4(letter)).toString();
+      const bool held = !TakesInk(letter) || InstalledFaceHolds(letter);
+      standIns += held ? alone : QStringLiteral("?");
+      if (!held && !letters.contains(alone)) letters += alone;
+      if (!held) unheld.insert(letter);
+    }
+    // A separator of lines stands as "?" too: a label is one line.
+    standIns = platform::withoutLineBreaks(standIns);
+    EXPECT_EQ(WithStandIns(name), standIns);
+    const FallbackText text(name, font);
+    EXPECT_EQ(text.Undrawn(), letters);
+    const FallbackText asStood(standIns, font);
+    EXPECT_EQ(text.Width(), asStood.Width());
+    EXPECT_EQ(Drawn(text), Drawn(asStood));
+  }
+  SetUndrawnLettersLog(nullptr);
+  EXPECT_LE(notes.size(), unheld.size());
+  // Each note names its letters by their codes in its first brackets.
+  for (const char32_t letter : unheld) {
+    const std::string code = QStringLiteral("U+%1").arg(static_cast<unsigned>(letter), 4, 16, QLatin1Char('0')).toUpper().toStdString();
+    EXPECT_EQ(std::count_if(notes.begin(), notes.end(),
+                            [&](const std::string& n) {
+                              const std::size_t from = n.find(" (U+"), to = n.find(')', from);
+                              const std::string codes = n.substr(from + 1, to - from);
+                              return codes.find(code + " ") != std::string::npos || codes.find(code + ")") != std::string::npos;
+                            }),
+              1)
+        << code;
+  }
+}
+
+// A whole letter is drawn when each of its letters that take ink is held by some face: a
+// joiner, a mark of direction or a variation selector beside them never leaves it out, nor a
+// letter whose marks no face holds with it.
+TEST(FallbackTextTest, FormatLettersNeverLeaveAWholeLetterUndrawn) {
+  platformtest::qtApp();
+  std::vector<std::string> notes;
+  SetUndrawnLettersLog([&notes](const std::string& note) {
+    notes.push_back(note);
+    return true;
+  });
+  const auto ink = [](const FallbackText& text) {
+    const QImage image = Drawn(text);
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) dark += image.pixel(x, y) != qRgb(255, 255, 255);
+    return dark;
+  };
+  for (const char* family : {"DejaVu Sans", "DejaVu Sans Mono", "Standard Symbols PS"}) {
+    QFont font{QString::fromUtf8(family)};
+    font.setPixelSize(20);
+    for (const char* name : {"\u0645\u200c\u06cc", "\u0645\u06cc", "\u0915\u094d\u200d", "\u2744\ufe0f", "\u200f\u05d0\u05dc",
+                             "a\u200db", "\u03bb\u0301\u20dd", "\U0001F469\u200d\U0001F52C"}) {
+      const QString letters = QString::fromUtf8(name);
+      SCOPED_TRACE(std::string(name) + " in " + family);
+      bool held = true;
+      for (const char32_t letter : letters.toUcs4()) held = held && (!TakesInk(letter) || InstalledFaceHolds(letter));
+      if (!held) continue;
+      const FallbackText text(letters, font);
+      EXPECT_EQ(text.Undrawn(), QString());
+      EXPECT_GT(ink(text), 0);
+    }
+  }
+  SetUndrawnLettersLog(nullptr);
+  EXPECT_EQ(notes, std::vector<std::string>());
 }
 
 TEST(PageLayoutTest, A4InTenthsOfAMillimetre) {

@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextOption>
 #include <QVBoxLayout>
 
+#include "dialogs/IsolatedRuns.h"
 #include "distord/app/HelpContexts.h"
+#include "draw/qt/CellRow.h"
 #include "fonts/FixedPitchFont.h"
 #include "help/ContextHelpMode.h"
 
@@ -22,7 +25,13 @@ PcoaReportDialog::PcoaReportDialog(const QString& report, QWidget* parent)
   text_->setFont(font);
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  text_->setPlainText(report);
+  // Each line left to right, each sample's name set apart from the numbers beside it, and each
+  // letter the font lacks drawn in one that holds it, kept to its cells.
+  QTextOption option = text_->document()->defaultTextOption();
+  option.setTextDirection(Qt::LeftToRight);
+  text_->document()->setDefaultTextOption(option);
+  new draw::CellRowHighlighter(text_->document(), font);
+  text_->setPlainText(platform::isolatingRightToLeft(report));
   text_->setMinimumSize(QFontMetrics(font).horizontalAdvance(QString(72, 'x')), 260);
 
   auto* yes = new QPushButton("Yes", this);
@@ -43,6 +52,6 @@ PcoaReportDialog::PcoaReportDialog(const QString& report, QWidget* parent)
   no->setFocus();
 }
 
-QString PcoaReportDialog::shownText() const { return text_->toPlainText(); }
+QString PcoaReportDialog::shownText() const { return platform::withoutIsolates(text_->toPlainText()); }
 
 }  // namespace distord

@@ -5,7 +5,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QRawFont>
+#include <random>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,6 +39,7 @@
 #include "testing/LongWorkUser.h"
 #include "testing/QtTestApp.h"
 #include "testing/SystemInput.h"
+#include "testing/TableRowOrder.h"
 #include "testing/RecordingPrompt.h"
 #include "testing/TempFolder.h"
 #include "common/tests/TestReader.h"
@@ -269,6 +275,24 @@ TEST(PcoaReportDialog, NoIsTheDefaultAndTheTextIsShownWithPlainLineEnds) {
     QApplication::sendEvent(&report, &enter);
   });
   EXPECT_EQ(report.exec(), QDialog::Rejected);
+}
+
+// A report of samples whose names hold every kind of letter (an override, a number sign, letters
+// no face holds): each row's columns stand at their cells and in their order.
+TEST(PcoaReportDialog, EachRowKeepsItsColumnsWhateverItsNameHolds) {
+  platformtest::qtApp();
+  std::mt19937 random(1493);
+  const std::vector<platformtest::RankedRow> rows = platformtest::rankedRowsOfEveryKind(random, 40);
+  QString report;
+  for (const platformtest::RankedRow& row : rows) report += QString::fromStdString(row.text) + "\n";
+  distord::PcoaReportDialog dialog(report);
+  dialog.resize(900, 1400);  // every row laid out
+  dialog.show();
+  auto* text = dialog.findChild<QPlainTextEdit*>();
+  ASSERT_TRUE(text);
+  QApplication::processEvents();
+  const qreal cell = QFontMetricsF(text->font()).horizontalAdvance(QLatin1Char('0'));
+  EXPECT_EQ(platformtest::shownRowsFault(*text->document(), rows, cell, QRawFont::fromFont(text->font()).familyName()), "");
 }
 
 TEST(PcoaDialogModel, ClipboardTextHasTheSystemLineEnds) {

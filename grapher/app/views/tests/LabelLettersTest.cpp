@@ -19,18 +19,23 @@
 #include <vector>
 
 #include "app/views/GraphPrinting.h"
+#include "dialogs/IsolatedRuns.h"
 #include "draw/RecordingContext.h"
 #include "draw/qt/FallbackText.h"
 #include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
+#include "forms/ProjectForms.h"
 #include "forms/settings/InstalledFontFaces.h"
 #include "graph/export/IllustratorFile.h"
 #include "graph/export/Metafiles.h"
 #include "graph/export/tests/ExampleDiagrams.h"
 #include "graph/export/tests/ReadLittleEndian.h"
 #include "graph/services/ShellServices.h"
+#include "project/log/LogDoc.h"
 #include "testing/GeneratedLabels.h"
+#include "testing/PropertyCases.h"
 #include "testing/QtTestApp.h"
+#include "testing/ScriptNames.h"
 #include "testing/ShellQuoted.h"
 #include "testing/TempFolder.h"
 
@@ -246,6 +251,25 @@ QString Unheld(const QString& text) {
   return unheld;
 }
 
+// The text as it is drawn: each letter that takes ink and that no installed font holds as "?",
+// and each separator of lines, as a label is one line.
+QString StoodIn(const QString& text) {
+  QString drawn;
+  for (const char32_t letter : text.toUcs4())
+    drawn += draw::TakesInk(letter) && !InstalledFontHolds(letter) ? QStringLiteral("?") : QStringView(QChar::fromUcs4(letter)).toString();
+  return platform::withoutLineBreaks(drawn);
+}
+
+// How many of the notes name the letter by its code among the letters they are about.
+std::size_t NotesNaming(const std::vector<std::string>& notes, char32_t letter) {
+  const std::string code = QStringLiteral("U+%1").arg(static_cast<unsigned>(letter), 4, 16, QLatin1Char('0')).toUpper().toStdString();
+  return static_cast<std::size_t>(std::count_if(notes.begin(), notes.end(), [&code](const std::string& note) {
+    const std::size_t from = note.find(" (U+"), to = note.find(')', from);
+    const std::string codes = from == std::string::npos ? std::string() : note.substr(from + 1, to - from);
+    return codes.find(code + " ") != std::string::npos || codes.find(code + ")") != std::string::npos;
+  }));
+}
+
 // The text as a PDF reader gives it back: compatibility forms as their letters, blanks and the
 // letters no font holds left out (pdftotext parts right-to-left words where their glyphs leave a
 // gap). The toolkit's PDF writer draws letters beyond the first 65,536 (emoji) but gives no text
@@ -259,8 +283,8 @@ QString Comparable(QString text, const QString& unheld) {
   return kept;
 }
 
-// The pixels a text darkens, drawn in the font on a white picture.
-int Ink(const QString& text, const draw::LogFont& font) {
+// The text drawn in the font on a white picture, as the screen draws a label.
+QImage Picture(const QString& text, const draw::LogFont& font) {
   QImage image(900, 120, QImage::Format_RGB32);
   image.fill(Qt::white);
   {
@@ -272,6 +296,12 @@ int Ink(const QString& text, const draw::LogFont& font) {
     dc.SelectFont(sized);
     dc.TextOut({10, 10}, text.toStdString());
   }
+  return image;
+}
+
+// The pixels a text darkens.
+int Ink(const QString& text, const draw::LogFont& font) {
+  const QImage image = Picture(text, font);
   int ink = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) != qRgb(255, 255, 255);
@@ -428,8 +458,8 @@ TEST_F(LabelLetters, NamesInEveryScriptReadBackAsWrittenOrNamedFromEveryFormat) 
 }
 
 // Names in every script, each in a face of every kind the font page offers, upright and italic,
-// regular and bold: a PDF print holds each letter some installed font holds, and the program's
-// log names every text with a letter none holds, with the letter.
+// regular and bold: a PDF print holds each letter some installed font holds, and "?" for each
+// letter none holds, which the program's log names once.
 TEST_F(LabelLetters, NamesInEveryScriptArePrintedInEveryFaceAndStyleOrNamedInTheLog) {
   if (std::system("command -v pdftotext fc-list > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext or fc-list is missing";
   std::vector<std::string> notes;
@@ -465,14 +495,15 @@ TEST_F(LabelLetters, NamesInEveryScriptArePrintedInEveryFaceAndStyleOrNamedInThe
       // Latin letters of the same glyphs: names with Greek letters are not read back from it.
       const bool symbols = std::any_of(face.scripts.begin(), face.scripts.end(), [](const graph::FontScript& s) { return s.charSet == 2; });
       for (const Name& n : names) {
-        const QString unheld = Unheld(n.letters);
-        const QString expected = Comparable(n.letters, unheld);
+        const QString drawn = StoodIn(n.letters);
+        const QString unheld = Unheld(drawn);
+        const QString expected = Comparable(drawn, unheld);
         const bool greek = std::any_of(n.letters.begin(), n.letters.end(), [](QChar c) { return c.script() == QChar::Script_Greek; });
         const auto inPdf = [&](const QString& text) {
           return std::any_of(pdf.begin(), pdf.end(), [&](const QString& line) { return Comparable(line, unheld) == text; });
         };
         const auto asTheToolkitPrintsIt = [&] {
-          const QString toolkit = Comparable(ToolkitReading(n.letters, attributes.font), unheld);
+          const QString toolkit = Comparable(ToolkitReading(drawn, attributes.font), unheld);
           return toolkit.isEmpty() || inPdf(toolkit);
         };
         const bool read = (symbols && greek) || expected.isEmpty() || inPdf(expected) || asTheToolkitPrintsIt();
@@ -480,20 +511,86 @@ TEST_F(LabelLetters, NamesInEveryScriptArePrintedInEveryFaceAndStyleOrNamedInThe
         QString inBasicPlane;
         for (const char32_t letter : n.letters.toUcs4())
           if (letter <= 0xffff) inBasicPlane += QString::fromUcs4(&letter, 1);
-        if (inBasicPlane.size() != n.letters.size() && unheld.isEmpty()) {
+        if (inBasicPlane.size() != n.letters.size() && Unheld(n.letters).isEmpty()) {
           EXPECT_GT(Ink(n.letters, attributes.font), Ink(inBasicPlane, attributes.font)) << n.bytes << " drawn";
         }
-        if (unheld.isEmpty()) continue;
-        const bool named = std::any_of(notes.begin(), notes.end(), [&](const std::string& note) {
-          if (note.find("\"" + n.bytes + "\"") == std::string::npos) return false;
-          for (const char32_t letter : unheld.toUcs4())
-            if (note.find(QString::fromUcs4(&letter, 1).toStdString()) == std::string::npos) return false;
-          return true;
-        });
-        EXPECT_TRUE(named) << n.bytes << " with its letters " << unheld.toStdString() << " in the log";
+      }
+    }
+  for (const Name& n : names)
+    for (const char32_t letter : n.letters.toUcs4()) {
+      if (StoodIn(QStringView(QChar::fromUcs4(letter)).toString()) == QStringLiteral("?")) {
+        EXPECT_EQ(NotesNaming(notes, letter), 1u) << n.bytes;
       }
     }
   draw::SetUndrawnLettersLog(nullptr);
+}
+
+// Names of every kind of letter (scripts a machine may have no font for, controls of direction,
+// number signs, private use, code points that are no letter yet, lone marks), labels of a
+// diagram: the screen, a PDF print, both metafiles and the Illustrator file draw each exactly as
+// they draw it with "?" for each letter no installed font holds, and the project's log, shown in
+// the program's log view as the notes come, names each such letter once.
+TEST_F(LabelLetters, NamesOfEveryKindOfLetterAreDrawnAlikeEverywhereAndTheirLettersNamedOnce) {
+  if (std::system("command -v pdftotext fc-list > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext or fc-list is missing";
+  // Labels are measured and written with the desktop's fonts, as in the program.
+  draw::SetDesktopTextMeasurer(&measurer);
+  grapher::LogDoc log{[] { return std::tm{}; }};
+  LogView view;
+  view.Show(log);
+  view.resize(600, 400);
+  view.show();
+  std::vector<std::string> notes;
+  draw::SetUndrawnLettersLog([&notes, &log, &view](const std::string& note) {
+    notes.push_back(note);
+    // Far more notes than letters: a note of a note, counted below rather than followed on.
+    if (notes.size() > 1000) return true;
+    log.AddMessage(note, grapher::kLogSkipped, false);
+    view.repaint();
+    return true;
+  });
+  std::mt19937 random(1492);
+  std::vector<Name> names;
+  for (const char* name : {"\u0f40\u0f66\u0f90", "\u1780\u179f\u17d2\u178f", "\u1019\u103c", "\u0c95\u0cbf", "\u182e\u1820",
+                           "\U0001E900\U0001E922", "\u1100\u1161", "Poa \u0378", "\u0645\u200c\u06cc", "a\u202eabc", "\u0600\u0661\u0662"})
+    names.push_back({name, QString::fromUtf8(name)});
+  while (names.size() < 8 * propertytest::propertyCases(3)) {
+    const std::string name = platformtest::nameOfEveryKind(random);
+    names.push_back({name, QString::fromStdString(name)});
+  }
+  std::set<char32_t> unheld;
+  for (std::size_t from = 0; from < names.size(); from += 8) {
+    const std::vector<Name> page(names.begin() + static_cast<std::ptrdiff_t>(from),
+                                 names.begin() + static_cast<std::ptrdiff_t>(std::min(from + 8, names.size())));
+    std::vector<Name> drawn;
+    std::string all;
+    for (const Name& n : page) {
+      const QString stoodIn = StoodIn(n.letters);
+      drawn.push_back({stoodIn.toStdString(), stoodIn});
+      for (const char32_t letter : n.letters.toUcs4())
+        if (draw::TakesInk(letter) && !InstalledFontHolds(letter)) unheld.insert(letter);
+      all += n.bytes + " | ";
+    }
+    SCOPED_TRACE(all);
+    for (std::size_t i = 0; i < page.size(); ++i)
+      EXPECT_EQ(Picture(page[i].letters, {}), Picture(drawn[i].letters, {})) << page[i].bytes << " on screen";
+    const std::unique_ptr<graph::GraphDoc> doc = LabelPage(page), asDrawn = LabelPage(drawn);
+    EXPECT_EQ(PrintedLines(*doc), PrintedLines(*asDrawn));
+    // The enhanced metafile, the placeable one and the Illustrator file.
+    const auto exported = [this](graph::GraphDoc& d, const char* file) {
+      const bool ai = std::string(file) == "g.ai", enhanced = std::string(file) == "g.emf";
+      EXPECT_TRUE(ai ? graph::ExportIllustrator(d, "G", PathOf(file)).Written()
+                     : graph::ExportMetafile(d, "G", PathOf(file), enhanced, measurer).Written());
+      return Read(file);
+    };
+    for (const char* file : {"g.wmf", "g.ai", "g.emf"}) EXPECT_TRUE(exported(*doc, file) == exported(*asDrawn, file)) << file;
+    const std::vector<EmfText> emf = EmfTexts(exported(*doc, "g.emf"));
+    ASSERT_EQ(emf.size(), page.size());
+    for (std::size_t i = 0; i < page.size(); ++i) EXPECT_EQ(emf[i].text, drawn[i].letters) << page[i].bytes << " in the EMF";
+  }
+  draw::SetUndrawnLettersLog(nullptr);
+  draw::SetDesktopTextMeasurer(nullptr);
+  EXPECT_LE(notes.size(), unheld.size());
+  for (const char32_t letter : unheld) EXPECT_EQ(NotesNaming(notes, letter), 1u) << "U+" << std::hex << static_cast<unsigned>(letter);
 }
 
 }  // namespace
