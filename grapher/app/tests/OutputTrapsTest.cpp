@@ -11,12 +11,15 @@
 #include <QString>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GraphWindow.h"
 #include "app/tests/WindowTestSupport.h"
+#include "io/KnownFiles.h"
 #include "project/CommandIds.h"
 #include "project/document/ProjectDoc.h"
+#include "testing/KnownFileSamples.h"
 #include "testing/SaveDialogAnswers.h"
 #include "testing/SaveTraps.h"
 
@@ -71,6 +74,41 @@ TEST(GradPlotOutputs, EachOutputRefusesOrAsksAboutAReceivedLinkNamingItsTarget) 
     }
   }
   EXPECT_EQ(platformtest::filesBelow({received, home}), before);
+  EXPECT_EQ(project->GetPathName(), projectPath);
+}
+
+// The project's and the graph's Save As never take the initialization file's name, and ask about
+// a file of the suite's own (a project's CON file, an analysis's print file) naming what it is;
+// with Return nothing is replaced and the project keeps its name.
+TEST(GradPlotOutputs, SaveAsRefusesTheInitializationFileAndNamesAKnownFileItWouldReplace) {
+  WindowFixture f;
+  const std::string projectFile = WindowFixture::makeProjectFile();
+  gradplottest::FolderOfFileRemoved removed(projectFile);
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(projectFile)));
+  grapher::ProjectDoc* project = f.window.projects().front();
+  ASSERT_TRUE(f.window.openGraph(gradplottest::saveSamplesGraph(f.window, *project, f.folder)));
+  const fs::path others = f.folder.filePath("others").toStdString();
+  fs::create_directories(others);
+  testfolder::write(others / "GRADIX.INI", "*GRADIX\n*ENDGRADIX\n");
+  std::vector<std::pair<fs::path, std::string>> cases = {
+      {others / "GRADIX.INI", "which is the initialization file GRADIX.INI, whose settings every analysis in its folder reads"}};
+  for (const fs::path& sample : knownfiles::writeSamples(others)) {
+    const std::string what = engine::knownFileText(sample);
+    ASSERT_FALSE(what.empty()) << sample;
+    cases.emplace_back(sample, sample.string() + " already exists and is " + what + ". Do you want to replace it?");
+  }
+  const auto before = platformtest::filesBelow({others});
+  const std::string projectPath = project->GetPathName();
+  for (const bool ofGraph : {false, true})
+    for (const auto& [target, expected] : cases) {
+      SCOPED_TRACE(target.string() + (ofGraph ? ", graph" : ", project"));
+      activate(f, ofGraph);
+      platformtest::SaveDialogAnswers answers(QString::fromStdString(target.string()));
+      f.window.action(grapher::cmd::kFileSaveAs)->trigger();
+      ASSERT_FALSE(answers.texts.isEmpty());
+      EXPECT_TRUE(answers.texts.front().contains(QString::fromStdString(expected))) << answers.texts.front().toStdString();
+    }
+  EXPECT_EQ(platformtest::filesBelow({others}), before);
   EXPECT_EQ(project->GetPathName(), projectPath);
 }
 
