@@ -18,6 +18,8 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -25,6 +27,7 @@
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
+#include "io/KnownFiles.h"
 #include "pastgrad/app/PastgradWindow.h"
 #include "pastgrad/app/TitleDialog.h"
 #include "dialogs/WorkProgressBox.h"
@@ -39,6 +42,7 @@
 #include "testing/SaveTraps.h"
 #include "testing/ScopedEnvironment.h"
 #include "testing/GeneratedLabels.h"
+#include "testing/KnownFileSamples.h"
 #include "testing/TempFolder.h"
 #include "testing/SystemText.h"
 
@@ -279,6 +283,42 @@ TEST(PastgradWindow, SaveRefusesOrAsksAboutAReceivedLinkNamingItsTarget) {
     EXPECT_TRUE(platformtest::refusedOrAskedNaming(trap, answers.texts));
   }
   EXPECT_EQ(platformtest::filesBelow({root}), before);
+  fs::remove_all(home);
+}
+
+// The save dialog refuses the initialization file and comes back, and asks about a file of the
+// suite's own naming what it is; with Return nothing is replaced.
+TEST(PastgradWindow, SaveRefusesTheInitializationFileAndNamesAKnownFileItWouldReplace) {
+  platformtest::qtApp();
+  const fs::path home = configHome();
+  platformtest::RecordingPrompt prompt;
+  platform::HelpService help(helpFolder(), "Help");
+  platform::ProfileFile profile(pastgrad::kProfileFileName);
+  pastgrad::PastgradWindow window(pastgradtest::conversion(), prompt, help, profile);
+  const fs::path folder = home / "project";
+  fs::create_directories(folder);
+  testfolder::write(folder / "GRADIX.INI", "*GRADIX\n*ENDGRADIX\n");
+  const std::string ini = (folder / "GRADIX.INI").string();
+  std::vector<std::tuple<std::string, std::string, std::string>> cases = {  // chosen, refusal, question
+      {ini, "Cannot save as\r\n" + ini + "\r\nwhich is the initialization file GRADIX.INI, whose settings every analysis "
+                                          "in its folder reads.\r\nChoose another name.", ""}};
+  for (const fs::path& sample : knownfiles::writeSamples(folder)) {
+    const std::string what = engine::knownFileText(sample);
+    ASSERT_FALSE(what.empty()) << sample;
+    cases.emplace_back(sample.string(), "", sample.string() + " already exists and is " + what + ". Do you want to replace it?");
+  }
+  const auto before = platformtest::filesBelow({folder});
+  QApplication::clipboard()->setText("a\tb\n1\t2\n");
+  for (const auto& [chosen, refusal, question] : cases) {
+    SCOPED_TRACE(chosen);
+    prompt.shown.clear();
+    platformtest::SaveDialogAnswers answers(QString::fromStdString(chosen));
+    window.saveButton()->click();
+    EXPECT_EQ(prompt.texts(), refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{refusal});
+    EXPECT_EQ(answers.texts, question.empty() ? QStringList{} : QStringList{QString::fromStdString(question)});
+    EXPECT_EQ(answers.dialogsShown, 2);  // it came back, and was cancelled
+  }
+  EXPECT_EQ(platformtest::filesBelow({folder}), before);
   fs::remove_all(home);
 }
 
