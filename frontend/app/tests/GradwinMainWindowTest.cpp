@@ -40,7 +40,6 @@
 #include "app/ProjectPort.h"
 #include "app/ProjectView.h"
 #include "app/ProjectWindows.h"
-#include "io/KnownFiles.h"
 #include "testing/KnownFileSamples.h"
 #include "testing/SaveDialogAnswers.h"
 #include "testing/SaveTraps.h"
@@ -855,29 +854,17 @@ TEST_F(MainWindowTest, EachSaveRefusesTheInitializationFileAndNamesAKnownFileItW
   const std::filesystem::path home = folder.path().toStdString();
   ASSERT_TRUE(window.openProject(QString::fromStdString((home / "site.con").string())));
   window.projects().front()->log().appendText("a report\n");
-  testfolder::write(home / "GRADIX.INI", "*GRADIX\n*ENDGRADIX\n");
-  const std::vector<std::filesystem::path> samples = knownfiles::writeSamples(home);
+  const std::vector<knownfiles::SaveCase> cases = knownfiles::saveCases(home);
   const auto before = platformtest::filesBelow({home});
-  for (const int command : {24334, 3}) {
-    const QString ini = QString::fromStdString((home / "GRADIX.INI").string());
-    std::vector<std::pair<std::filesystem::path, QString>> cases = {
-        {home / "GRADIX.INI", "Cannot save as\n" + ini + "\nwhich is the initialization file GRADIX.INI, whose settings "
-                                                       "every analysis in its folder reads.\nChoose another name."}};
-    for (const std::filesystem::path& sample : samples) {
-      const std::string what = engine::knownFileText(sample);
-      ASSERT_FALSE(what.empty()) << sample;
-      cases.emplace_back(sample, QString::fromStdString(sample.string() + " already exists and is " + what +
-                                                        ". Do you want to replace it?"));
-    }
-    for (const auto& [target, expected] : cases) {
-      SCOPED_TRACE(std::to_string(command) + ", " + target.string());
+  for (const int command : {24334, 3})
+    for (const knownfiles::SaveCase& c : cases) {
+      SCOPED_TRACE(std::to_string(command) + ", " + c.chosen);
       window.mdiArea()->setActiveSubWindow(window.projects().front()->projectWindow());
-      platformtest::SaveDialogAnswers answers(QString::fromStdString(target.string()));
+      platformtest::SaveDialogAnswers answers(QString::fromStdString(c.chosen));
       window.action(command)->trigger();
       ASSERT_FALSE(answers.texts.isEmpty());
-      EXPECT_EQ(answers.texts.front(), expected);
+      EXPECT_EQ(answers.texts.front().toStdString(), c.shown());
     }
-  }
   EXPECT_TRUE(record.saves.empty());
   EXPECT_EQ(platformtest::filesBelow({home}), before);
 }

@@ -11,12 +11,10 @@
 #include <QString>
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/GraphWindow.h"
 #include "app/tests/WindowTestSupport.h"
-#include "io/KnownFiles.h"
 #include "project/CommandIds.h"
 #include "project/document/ProjectDoc.h"
 #include "testing/KnownFileSamples.h"
@@ -34,13 +32,24 @@ void activate(WindowFixture& f, bool graph) {
       f.window.mdiArea()->setActiveSubWindow(window);
 }
 
-TEST(GradPlotOutputs, EachOutputRefusesOrAsksAboutAReceivedLinkNamingItsTarget) {
+// The program with a project open, and a graph of it.
+class GradPlotOutputs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(f.window.openFile(QString::fromStdString(projectFile)));
+    project = f.window.projects().front();
+    projectPath = project->GetPathName();
+    ASSERT_TRUE(f.window.openGraph(gradplottest::saveSamplesGraph(f.window, *project, f.folder)));
+  }
+
   WindowFixture f;
   const std::string projectFile = WindowFixture::makeProjectFile();
-  gradplottest::FolderOfFileRemoved removed(projectFile);
-  ASSERT_TRUE(f.window.openFile(QString::fromStdString(projectFile)));
-  grapher::ProjectDoc* project = f.window.projects().front();
-  ASSERT_TRUE(f.window.openGraph(gradplottest::saveSamplesGraph(f.window, *project, f.folder)));
+  gradplottest::FolderOfFileRemoved removed{projectFile};
+  grapher::ProjectDoc* project = nullptr;
+  std::string projectPath;
+};
+
+TEST_F(GradPlotOutputs, EachOutputRefusesOrAsksAboutAReceivedLinkNamingItsTarget) {
   const struct Output {
     const char* name;
     int command;
@@ -57,7 +66,6 @@ TEST(GradPlotOutputs, EachOutputRefusesOrAsksAboutAReceivedLinkNamingItsTarget) 
   fs::create_directories(home);
   for (const Output& output : outputs) platformtest::layTraps(platformtest::saveTraps(received, home, output.name));
   const auto before = platformtest::filesBelow({received, home});
-  const std::string projectPath = project->GetPathName();
   for (const Output& output : outputs) {
     const bool printed = output.command == grapher::cmd::kPrint || output.command == grapher::cmd::kPrintPreview;
     if (printed && !QPrinterInfo::availablePrinterNames().isEmpty()) continue;
@@ -80,33 +88,19 @@ TEST(GradPlotOutputs, EachOutputRefusesOrAsksAboutAReceivedLinkNamingItsTarget) 
 // The project's and the graph's Save As never take the initialization file's name, and ask about
 // a file of the suite's own (a project's CON file, an analysis's print file) naming what it is;
 // with Return nothing is replaced and the project keeps its name.
-TEST(GradPlotOutputs, SaveAsRefusesTheInitializationFileAndNamesAKnownFileItWouldReplace) {
-  WindowFixture f;
-  const std::string projectFile = WindowFixture::makeProjectFile();
-  gradplottest::FolderOfFileRemoved removed(projectFile);
-  ASSERT_TRUE(f.window.openFile(QString::fromStdString(projectFile)));
-  grapher::ProjectDoc* project = f.window.projects().front();
-  ASSERT_TRUE(f.window.openGraph(gradplottest::saveSamplesGraph(f.window, *project, f.folder)));
+TEST_F(GradPlotOutputs, SaveAsRefusesTheInitializationFileAndNamesAKnownFileItWouldReplace) {
   const fs::path others = f.folder.filePath("others").toStdString();
   fs::create_directories(others);
-  testfolder::write(others / "GRADIX.INI", "*GRADIX\n*ENDGRADIX\n");
-  std::vector<std::pair<fs::path, std::string>> cases = {
-      {others / "GRADIX.INI", "which is the initialization file GRADIX.INI, whose settings every analysis in its folder reads"}};
-  for (const fs::path& sample : knownfiles::writeSamples(others)) {
-    const std::string what = engine::knownFileText(sample);
-    ASSERT_FALSE(what.empty()) << sample;
-    cases.emplace_back(sample, sample.string() + " already exists and is " + what + ". Do you want to replace it?");
-  }
+  const std::vector<knownfiles::SaveCase> cases = knownfiles::saveCases(others);
   const auto before = platformtest::filesBelow({others});
-  const std::string projectPath = project->GetPathName();
   for (const bool ofGraph : {false, true})
-    for (const auto& [target, expected] : cases) {
-      SCOPED_TRACE(target.string() + (ofGraph ? ", graph" : ", project"));
+    for (const knownfiles::SaveCase& c : cases) {
+      SCOPED_TRACE(c.chosen + (ofGraph ? ", graph" : ", project"));
       activate(f, ofGraph);
-      platformtest::SaveDialogAnswers answers(QString::fromStdString(target.string()));
+      platformtest::SaveDialogAnswers answers(QString::fromStdString(c.chosen));
       f.window.action(grapher::cmd::kFileSaveAs)->trigger();
       ASSERT_FALSE(answers.texts.isEmpty());
-      EXPECT_TRUE(answers.texts.front().contains(QString::fromStdString(expected))) << answers.texts.front().toStdString();
+      EXPECT_EQ(answers.texts.front().toStdString(), c.shown());
     }
   EXPECT_EQ(platformtest::filesBelow({others}), before);
   EXPECT_EQ(project->GetPathName(), projectPath);

@@ -11,7 +11,6 @@
 #include <functional>
 #include <iomanip>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 #include <QTest>
@@ -34,13 +33,11 @@
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
-#include "io/KnownFiles.h"
-#include "testing/KnownFileSamples.h"
+#include "common/tests/KnownFileSaves.h"
 #include "testing/LongWorkUser.h"
 #include "testing/QtTestApp.h"
 #include "testing/SystemInput.h"
 #include "testing/RecordingPrompt.h"
-#include "testing/SaveDialogAnswers.h"
 #include "testing/SaveTraps.h"
 #include "testing/TempFolder.h"
 #include "common/tests/TestReader.h"
@@ -225,31 +222,15 @@ TEST(PcoaDialog, BrowseRefusesTheInputAndNamesAKnownFileItWouldReplace) {
   platformtest::RecordingPrompt prompt;
   distord::PcoaDialog dialog(nullptr, prompt, nullptr);
   const std::filesystem::path folder = matrixFolder();
-  const std::string matrix = (folder / "matrix.txt").string(), ini = (folder / "GRADIX.INI").string();
-  testfolder::write(ini, "*GRADIX\n*ENDGRADIX\n");
+  const std::string matrix = (folder / "matrix.txt").string();
   dialog.inputEdit()->setText(QString::fromStdString(matrix));
   dialog.matrixCheck()->click();
-  std::vector<std::tuple<std::string, std::string, std::string>> cases = {  // chosen, refusal, question
-      {matrix, "Cannot write the output to\r\n" + matrix + "\r\nwhich is this run's distance matrix file: the output "
-                                                            "would replace it.\r\nChoose another name.", ""},
-      {ini, "Cannot save as\r\n" + ini + "\r\nwhich is the initialization file GRADIX.INI, whose settings every analysis "
-                                          "in its folder reads.\r\nChoose another name.", ""}};
-  for (const std::filesystem::path& sample : knownfiles::writeSamples(folder)) {
-    const std::string what = engine::knownFileText(sample);
-    ASSERT_FALSE(what.empty()) << sample;
-    cases.emplace_back(sample.string(), "", sample.string() + " already exists and is " + what + ". Do you want to replace it?");
-  }
+  std::vector<knownfiles::SaveCase> cases = knownfiles::saveCases(folder);
+  cases.push_back({matrix, "Cannot write the output to\r\n" + matrix + "\r\nwhich is this run's distance matrix file: the "
+                           "output would replace it.\r\nChoose another name.", ""});
   const auto before = platformtest::filesBelow({folder});
-  for (const auto& [chosen, refusal, question] : cases) {
-    SCOPED_TRACE(chosen);
-    prompt.shown.clear();
-    platformtest::SaveDialogAnswers answers(QString::fromStdString(chosen));
-    dialog.browseOutputButton()->click();
-    EXPECT_EQ(prompt.texts(), refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{refusal});
-    EXPECT_EQ(answers.texts, question.empty() ? QStringList{} : QStringList{QString::fromStdString(question)});
-    EXPECT_EQ(answers.dialogsShown, 2);  // it came back, and was cancelled
-    EXPECT_TRUE(dialog.outputEdit()->text().isEmpty());
-  }
+  toolstest::expectRefusedOrNamed(cases, prompt, [&dialog] { dialog.browseOutputButton()->click(); });
+  EXPECT_TRUE(dialog.outputEdit()->text().isEmpty());
   EXPECT_EQ(platformtest::filesBelow({folder}), before);
 }
 

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "merge/app/MergeDialog.h"
@@ -19,8 +18,7 @@
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
-#include "io/KnownFiles.h"
-#include "testing/KnownFileSamples.h"
+#include "common/tests/KnownFileSaves.h"
 #include "testing/LongWorkUser.h"
 #include "testing/QtTestApp.h"
 #include "testing/SystemInput.h"
@@ -160,32 +158,16 @@ TEST(MergeDialog, TheDialogRefusesAFileMergedAndNamesAKnownFileItWouldReplace) {
   const std::filesystem::path folder = testfolder::make();
   for (const char* name : {"valley_species.dta", "valley_env.dta"})
     std::filesystem::copy_file(std::filesystem::path(GRADIX_EXAMPLES_DIR) / name, folder / name);
-  testfolder::write(folder / "GRADIX.INI", "*GRADIX\n*ENDGRADIX\n");
-  const std::string env = (folder / "valley_env.dta").string(), ini = (folder / "GRADIX.INI").string();
-  std::vector<std::tuple<std::string, std::string, std::string>> cases = {  // chosen, refusal, question
-      {env, "Cannot write the output to\r\n" + env + "\r\nwhich is file 2 of this merge: the output would replace it."
-                                                      "\r\nChoose another name.", ""},
-      {ini, "Cannot save as\r\n" + ini + "\r\nwhich is the initialization file GRADIX.INI, whose settings every analysis "
-                                          "in its folder reads.\r\nChoose another name.", ""}};
-  for (const std::filesystem::path& sample : knownfiles::writeSamples(folder)) {
-    const std::string what = engine::knownFileText(sample);
-    ASSERT_FALSE(what.empty()) << sample;
-    cases.emplace_back(sample.string(), "", sample.string() + " already exists and is " + what + ". Do you want to replace it?");
-  }
+  const std::string env = (folder / "valley_env.dta").string();
+  std::vector<knownfiles::SaveCase> cases = knownfiles::saveCases(folder);
+  cases.push_back({env, "Cannot write the output to\r\n" + env + "\r\nwhich is file 2 of this merge: the output would "
+                        "replace it.\r\nChoose another name.", ""});
   const auto before = platformtest::filesBelow({folder});
   platformtest::RecordingPrompt prompt;
   SavingDialog dialog(prompt);
   dialog.inputs = {QString::fromStdString((folder / "valley_species.dta").string()), QString::fromStdString(env)};
   dialog.addButton()->click();
-  for (const auto& [chosen, refusal, question] : cases) {
-    SCOPED_TRACE(chosen);
-    prompt.shown.clear();
-    platformtest::SaveDialogAnswers answers(QString::fromStdString(chosen));
-    dialog.mergeButton()->click();
-    EXPECT_EQ(prompt.texts(), refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{refusal});
-    EXPECT_EQ(answers.texts, question.empty() ? QStringList{} : QStringList{QString::fromStdString(question)});
-    EXPECT_EQ(answers.dialogsShown, 2);  // it came back, and was cancelled
-  }
+  toolstest::expectRefusedOrNamed(cases, prompt, [&dialog] { dialog.mergeButton()->click(); });
   EXPECT_EQ(platformtest::filesBelow({folder}), before);
 }
 

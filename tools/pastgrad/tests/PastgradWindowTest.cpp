@@ -18,7 +18,6 @@
 #include <fstream>
 #include <random>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <sys/stat.h>
@@ -26,8 +25,8 @@
 #include "DataFileReading.h"
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
+#include "common/tests/KnownFileSaves.h"
 #include "help/HelpWindow.h"
-#include "io/KnownFiles.h"
 #include "pastgrad/app/PastgradWindow.h"
 #include "pastgrad/app/TitleDialog.h"
 #include "dialogs/WorkProgressBox.h"
@@ -42,7 +41,6 @@
 #include "testing/SaveTraps.h"
 #include "testing/ScopedEnvironment.h"
 #include "testing/GeneratedLabels.h"
-#include "testing/KnownFileSamples.h"
 #include "testing/TempFolder.h"
 #include "testing/SystemText.h"
 
@@ -297,27 +295,10 @@ TEST(PastgradWindow, SaveRefusesTheInitializationFileAndNamesAKnownFileItWouldRe
   pastgrad::PastgradWindow window(pastgradtest::conversion(), prompt, help, profile);
   const fs::path folder = home / "project";
   fs::create_directories(folder);
-  testfolder::write(folder / "GRADIX.INI", "*GRADIX\n*ENDGRADIX\n");
-  const std::string ini = (folder / "GRADIX.INI").string();
-  std::vector<std::tuple<std::string, std::string, std::string>> cases = {  // chosen, refusal, question
-      {ini, "Cannot save as\r\n" + ini + "\r\nwhich is the initialization file GRADIX.INI, whose settings every analysis "
-                                          "in its folder reads.\r\nChoose another name.", ""}};
-  for (const fs::path& sample : knownfiles::writeSamples(folder)) {
-    const std::string what = engine::knownFileText(sample);
-    ASSERT_FALSE(what.empty()) << sample;
-    cases.emplace_back(sample.string(), "", sample.string() + " already exists and is " + what + ". Do you want to replace it?");
-  }
+  const std::vector<knownfiles::SaveCase> cases = knownfiles::saveCases(folder);
   const auto before = platformtest::filesBelow({folder});
   QApplication::clipboard()->setText("a\tb\n1\t2\n");
-  for (const auto& [chosen, refusal, question] : cases) {
-    SCOPED_TRACE(chosen);
-    prompt.shown.clear();
-    platformtest::SaveDialogAnswers answers(QString::fromStdString(chosen));
-    window.saveButton()->click();
-    EXPECT_EQ(prompt.texts(), refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{refusal});
-    EXPECT_EQ(answers.texts, question.empty() ? QStringList{} : QStringList{QString::fromStdString(question)});
-    EXPECT_EQ(answers.dialogsShown, 2);  // it came back, and was cancelled
-  }
+  toolstest::expectRefusedOrNamed(cases, prompt, [&window] { window.saveButton()->click(); });
   EXPECT_EQ(platformtest::filesBelow({folder}), before);
   fs::remove_all(home);
 }
