@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "io/ConFile.h"
@@ -82,6 +83,17 @@ Placement placementAlong(const std::string& name, const fs::path& full, const fs
 }
 
 }  // namespace
+
+std::optional<OutputKind> recognizedKind(const fs::path& file) {
+  // Only a regular file is read: a FIFO would wait for a writer.
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return std::nullopt;
+  // The listings first: a print file's second line would pass as a SOL file's.
+  for (OutputKind kind : {OutputKind::PrintFile, OutputKind::ScreenLog, OutputKind::AnswerLog, OutputKind::SpecEnvTable,
+                          OutputKind::Solution})
+    if (isOutputOfKind(file, kind)) return kind;
+  return std::nullopt;
+}
 
 const char* outputKindName(OutputKind kind) {
   switch (kind) {

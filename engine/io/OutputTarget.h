@@ -6,6 +6,7 @@
 // Toolkit-free and free of the engine's state, so that the programs that call the engine
 // library check their targets the same way before the call.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ enum class TargetState {
   NotRegular,   // a device, a FIFO or a socket: never written
   OtherFile,    // anything else (a folder included): not to be replaced
 };
+
+// What a file of the suite's own is, by a signature only that kind carries; none for any other file.
+std::optional<OutputKind> recognizedKind(const std::filesystem::path& file);
 
 TargetState classifyTarget(const std::filesystem::path& target, OutputKind kind);
 // The same of a target already seen (platform::writeTargetOf), its links not followed again.

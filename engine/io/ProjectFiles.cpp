@@ -1,6 +1,7 @@
 #include "io/ProjectFiles.h"
 
 #include "files/SameFile.h"
+#include "io/KnownFiles.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ std::optional<ProjectFile> projectFileNamed(const std::string& path, const std::
 }
 
 std::string projectFileRefusal(const std::string& path, const std::vector<ProjectFile>& files) {
+  if (std::string refusal = initializationFileRefusal(path); !refusal.empty()) return refusal;
   const std::optional<ProjectFile> file = projectFileNamed(path, files);
   if (!file) return {};
   return "Cannot save as\r\n" + path + "\r\nwhich is the " + projectFileRoleName(file->role) + " of the project " +

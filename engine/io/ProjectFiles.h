@@ -38,8 +38,9 @@ struct ProjectFile {
 // nothing when none does.
 std::optional<ProjectFile> projectFileNamed(const std::string& path, const std::vector<ProjectFile>& files);
 
-// The refusal of a save to `path`, naming the file's role and project; empty when `path` names
-// none of `files`.
+// The refusal of a save to `path`, naming the file's role and project, or the initialization
+// file of its folder (which no save of a program's own takes the place of); empty when `path`
+// names none of them.
 std::string projectFileRefusal(const std::string& path, const std::vector<ProjectFile>& files);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "dialogue/ConDialogue.h"
 #include "io/FileIdentity.h"
+#include "io/KnownFiles.h"
 #include "format/InputList.h"
 #include "format/LineSource.h"
 #include "format/ListReader.h"
@@ -158,7 +159,7 @@ std::vector<std::string> iniCandidates(const std::string& currentFolder) {
   const auto from = [&](const std::string& name) {
     return currentFolder.empty() ? name : (std::filesystem::path(currentFolder) / name).string();
   };
-  std::vector<std::string> names{from("GRADIX.INI")};
+  std::vector<std::string> names{from(kIniFileName)};
   if (const char* fromEnvironment = std::getenv("GRADIXINI"); fromEnvironment && *fromEnvironment)
     names.emplace_back(from(fromEnvironment));
   names.emplace_back("/etc/gradix/gradix.ini");

@@ -7,6 +7,7 @@
 #include "dialogs/DisplayText.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBox.h"
+#include "io/KnownFiles.h"
 
 namespace gradwin {
 
@@ -70,7 +71,9 @@ std::optional<std::string> QtLogPrompts::saveFileName(const LogSaveRequest& requ
   const auto refused = [&request](const QString& path) {
     return request.refuses && request.refuses(path.toStdString());
   };
-  if (!platform::runSaveDialog(dialog, refused)) return std::nullopt;
+  // A file of the suite's own (another project's CON file, an earlier run's print file) is
+  // asked about by what it is.
+  if (!platform::runSaveDialog(dialog, refused, engine::knownFileText)) return std::nullopt;
   chosenFilter_ = dialog.selectedNameFilter();
   return dialog.selectedFiles().first().toStdString();
 }

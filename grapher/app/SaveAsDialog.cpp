@@ -4,6 +4,7 @@
 
 #include "dialogs/FileDialogs.h"
 #include "forms/TopicSaveDialog.h"
+#include "io/KnownFiles.h"
 #include "print/PrintTarget.h"
 
 namespace gradplot {
@@ -30,7 +31,7 @@ std::unique_ptr<QFileDialog> MakeSaveDiagramSettingsDialog(QWidget* parent) {
 }
 
 QString ChosenSavePath(QFileDialog& dialog, const platform::RefusedName& refused) {
-  if (!platform::runSaveDialog(dialog, refused)) return QString();
+  if (!platform::runSaveDialog(dialog, refused, engine::knownFileText)) return QString();
   return dialog.selectedFiles().value(0);
 }
 

@@ -24,7 +24,8 @@ inline constexpr std::string_view kDiagramSettingsFilter = "GradPlot Diagram Set
 // Where a graph is printed when no printer is installed.
 std::unique_ptr<QFileDialog> MakePrintToPdfDialog(QWidget* parent);
 std::unique_ptr<QFileDialog> MakeSaveDiagramSettingsDialog(QWidget* parent);
-// The path chosen in the dialog, or an empty text on Cancel.
+// The path chosen in the dialog, or an empty text on Cancel. A file of the suite's own that the
+// save would replace (a CON file, an analysis's print file) is asked about by what it is.
 QString ChosenSavePath(QFileDialog& dialog, const platform::RefusedName& refused = {});
 
 }  // namespace gradplot

@@ -42,26 +42,27 @@ QStringList askOpenFiles(QWidget* parent, const FileDialogRequest& request) {
   return run(parent, request, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
 }
 
-QString askSaveFile(QWidget* parent, const FileDialogRequest& request, const RefusedName& refused) {
+QString askSaveFile(QWidget* parent, const FileDialogRequest& request, const RefusedName& refused,
+                    const ExistingFileText& existing) {
   QFileDialog dialog(parent);
   setUp(dialog, request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
-  return runSaveDialog(dialog, refused) ? first(dialog.selectedFiles()) : QString();
+  return runSaveDialog(dialog, refused, existing) ? first(dialog.selectedFiles()) : QString();
 }
 
-bool runSaveDialog(QFileDialog& dialog, const RefusedName& refused) {
+bool runSaveDialog(QFileDialog& dialog, const RefusedName& refused, const ExistingFileText& existing) {
   // The toolkit's own question names a link, never the file it replaces; ours is asked instead.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   while (dialog.exec() == QDialog::Accepted) {
     const QString chosen = first(dialog.selectedFiles());
     if (chosen.isEmpty() || (refused && refused(chosen))) continue;
-    if (consentToSave(dialog.parentWidget(), dialog.windowTitle(), chosen)) return true;
+    if (consentToSave(dialog.parentWidget(), dialog.windowTitle(), chosen, existing)) return true;
   }
   return false;
 }
 
-bool consentToSave(QWidget* parent, const QString& caption, const QString& path) {
+bool consentToSave(QWidget* parent, const QString& caption, const QString& path, const ExistingFileText& existing) {
   MessageBoxPrompt prompt(parent, caption);
-  return consentToWrite(prompt, pathOf(path));
+  return consentToWrite(prompt, pathOf(path), existing);
 }
 
 void setUpSaveDialog(QFileDialog& dialog, const FileDialogRequest& request) {

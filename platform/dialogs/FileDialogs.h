@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include "dialogs/WriteConsent.h"
+
 class QFileDialog;
 class QWidget;
 
@@ -24,17 +26,19 @@ QStringList askOpenFiles(QWidget* parent, const FileDialogRequest& request);
 // replacing it.
 using RefusedName = std::function<bool(const QString&)>;
 
-// Asks before replacing an existing file, and refuses or asks about a link as every write does
-// (WriteConsent.h); the dialog comes back after a refusal or a No.
-QString askSaveFile(QWidget* parent, const FileDialogRequest& request, const RefusedName& refused = {});
+// Asks before replacing an existing file, naming what it is when `existing` knows, and refuses
+// or asks about a link as every write does (WriteConsent.h); the dialog comes back after a
+// refusal or a No.
+QString askSaveFile(QWidget* parent, const FileDialogRequest& request, const RefusedName& refused = {},
+                    const ExistingFileText& existing = {});
 
 // A save dialog set up as askSaveFile's, for dialogs that add controls of their own; it is
 // never the desktop's native one, which could not show them.
 void setUpSaveDialog(QFileDialog& dialog, const FileDialogRequest& request);
 // Runs a save dialog modally until the user cancels it or chooses a name that may be written
 // (WriteConsent.h); true for the latter. A name `refused` turns down is asked again.
-bool runSaveDialog(QFileDialog& dialog, const RefusedName& refused = {});
+bool runSaveDialog(QFileDialog& dialog, const RefusedName& refused = {}, const ExistingFileText& existing = {});
 // The same question of a name chosen another way (a print dialog's file), in a box over `parent`.
-bool consentToSave(QWidget* parent, const QString& caption, const QString& path);
+bool consentToSave(QWidget* parent, const QString& caption, const QString& path, const ExistingFileText& existing = {});
 
 }  // namespace platform

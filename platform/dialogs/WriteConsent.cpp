@@ -7,7 +7,7 @@
 
 namespace platform {
 
-bool consentToWrite(UserPrompt& prompt, const std::string& path) {
+bool consentToWrite(UserPrompt& prompt, const std::string& path, const ExistingFileText& existing) {
   // Where the write lands as the question is asked: a link re-pointed while it is open is not
   // followed by the save (WritePlace.h).
   const WritePlace place = writePlaceOf(path);
@@ -16,7 +16,8 @@ bool consentToWrite(UserPrompt& prompt, const std::string& path) {
     prompt.tell(refusal + ".\nNothing is written.", MessageIcon::Warning);
     return false;
   }
-  const std::string question = writeQuestion(target);
+  const bool replaces = target.reach == WriteReach::File;
+  const std::string question = writeQuestion(target, replaces && existing ? existing(target.reached) : std::string());
   if (!question.empty() && !prompt.askYesNoDefaultNo(question, MessageIcon::Warning)) return false;
   rememberAgreedPlace(path, place);
   return true;

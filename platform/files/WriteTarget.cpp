@@ -166,7 +166,7 @@ std::string writeRefusal(const WriteTarget& target) {
   return {};
 }
 
-std::string writeQuestion(const WriteTarget& target) {
+std::string writeQuestion(const WriteTarget& target, const std::string& existing) {
   if (!writeRefusal(target).empty()) return {};
   std::string text;
   const auto sentence = [&text](const std::string& line) { text += line + ".\n"; };
@@ -177,7 +177,9 @@ std::string writeQuestion(const WriteTarget& target) {
   if (target.outside) sentence(target.reached + " lies outside the folder " + target.folder);
   if (target.hidden) sentence(target.name + " is a hidden file");
   const bool unusual = otherKind || target.outside || target.hidden;
-  if (target.reach == WriteReach::File)
+  if (target.reach == WriteReach::File && !existing.empty())
+    text += target.reached + " already exists and is " + existing + ". Do you want to replace it?";
+  else if (target.reach == WriteReach::File)
     text += target.reached + " already exists. Do you want to replace it?";
   else if (unusual)
     text += "Do you want to write " + target.reached + " all the same?";

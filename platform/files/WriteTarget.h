@@ -70,8 +70,10 @@ std::string writeRefusal(const WriteTarget& target);
 // The question to ask before writing the target, naming the file a write would replace or make;
 // empty when none is needed (a new file in the folder) or the target is refused. A link whose target's
 // suffix differs from the name's leads to a file of another kind, and is asked about as such.
+// `existing` says what the file a write would replace is ("a print file, the report of an
+// analysis"), which the question then names; empty when the program knows nothing of it.
 // Every such question has No for its default answer.
-std::string writeQuestion(const WriteTarget& target);
+std::string writeQuestion(const WriteTarget& target, const std::string& existing = {});
 
 // "<name> (a link to <reached>)" for a name that is a link, the name alone otherwise.
 std::string nameWithLink(const WriteTarget& target);

@@ -40,6 +40,7 @@
 #include "app/ProjectPort.h"
 #include "app/ProjectView.h"
 #include "app/ProjectWindows.h"
+#include "testing/KnownFileSamples.h"
 #include "testing/SaveDialogAnswers.h"
 #include "testing/SaveTraps.h"
 #include "testing/SystemInput.h"
@@ -844,6 +845,28 @@ TEST_F(MainWindowTest, EachSaveRefusesOrAsksAboutAReceivedLinkNamingItsTarget) {
     }
   EXPECT_TRUE(record.saves.empty());
   EXPECT_EQ(platformtest::filesBelow({received, home}), before);
+}
+
+// The CON file's Save As and the log's Ctrl+L never take the initialization file's name, and ask
+// about a file of the suite's own (another project's CON file, an earlier run's outputs) naming
+// what it is; with Return nothing is replaced.
+TEST_F(MainWindowTest, EachSaveRefusesTheInitializationFileAndNamesAKnownFileItWouldReplace) {
+  const std::filesystem::path home = folder.path().toStdString();
+  ASSERT_TRUE(window.openProject(QString::fromStdString((home / "site.con").string())));
+  window.projects().front()->log().appendText("a report\n");
+  const std::vector<knownfiles::SaveCase> cases = knownfiles::saveCases(home);
+  const auto before = platformtest::filesBelow({home});
+  for (const int command : {24334, 3})
+    for (const knownfiles::SaveCase& c : cases) {
+      SCOPED_TRACE(std::to_string(command) + ", " + c.chosen);
+      window.mdiArea()->setActiveSubWindow(window.projects().front()->projectWindow());
+      platformtest::SaveDialogAnswers answers(QString::fromStdString(c.chosen));
+      window.action(command)->trigger();
+      ASSERT_FALSE(answers.texts.isEmpty());
+      EXPECT_EQ(answers.texts.front().toStdString(), c.shown());
+    }
+  EXPECT_TRUE(record.saves.empty());
+  EXPECT_EQ(platformtest::filesBelow({home}), before);
 }
 
 }  // namespace

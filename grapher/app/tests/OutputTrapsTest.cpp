@@ -17,6 +17,7 @@
 #include "app/tests/WindowTestSupport.h"
 #include "project/CommandIds.h"
 #include "project/document/ProjectDoc.h"
+#include "testing/KnownFileSamples.h"
 #include "testing/SaveDialogAnswers.h"
 #include "testing/SaveTraps.h"
 
@@ -31,13 +32,24 @@ void activate(WindowFixture& f, bool graph) {
       f.window.mdiArea()->setActiveSubWindow(window);
 }
 
-TEST(GradPlotOutputs, EachOutputRefusesOrAsksAboutAReceivedLinkNamingItsTarget) {
+// The program with a project open, and a graph of it.
+class GradPlotOutputs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(f.window.openFile(QString::fromStdString(projectFile)));
+    project = f.window.projects().front();
+    projectPath = project->GetPathName();
+    ASSERT_TRUE(f.window.openGraph(gradplottest::saveSamplesGraph(f.window, *project, f.folder)));
+  }
+
   WindowFixture f;
   const std::string projectFile = WindowFixture::makeProjectFile();
-  gradplottest::FolderOfFileRemoved removed(projectFile);
-  ASSERT_TRUE(f.window.openFile(QString::fromStdString(projectFile)));
-  grapher::ProjectDoc* project = f.window.projects().front();
-  ASSERT_TRUE(f.window.openGraph(gradplottest::saveSamplesGraph(f.window, *project, f.folder)));
+  gradplottest::FolderOfFileRemoved removed{projectFile};
+  grapher::ProjectDoc* project = nullptr;
+  std::string projectPath;
+};
+
+TEST_F(GradPlotOutputs, EachOutputRefusesOrAsksAboutAReceivedLinkNamingItsTarget) {
   const struct Output {
     const char* name;
     int command;
@@ -54,7 +66,6 @@ TEST(GradPlotOutputs, EachOutputRefusesOrAsksAboutAReceivedLinkNamingItsTarget) 
   fs::create_directories(home);
   for (const Output& output : outputs) platformtest::layTraps(platformtest::saveTraps(received, home, output.name));
   const auto before = platformtest::filesBelow({received, home});
-  const std::string projectPath = project->GetPathName();
   for (const Output& output : outputs) {
     const bool printed = output.command == grapher::cmd::kPrint || output.command == grapher::cmd::kPrintPreview;
     if (printed && !QPrinterInfo::availablePrinterNames().isEmpty()) continue;
@@ -71,6 +82,27 @@ TEST(GradPlotOutputs, EachOutputRefusesOrAsksAboutAReceivedLinkNamingItsTarget) 
     }
   }
   EXPECT_EQ(platformtest::filesBelow({received, home}), before);
+  EXPECT_EQ(project->GetPathName(), projectPath);
+}
+
+// The project's and the graph's Save As never take the initialization file's name, and ask about
+// a file of the suite's own (a project's CON file, an analysis's print file) naming what it is;
+// with Return nothing is replaced and the project keeps its name.
+TEST_F(GradPlotOutputs, SaveAsRefusesTheInitializationFileAndNamesAKnownFileItWouldReplace) {
+  const fs::path others = f.folder.filePath("others").toStdString();
+  fs::create_directories(others);
+  const std::vector<knownfiles::SaveCase> cases = knownfiles::saveCases(others);
+  const auto before = platformtest::filesBelow({others});
+  for (const bool ofGraph : {false, true})
+    for (const knownfiles::SaveCase& c : cases) {
+      SCOPED_TRACE(c.chosen + (ofGraph ? ", graph" : ", project"));
+      activate(f, ofGraph);
+      platformtest::SaveDialogAnswers answers(QString::fromStdString(c.chosen));
+      f.window.action(grapher::cmd::kFileSaveAs)->trigger();
+      ASSERT_FALSE(answers.texts.isEmpty());
+      EXPECT_EQ(answers.texts.front().toStdString(), c.shown());
+    }
+  EXPECT_EQ(platformtest::filesBelow({others}), before);
   EXPECT_EQ(project->GetPathName(), projectPath);
 }
 

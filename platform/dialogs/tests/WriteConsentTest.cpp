@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "dialogs/FileDialogs.h"
 #include "testing/QtTestApp.h"
@@ -60,6 +61,35 @@ TEST_F(WriteConsent, ANewNameOrAnOwnLinkToAFileOfTheSameKindInTheFolder) {
   ASSERT_EQ(prompt.shown.size(), 1u);
   EXPECT_NE(prompt.shown[0].text.find(target + " already exists. Do you want to replace it?"), std::string::npos)
       << prompt.shown[0].text;
+}
+
+// A file the program knows is asked about by what it is, named as the file the write would
+// replace (through a link too); a new name is asked nothing, and its program is not asked of it.
+TEST_F(WriteConsent, AFileTheProgramKnowsIsAskedAboutByWhatItIs) {
+  std::ofstream(folder() / "valley.out") << "a report";
+  fs::create_symlink("valley.out", folder() / "linked.out");
+  std::vector<std::string> asked;
+  const platform::ExistingFileText existing = [&asked](const std::string& file) {
+    asked.push_back(file);
+    return std::string("a print file, the report of an analysis");
+  };
+  const std::string report = fs::canonical(folder() / "valley.out").string();
+  for (const char* name : {"valley.out", "linked.out"}) {
+    platformtest::RecordingPrompt prompt;
+    EXPECT_FALSE(platform::consentToWrite(prompt, (folder() / name).string(), existing));
+    ASSERT_EQ(prompt.shown.size(), 1u) << name;
+    EXPECT_NE(prompt.shown[0].text.find(report + " already exists and is a print file, the report of an analysis. "
+                                                 "Do you want to replace it?"),
+              std::string::npos)
+        << prompt.shown[0].text;
+    EXPECT_TRUE(prompt.shown[0].noByDefault);
+  }
+  EXPECT_EQ(asked, (std::vector<std::string>{report, report}));
+  platformtest::RecordingPrompt prompt;
+  EXPECT_TRUE(platform::consentToWrite(prompt, (folder() / "new.out").string(), existing));
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(testfolder::read(folder() / "valley.out"), "a report");
 }
 
 // The save dialog asks the same question, not the toolkit's (which names the link), and comes

@@ -16,10 +16,12 @@
 
 #include "dialogs/AboutBox.h"
 #include "distord/app/CalculationBesideWindow.h"
+#include "distord/core/Calculation.h"
 #include "dialogs/DisplayText.h"
 #include "GradixVersion.h"
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
+#include "io/KnownFiles.h"
 #include "dialogs/NumberEdit.h"
 #include "distord/app/HelpContexts.h"
 #include "distord/app/PcoaReportDialog.h"
@@ -182,7 +184,19 @@ void PcoaDialog::enableDataControls() {
 }
 
 QString PcoaDialog::askPath(const platform::FileDialogRequest& request, bool forSaving) {
-  return forSaving ? platform::askSaveFile(this, request) : platform::askOpenFile(this, request);
+  if (!forSaving) return platform::askOpenFile(this, request);
+  // The output never takes the place of the input named now (Calculate checks it again), nor of
+  // the initialization file; a file of the suite's own is asked about by what it is.
+  const auto refused = [this](const QString& path) {
+    DistordOptions named = model_.options();
+    named.inputPath = platform::pathOf(input_->text());
+    named.matrixInput = matrix_->isChecked();
+    named.outputPath = platform::pathOf(path);
+    const std::string refusal = outputRefusal(named);
+    if (!refusal.empty()) prompt_.tell(refusal, platform::MessageIcon::Warning);
+    return !refusal.empty();
+  };
+  return platform::askSaveFile(this, request, refused, engine::knownFileText);
 }
 
 bool PcoaDialog::showReport(const std::string& report) {

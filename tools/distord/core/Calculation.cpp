@@ -6,6 +6,7 @@
 #include <string>
 
 #include "distord/core/AnalysisReport.h"
+#include "common/OutputRefusal.h"
 #include "distord/core/CalculationStop.h"
 #include "distord/core/DataPreparation.h"
 #include "distord/core/DistanceMatrixFile.h"
@@ -19,6 +20,7 @@
 #include "files/RegularFile.h"
 #include "files/WritePlace.h"
 #include "files/WriteTarget.h"
+#include "io/KnownFiles.h"
 
 namespace distord {
 namespace {
@@ -44,6 +46,11 @@ bool pathsAccepted(const DistordOptions& options, platform::UserPrompt& prompt,
     prompt.tell("No output file specified!", MessageIcon::Warning);
     return false;
   }
+  // Checked whatever the save dialog agreed to: the input may have been changed since.
+  if (const std::string refusal = outputRefusal(options); !refusal.empty()) {
+    prompt.tell(refusal, MessageIcon::Warning);
+    return false;
+  }
   if (outputConsent.covers(options.outputPath)) return true;
   // A plain file of that name gets the program's own question; anything else (a link, a folder,
   // a hidden name) the question every program asks, naming where the write would land.
@@ -53,13 +60,15 @@ bool pathsAccepted(const DistordOptions& options, platform::UserPrompt& prompt,
       platform::writeRefusal(target).empty()) {
     // Where the write lands as the question is asked: the save writes only there (WritePlace.h).
     const platform::WritePlace place = platform::writePlaceOf(options.outputPath);
-    if (!prompt.askYesNoDefaultNo("Specified output file\r\n" + options.outputPath + "\r\nalready exists! Overwrite it?",
+    const std::string known = engine::knownFileText(target.reached);
+    const std::string exists = known.empty() ? "already exists!" : "already exists and is " + known + "!";
+    if (!prompt.askYesNoDefaultNo("Specified output file\r\n" + options.outputPath + "\r\n" + exists + " Overwrite it?",
                                   MessageIcon::Question))
       return false;
     platform::rememberAgreedPlace(options.outputPath, place);
     return true;
   }
-  return platform::consentToWrite(prompt, options.outputPath);
+  return platform::consentToWrite(prompt, options.outputPath, engine::knownFileText);
 }
 
 // A read of the matrix file that failed, with the system's reason.
@@ -109,6 +118,12 @@ DistanceMatrix matrixFromData(const DistordOptions& options, GradDatDEntry reade
 }
 
 }  // namespace
+
+std::string outputRefusal(const DistordOptions& options) {
+  return tools::outputRefusal(options.outputPath,
+                              {{options.inputPath, options.matrixInput ? "this run's distance matrix file"
+                                                                       : "this run's input data file"}});
+}
 
 std::optional<std::string> calculate(const DistordOptions& options, GradDatDEntry reader,
                                      platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent,

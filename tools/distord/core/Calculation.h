@@ -14,6 +14,10 @@
 
 namespace distord {
 
+// Why the output may not be written where the options name it: it is the run's own input, or
+// the initialization file (OutputRefusal.h); empty when it may be, perhaps after a question.
+std::string outputRefusal(const DistordOptions& options);
+
 // The report text after success; nothing after a failure, when the user declined or when the
 // progress was cancelled (told by `progress.cancelled()`; no file is written then). An output
 // name the user has just agreed to in the save dialog is not asked about again while it stands

@@ -12,7 +12,9 @@
 #include "distord/core/DistanceMeasure.h"
 #include "distord/core/PcoaOutputFile.h"
 #include "distord/core/PrincipalCoordinates.h"
+#include "io/KnownFiles.h"
 #include "testing/GeneratedLabels.h"
+#include "testing/KnownFileSamples.h"
 #include "testing/RecordingPrompt.h"
 #include "testing/SaveTraps.h"
 #include "testing/TempFolder.h"
@@ -92,6 +94,57 @@ TEST(Calculation, ChecksThePathsFirstInOrder) {
   Outcome accepted = calculate(options, {true});
   EXPECT_TRUE(accepted.report);
   EXPECT_NE(distordtest::fileText(output), "keep me");
+}
+
+// The output never replaces the run's own input, by any name or link, nor the initialization
+// file, even where the save dialog agreed to the name before the input was changed; a file of the
+// suite's own is asked about by what it is. Each refused or declined file is left as it was.
+TEST(Calculation, AnOutputThatIsTheInputOrAKnownFileIsRefusedOrAskedAboutByWhatItIs) {
+  distord::DistordOptions options = matrixOptions();
+  const fs::path folder = fs::path(options.inputPath).parent_path();
+  fs::create_symlink(options.inputPath, folder / "linked.txt");
+  testfolder::write(folder / "GRADIX.INI", "*GRADIX\n*ENDGRADIX\n");
+  const std::string data = distordtest::testFile("dune.dta", distordtest::fileText(distordtest::example("valley_species.dta")));
+  const auto inputRefusal = [](const std::string& output, const char* role) {
+    return "Cannot write the output to\r\n" + output + "\r\nwhich is this run's " + role +
+           ": the output would replace it.\r\nChoose another name.";
+  };
+  struct Case {
+    std::string input;
+    bool matrix;
+    std::string output;
+    std::string shown;
+    bool agreed = false;  // the save dialog agreed to the output name before
+  };
+  std::vector<Case> cases = {
+      {options.inputPath, true, options.inputPath, inputRefusal(options.inputPath, "distance matrix file")},
+      {options.inputPath, true, (folder / "linked.txt").string(),
+       inputRefusal((folder / "linked.txt").string(), "distance matrix file")},
+      {data, false, (folder / "." / "dune.dta").string(), inputRefusal((folder / "." / "dune.dta").string(), "input data file")},
+      {data, false, data, inputRefusal(data, "input data file"), true},
+      {data, false, (folder / "GRADIX.INI").string(),
+       "Cannot save as\r\n" + (folder / "GRADIX.INI").string() +
+           "\r\nwhich is the initialization file GRADIX.INI, whose settings every analysis in its folder reads."
+           "\r\nChoose another name."},
+  };
+  for (const fs::path& sample : knownfiles::writeSamples(folder)) {
+    const std::string what = engine::knownFileText(sample);
+    ASSERT_FALSE(what.empty()) << sample;
+    cases.push_back({data, false, sample.string(),
+                     "Specified output file\r\n" + sample.string() + "\r\nalready exists and is " + what + "! Overwrite it?"});
+  }
+  const auto before = platformtest::filesBelow({folder});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    options.inputPath = c.input;
+    options.matrixInput = c.matrix;
+    options.outputPath = c.output;
+    platformtest::RecordingPrompt prompt;
+    const platform::GivenConsent consent = c.agreed ? platform::GivenConsent(c.output) : platform::GivenConsent();
+    EXPECT_FALSE(distord::calculate(options, toolstest::reader(), prompt, consent));
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.shown});
+  }
+  EXPECT_EQ(platformtest::filesBelow({folder}), before);
 }
 
 TEST(Calculation, MatrixInputReportAndOutput) {

@@ -15,7 +15,9 @@
 #include <fstream>
 #include <functional>
 #include <iomanip>
+#include <string>
 #include <utility>
+#include <vector>
 #include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,11 +38,13 @@
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
+#include "common/tests/KnownFileSaves.h"
 #include "testing/LongWorkUser.h"
 #include "testing/QtTestApp.h"
 #include "testing/SystemInput.h"
 #include "testing/TableRowOrder.h"
 #include "testing/RecordingPrompt.h"
+#include "testing/SaveTraps.h"
 #include "testing/TempFolder.h"
 #include "common/tests/TestReader.h"
 #include "dialogs/WriteConsent.h"
@@ -214,6 +218,26 @@ TEST(PcoaDialog, AnOutputFileAgreedToInTheSaveDialogIsAskedAboutOnce) {
             "Specified output file\r\n" + (folder / "out.dta").string() + "\r\nalready exists! Overwrite it?");
   EXPECT_EQ(dialog.reports, 1);
   std::filesystem::remove_all(folder);
+}
+
+// Browse for the output in the save dialog: the input named in the field, or the initialization
+// file, is refused naming its role and the dialog comes back; a file of the suite's own is asked
+// about by what it is. With Return nothing is chosen and nothing replaced.
+TEST(PcoaDialog, BrowseRefusesTheInputAndNamesAKnownFileItWouldReplace) {
+  platformtest::qtApp();
+  platformtest::RecordingPrompt prompt;
+  distord::PcoaDialog dialog(nullptr, prompt, nullptr);
+  const std::filesystem::path folder = matrixFolder();
+  const std::string matrix = (folder / "matrix.txt").string();
+  dialog.inputEdit()->setText(QString::fromStdString(matrix));
+  dialog.matrixCheck()->click();
+  std::vector<knownfiles::SaveCase> cases = knownfiles::saveCases(folder);
+  cases.push_back({matrix, "Cannot write the output to\r\n" + matrix + "\r\nwhich is this run's distance matrix file: the "
+                           "output would replace it.\r\nChoose another name.", ""});
+  const auto before = platformtest::filesBelow({folder});
+  toolstest::expectRefusedOrNamed(cases, prompt, [&dialog] { dialog.browseOutputButton()->click(); });
+  EXPECT_TRUE(dialog.outputEdit()->text().isEmpty());
+  EXPECT_EQ(platformtest::filesBelow({folder}), before);
 }
 
 // F1 and context help as the system delivers them, through the window: F1 shows the topic of

@@ -14,6 +14,7 @@
 #include "GradixVersion.h"
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
+#include "io/KnownFiles.h"
 #include "dialogs/NumberEdit.h"
 #include "dialogs/WindowThread.h"
 #include "dialogs/WorkBesideWindows.h"
@@ -103,8 +104,8 @@ QStringList MergeDialog::askInputFiles(const platform::FileDialogRequest& reques
   return platform::askOpenFiles(this, request);
 }
 
-QString MergeDialog::askOutputFile(const platform::FileDialogRequest& request) {
-  return platform::askSaveFile(this, request);
+QString MergeDialog::askOutputFile(const platform::FileDialogRequest& request, const platform::RefusedName& refused) {
+  return platform::askSaveFile(this, request, refused, engine::knownFileText);
 }
 
 void MergeDialog::addFiles() {
@@ -134,10 +135,18 @@ void MergeDialog::runMerge() {
   // file's dialog are the window thread's.
   const MergeRequest request = model_.request();
   platform::WindowThreadPrompt workerPrompt(prompt_);
-  const auto askPath = [this](bool tab) -> std::optional<std::string> {
+  // A name the merge refuses (one of its files, the initialization file) is refused in the
+  // dialog, which comes back for another.
+  const auto refused = [this, &request](const QString& path) {
+    const std::string refusal = outputRefusal(request, platform::pathOf(path));
+    if (!refusal.empty()) prompt_.tell(refusal, platform::MessageIcon::Warning);
+    return !refusal.empty();
+  };
+  const auto askPath = [this, &refused](bool tab) -> std::optional<std::string> {
     QString path;
     platform::onWindowThread([&] {
-      path = tab ? askOutputFile({"merged.txt", kTabFilter, "txt"}) : askOutputFile({"merged.dta", kDataFilter, "dta"});
+      path = tab ? askOutputFile({"merged.txt", kTabFilter, "txt"}, refused)
+                 : askOutputFile({"merged.dta", kDataFilter, "dta"}, refused);
     });
     if (path.isEmpty()) return std::nullopt;
     return platform::pathOf(path);

@@ -38,7 +38,8 @@ class MergeDialog : public QDialog {
  protected:
   // The file dialogs, replaced in tests.
   virtual QStringList askInputFiles(const platform::FileDialogRequest& request);
-  virtual QString askOutputFile(const platform::FileDialogRequest& request);
+  // A name `refused` turns down is asked again.
+  virtual QString askOutputFile(const platform::FileDialogRequest& request, const platform::RefusedName& refused);
 
  private:
   void addFiles();

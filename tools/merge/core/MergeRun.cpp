@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/OutputRefusal.h"
 #include "merge/core/MergeTables.h"
 #include "merge/core/MergedTableWriter.h"
 #include "datafilewriter/Printed.h"
@@ -140,6 +141,10 @@ bool mergeTables(const MergeRequest& request, GradDatDEntry reader, platform::Us
   }
   const std::optional<std::string> output = askOutputPath(request.tabSeparated);
   if (!output) return false;
+  if (const std::string refusal = outputRefusal(request, *output); !refusal.empty()) {
+    prompt.tell(refusal, MessageIcon::Warning);
+    return false;
+  }
   try {
     error = mergeAll(request, reader, state, progress);
     if (error.empty()) error = writeMergedTable(state, *output, request.tabSeparated, progress);
@@ -155,6 +160,13 @@ bool mergeTables(const MergeRequest& request, GradDatDEntry reader, platform::Us
 }
 
 }  // namespace
+
+std::string outputRefusal(const MergeRequest& request, const std::string& output) {
+  std::vector<tools::RunInput> inputs;
+  for (std::size_t t = 0; t < request.files.size(); ++t)
+    inputs.push_back({request.files[t], formatting::printed("file %i of this merge", static_cast<int>(t) + 1)});
+  return tools::outputRefusal(output, inputs);
+}
 
 bool runMerge(const MergeRequest& request, GradDatDEntry reader, platform::UserPrompt& prompt,
               const OutputPathQuestion& askOutputPath, platform::WorkProgress& progress) {

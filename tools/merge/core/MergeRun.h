@@ -1,5 +1,6 @@
 #pragma once
-// One press of Merge: probes every file, checks the sizes, asks for the output path, reads
+// One press of Merge: probes every file, checks the sizes, asks for the output path (never one
+// of the files merged), reads
 // and filters the tables in list order and writes the merged table; every failure is one
 // message and leaves no output, and so does a merge cancelled through its progress (with no
 // message).
@@ -20,6 +21,10 @@ struct MergeRequest {
   bool checkNames = true;
   bool tabSeparated = false;
 };
+
+// Why the merged table may not be written to `output`: it is one of the files merged, or the
+// initialization file (OutputRefusal.h); empty when it may be, perhaps after a question.
+std::string outputRefusal(const MergeRequest& request, const std::string& output);
 
 // Asked for the output path (with the TAB switch, which chooses the file type); nothing on Cancel.
 using OutputPathQuestion = std::function<std::optional<std::string>(bool tabSeparated)>;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "merge/app/MergeDialog.h"
 #include "dialogs/NumberEdit.h"
@@ -17,6 +18,7 @@
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
 #include "help/HelpWindow.h"
+#include "common/tests/KnownFileSaves.h"
 #include "testing/LongWorkUser.h"
 #include "testing/QtTestApp.h"
 #include "testing/SystemInput.h"
@@ -36,7 +38,7 @@ class TestDialog : public merge::MergeDialog {
 
  protected:
   QStringList askInputFiles(const platform::FileDialogRequest&) override { return chosen; }
-  QString askOutputFile(const platform::FileDialogRequest&) override { return {}; }
+  QString askOutputFile(const platform::FileDialogRequest&, const platform::RefusedName&) override { return {}; }
 };
 
 }  // namespace
@@ -118,11 +120,10 @@ namespace {
 class SavingDialog : public merge::MergeDialog {
  public:
   explicit SavingDialog(platform::UserPrompt& prompt) : MergeDialog(toolstest::reader(), prompt, nullptr) {}
+  QStringList inputs = {GRADIX_EXAMPLES_DIR "/valley_species.dta", GRADIX_EXAMPLES_DIR "/valley_cov.dta"};
 
  protected:
-  QStringList askInputFiles(const platform::FileDialogRequest&) override {
-    return {GRADIX_EXAMPLES_DIR "/valley_species.dta", GRADIX_EXAMPLES_DIR "/valley_cov.dta"};
-  }
+  QStringList askInputFiles(const platform::FileDialogRequest&) override { return inputs; }
 };
 
 }  // namespace
@@ -147,6 +148,27 @@ TEST(MergeDialog, TheMergedTableRefusesOrAsksAboutAReceivedLinkNamingItsTarget) 
     EXPECT_TRUE(platformtest::refusedOrAskedNaming(trap, answers.texts));
   }
   EXPECT_EQ(platformtest::filesBelow({received, home}), before);
+}
+
+// The merged table in the save dialog: one of the files merged or the initialization file is
+// refused naming its role and the dialog comes back; a file of the suite's own is asked about by
+// what it is. With Return nothing is replaced.
+TEST(MergeDialog, TheDialogRefusesAFileMergedAndNamesAKnownFileItWouldReplace) {
+  platformtest::qtApp();
+  const std::filesystem::path folder = testfolder::make();
+  for (const char* name : {"valley_species.dta", "valley_env.dta"})
+    std::filesystem::copy_file(std::filesystem::path(GRADIX_EXAMPLES_DIR) / name, folder / name);
+  const std::string env = (folder / "valley_env.dta").string();
+  std::vector<knownfiles::SaveCase> cases = knownfiles::saveCases(folder);
+  cases.push_back({env, "Cannot write the output to\r\n" + env + "\r\nwhich is file 2 of this merge: the output would "
+                        "replace it.\r\nChoose another name.", ""});
+  const auto before = platformtest::filesBelow({folder});
+  platformtest::RecordingPrompt prompt;
+  SavingDialog dialog(prompt);
+  dialog.inputs = {QString::fromStdString((folder / "valley_species.dta").string()), QString::fromStdString(env)};
+  dialog.addButton()->click();
+  toolstest::expectRefusedOrNamed(cases, prompt, [&dialog] { dialog.mergeButton()->click(); });
+  EXPECT_EQ(platformtest::filesBelow({folder}), before);
 }
 
 namespace {
@@ -197,7 +219,7 @@ class WideMergeDialog : public merge::MergeDialog {
 
  protected:
   QStringList askInputFiles(const platform::FileDialogRequest&) override { return inputs_; }
-  QString askOutputFile(const platform::FileDialogRequest&) override {
+  QString askOutputFile(const platform::FileDialogRequest&, const platform::RefusedName&) override {
     ++outputDialogs;
     return QString::fromStdString(output_.string());
   }

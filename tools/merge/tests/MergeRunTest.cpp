@@ -131,6 +131,44 @@ TEST(MergeRun, MergesTheExampleSpeciesAndEnvironmentReadBackToTheSameValues) {
   }
 }
 
+// The merged table never replaces one of the files merged, by any name or link, nor the
+// initialization file: each is refused naming its role and left as it was.
+TEST(MergeRun, AnOutputThatIsAFileMergedOrTheInitializationFileIsRefusedNamingItsRole) {
+  const std::string first = dataFile("duneenv.dta", {{1, 2}, {3, 4}, {5, 6}}, {"pH", "depth"});
+  const std::string second = dataFile("cov.dta", {{7}, {8}, {9}}, {"year"});
+  fs::create_symlink(second, folder() / "linked.dta");
+  testfolder::write(folder() / "GRADIX.INI", "*GRADIX\n*ENDGRADIX\n");
+  const auto ofFile = [](const std::string& output, int file) {
+    return "Cannot write the output to\r\n" + output + "\r\nwhich is file " + std::to_string(file) +
+           " of this merge: the output would replace it.\r\nChoose another name.";
+  };
+  const std::string dotted = (folder() / "." / "duneenv.dta").string(), linked = (folder() / "linked.dta").string(),
+                    ini = (folder() / "GRADIX.INI").string();
+  const struct {
+    std::string output;
+    std::string refusal;
+  } cases[] = {
+      {first, ofFile(first, 1)},
+      {dotted, ofFile(dotted, 1)},
+      {linked, ofFile(linked, 2)},
+      {ini, "Cannot save as\r\n" + ini +
+                "\r\nwhich is the initialization file GRADIX.INI, whose settings every analysis in its folder reads."
+                "\r\nChoose another name."},
+  };
+  const std::string firstText = testfolder::read(first), secondText = testfolder::read(second);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    platformtest::RecordingPrompt prompt;
+    EXPECT_FALSE(merge::runMerge({{first, second}}, toolstest::reader(), prompt,
+                                 [&c](bool) { return std::optional<std::string>(c.output); }));
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.refusal});
+    EXPECT_EQ(prompt.shown.front().icon, platform::MessageIcon::Warning);
+  }
+  EXPECT_EQ(testfolder::read(first), firstText);
+  EXPECT_EQ(testfolder::read(second), secondText);
+  EXPECT_EQ(testfolder::read(ini), "*GRADIX\n*ENDGRADIX\n");
+}
+
 // gradmerg takes the user's locale: a format line in lower case reads under a Turkish one too.
 TEST(MergeRun, ALowerCaseFormatReadsUnderATurkishLocale) {
   const auto& turkish = testfolder::madeLocale("tr_TR");

@@ -18,6 +18,7 @@
 #include "files/FailureText.h"
 #include "dialogs/FileDialogs.h"
 #include "help/HelpService.h"
+#include "io/KnownFiles.h"
 #include "files/Outcome.h"
 #include "dialogs/WindowThread.h"
 #include "dialogs/WorkBesideWindows.h"
@@ -75,10 +76,17 @@ class WindowThreadDialogs : public SaveDialogs {
 
 class PastgradWindow::OwnDialogs : public SaveDialogs {
  public:
-  explicit OwnDialogs(QWidget* parent) : parent_(parent) {}
+  OwnDialogs(QWidget* parent, platform::UserPrompt& prompt) : parent_(parent), prompt_(prompt) {}
   std::optional<std::string> askTargetPath() override {
+    // The initialization file is refused in the dialog, which comes back for another name; a
+    // file of the suite's own is asked about by what it is.
+    const auto refused = [this](const QString& name) {
+      const std::string refusal = engine::initializationFileRefusal(platform::pathOf(name));
+      if (!refusal.empty()) prompt_.tellAs("Pastgrad Error", refusal, platform::MessageIcon::Warning);
+      return !refusal.empty();
+    };
     // A name typed without an extension gets the data file's, as the filter offers it.
-    const QString path = platform::askSaveFile(parent_, {QString(), kTargetFilter, "dta"});
+    const QString path = platform::askSaveFile(parent_, {QString(), kTargetFilter, "dta"}, refused, engine::knownFileText);
     if (path.isEmpty()) return std::nullopt;
     return platform::pathOf(path);
   }
@@ -91,12 +99,13 @@ class PastgradWindow::OwnDialogs : public SaveDialogs {
 
  private:
   QWidget* parent_;
+  platform::UserPrompt& prompt_;
 };
 
 PastgradWindow::PastgradWindow(Conversion conversion, platform::UserPrompt& prompt, platform::HelpService& help,
                                platform::ProfileFile& profile, SaveDialogs* dialogs)
     : conversion_(conversion), prompt_(prompt), help_(help), profile_(profile) {
-  if (!dialogs) ownDialogs_ = std::make_unique<OwnDialogs>(this);
+  if (!dialogs) ownDialogs_ = std::make_unique<OwnDialogs>(this, prompt_);
   dialogs_ = dialogs ? dialogs : ownDialogs_.get();
   setWindowTitle("Pastgrad");
 

@@ -8,6 +8,7 @@
 #include "files/Outcome.h"
 #include "files/SafeFileWriter.h"
 #include "files/TemporaryFile.h"
+#include "io/KnownFiles.h"
 
 namespace pastgrad {
 namespace {
@@ -69,6 +70,10 @@ bool saveClipboardTable(const ClipboardContent& clipboard, const PastgradOptions
   }
   const std::optional<std::string> target = dialogs.askTargetPath();
   if (!target) return false;
+  if (const std::string refusal = engine::initializationFileRefusal(*target); !refusal.empty()) {
+    prompt.tellAs(kErrorCaption, refusal, MessageIcon::Warning);
+    return false;
+  }
   if (const std::string why = whyNotCreatable(*target); !why.empty()) {
     prompt.tellAs(kErrorCaption, "Cannot create specified file\r\n" + platform::cannotText("save", *target, why),
                   MessageIcon::Warning);

@@ -1,6 +1,7 @@
 #pragma once
 // The Save command: the clipboard's text becomes a data file through the conversion library.
-// The user chooses the target and the title line; every failure is one message, and a
+// The user chooses the target (never the initialization file) and the title line; every
+// failure is one message, and a
 // failed conversion leaves neither the target nor the temporary copy of the text, nor does a
 // conversion cancelled through its progress (which says nothing).
 #include <optional>

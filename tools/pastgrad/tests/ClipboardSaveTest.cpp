@@ -64,6 +64,28 @@ TEST(ClipboardSave, WithoutTextNothingIsAsked) {
   EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot retrieve data from the clipboard:\r\nwhy"});
 }
 
+// The initialization file, by its name or a link, is refused before the title is asked, and
+// left as it was.
+TEST(ClipboardSave, TheInitializationFileIsRefused) {
+  const fs::path base = folder();
+  testfolder::write(base / "GRADIX.INI", "*GRADIX\n*ENDGRADIX\n");
+  fs::create_symlink("GRADIX.INI", base / "table.dta");
+  for (const char* name : {"GRADIX.INI", "table.dta"}) {
+    ScriptedDialogs dialogs;
+    dialogs.target = (base / name).string();
+    dialogs.title = pastgrad::kDefaultTitle;
+    platformtest::RecordingPrompt prompt;
+    EXPECT_FALSE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
+    EXPECT_EQ(dialogs.asked, std::vector<std::string>{"target"});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot save as\r\n" + *dialogs.target +
+                                                       "\r\nwhich is the initialization file GRADIX.INI, whose settings "
+                                                       "every analysis in its folder reads.\r\nChoose another name."});
+    EXPECT_EQ(prompt.shown[0].caption, "Pastgrad Error");
+  }
+  EXPECT_EQ(testfolder::read(base / "GRADIX.INI"), "*GRADIX\n*ENDGRADIX\n");
+  EXPECT_TRUE(temporaryFolderEmpty(base));
+}
+
 TEST(ClipboardSave, TitleOkAndCancelAndTheFileReadsBack) {
   const fs::path base = folder();
   for (const bool cancelTitle : {false, true}) {

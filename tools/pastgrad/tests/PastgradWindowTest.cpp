@@ -18,12 +18,14 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
 #include "DataFileReading.h"
 #include "help/ContextHelpMode.h"
 #include "help/HelpService.h"
+#include "common/tests/KnownFileSaves.h"
 #include "help/HelpWindow.h"
 #include "pastgrad/app/PastgradWindow.h"
 #include "pastgrad/app/TitleDialog.h"
@@ -279,6 +281,25 @@ TEST(PastgradWindow, SaveRefusesOrAsksAboutAReceivedLinkNamingItsTarget) {
     EXPECT_TRUE(platformtest::refusedOrAskedNaming(trap, answers.texts));
   }
   EXPECT_EQ(platformtest::filesBelow({root}), before);
+  fs::remove_all(home);
+}
+
+// The save dialog refuses the initialization file and comes back, and asks about a file of the
+// suite's own naming what it is; with Return nothing is replaced.
+TEST(PastgradWindow, SaveRefusesTheInitializationFileAndNamesAKnownFileItWouldReplace) {
+  platformtest::qtApp();
+  const fs::path home = configHome();
+  platformtest::RecordingPrompt prompt;
+  platform::HelpService help(helpFolder(), "Help");
+  platform::ProfileFile profile(pastgrad::kProfileFileName);
+  pastgrad::PastgradWindow window(pastgradtest::conversion(), prompt, help, profile);
+  const fs::path folder = home / "project";
+  fs::create_directories(folder);
+  const std::vector<knownfiles::SaveCase> cases = knownfiles::saveCases(folder);
+  const auto before = platformtest::filesBelow({folder});
+  QApplication::clipboard()->setText("a\tb\n1\t2\n");
+  toolstest::expectRefusedOrNamed(cases, prompt, [&window] { window.saveButton()->click(); });
+  EXPECT_EQ(platformtest::filesBelow({folder}), before);
   fs::remove_all(home);
 }
 

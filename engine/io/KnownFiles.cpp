@@ -1,0 +1,35 @@
+#include "io/KnownFiles.h"
+
+#include <optional>
+
+#include "files/WriteTarget.h"
+#include "io/OutputTarget.h"
+
+namespace engine {
+
+std::string knownFileText(const std::filesystem::path& file) {
+  const std::optional<OutputKind> kind = recognizedKind(file);
+  if (!kind) return {};
+  switch (*kind) {
+    case OutputKind::Solution:
+      return "a SOL file, the ordination scores of an analysis";
+    case OutputKind::PrintFile:
+      return "a print file, the report of an analysis";
+    case OutputKind::SpecEnvTable:
+      return "an environment-by-species table of an analysis";
+    case OutputKind::ScreenLog:
+      return "a screen log, the screen of an analysis run unattended";
+    case OutputKind::AnswerLog:
+      return "a CON file, the answers of an analysis project";
+  }
+  return {};
+}
+
+std::string initializationFileRefusal(const std::string& path) {
+  const std::filesystem::path given(path);
+  if (given.filename() != kIniFileName && platform::leadsTo(given).filename() != kIniFileName) return {};
+  return "Cannot save as\r\n" + path + "\r\nwhich is the initialization file " + kIniFileName +
+         ", whose settings every analysis in its folder reads.\r\nChoose another name.";
+}
+
+}  // namespace engine
