@@ -47,6 +47,7 @@ struct TableNotes {
   std::vector<std::pair<std::string, std::string>> renamed;  // (label as copied, label given)
   std::vector<std::pair<std::string, std::string>> cut;  // (label as copied, its first 8 bytes), not numbered
   std::vector<std::size_t> shortRows;  // rows as copied (from 1) whose missing cells became 0
+  std::vector<std::pair<std::size_t, std::size_t>> emptyCells;  // (row, column) as copied of empty cells taken as 0
   std::size_t labelRow = 0;            // the row of labels as copied; 0 when there is none
   std::vector<std::size_t> longRows;   // rows with cells past the row of labels
   std::vector<std::string> addedLabels;  // the labels made up for those cells' columns

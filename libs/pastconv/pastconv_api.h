@@ -39,7 +39,7 @@ typedef const char* (*PastgrdMessageEntry)(int);
  * conversion changed in the table as copied: labels numbered ("Achill#2") because a label
  * before them has the same first 8 characters, labels cut to the 8 bytes of a label, rows
  * shorter than the table (their missing
- * cells are 0), rows with cells past the row of labels (their columns get made-up labels) and
+ * cells are 0), empty cells written as 0 (by column and row), rows with cells past the row of labels (their columns get made-up labels) and
  * values with more digits than the file keeps (with the value written); empty when the table
  * was taken as copied. Written into `reason`, at most `size` bytes with
  * the ending NUL. */

@@ -381,6 +381,10 @@ TEST(Pastconv, ClashingLabelsAndRaggedRowsAreTold) {
        "1 label was numbered, as a label before it has the same first 8 characters: Var0002 to Var000#2."},
       {"\tA\tB\tC\nS1\t1\t2\t3\nS2\t4\nS3\t5\t6\nS4\t7\t8\t9\n", false, {"A", "B", "C"}, {"S1", "S2", "S3", "S4"},
        "Rows 3 and 4 are shorter than the table: the missing cells were taken as 0."},
+      // An empty cell is named where a short row's missing cells are not: its row says so.
+      {"\tA\tB\tpH\nS1\t1\t\t3\nS2\t4\t5\t \nS3\t6\n", false, {"A", "B", "pH"}, {"S1", "S2", "S3"},
+       "Row 4 is shorter than the table: the missing cells were taken as 0.\r\n"
+       "2 cells are empty and were written as 0: column 3 of row 2 and column 4 of row 3."},
       {"\tA\tB\tC\nS1\t1\t2\t3\t4\t5\nS2\t1\t2\t3\n", false, {"A", "B", "C", "Var0004", "Var0005"}, {"S1", "S2"},
        "Row 2 has cells past the labels of row 1: they were given the labels Var0004 and Var0005, 0 in the other "
        "rows."},

@@ -74,7 +74,9 @@ TEST(ClipboardSave, TitleOkAndCancelAndTheFileReadsBack) {
     ASSERT_TRUE(pastgrad::saveClipboardTable(kTable, {false, false, cancelTitle, false}, dialogs, prompt, conversion()));
     EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"target", "title:Pastgrad produced data file"}));
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, "Created requested data file\r\n" + *dialogs.target);
+    // Plot2's empty Juncus cell is written as 0, and the report says where.
+    EXPECT_EQ(prompt.shown[0].text, "Created requested data file\r\n" + *dialogs.target +
+                                        "\r\n1 cell is empty and was written as 0: column 3 of row 3.");
     EXPECT_EQ(prompt.shown[0].caption, "Pastgrad");
     EXPECT_EQ(prompt.shown[0].icon, platform::MessageIcon::Information);
     const datafile::DataTable table = datafile::readDataTable(*dialogs.target);
