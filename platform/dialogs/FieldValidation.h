@@ -20,7 +20,10 @@ std::string wholeNumberText(const std::string& text);
 // what to do, to follow the quoted text: "looks like a number with a thousands separator: remove
 // the separator" ("1,000", "1,234.5", "1.234,5", "1 234,5"), "looks like a number with a decimal
 // comma: use a decimal point: 4.5, not 4,5" ("4,5", "0,500"), "looks like a percentage: ...";
-// nothing for any other text. A comma that may group thousands is never taken for a decimal one.
+// nothing for any other text. A comma that may group thousands is never taken for a decimal one;
+// where the desktop's decimal mark is a comma, one comma before three digits may be either, and
+// both readings are named: "could be 1.5 (a decimal comma, as this desktop writes numbers) or
+// 1500 (a comma grouping digits): write 1.5 or 1500".
 std::optional<std::string> numberLookalike(const std::string& text);
 
 // An integer field within low..high; blanks around the number are allowed.
