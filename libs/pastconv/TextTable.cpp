@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "datafilewriter/LabelText.h"
+#include "dialogs/PointGrouping.h"
 #include "pastconv/CellNumber.h"
 #include "names/NamesKeptApart.h"
 
@@ -191,6 +192,7 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
   auto cell = [&grid](std::size_t r, std::size_t c) {
     return c < grid[r].size() ? grid[r][c] : std::string_view();
   };
+  platform::PointGroupingColumns groupings(layout.desktop);
   for (std::size_t r = 0; r < bodyRows; ++r) {
     if (done) done(static_cast<double>(r) / static_cast<double>(bodyRows));
     for (std::size_t c = 0; c < bodyColumns; ++c) {
@@ -203,10 +205,15 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
       if (const Result result = parseValue(value, layout.emptyCellsAreZero, table.values[sample * variables + variable],
                                            place, table.notes);
           result != Result::Converted) {
-        if (stop) *stop = {place.row, place.column, std::string(value)};
+        if (stop) *stop = {place.row, place.column, std::string(value), {}};
         return result;
       }
+      groupings.note(place.column, place.row, std::string(value));
     }
+  }
+  if (const auto doubt = groupings.doubt()) {
+    if (stop) *stop = {doubt->row, doubt->column, doubt->text, doubt->readings};
+    return Result::NotANumber;
   }
 
   noteRaggedRows(grid, headerRow, columns, rowsBefore, table.notes);

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "locale/NumberMarks.h"
+
 namespace pastconv {
 
 enum class Result {
@@ -32,6 +34,9 @@ struct TableLayout {
   bool generateSampleLabels = false;
   bool emptyCellsAreZero = true;
   bool samplesInColumns = false;
+  // How the desktop writes numbers: where its point groups digits, a column whose points may
+  // all group digits is refused rather than read one way.
+  platform::NumberMarks desktop;
 };
 
 // A cell whose number the data file cannot keep as copied, and the value written for it.
@@ -68,6 +73,7 @@ struct StoppingCell {
   std::size_t row = 0;
   std::size_t column = 0;
   std::string text;
+  std::string readings;  // for a number whose point may group digits, what it could be
 };
 
 // `stop`, when given, receives the cell of a NotANumber or EmptyCell result; `done`, when

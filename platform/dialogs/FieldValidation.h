@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "locale/NumberMarks.h"
+
 namespace platform {
 
 // The whole text as a number in the C locale, as every pasted or typed number is read: blanks
@@ -24,7 +26,7 @@ std::string wholeNumberText(const std::string& text);
 // where the desktop's decimal mark is a comma, one comma before three digits may be either, and
 // both readings are named: "could be 1.5 (a decimal comma, as this desktop writes numbers) or
 // 1500 (a comma grouping digits): write 1.5 or 1500".
-std::optional<std::string> numberLookalike(const std::string& text);
+std::optional<std::string> numberLookalike(const std::string& text, const NumberMarks& desktop = desktopNumberMarks());
 
 // An integer field within low..high; blanks around the number are allowed.
 std::optional<std::string> integerField(const std::string& text, int low, int high, int& value);

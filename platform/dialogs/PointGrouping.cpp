@@ -1,5 +1,7 @@
 #include "dialogs/PointGrouping.h"
 
+#include <utility>
+
 #include "dialogs/FieldValidation.h"
 
 namespace platform {
@@ -44,6 +46,12 @@ std::optional<std::string> pointGroupingDoubt(const std::string& text, const Num
   return "could be " + decimal + " (a decimal point) or " + grouped +
          " (a point grouping digits, as this desktop writes numbers): write " + (trimmed ? decimal : decimal + "0") +
          " or " + grouped;
+}
+
+std::optional<std::string> pointGroupingAdvice(const std::string& text, const NumberMarks& desktop) {
+  const auto readings = pointGroupingDoubt(text, desktop);
+  if (!readings) return std::nullopt;
+  return "\"" + wholeNumberText(text) + "\" " + *readings + ".";
 }
 
 bool tellsDecimalPoint(const std::string& text) {

@@ -20,6 +20,11 @@ namespace platform {
 std::optional<std::string> pointGroupingDoubt(const std::string& text,
                                               const NumberMarks& desktop = desktopNumberMarks());
 
+// The message of a field that holds such a number, quoting it: "\"12.500\" could be 12.5 (a
+// decimal point) or ...: write 12.5 or 12500."; nothing otherwise.
+std::optional<std::string> pointGroupingAdvice(const std::string& text,
+                                               const NumberMarks& desktop = desktopNumberMarks());
+
 // Whether the text is a number that tells that its column's points are decimal points: one with
 // a point that groups no digits ("0.5", "12.25", "1234.5", "1.5e3"), or a whole number of four
 // digits or more, which a column of grouped numbers would have written grouped ("1234").

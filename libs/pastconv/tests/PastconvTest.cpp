@@ -7,6 +7,7 @@
 
 #include "DataFileReading.h"
 #include "library/SharedLibrary.h"
+#include "testing/DesktopLocale.h"
 #include "testing/GeneratedLabels.h"
 #include "testing/TempFolder.h"
 #include "pastconv_api.h"
@@ -348,6 +349,51 @@ TEST(Pastconv, TheReasonNamesTheCellThatStopsTheTable) {
   EXPECT_STREQ(reason, "Row 2, column 2 of the table holds \"x\", which is not a number.");
 }
 
+// Numbers copied as a spreadsheet shows them on the desktop whose marks the caller gives: where
+// the point groups digits, a column whose points may all group digits is refused naming both
+// readings, and one that tells otherwise is written as copied; where the decimal mark is a
+// comma, "1,500" is advised with both its readings.
+TEST(Pastconv, APointThatMayGroupDigitsIsReadOnlyWhereItsColumnTells) {
+  const std::string counts = "\tCount\tpH\nS1\t850\t6.5\nS2\t1.234\t7.25\nS3\t12.500\t5\n";
+  struct Case {
+    const char* language;
+    std::string text;
+    int result;
+    std::string reason;
+    std::vector<float> first;  // the first variable's values written
+  };
+  const Case cases[] = {
+      {"de_DE", counts, 3,
+       "Row 3, column 2 of the table holds \"1.234\", which could be 1.234 (a decimal point) or 1234 (a point "
+       "grouping digits, as this desktop writes numbers): write 1.2340 or 1234.",
+       {}},
+      {"tr_TR", "\tCount\nS1\t1.234\nS2\t0.5\n", 0, "", {1.234f, 0.5f}},
+      {"de_DE", "\tA\nS1\t1,500\n", 3,
+       "Row 2, column 2 of the table holds \"1,500\", which is not a number.\r\nIt could be 1.5 (a decimal comma, as this "
+       "desktop writes numbers) or 1500 (a comma grouping digits): write 1.5 or 1500.",
+       {}},
+      {"en_US", counts, 0, "", {850, 1.234f, 12.5f}},
+  };
+  const fs::path source = folder() / "clipboard.txt";
+  const fs::path target = folder() / "table.dta";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.text);
+    const platformtest::DesktopLocale desktop(c.language);
+    if (desktop.missing()) GTEST_SKIP() << *desktop.missing();
+    std::ofstream(source, std::ios::binary) << c.text;
+    char reason[1024];
+    ASSERT_EQ(pastconv().convertWatched(source.c_str(), target.c_str(), 0, 0, 0, 1, 0, 0, "t", reason, sizeof reason,
+                                        nullptr, nullptr, desktop.marks().decimal.c_str(), desktop.marks().group.c_str()),
+              c.result);
+    EXPECT_EQ(reason, c.reason);
+    if (c.result != 0) continue;
+    const datafile::DataTable table = readBack();
+    ASSERT_TRUE(table.info.ok) << table.info.message;
+    for (std::size_t i = 0; i < c.first.size(); ++i) EXPECT_FLOAT_EQ(table.value(static_cast<int>(i), 0), c.first[i]);
+  }
+  fs::remove_all(folder());
+}
+
 // Labels alike in their first 8 characters are numbered within them, and rows that do not fill
 // the table, or reach past its labels, are named: the table is converted, and the user is told.
 TEST(Pastconv, ClashingLabelsAndRaggedRowsAreTold) {
@@ -465,7 +511,7 @@ TEST(Pastconv, AWatchedConversionIsToldHowFarItIsAndCanBeStopped) {
   char reason[1024];
   Watcher whole;
   ASSERT_EQ(pastconv().convertWatched(source.c_str(), target.c_str(), 0, 0, 0, 1, 0, 0, Options{}.title, reason,
-                                      sizeof reason, &Watcher::watch, &whole), 0);
+                                      sizeof reason, &Watcher::watch, &whole, nullptr, nullptr), 0);
   std::ifstream written(target, std::ios::binary);
   const std::string wholeFile{std::istreambuf_iterator<char>(written), {}};
   ASSERT_FALSE(whole.told.empty());
@@ -484,7 +530,7 @@ TEST(Pastconv, AWatchedConversionIsToldHowFarItIsAndCanBeStopped) {
     Watcher stopping;
     stopping.stopAt = stop;
     EXPECT_EQ(pastconv().convertWatched(source.c_str(), target.c_str(), 0, 0, 0, 1, 0, 0, "t", reason, sizeof reason,
-                                        &Watcher::watch, &stopping), 10);
+                                        &Watcher::watch, &stopping, nullptr, nullptr), 10);
     EXPECT_STREQ(reason, "The conversion was stopped.");
     EXPECT_EQ(stopping.told.back().first, stop.first);
     std::ifstream kept(target, std::ios::binary);

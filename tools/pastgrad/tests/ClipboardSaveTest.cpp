@@ -10,6 +10,7 @@
 
 #include "pastgrad/core/ClipboardSave.h"
 #include "DataFileReading.h"
+#include "testing/DesktopLocale.h"
 #include "testing/FileSizeLimit.h"
 #include "testing/RecordingPrompt.h"
 #include "testing/TempFolder.h"
@@ -88,6 +89,26 @@ TEST(ClipboardSave, TitleOkAndCancelAndTheFileReadsBack) {
     EXPECT_FLOAT_EQ(table.value(1, 1), 0.0f);
     EXPECT_TRUE(temporaryFolderEmpty(base));
   }
+}
+
+// The copied numbers are judged as the desktop writes them: where its point groups digits, counts
+// shown with grouped thousands are refused naming both readings, and no file is written.
+TEST(ClipboardSave, NumbersAreReadAsTheDesktopWritesThem) {
+  const platformtest::DesktopLocale desktop("de_DE");
+  if (desktop.missing()) GTEST_SKIP() << *desktop.missing();
+  const fs::path base = folder();
+  ScriptedDialogs dialogs;
+  dialogs.target = (base / "table.dta").string();
+  dialogs.title = "t";
+  platformtest::RecordingPrompt prompt;
+  const pastgrad::ClipboardContent counts{true, std::string("\tCarex\nPlot1\t850\nPlot2\t1.250\n")};
+  EXPECT_FALSE(pastgrad::saveClipboardTable(counts, {}, dialogs, prompt, conversion()));
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{
+                                "The data file was not created:\r\nRow 3, column 2 of the table holds \"1.250\", which "
+                                "could be 1.25 (a decimal point) or 1250 (a point grouping digits, as this desktop "
+                                "writes numbers): write 1.25 or 1250."});
+  EXPECT_FALSE(fs::exists(*dialogs.target));
+  EXPECT_TRUE(temporaryFolderEmpty(base));
 }
 
 TEST(ClipboardSave, FailuresLeaveNoTargetAndNoTemporaryFile) {
