@@ -2,8 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <charconv>
+#include <optional>
 #include <random>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "DataFileReading.h"
 #include "library/SharedLibrary.h"
@@ -390,6 +396,66 @@ TEST(Pastconv, APointThatMayGroupDigitsIsReadOnlyWhereItsColumnTells) {
     const datafile::DataTable table = readBack();
     ASSERT_TRUE(table.info.ok) << table.info.message;
     for (std::size_t i = 0; i < c.first.size(); ++i) EXPECT_FLOAT_EQ(table.value(static_cast<int>(i), 0), c.first[i]);
+  }
+  fs::remove_all(folder());
+}
+
+// Generated tables as a spreadsheet on a desktop whose point groups digits copies them: columns
+// of counts shown with grouped thousands, of decimals, and of counts beside one decimal that
+// tells. A table is refused at its first grouped count of a column where nothing tells, and
+// otherwise every value is written as the C form reads it: never one reading in silence.
+TEST(Pastconv, GeneratedTablesAreReadAsTheirColumnsTellOrRefused) {
+  const platformtest::DesktopLocale desktop("de_DE");
+  if (desktop.missing()) GTEST_SKIP() << *desktop.missing();
+  enum Kind { kCounts, kDecimals, kToldCounts };
+  std::mt19937 random(150);
+  const fs::path source = folder() / "clipboard.txt";
+  const fs::path target = folder() / "table.dta";
+  for (std::size_t c = 0; c < readertest::propertyCases(40); ++c) {
+    const std::size_t rows = 1 + random() % 6, columns = 1 + random() % 4;
+    std::vector<std::vector<std::string>> cells(rows, std::vector<std::string>(columns));
+    std::vector<std::vector<double>> values(rows, std::vector<double>(columns));
+    std::optional<std::pair<std::size_t, std::size_t>> doubt;  // (row, column) of the first refused cell
+    for (std::size_t k = 0; k < columns; ++k) {
+      const Kind kind = static_cast<Kind>(random() % 3);
+      for (std::size_t r = 0; r < rows; ++r) {
+        if (kind == kDecimals || (kind == kToldCounts && r == rows - 1)) {
+          // Decimals of other than three places: no grouping shows them so.
+          const char* const fractions[] = {"5", "25", "0625"};
+          cells[r][k] = std::to_string(random() % 5000) + "." + fractions[random() % 3];
+        } else {
+          const unsigned count = random() % 2 ? random() % 1000 : random() % 1000000;
+          const std::string digits = std::to_string(count);
+          cells[r][k] = count < 1000 ? digits : digits.substr(0, digits.size() - 3) + "." + digits.substr(digits.size() - 3);
+          if (kind == kCounts && count >= 1000 && (!doubt || r < doubt->first)) doubt = std::pair(r, k);
+        }
+        std::from_chars(cells[r][k].data(), cells[r][k].data() + cells[r][k].size(), values[r][k]);
+      }
+    }
+    std::string text;
+    for (std::size_t k = 0; k < columns; ++k) text += "\tV" + std::to_string(k + 1);
+    for (std::size_t r = 0; r < rows; ++r) {
+      text += "\nS" + std::to_string(r + 1);
+      for (std::size_t k = 0; k < columns; ++k) text += "\t" + cells[r][k];
+    }
+    std::ofstream(source, std::ios::binary) << text << "\n";
+    char reason[1024];
+    const int result =
+        pastconv().convertWatched(source.c_str(), target.c_str(), 0, 0, 0, 1, 0, 0, "t", reason, sizeof reason, nullptr,
+                                  nullptr, desktop.marks().decimal.c_str(), desktop.marks().group.c_str());
+    if (doubt) {
+      EXPECT_EQ(result, 3) << text;
+      const std::string cell = "Row " + std::to_string(doubt->first + 2) + ", column " + std::to_string(doubt->second + 2) +
+                               " of the table holds \"" + cells[doubt->first][doubt->second] + "\", which could be ";
+      EXPECT_EQ(std::string(reason).rfind(cell, 0), 0u) << text << "\n" << reason;
+      continue;
+    }
+    ASSERT_EQ(result, 0) << text << "\n" << reason;
+    const datafile::DataTable table = readBack();
+    ASSERT_TRUE(table.info.ok) << table.info.message;
+    for (std::size_t r = 0; r < rows; ++r)
+      for (std::size_t k = 0; k < columns; ++k)
+        EXPECT_NEAR(table.value(r, k), values[r][k], 1e-9 * std::max(1.0, values[r][k])) << text;
   }
   fs::remove_all(folder());
 }
