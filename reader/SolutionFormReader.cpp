@@ -113,6 +113,9 @@ std::string readSolutionScores(RecordContext& context, const FileHeader& header)
     rowItems.integers(&sample).texts(label.chars.data(), 2, 4);
     if (compact) rowItems.integers(integers.data(), 4);
     if (fmtio::readFormatted(rowFormat, rowSource, rowItems) != fmtio::ReadStatus::Ok) return {};
+    if (!compact)
+      if (const auto problem = fmtio::separatorProblem(line, fmtio::kScoreRowValues))
+        return "Scores of sample " + std::to_string(sample) + ": " + *problem;
     if (!compact && !readSeparatedScores(line, raw)) return {};
     for (std::size_t k = 0; k < 4; ++k)
       scores[k] = compact ? integers[k] / divisor : raw[k];

@@ -7,6 +7,7 @@
 
 #include "dialogue/ConDialogue.h"
 #include "io/FileIdentity.h"
+#include "format/FieldParse.h"
 #include "io/KnownFiles.h"
 #include "format/InputList.h"
 #include "format/LineSource.h"
@@ -51,6 +52,18 @@ class ValueLines {
     c = line.size() > 1 ? line[1] : ' ';
     return true;
   }
+  // The field separator or label quote: a character that stands in numbers would split the
+  // scores the SOL file holds, so readers could not tell where a value ends.
+  bool delimiter(char& c, const char* what) {
+    char read = c;
+    if (!character(read)) return false;
+    if (fmtio::standsInNumbers(read)) {
+      reason_ = std::string("The ") + what + " '" + read + "' is refused: a number may hold it (digits, '.', '+', '-', 'E', 'D')";
+      return false;
+    }
+    c = read;
+    return true;
+  }
   bool name(std::string& name) {
     std::string line;
     if (!source_.next(line) || isEndMarker(line)) return false;
@@ -65,9 +78,11 @@ class ValueLines {
     items.integers(values, static_cast<std::size_t>(n));
     return fmtio::readList(source_, items) == fmtio::ReadStatus::Ok;
   }
+  const std::string& reason() const { return reason_; }
 
  private:
   fmtio::LineSource& source_;
+  std::string reason_;
 };
 
 // Lines 1-31: each reads its value and stores it; false stops the paragraph there. A default
@@ -78,8 +93,8 @@ int readValueLines(ValueLines& in, EngineSettings& s) {
   const auto answer = [&in](int line, int& value) { return in.integer(iniAnswerRange(line), value); };
   std::vector<std::function<bool()>> lines = {
       [&] { return in.integer(0, s.solLayout, 1); },
-      [&] { return in.character(s.fieldSeparator); },
-      [&] { return in.character(s.labelQuote); },
+      [&] { return in.delimiter(s.fieldSeparator, "field separator"); },
+      [&] { return in.delimiter(s.labelQuote, "label quote"); },
       [&] { return in.character(s.tableEnd); },
       [&] { return in.integer(0, page, 1); },  // page mode stays off whatever it holds
       [&] { return in.integer(10, s.pageLength, 100); },
@@ -136,13 +151,17 @@ int readValueLines(ValueLines& in, EngineSettings& s) {
 }
 
 // Finds the paragraph and reads its lines into the settings: the value line at which reading
-// stopped, or 0 when every line was read.
-int readParagraph(fmtio::LineSource& source, EngineSettings& settings, bool& found) {
+// stopped, or 0 when every line was read; `reason` says why a line was refused where its place
+// alone would not.
+int readParagraph(fmtio::LineSource& source, EngineSettings& settings, bool& found, std::string& reason) {
   std::string line;
   while (!found && source.next(line)) found = isStartMarker(line);
   if (!found) return 0;
   ValueLines in(source);
-  if (const int errorLine = readValueLines(in, settings); errorLine != 0) return errorLine;
+  if (const int errorLine = readValueLines(in, settings); errorLine != 0) {
+    reason = in.reason();
+    return errorLine;
+  }
   int codes[8] = {};
   if (!in.integers(codes, 8)) return 32;
   for (std::size_t k = 0; k < 8; ++k) {
@@ -179,7 +198,8 @@ IniResult readIni(EngineSettings& settings, const std::vector<std::string>& cand
     // A file whose read fails gives none of its values: the next name is tried.
     EngineSettings taken = settings;
     bool found = false;
-    const int errorLine = readParagraph(source, taken, found);
+    std::string errorReason;
+    const int errorLine = readParagraph(source, taken, found, errorReason);
     if (const std::string reason = source.readFailure(); !reason.empty()) {
       result.unreadable.push_back({name, reason});
       continue;
@@ -188,6 +208,7 @@ IniResult readIni(EngineSettings& settings, const std::vector<std::string>& cand
     if (found) {
       result.path = name;
       result.errorLine = errorLine;
+      result.errorReason = errorReason;
     }
     return result;
   }

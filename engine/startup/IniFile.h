@@ -14,6 +14,7 @@ namespace engine {
 struct IniResult {
   std::string path;   // the file that was read; empty when none opened or it had no paragraph
   int errorLine = 0;  // 0, or the value line (1-32) at which reading stopped
+  std::string errorReason;  // why that line was refused, where more than its place needs telling
   // Each name tried that is there but cannot be read (no permission, a folder, a FIFO, a link
   // to nothing), with the reason: the next name is tried.
   struct Unreadable {

@@ -55,14 +55,16 @@ void showDimensions(Engine& e) {
 }
 
 std::vector<std::string> iniWarning(const Engine& e) {
-  return {"",
-          " *** WARNING ***",
-          " *** Error detected when reading defaults from file",
-          " *** " + fmtio::terminalSafeName(e.ini.path),
-          fmtio::formatRecords(fmtio::Format::compile("(' *** on line ',I3,' of the *GRADIX paragraph')"),
-                               std::vector<fmtio::OutItem>{static_cast<long long>(e.ini.errorLine)})[0],
-          " *** GRADIX proceeds; Defaults read before this line have changed",
-          ""};
+  std::vector<std::string> lines{
+      "",
+      " *** WARNING ***",
+      " *** Error detected when reading defaults from file",
+      " *** " + fmtio::terminalSafeName(e.ini.path),
+      fmtio::formatRecords(fmtio::Format::compile("(' *** on line ',I3,' of the *GRADIX paragraph')"),
+                           std::vector<fmtio::OutItem>{static_cast<long long>(e.ini.errorLine)})[0]};
+  if (!e.ini.errorReason.empty()) lines.push_back(" *** " + e.ini.errorReason);
+  lines.insert(lines.end(), {" *** GRADIX proceeds; Defaults read before this line have changed", ""});
+  return lines;
 }
 
 void logLine(Engine& e, std::string_view format, std::initializer_list<fmtio::OutItem> items) {

@@ -185,17 +185,29 @@ TEST(ConsoleProgram, NewSizesAreDerivedOrRefused) {
 }
 
 TEST(ConsoleProgram, AnInitializationFileErrorIsAWarning) {
-  const fs::path folder = folderWithSpecies();
-  std::string ini = "*GRADIX\n1\n \t\n  \n  \n0\n25\n2\n2\n2\n8\n";  // line 10 out of range
-  testfolder::write(folder / "site.ini", ini);
-  ProgramRun r = runGradix({}, kTyped, folder, (folder / "site.ini").string());
-  EXPECT_EQ(r.outcome.exitStatus, 0);
-  const std::string warning = " *** WARNING ***\n *** Error detected when reading defaults from file\n *** " +
-                              (folder / "site.ini").string() +
-                              "\n *** on line  10 of the *GRADIX paragraph\n"
-                              " *** GRADIX proceeds; Defaults read before this line have changed\n";
-  EXPECT_TRUE(r.printed(warning));
-  EXPECT_NE(r.file("run.out").find(warning), std::string::npos);
+  struct Case {
+    std::string ini;
+    const char* where;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"*GRADIX\n1\n \t\n  \n  \n0\n25\n2\n2\n2\n8\n", "on line  10", ""},  // out of range
+      // A point for the field separator would split every score at its decimal point.
+      {"*GRADIX\n1\n .\n", "on line   2",
+       " *** The field separator '.' is refused: a number may hold it (digits, '.', '+', '-', 'E', 'D')\n"},
+  };
+  for (const Case& c : cases) {
+    const fs::path folder = folderWithSpecies();
+    testfolder::write(folder / "site.ini", c.ini);
+    ProgramRun r = runGradix({}, kTyped, folder, (folder / "site.ini").string());
+    EXPECT_EQ(r.outcome.exitStatus, 0);
+    const std::string warning = " *** WARNING ***\n *** Error detected when reading defaults from file\n *** " +
+                                (folder / "site.ini").string() + "\n *** " + c.where +
+                                " of the *GRADIX paragraph\n" + c.why +
+                                " *** GRADIX proceeds; Defaults read before this line have changed\n";
+    EXPECT_TRUE(r.printed(warning)) << r.outcome.output;
+    EXPECT_NE(r.file("run.out").find(warning), std::string::npos);
+  }
 }
 
 // A GRADIX.INI that cannot be read is said in one line with its reason; the run goes on.

@@ -110,6 +110,31 @@ TEST(IniFile, ReadingStopsAtTheFirstBadLine) {
   }
 }
 
+// A field separator or label quote that a number may hold would split the SOL file's scores:
+// its line is refused, saying why, and the default stays; any other character is taken.
+TEST(IniFile, ASeparatorOrQuoteThatANumberHoldsIsRefusedAtItsLine) {
+  const EngineSettings defaults;
+  for (const std::size_t line : {2u, 3u}) {
+    for (const char c : std::string("0123456789.+-EeDd")) {
+      auto values = changedValues();
+      values[line - 1] = std::string(" ") + c;
+      const IniRead r = readText(paragraph(values));
+      EXPECT_EQ(r.result.errorLine, static_cast<int>(line)) << c;
+      EXPECT_EQ(r.result.errorReason, std::string("The ") + (line == 2 ? "field separator" : "label quote") + " '" + c +
+                                          "' is refused: a number may hold it (digits, '.', '+', '-', 'E', 'D')");
+      EXPECT_EQ(r.settings.fieldSeparator, line == 2 ? defaults.fieldSeparator : ';') << c;
+      EXPECT_EQ(r.settings.labelQuote, defaults.labelQuote) << c;
+    }
+    for (const char c : std::string("\t ,;|'\"/_xX")) {
+      auto values = changedValues();
+      values[line - 1] = std::string(" ") + c;
+      const IniRead r = readText(paragraph(values));
+      EXPECT_EQ(r.result.errorLine, 0) << c;
+      EXPECT_EQ(line == 2 ? r.settings.fieldSeparator : r.settings.labelQuote, c);
+    }
+  }
+}
+
 // A line that holds a default of a dialogue answer takes each end of the answer's range and
 // refuses one past it.
 TEST(IniFile, AnAnswersDefaultTakesTheAnswersRange) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/FieldValidation.h"
+#include "dialogs/PointGrouping.h"
 
 namespace gradwin::wizard {
 
@@ -16,6 +17,8 @@ bool IntegerValidator::isValid(std::string_view text) const {
 
 std::string IntegerValidator::errorText(std::string_view text) const {
   const std::string typed(text);
+  // "1.500" may be the whole number 1500 where the desktop's point groups digits.
+  if (auto twoWays = platform::pointGroupingAdvice(typed)) return *twoWays;
   if (const auto fraction = platform::notAWholeNumber(typed)) return *fraction;
   if (const auto comma = platform::numberAdvice(typed)) return *comma;
   // Only a number read is out of range (digits too many for a long among them); any other text

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "dialogs/FieldValidation.h"
+#include "dialogs/PointGrouping.h"
 #include "dialogue/ConDialogue.h"
 #include "wizard/ItemPages.h"
 #include "wizard/PageFlow.h"
@@ -124,6 +125,7 @@ bool ItemWeightsPage::importable(const std::string& text, std::vector<ItemWeight
   if (twoColumns && lines[0].find('\t', firstTab + 1) != std::string::npos)
     return refuse("Invalid data: there are more than\r\n2 columns in the first row!");
   const int n = static_cast<int>(working_.size());
+  platform::PointGroupingColumns groupings;
   for (std::size_t r = 0; r < lines.size(); ++r) {
     const int row = static_cast<int>(r) + 1;
     std::string_view weightPart = lines[r];
@@ -136,6 +138,7 @@ bool ItemWeightsPage::importable(const std::string& text, std::vector<ItemWeight
       if (lines[r].find('\t', tab + 1) != std::string::npos)
         return refuse(rowMessage("Invalid data: there are more than\r\n2 columns in row %i!", row));
       // A pasted field is a number only as a whole: "2.5" or "2 a" is no index 2.
+      groupings.note(0, r, lines[r].substr(0, tab));
       const std::optional<double> number = platform::wholeNumber(lines[r].substr(0, tab));
       if (!number || std::floor(*number) != *number)
         return refuse(rowMessage("Invalid data: the index in row %i is not a whole number!", row));
@@ -165,7 +168,13 @@ bool ItemWeightsPage::importable(const std::string& text, std::vector<ItemWeight
       return refuse(message);
     }
     rows.push_back({index - 1, weight});
+    groupings.note(1, r, std::string(weightPart));
   }
+  // A point that may group digits is read only where its column tells it is a decimal point.
+  if (const auto doubt = groupings.doubt())
+    return refuse(rowMessage(doubt->column == 0 ? "Invalid data: the index in row %i" : "Invalid data: the weight value in row %i",
+                             static_cast<int>(doubt->row) + 1) +
+                  " could be read two ways:\r\n\"" + platform::wholeNumberText(doubt->text) + "\" " + doubt->readings + ".");
   if (!twoColumns && static_cast<int>(lines.size()) != n) {
     char message[200];
     std::snprintf(message, sizeof message,

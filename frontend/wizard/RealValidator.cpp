@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/FieldValidation.h"
+#include "dialogs/PointGrouping.h"
 
 namespace gradwin::wizard {
 
@@ -12,8 +13,9 @@ double RealValidator::value(std::string_view text) { return platform::wholeNumbe
 
 bool RealValidator::isValid(std::string_view text) const {
   // The whole text: "1.2.3" and "5-3" are no numbers, not 1.2 and 5; "nan" is within no range.
-  const std::optional<double> v = platform::wholeNumber(std::string(text));
-  return v && *v >= min_ && *v <= max_;
+  const std::string typed(text);
+  const std::optional<double> v = platform::wholeNumber(typed);
+  return v && *v >= min_ && *v <= max_ && (typed == shown_ || !platform::pointGroupingDoubt(typed));
 }
 
 namespace {
@@ -30,6 +32,8 @@ std::string general(double value) {
 std::string RealValidator::errorText(std::string_view text) const {
   const std::string typed(text);
   if (!platform::wholeNumber(typed)) return platform::numberAdvice(typed).value_or("Please enter a number.");
+  if (typed != shown_)
+    if (auto twoWays = platform::pointGroupingAdvice(typed)) return *twoWays;
   return "The value is not in range\r\n " + general(min_) + " to " + general(max_);
 }
 

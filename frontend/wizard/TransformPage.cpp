@@ -67,9 +67,11 @@ bool TransformPage::killActive() {
   const int radio = selectedRadio(kNone, kLog);
   if (radio != 0) s.transformation = radio == kLog ? 1 : radio == kSquareRoot ? 2 : 0;
   // A constant that passes is stored even when the other fails.
-  const bool aValid = RealValidator(rangeOfA().lo, rangeOfA().hi).check(control(kConstantA).text, boxes());
+  const bool aValid =
+      RealValidator(rangeOfA().lo, rangeOfA().hi, everyDigit(s.logA)).check(control(kConstantA).text, boxes());
   if (aValid) s.logA = RealValidator::value(control(kConstantA).text);
-  const bool cValid = RealValidator(rangeOfB(s).lo, rangeOfB(s).hi).check(control(kConstantB).text, boxes());
+  const bool cValid =
+      RealValidator(rangeOfB(s).lo, rangeOfB(s).hi, everyDigit(s.logC)).check(control(kConstantB).text, boxes());
   if (cValid) s.logC = RealValidator::value(control(kConstantB).text);
   s.downweightRare = control(kDownweight).on;
   return !(aValid && cValid);

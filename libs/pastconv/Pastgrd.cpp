@@ -82,9 +82,13 @@ class Watch {
 
 // The layout the entry points' int flags describe.
 pastconv::TableLayout layoutOf(int skipLines, int generateVariableLabels, int generateSampleLabels,
-                               int emptyCellsAreZero, int samplesInColumns) {
-  return {skipLines, generateVariableLabels != 0, generateSampleLabels != 0, emptyCellsAreZero != 0,
-          samplesInColumns != 0};
+                               int emptyCellsAreZero, int samplesInColumns, const char* decimalMark,
+                               const char* groupMark) {
+  pastconv::TableLayout layout{skipLines, generateVariableLabels != 0, generateSampleLabels != 0,
+                               emptyCellsAreZero != 0, samplesInColumns != 0, {}};
+  if (decimalMark && *decimalMark) layout.desktop.decimal = decimalMark;
+  if (groupMark) layout.desktop.group = groupMark;
+  return layout;
 }
 
 // A title is one line: its line ends would start the format line early.
@@ -132,11 +136,12 @@ std::string quotedCell(const std::string& text) {
 
 // Names the cell, and for a number written otherwise what it looks like: a spreadsheet set to a
 // language that writes a decimal comma or groups thousands copies its numbers so.
-std::string cellReason(Result result, const pastconv::StoppingCell& cell) {
+std::string cellReason(Result result, const pastconv::StoppingCell& cell, const platform::NumberMarks& desktop) {
   const std::string place = "Row " + std::to_string(cell.row) + ", column " + std::to_string(cell.column);
   if (result == Result::EmptyCell) return place + " of the table is empty.";
+  if (!cell.readings.empty()) return place + " of the table holds " + quotedCell(cell.text) + ", which " + cell.readings + ".";
   std::string reason = place + " of the table holds " + quotedCell(cell.text) + ", which is not a number.";
-  if (const auto looks = platform::numberLookalike(cell.text)) reason += "\r\nIt " + *looks + ".";
+  if (const auto looks = platform::numberLookalike(cell.text, desktop)) reason += "\r\nIt " + *looks + ".";
   return reason;
 }
 
@@ -147,7 +152,7 @@ Told readTable(const char* textPath, const pastconv::TableLayout& layout, pastco
   if (!textPath || !readText(textPath, text)) return told(Result::CannotReadText);
   pastconv::StoppingCell cell;
   const Result result = pastconv::parseTextTable(text, layout, table, &cell, done);
-  if (result == Result::NotANumber || result == Result::EmptyCell) return {result, cellReason(result, cell)};
+  if (result == Result::NotANumber || result == Result::EmptyCell) return {result, cellReason(result, cell, layout.desktop)};
   return told(result);
 }
 
@@ -174,15 +179,17 @@ extern "C" int pastgrd_convert(const char* textPath, const char* dataPath, int s
                                int generateSampleLabels, int emptyCellsAreZero, int condensed, int samplesInColumns,
                                const char* title, char* reason, int size) {
   return pastgrd_convert_watched(textPath, dataPath, skipLines, generateVariableLabels, generateSampleLabels,
-                                 emptyCellsAreZero, condensed, samplesInColumns, title, reason, size, nullptr, nullptr);
+                                 emptyCellsAreZero, condensed, samplesInColumns, title, reason, size, nullptr, nullptr,
+                                 nullptr, nullptr);
 }
 
 extern "C" int pastgrd_convert_watched(const char* textPath, const char* dataPath, int skipLines,
                                        int generateVariableLabels, int generateSampleLabels, int emptyCellsAreZero,
                                        int condensed, int samplesInColumns, const char* title, char* reason, int size,
-                                       PastgrdWatch watch, void* context) {
-  const pastconv::TableLayout layout =
-      layoutOf(skipLines, generateVariableLabels, generateSampleLabels, emptyCellsAreZero, samplesInColumns);
+                                       PastgrdWatch watch, void* context, const char* decimalMark,
+                                       const char* groupMark) {
+  const pastconv::TableLayout layout = layoutOf(skipLines, generateVariableLabels, generateSampleLabels,
+                                                emptyCellsAreZero, samplesInColumns, decimalMark, groupMark);
   Told outcome;
   Watch watched(watch, context);
   try {

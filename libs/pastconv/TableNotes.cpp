@@ -35,6 +35,13 @@ std::string notesText(const TableNotes& notes) {
   if (!notes.shortRows.empty())
     addLine(text, rowList(notes.shortRows) + (notes.shortRows.size() == 1 ? " is" : " are") +
                       " shorter than the table: the missing cells were taken as 0.");
+  if (!notes.emptyCells.empty())
+    addLine(text, std::to_string(notes.emptyCells.size()) +
+                      (notes.emptyCells.size() == 1 ? " cell is empty and was" : " cells are empty and were") +
+                      " written as 0: " + listed(notes.emptyCells, [](const auto& cell) {
+                        return "column " + std::to_string(cell.second) + " of row " + std::to_string(cell.first);
+                      }) +
+                      ".");
   if (!notes.longRows.empty())
     addLine(text, rowList(notes.longRows) + (notes.longRows.size() == 1 ? " has" : " have") +
                       " cells past the labels of row " + std::to_string(notes.labelRow) + ": they were given the labels " +

@@ -9,6 +9,7 @@
 
 #include "datafilewriter/LabelText.h"
 #include "datafilewriter/LabelsKeptApart.h"
+#include "dialogs/PointGrouping.h"
 #include "pastconv/CellNumber.h"
 
 namespace pastconv {
@@ -124,7 +125,10 @@ Result parseValue(std::string_view cell, bool emptyIsZero, double& value, Change
   const std::string_view text = trimmed(cell);
   if (text.empty()) {
     value = 0.0;
-    return emptyIsZero ? Result::Converted : Result::EmptyCell;
+    if (!emptyIsZero) return Result::EmptyCell;
+    // An empty cell written as 0 is a value the table did not hold: the user is told where.
+    notes.emptyCells.emplace_back(place.row, place.column);
+    return Result::Converted;
   }
   const std::optional<CellNumber> number = cellNumber(text);
   if (!number) return Result::NotANumber;
@@ -177,19 +181,28 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
   auto cell = [&grid](std::size_t r, std::size_t c) {
     return c < grid[r].size() ? grid[r][c] : std::string_view();
   };
+  platform::PointGroupingColumns groupings(layout.desktop);
   for (std::size_t r = 0; r < bodyRows; ++r) {
     if (done) done(static_cast<double>(r) / static_cast<double>(bodyRows));
     for (std::size_t c = 0; c < bodyColumns; ++c) {
       const std::size_t sample = rowsAreSamples ? r : c, variable = rowsAreSamples ? c : r;
+      // The cells a ragged row lacks stay 0, and the notes on its row tell of them.
+      const bool beyondRow = firstColumn + c >= grid[firstRow + r].size();
+      if (beyondRow && layout.emptyCellsAreZero) continue;
       const std::string_view value = cell(firstRow + r, firstColumn + c);
       const ChangedValue place{rowsBefore + firstRow + r + 1, firstColumn + c + 1, {}, {}};
       if (const Result result = parseValue(value, layout.emptyCellsAreZero, table.values[sample * variables + variable],
                                            place, table.notes);
           result != Result::Converted) {
-        if (stop) *stop = {place.row, place.column, std::string(value)};
+        if (stop) *stop = {place.row, place.column, std::string(value), {}};
         return result;
       }
+      groupings.note(place.column, place.row, std::string(value));
     }
+  }
+  if (const auto doubt = groupings.doubt()) {
+    if (stop) *stop = {doubt->row, doubt->column, doubt->text, doubt->readings};
+    return Result::NotANumber;
   }
 
   noteRaggedRows(grid, headerRow, columns, rowsBefore, table.notes);

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "locale/NumberMarks.h"
+
 namespace pastconv {
 
 enum class Result {
@@ -32,6 +34,9 @@ struct TableLayout {
   bool generateSampleLabels = false;
   bool emptyCellsAreZero = true;
   bool samplesInColumns = false;
+  // How the desktop writes numbers: where its point groups digits, a column whose points may
+  // all group digits is refused rather than read one way.
+  platform::NumberMarks desktop;
 };
 
 // A cell whose number the data file cannot keep as copied, and the value written for it.
@@ -47,6 +52,7 @@ struct TableNotes {
   std::vector<std::pair<std::string, std::string>> renamed;  // (label as copied, label given)
   std::vector<std::pair<std::string, std::string>> cut;  // (label as copied, its first 8 bytes), not numbered
   std::vector<std::size_t> shortRows;  // rows as copied (from 1) whose missing cells became 0
+  std::vector<std::pair<std::size_t, std::size_t>> emptyCells;  // (row, column) as copied of empty cells taken as 0
   std::size_t labelRow = 0;            // the row of labels as copied; 0 when there is none
   std::vector<std::size_t> longRows;   // rows with cells past the row of labels
   std::vector<std::string> addedLabels;  // the labels made up for those cells' columns
@@ -67,6 +73,7 @@ struct StoppingCell {
   std::size_t row = 0;
   std::size_t column = 0;
   std::string text;
+  std::string readings;  // for a number whose point may group digits, what it could be
 };
 
 // `stop`, when given, receives the cell of a NotANumber or EmptyCell result; `done`, when

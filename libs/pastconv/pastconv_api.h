@@ -39,7 +39,7 @@ typedef const char* (*PastgrdMessageEntry)(int);
  * conversion changed in the table as copied: labels numbered ("Achill#2") because a label
  * before them has the same first 8 characters, labels cut to the 8 bytes of a label, rows
  * shorter than the table (their missing
- * cells are 0), rows with cells past the row of labels (their columns get made-up labels) and
+ * cells are 0), empty cells written as 0 (by column and row), rows with cells past the row of labels (their columns get made-up labels) and
  * values with more digits than the file keeps (with the value written); empty when the table
  * was taken as copied. Written into `reason`, at most `size` bytes with
  * the ending NUL. */
@@ -55,14 +55,19 @@ typedef int (*PastgrdConvertEntry)(const char*, const char*, int, int, int, int,
 typedef int (*PastgrdWatch)(void* context, int stage, int permille);
 
 /* pastgrd_convert, telling `watch` (given `context`) how far it has come, several times a
- * second of work, and stopped by it; a null watch is never told. */
+ * second of work, and stopped by it; a null watch is never told. `decimalMark` and `groupMark`
+ * are the desktop's number marks (null: the C form's, "." and none): where the point groups
+ * digits ("1.234" may be 1234), a column whose numbers with a point could each be grouped, and
+ * none of which tells otherwise ("0.5", "1234"), stops the table at its first such cell, whose
+ * reason names both readings; where the decimal mark is a comma, the reason for "1,500" names
+ * both 1.5 and 1500. */
 PASTCONV_EXPORT int pastgrd_convert_watched(const char* textPath, const char* dataPath, int skipLines,
                                             int generateVariableLabels, int generateSampleLabels,
                                             int emptyCellsAreZero, int condensed, int samplesInColumns,
                                             const char* title, char* reason, int size, PastgrdWatch watch,
-                                            void* context);
+                                            void* context, const char* decimalMark, const char* groupMark);
 typedef int (*PastgrdConvertWatchedEntry)(const char*, const char*, int, int, int, int, int, int, const char*, char*,
-                                          int, PastgrdWatch, void*);
+                                          int, PastgrdWatch, void*, const char*, const char*);
 
 #ifdef __cplusplus
 }

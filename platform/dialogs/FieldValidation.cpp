@@ -90,9 +90,26 @@ std::optional<std::string> decimalCommaAdvice(const std::string& text) {
   return "use a decimal point: " + withoutBlanksAround(pointed) + ", not " + typed + ".";
 }
 
+// Under a desktop whose decimal mark is a comma, a number with one comma before three digits
+// ("1,500") may be a decimal (1.5) as much as a grouped number (1500): both readings and what to
+// write; nothing otherwise.
+std::optional<std::string> commaReadings(const std::string& typed, const NumberMarks& desktop) {
+  if (!desktop.decimalComma()) return std::nullopt;
+  const std::size_t comma = typed.find(',');
+  if (comma == std::string::npos || typed.size() != comma + 4 || groupedNumber(typed) != '\0') return std::nullopt;
+  std::string fraction = typed.substr(comma + 1);
+  fraction.erase(fraction.find_last_not_of('0') + 1);
+  const std::string whole = typed.substr(0, comma);
+  const std::string decimal = whole + (fraction.empty() ? "" : "." + fraction);
+  const std::string grouped = whole + typed.substr(comma + 1);
+  return "could be " + decimal + " (a decimal comma, as this desktop writes numbers) or " + grouped +
+         " (a comma grouping digits): write " + decimal + " or " + grouped;
+}
+
 // What a text that is no number but a number written otherwise looks like, and what to do.
-std::optional<std::string> lookalikeOf(const std::string& text) {
+std::optional<std::string> lookalikeOf(const std::string& text, const NumberMarks& desktop = desktopNumberMarks()) {
   const std::string typed = signedText(text);
+  if (auto readings = commaReadings(typed, desktop)) return readings;
   if (const auto fraction = groupedNumber(typed))
     return std::string(*fraction == ','
                            ? "looks like a number with a thousands separator and a decimal comma: remove the "
@@ -160,9 +177,9 @@ std::optional<std::string> notAWholeNumber(const std::string& text) {
   return std::string("Value must be a whole number.");
 }
 
-std::optional<std::string> numberLookalike(const std::string& text) {
+std::optional<std::string> numberLookalike(const std::string& text, const NumberMarks& desktop) {
   if (wholeText<double>(text)) return std::nullopt;
-  return lookalikeOf(text);
+  return lookalikeOf(text, desktop);
 }
 
 std::optional<std::string> numberAdvice(const std::string& text) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "locale/NumberMarks.h"
+
 namespace platform {
 
 // The whole text as a number in the C locale, as every pasted or typed number is read: blanks
@@ -20,8 +22,11 @@ std::string wholeNumberText(const std::string& text);
 // what to do, to follow the quoted text: "looks like a number with a thousands separator: remove
 // the separator" ("1,000", "1,234.5", "1.234,5", "1 234,5"), "looks like a number with a decimal
 // comma: use a decimal point: 4.5, not 4,5" ("4,5", "0,500"), "looks like a percentage: ...";
-// nothing for any other text. A comma that may group thousands is never taken for a decimal one.
-std::optional<std::string> numberLookalike(const std::string& text);
+// nothing for any other text. A comma that may group thousands is never taken for a decimal one;
+// where the desktop's decimal mark is a comma, one comma before three digits may be either, and
+// both readings are named: "could be 1.5 (a decimal comma, as this desktop writes numbers) or
+// 1500 (a comma grouping digits): write 1.5 or 1500".
+std::optional<std::string> numberLookalike(const std::string& text, const NumberMarks& desktop = desktopNumberMarks());
 
 // An integer field within low..high; blanks around the number are allowed.
 std::optional<std::string> integerField(const std::string& text, int low, int high, int& value);

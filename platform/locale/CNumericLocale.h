@@ -5,7 +5,8 @@
 // a decimal point. Texts keep the desktop's character set.
 namespace platform {
 
-// Every Qt program calls this right after making its application object.
+// Every Qt program calls this right after making its application object. It notes the desktop's
+// number marks first (desktopNumberMarks).
 void useCNumericLocale();
 
 }  // namespace platform

@@ -101,4 +101,9 @@ bool parseRealField(std::string_view field, int impliedDecimals, double& value) 
   return true;
 }
 
+bool standsInNumbers(char c) {
+  const char upper = asciicase::upper(c);
+  return isDigit(c) || c == '.' || c == '+' || c == '-' || upper == 'E' || upper == 'D';
+}
+
 }  // namespace fmtio

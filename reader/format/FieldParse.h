@@ -13,4 +13,8 @@ bool parseIntegerField(std::string_view field, long long& value);
 // a signed integer, or a sign directly after the digits.
 bool parseRealField(std::string_view field, int impliedDecimals, double& value);
 
+// Whether `c` may stand in a number that parseRealField reads: a digit, the point, a sign or an
+// exponent letter (E or D, either case). A character that parts or quotes numbers must not.
+bool standsInNumbers(char c);
+
 }  // namespace fmtio

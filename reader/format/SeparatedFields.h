@@ -4,6 +4,8 @@
 // the field separator, which the initialization file may make a TAB, a blank, a comma, a bar or
 // any other character: the character in the column where the values begin says which it is.
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +25,12 @@ inline constexpr std::size_t kCentroidNameColumn = 9;
 // Up to `most` fields from column `at` on, each behind the separator that stands there; a blank
 // separator may be followed by the blanks that right-justify its value. A field ends at the next
 // separator or at the end of the line; fields are as written, blanks kept. None when the line
-// ends before `at`.
+// ends before `at`, or when a number may hold the separator (separatorProblem).
 std::vector<std::string_view> separatedFields(std::string_view line, std::size_t at, std::size_t most);
+
+// For a line whose separator at `at` is a character a number may hold (a point, a sign, a digit,
+// an exponent letter), which splits the values it parts, why its values cannot be read; nothing
+// otherwise. The engine refuses such a separator, but a file written before it did may hold one.
+std::optional<std::string> separatorProblem(std::string_view line, std::size_t at);
 
 }  // namespace fmtio

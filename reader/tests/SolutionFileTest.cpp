@@ -147,6 +147,21 @@ TEST(SolutionFile, RowsEndOrFail) {
   }
 }
 
+// A file written under a field separator that numbers hold (an earlier engine took any) is
+// refused rather than read as the pieces the separator splits its scores into.
+TEST(SolutionFile, ASeparatorThatNumbersHoldIsRefused) {
+  for (const char separator : std::string(".-E1")) {
+    const std::string s(1, separator);
+    const std::string row = "    1" + s + "  Plot A   " + s + "  -1.2439" + s + "   5.0E-3" + s + "   0.1000" + s +
+                            "   1.0000" + s + "     1.00" + s + "     0.00\n";
+    DataTable t = readBoth(kTabbedHead + row);
+    EXPECT_FALSE(t.info.ok) << separator;
+    EXPECT_EQ(t.info.message, "Scores of sample 1: The values are parted by '" + s +
+                                  "', which a number may hold: they cannot be told apart. Run the analysis again with "
+                                  "another field separator");
+  }
+}
+
 }  // namespace
 }  // namespace datafile
 

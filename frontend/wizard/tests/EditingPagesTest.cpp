@@ -16,6 +16,7 @@
 #include "wizard/PermutationPages.h"
 #include "wizard/PickLists.h"
 #include "project/tests/ReaderServices.h"
+#include "testing/DesktopLocale.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -258,6 +259,29 @@ TEST(ForwardSelection, KFollowsTheDataAndTheCountsAreChecked) {
   s.delEnv = {1, 2, 3};
   page.setActive();
   EXPECT_EQ(s.bestK, 1);
+}
+
+// Where the desktop's point groups digits, "1.000" in a count may be 1000: both readings are
+// named; where its decimal mark is a comma, so are those of "1,000".
+TEST(ForwardSelection, ACountThatMayBeReadTwoWaysNamesBothReadings) {
+  const platformtest::DesktopLocale desktop("de_DE");
+  if (desktop.missing()) GTEST_SKIP() << *desktop.missing();
+  FilledProject p;
+  ProjectSettings& s = p.doc.settings();
+  s.forwardSelection = s.autoSelection = true;
+  ForwardSelectionPage page(p.doc, kForwardSelection);
+  page.setActive();
+  page.clicked(ForwardSelectionPage::kUseTests);
+  const std::pair<const char*, std::string> twoWays[] = {
+      {"1.000", "\"1.000\" could be 1 (a decimal point) or 1000 (a point grouping digits, as this desktop writes "
+                "numbers): write 1 or 1000."},
+      {"1,000", "\"1,000\" could be 1 (a decimal comma, as this desktop writes numbers) or 1000 (a comma grouping "
+                "digits): write 1 or 1000."}};
+  for (const auto& [refused, said] : twoWays) {
+    page.setText(ForwardSelectionPage::kPermutations, refused);
+    EXPECT_TRUE(page.killActive());
+    EXPECT_EQ(p.texts().back(), said) << refused;
+  }
 }
 
 // A file's selection of every candidate (a negative K), or of none, has no K: the page shows

@@ -2,9 +2,14 @@
 // refusals.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "wizard/ItemWeightsPage.h"
 #include "wizard/PageList.h"
 #include "project/tests/ReaderServices.h"
+#include "testing/DesktopLocale.h"
 
 namespace {
 
@@ -26,6 +31,18 @@ std::vector<std::string> listed(const ItemWeightsPage& page) {
   std::vector<std::string> texts;
   for (const ListItem& item : page.control(ItemWeightsPage::kWeights).items) texts.push_back(item.text);
   return texts;
+}
+
+// The samples' weights pasted on their page: what the box after the question says, and the
+// weights stored as the page is left.
+std::pair<std::string, std::vector<ItemWeight>> pastedWeights(const char* text) {
+  ItemWeightsProject p;
+  ItemWeightsPage page(p.doc, kWeightSamples);
+  page.setActive();
+  page.paste(std::string(text));
+  page.killActive();
+  const auto& shown = p.services.boxes.shown;
+  return {shown.size() == 2 ? shown[1].text : "boxes shown: " + std::to_string(shown.size()), p.doc.settings().sampleWeights};
 }
 
 TEST(ItemWeights, ClipboardImport) {
@@ -69,17 +86,7 @@ TEST(ItemWeights, ClipboardImport) {
       {"the largest weight", "100\n1\n1\n1\n", ok, {{0, 100}}},
       {"nothing", "\r\n\n", "Invalid format on the Clipboard!", {}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ItemWeightsProject p;
-    ItemWeightsPage page(p.doc, kWeightSamples);
-    page.setActive();
-    page.paste(std::string(c.text));
-    ASSERT_EQ(p.services.boxes.shown.size(), 2u);
-    EXPECT_EQ(p.services.boxes.shown[1].text, c.message);
-    page.killActive();
-    EXPECT_EQ(p.doc.settings().sampleWeights, c.stored);
-  }
+  for (const auto& c : cases) EXPECT_EQ(pastedWeights(c.text), std::pair(c.message, c.stored)) << c.what;
   ItemWeightsProject p;
   ItemWeightsPage page(p.doc, kWeightSamples);
   page.setActive();
@@ -88,6 +95,29 @@ TEST(ItemWeights, ClipboardImport) {
   page.paste(std::nullopt);
   EXPECT_EQ(p.services.boxes.shown.back().text, "Text format not available on Clipboard!");
   EXPECT_EQ(p.services.boxes.shown.size(), 3u);
+}
+
+// Where the desktop's point groups digits, a pasted column whose points may all group digits is
+// refused naming both readings; a number that only a decimal point explains tells its column.
+TEST(ItemWeights, APointThatMayGroupDigitsIsReadOnlyWhereItsColumnTells) {
+  const platformtest::DesktopLocale desktop("de_DE");
+  if (desktop.missing()) GTEST_SKIP() << *desktop.missing();
+  const struct {
+    const char* text;
+    std::string message;
+    std::vector<ItemWeight> stored;
+  } cases[] = {
+      {"1\t1.500\n2\t2.250\n",
+       "Invalid data: the weight value in row 1 could be read two ways:\r\n\"1.500\" could be 1.5 (a decimal point) or "
+       "1500 (a point grouping digits, as this desktop writes numbers): write 1.5 or 1500.",
+       {}},
+      {"1\t1.500\n2\t0.5\n", "Weights successfully imported!", {{0, 1.5}, {1, 0.5}}},
+      {"1.000\t2\n",
+       "Invalid data: the index in row 1 could be read two ways:\r\n\"1.000\" could be 1 (a decimal point) or 1000 (a "
+       "point grouping digits, as this desktop writes numbers): write 1 or 1000.",
+       {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pastedWeights(c.text), std::pair(c.message, c.stored)) << c.text;
 }
 
 TEST(ItemWeights, ListedAndStoredOnlyAwayFromOne) {

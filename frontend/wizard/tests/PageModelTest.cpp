@@ -20,6 +20,7 @@
 #include "wizard/PageList.h"
 #include "project/tests/ReaderServices.h"
 #include "wizard/ScalingPages.h"
+#include "testing/DesktopLocale.h"
 #include "testing/TempFolder.h"
 #include "wizard/TransformPage.h"
 #include "wizard/WizardSession.h"
@@ -172,6 +173,33 @@ TEST(ScalingPages, CodesBothWays) {
   LinearScalingPage linearPage(p.doc, kLinearScaling);
   linearPage.setActive();
   EXPECT_EQ(p.doc.settings().scalingCode, 1);
+}
+
+// Where the desktop's point groups digits, a typed constant that may be read two ways is refused
+// naming both readings; the constant as the page shows it is the program's own and reads as shown.
+TEST(Transformation, AConstantThatMayBeReadTwoWaysIsRefusedUnlessAsShown) {
+  const platformtest::DesktopLocale desktop("de_DE");
+  if (desktop.missing()) GTEST_SKIP() << *desktop.missing();
+  BlankProject p;
+  ProjectSettings& s = p.doc.settings();
+  s.analysisType = 4;
+  s.transformation = 1;
+  s.logA = 1.125;
+  TransformPage page(p.doc, kTransform);
+  page.setActive();
+  EXPECT_EQ(page.control(TransformPage::kConstantA).text, "1.125");
+  EXPECT_FALSE(page.killActive());
+  EXPECT_TRUE(p.services.boxes.shown.empty());
+  page.setText(TransformPage::kConstantA, "2.250");
+  EXPECT_TRUE(page.killActive());
+  ASSERT_EQ(p.services.boxes.shown.size(), 1u);
+  EXPECT_EQ(p.services.boxes.shown[0].text,
+            "\"2.250\" could be 2.25 (a decimal point) or 2250 (a point grouping digits, as this desktop writes "
+            "numbers): write 2.25 or 2250.");
+  EXPECT_EQ(s.logA, 1.125);
+  page.setText(TransformPage::kConstantA, "2.25");
+  EXPECT_FALSE(page.killActive());
+  EXPECT_EQ(s.logA, 2.25);
 }
 
 // The constants take the engine's ranges (B's by the method) and keep every digit.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "dialogs/FieldValidation.h"
+#include "dialogs/PointGrouping.h"
 #include "project/document/ProjectDoc.h"
 #include "project/numeric/TextFields.h"
 #include "project/ProjectLog.h"
@@ -134,8 +135,10 @@ bool ImportClipboardDlg::ParseText(int columns, int lines, const std::string& te
     int columnMissing = 0;
     int firstColumnMissing = -1;
     int firstOther = -1;
+    platform::PointGroupingColumns groupings;
     for (int r = 0; r < rows_; ++r) {
       const std::string& field = fields[r][c];
+      groupings.note(0, static_cast<std::size_t>(r), field);
       // A field is a number only as a whole: "0,54" is no 0 and "2023-06-20" no 2023.
       std::optional<double> value = platform::wholeNumber(field);
       if (value && !std::isfinite(*value)) value.reset();
@@ -155,6 +158,12 @@ bool ImportClipboardDlg::ParseText(int columns, int lines, const std::string& te
         firstOther = r;
       }
       values.push_back(static_cast<float>(value.value_or(0.0)));
+    }
+    // A point that may group digits is read only where the column tells it is a decimal point.
+    if (const auto doubt = groupings.doubt()) {
+      refusal_ = "Line " + place(static_cast<int>(doubt->row), c) + " of the data on the Clipboard holds \"" +
+                 doubt->text + "\", which " + doubt->readings + ".";
+      return false;
     }
     // A column that holds not a single number is the items' labels, never a variable of zeros.
     if (numbers == 0) {

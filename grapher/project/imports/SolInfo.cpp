@@ -210,8 +210,12 @@ bool SolInfo::ParseSection(TxtParser& parser, int row, CVarCollection& collectio
   };
   if (!parser.FindLine(Marker(row), true) || !parser.SkipLines(3)) return lineError(errorTitle);
   std::string missing;
-  if (!ReadHeaderRow(parser, missing))
-    return lineError(missing.empty() ? errorTitle : errorTitle + " - cannot retrieve " + missing + " values");
+  if (!ReadHeaderRow(parser, missing)) {
+    const auto split = fmtio::separatorProblem(parser.GetLine(), fmtio::kSummaryRowValues);
+    return lineError(missing.empty() ? errorTitle
+                                     : errorTitle + " - cannot retrieve " + missing + " values" +
+                                           (split ? ":\r\n" + *split : std::string()));
+  }
   if (!parser.SkipLines(0)) return lineError(errorTitle);
 
   std::vector<std::vector<float>> axes(4);

@@ -189,6 +189,10 @@ bool TxtParser::ReadScoreLine(bool compactLabel, int& number, TaggedLabel& label
     }
     text = std::string(halves->text());
   }
+  if (const auto split = fmtio::separatorProblem(line_, fmtio::kScoreRowValues)) {
+    Report(title, LinePlace() + ":\r\n" + *split, false, helpId);
+    return false;
+  }
   float read[6] = {};
   const int wanted = sixth ? 6 : fifth ? 5 : 4;
   const std::vector<std::string_view> fields =

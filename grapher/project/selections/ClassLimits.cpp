@@ -7,6 +7,7 @@
 
 #include "datafilewriter/ReadBackText.h"
 #include "dialogs/FieldValidation.h"
+#include "dialogs/PointGrouping.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/ValueScale.h"
 #include "project/numeric/VectorStats.h"
@@ -73,7 +74,17 @@ LimitsParse ParseClassLimits(const std::string& text, float minimum, float maxim
   const float low = minimum;
   const float high = maximum;
   float previous = -1e24f;
-  for (const std::string& piece : LimitPieces(text)) {
+  const std::vector<std::string> pieces = LimitPieces(text);
+  // The limits are one column: a point that may group digits is read only where another limit
+  // tells it is a decimal point.
+  platform::PointGroupingColumns groupings;
+  for (std::size_t k = 0; k < pieces.size(); ++k) groupings.note(0, k, pieces[k]);
+  if (const auto doubt = groupings.doubt()) {
+    result.message = "Incorrect number specified as threshold:\r\n  \"" + doubt->text + "\" " + doubt->readings + ".";
+    result.helpId = 519;
+    return result;
+  }
+  for (const std::string& piece : pieces) {
     if (static_cast<int>(result.limits.size()) == kMostLimits) {
       result.message = "Maximum number of classes (63) was exceeded!\r\nThe additional threshold values will be ignored.";
       result.helpId = 518;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dialogs/FieldValidation.h"
+#include "dialogs/PointGrouping.h"
 
 namespace grapher {
 
@@ -28,7 +29,7 @@ std::optional<long> PieceNumber(const std::string& piece) {
   // Pasted text: "12abc" or "3.5" is no item 12 or 3.
   const std::optional<double> number = platform::wholeNumber(piece);
   constexpr double kLongRange = 9.2e18;
-  if (!number || std::floor(*number) != *number || std::fabs(*number) > kLongRange) return std::nullopt;
+  if (platform::pointGroupingDoubt(piece) || !number || std::floor(*number) != *number || std::fabs(*number) > kLongRange) return std::nullopt;
   return static_cast<long>(*number);
 }
 

@@ -10,7 +10,8 @@ namespace grapher {
 std::vector<std::string> SplitPieces(const std::string& text);
 int CountLineFeeds(const std::string& text);
 // A piece that is wholly a whole number (blanks around it allowed); none for any other piece,
-// whatever it begins with.
+// whatever it begins with, and none for one whose point may group digits on the desktop ("1.000"
+// may be 1000 there).
 std::optional<long> PieceNumber(const std::string& piece);
 
 // Reads pieces in order.

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "project/selections/ClassificationsManager.h"
 #include "project/selections/ClassifyFromData.h"
 #include "project/selections/ClassLimits.h"
 #include "project/selections/ManualClassification.h"
 #include "project/selections/SamplesGroup.h"
+#include "project/selections/TextPieces.h"
 #include "project/selections/TextClipboard.h"
 #include "project/tests/RecordingMessages.h"
 #include "project/tests/SolutionProject.h"
+#include "testing/DesktopLocale.h"
 
 using namespace grapher;
 
@@ -67,6 +74,43 @@ TEST(ClassLimits, TypedLimitsAreReadCheckedOrRefused) {
   EXPECT_EQ(ParseClassLimits("1, two, 3", 0, 10).message, "Incorrect number specified as threshold:\r\n  \"two\"");
   EXPECT_EQ(ParseClassLimits("3 2", 0, 10).message,
             "Boundary values do not represent ascending sequence\r\n (e.g. 2.000000 after 3.000000)");
+}
+
+// The limits typed are one column: where the desktop's point groups digits, limits whose points
+// may all group digits are refused naming both readings, and a limit that only a decimal point
+// explains tells how the others read.
+TEST(ClassLimits, APointThatMayGroupDigitsIsReadOnlyWhereAnotherLimitTells) {
+  struct Case {
+    const char* language;
+    const char* text;
+    std::vector<float> limits;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"de_DE", "1 1.500 2.250", {},
+       "Incorrect number specified as threshold:\r\n  \"1.500\" could be 1.5 (a decimal point) or 1500 (a point "
+       "grouping digits, as this desktop writes numbers): write 1.5 or 1500."},
+      {"de_DE", "0.5 1.500 2.250", {0.5f, 1.5f, 2.25f}, ""},
+      {"en_US", "1 1.500 2.250", {1, 1.5f, 2.25f}, ""},
+  };
+  for (const Case& c : cases) {
+    const platformtest::DesktopLocale desktop(c.language);
+    if (desktop.missing()) GTEST_SKIP() << *desktop.missing();
+    const LimitsParse parse = ParseClassLimits(c.text, 0, 10);
+    EXPECT_EQ(parse.limits, c.limits) << c.language << " " << c.text;
+    EXPECT_EQ(parse.message, c.message) << c.language << " " << c.text;
+  }
+}
+
+// An item number in a pasted group or classification is a whole number as written: where the
+// desktop's point groups digits, "1.000" is none, as it may be 1000.
+TEST(TextPieces, AnItemNumberThatMayBeGroupedIsNone) {
+  for (const auto& [language, read] : {std::pair{"de_DE", std::optional<long>()}, std::pair{"en_US", std::optional<long>(1)}}) {
+    const platformtest::DesktopLocale desktop(language);
+    if (desktop.missing()) GTEST_SKIP() << *desktop.missing();
+    EXPECT_EQ(PieceNumber("1.000"), read) << language;
+    EXPECT_EQ(PieceNumber(" 12 "), 12) << language;
+  }
 }
 
 TEST(ClassLimits, MoreThan62LimitsKeepTheFirst62WithAWarning) {

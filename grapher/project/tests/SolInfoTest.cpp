@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -242,6 +244,23 @@ TEST(SolInfo, BadRowsAndHeadersFailTheSection) {
   EXPECT_NE(shortHeader.messages.Texts().find("Error parsing Spec scores - cannot retrieve EIG values"),
             std::string::npos)
       << shortHeader.messages.Texts();
+}
+
+// A file written under a field separator that numbers hold is refused, saying why, rather than
+// read as the pieces the separator splits its values into.
+TEST(SolInfo, ASeparatorThatNumbersHoldIsRefused) {
+  const std::string tabbed = Section("Spec", "EIG", {Row(1, " Abcd .efg", kFour + "\t 1.00\t 4.00")}) +
+                             Section("Samp", "", {Row(1, " Plot .one", kFour + "\t 1.00\t 4.00")});
+  for (const char separator : std::string(".-E")) {
+    std::string text = tabbed;
+    std::replace(text.begin(), text.end(), '\t', separator);
+    SolFile file(text);
+    EXPECT_FALSE(file.Read()) << separator;
+    EXPECT_NE(file.messages.Texts().find(std::string("The values are parted by '") + separator +
+                                         "', which a number may hold: they cannot be told apart."),
+              std::string::npos)
+        << file.messages.Texts();
+  }
 }
 
 TEST(SolInfo, ToleranceAdjustmentSupplementAndDroppedColumns) {

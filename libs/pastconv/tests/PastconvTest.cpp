@@ -2,11 +2,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <charconv>
+#include <optional>
 #include <random>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "DataFileReading.h"
 #include "library/SharedLibrary.h"
+#include "testing/DesktopLocale.h"
 #include "testing/GeneratedLabels.h"
 #include "testing/TempFolder.h"
 #include "pastconv_api.h"
@@ -348,6 +355,111 @@ TEST(Pastconv, TheReasonNamesTheCellThatStopsTheTable) {
   EXPECT_STREQ(reason, "Row 2, column 2 of the table holds \"x\", which is not a number.");
 }
 
+// Numbers copied as a spreadsheet shows them on the desktop whose marks the caller gives: where
+// the point groups digits, a column whose points may all group digits is refused naming both
+// readings, and one that tells otherwise is written as copied; where the decimal mark is a
+// comma, "1,500" is advised with both its readings.
+TEST(Pastconv, APointThatMayGroupDigitsIsReadOnlyWhereItsColumnTells) {
+  const std::string counts = "\tCount\tpH\nS1\t850\t6.5\nS2\t1.234\t7.25\nS3\t12.500\t5\n";
+  struct Case {
+    const char* language;
+    std::string text;
+    int result;
+    std::string reason;
+    std::vector<float> first;  // the first variable's values written
+  };
+  const Case cases[] = {
+      {"de_DE", counts, 3,
+       "Row 3, column 2 of the table holds \"1.234\", which could be 1.234 (a decimal point) or 1234 (a point "
+       "grouping digits, as this desktop writes numbers): write 1.2340 or 1234.",
+       {}},
+      {"tr_TR", "\tCount\nS1\t1.234\nS2\t0.5\n", 0, "", {1.234f, 0.5f}},
+      {"de_DE", "\tA\nS1\t1,500\n", 3,
+       "Row 2, column 2 of the table holds \"1,500\", which is not a number.\r\nIt could be 1.5 (a decimal comma, as this "
+       "desktop writes numbers) or 1500 (a comma grouping digits): write 1.5 or 1500.",
+       {}},
+      {"en_US", counts, 0, "", {850, 1.234f, 12.5f}},
+  };
+  const fs::path source = folder() / "clipboard.txt";
+  const fs::path target = folder() / "table.dta";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.text);
+    const platformtest::DesktopLocale desktop(c.language);
+    if (desktop.missing()) GTEST_SKIP() << *desktop.missing();
+    std::ofstream(source, std::ios::binary) << c.text;
+    char reason[1024];
+    ASSERT_EQ(pastconv().convertWatched(source.c_str(), target.c_str(), 0, 0, 0, 1, 0, 0, "t", reason, sizeof reason,
+                                        nullptr, nullptr, desktop.marks().decimal.c_str(), desktop.marks().group.c_str()),
+              c.result);
+    EXPECT_EQ(reason, c.reason);
+    if (c.result != 0) continue;
+    const datafile::DataTable table = readBack();
+    ASSERT_TRUE(table.info.ok) << table.info.message;
+    for (std::size_t i = 0; i < c.first.size(); ++i) EXPECT_FLOAT_EQ(table.value(static_cast<int>(i), 0), c.first[i]);
+  }
+  fs::remove_all(folder());
+}
+
+// Generated tables as a spreadsheet on a desktop whose point groups digits copies them: columns
+// of counts shown with grouped thousands, of decimals, and of counts beside one decimal that
+// tells. A table is refused at its first grouped count of a column where nothing tells, and
+// otherwise every value is written as the C form reads it: never one reading in silence.
+TEST(Pastconv, GeneratedTablesAreReadAsTheirColumnsTellOrRefused) {
+  const platformtest::DesktopLocale desktop("de_DE");
+  if (desktop.missing()) GTEST_SKIP() << *desktop.missing();
+  enum Kind { kCounts, kDecimals, kToldCounts };
+  std::mt19937 random(150);
+  const fs::path source = folder() / "clipboard.txt";
+  const fs::path target = folder() / "table.dta";
+  for (std::size_t c = 0; c < readertest::propertyCases(40); ++c) {
+    const std::size_t rows = 1 + random() % 6, columns = 1 + random() % 4;
+    std::vector<std::vector<std::string>> cells(rows, std::vector<std::string>(columns));
+    std::vector<std::vector<double>> values(rows, std::vector<double>(columns));
+    std::optional<std::pair<std::size_t, std::size_t>> doubt;  // (row, column) of the first refused cell
+    for (std::size_t k = 0; k < columns; ++k) {
+      const Kind kind = static_cast<Kind>(random() % 3);
+      for (std::size_t r = 0; r < rows; ++r) {
+        if (kind == kDecimals || (kind == kToldCounts && r == rows - 1)) {
+          // Decimals of other than three places: no grouping shows them so.
+          const char* const fractions[] = {"5", "25", "0625"};
+          cells[r][k] = std::to_string(random() % 5000) + "." + fractions[random() % 3];
+        } else {
+          const unsigned count = random() % 2 ? random() % 1000 : random() % 1000000;
+          const std::string digits = std::to_string(count);
+          cells[r][k] = count < 1000 ? digits : digits.substr(0, digits.size() - 3) + "." + digits.substr(digits.size() - 3);
+          if (kind == kCounts && count >= 1000 && (!doubt || r < doubt->first)) doubt = std::pair(r, k);
+        }
+        std::from_chars(cells[r][k].data(), cells[r][k].data() + cells[r][k].size(), values[r][k]);
+      }
+    }
+    std::string text;
+    for (std::size_t k = 0; k < columns; ++k) text += "\tV" + std::to_string(k + 1);
+    for (std::size_t r = 0; r < rows; ++r) {
+      text += "\nS" + std::to_string(r + 1);
+      for (std::size_t k = 0; k < columns; ++k) text += "\t" + cells[r][k];
+    }
+    std::ofstream(source, std::ios::binary) << text << "\n";
+    char reason[1024];
+    const int result =
+        pastconv().convertWatched(source.c_str(), target.c_str(), 0, 0, 0, 1, 0, 0, "t", reason, sizeof reason, nullptr,
+                                  nullptr, desktop.marks().decimal.c_str(), desktop.marks().group.c_str());
+    if (doubt) {
+      EXPECT_EQ(result, 3) << text;
+      const std::string cell = "Row " + std::to_string(doubt->first + 2) + ", column " + std::to_string(doubt->second + 2) +
+                               " of the table holds \"" + cells[doubt->first][doubt->second] + "\", which could be ";
+      EXPECT_EQ(std::string(reason).rfind(cell, 0), 0u) << text << "\n" << reason;
+      continue;
+    }
+    ASSERT_EQ(result, 0) << text << "\n" << reason;
+    const datafile::DataTable table = readBack();
+    ASSERT_TRUE(table.info.ok) << table.info.message;
+    for (std::size_t r = 0; r < rows; ++r)
+      for (std::size_t k = 0; k < columns; ++k)
+        EXPECT_NEAR(table.value(r, k), values[r][k], 1e-9 * std::max(1.0, values[r][k])) << text;
+  }
+  fs::remove_all(folder());
+}
+
 // Labels alike in their first 8 characters are numbered within them, and rows that do not fill
 // the table, or reach past its labels, are named: the table is converted, and the user is told.
 TEST(Pastconv, ClashingLabelsAndRaggedRowsAreTold) {
@@ -381,6 +493,10 @@ TEST(Pastconv, ClashingLabelsAndRaggedRowsAreTold) {
        "1 label was numbered, as a label before it has the same first 8 characters: Var0002 to Var000#2."},
       {"\tA\tB\tC\nS1\t1\t2\t3\nS2\t4\nS3\t5\t6\nS4\t7\t8\t9\n", false, {"A", "B", "C"}, {"S1", "S2", "S3", "S4"},
        "Rows 3 and 4 are shorter than the table: the missing cells were taken as 0."},
+      // An empty cell is named where a short row's missing cells are not: its row says so.
+      {"\tA\tB\tpH\nS1\t1\t\t3\nS2\t4\t5\t \nS3\t6\n", false, {"A", "B", "pH"}, {"S1", "S2", "S3"},
+       "Row 4 is shorter than the table: the missing cells were taken as 0.\r\n"
+       "2 cells are empty and were written as 0: column 3 of row 2 and column 4 of row 3."},
       {"\tA\tB\tC\nS1\t1\t2\t3\t4\t5\nS2\t1\t2\t3\n", false, {"A", "B", "C", "Var0004", "Var0005"}, {"S1", "S2"},
        "Row 2 has cells past the labels of row 1: they were given the labels Var0004 and Var0005, 0 in the other "
        "rows."},
@@ -461,7 +577,7 @@ TEST(Pastconv, AWatchedConversionIsToldHowFarItIsAndCanBeStopped) {
   char reason[1024];
   Watcher whole;
   ASSERT_EQ(pastconv().convertWatched(source.c_str(), target.c_str(), 0, 0, 0, 1, 0, 0, Options{}.title, reason,
-                                      sizeof reason, &Watcher::watch, &whole), 0);
+                                      sizeof reason, &Watcher::watch, &whole, nullptr, nullptr), 0);
   std::ifstream written(target, std::ios::binary);
   const std::string wholeFile{std::istreambuf_iterator<char>(written), {}};
   ASSERT_FALSE(whole.told.empty());
@@ -480,7 +596,7 @@ TEST(Pastconv, AWatchedConversionIsToldHowFarItIsAndCanBeStopped) {
     Watcher stopping;
     stopping.stopAt = stop;
     EXPECT_EQ(pastconv().convertWatched(source.c_str(), target.c_str(), 0, 0, 0, 1, 0, 0, "t", reason, sizeof reason,
-                                        &Watcher::watch, &stopping), 10);
+                                        &Watcher::watch, &stopping, nullptr, nullptr), 10);
     EXPECT_STREQ(reason, "The conversion was stopped.");
     EXPECT_EQ(stopping.told.back().first, stop.first);
     std::ifstream kept(target, std::ios::binary);

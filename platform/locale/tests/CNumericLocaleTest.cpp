@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "locale/CNumericLocale.h"
+#include "locale/NumberMarks.h"
 #include "testing/MadeLocale.h"
 
 namespace {
@@ -42,6 +43,9 @@ TEST(CNumericLocale, NumbersKeepTheirPointUnderACommaDecimalDesktop) {
   ASSERT_EQ(std::strtod("0.5", nullptr), 0.0) << "the desktop's decimal comma did not reach the C library";
 
   platform::useCNumericLocale();
+  // The desktop's marks were noted before: a typed or pasted number is written its way.
+  EXPECT_EQ(platform::desktopNumberMarks(), (platform::NumberMarks{",", "."}));
+  platform::setDesktopNumberMarks({});
   EXPECT_EQ(std::strtod("0.5", nullptr), 0.5);
   EXPECT_EQ(std::atof("-1.25e2"), -125.0);
   double typed = 0.0;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "dialogs/FieldValidation.h"
+#include "dialogs/PointGrouping.h"
 #include "distord/core/CalculationStop.h"
 #include "datafilewriter/LabelsKeptApart.h"
 #include "datafilewriter/Printed.h"
@@ -122,6 +123,7 @@ DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines, platform::WorkProgre
   // The matrix grows row by row as the file gives them, so a header of many names alone
   // never claims memory for rows the file does not hold.
   std::string row;
+  platform::PointGroupingColumns groupings;
   for (int i = 0; i < matrix.samples; ++i) {
     progress.report(kReadingStage, static_cast<double>(i) / matrix.samples);
     const int lineNumber = i + 2;
@@ -146,11 +148,17 @@ DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines, platform::WorkProgre
               (comma ? "\r\n" + *comma : std::string()));
         }
         matrix.distances.push_back(value);
+        groupings.note(static_cast<std::size_t>(j), static_cast<std::size_t>(lineNumber), std::string(field));
       }
     } catch (const std::bad_alloc&) {
       throw CalculationStop("Out of memory allocating distance matrix!");
     }
   }
+  // A point that may group digits is read only where its column tells it is a decimal point.
+  if (const auto doubt = groupings.doubt())
+    throw CalculationStop(formatting::printed("Error reading distance matrix:\r\nColumn %i on row %i reads two ways!\r\n",
+                                              static_cast<int>(doubt->column) + 1, static_cast<int>(doubt->row)) +
+                          "\"" + platform::wholeNumberText(doubt->text) + "\" " + doubt->readings + ".");
   requireZeroDiagonal(matrix);
   return matrix;
 }

@@ -2,6 +2,7 @@
 
 #include "distord/core/CalculationStop.h"
 #include "distord/core/DistanceMatrixFile.h"
+#include "testing/DesktopLocale.h"
 
 namespace {
 
@@ -101,6 +102,33 @@ TEST(DistanceMatrixFile, ErrorsNameTheRowByLineNumberAndTheColumn) {
       {"a\tb\tc\td\n0\t2023-06-20\t1\t1\n", "Error reading distance matrix:\r\nCannot parse column 2 on row 2!"},
   };
   for (const Case& c : cases) EXPECT_EQ(readFailure(c.text), c.message) << c.text;
+}
+
+// Distances shown with three decimals where the desktop's point groups digits: a column whose
+// points may all group digits is refused naming both readings; one a distance of other decimals
+// tells is read as written, as is every column where the point is a decimal point.
+TEST(DistanceMatrixFile, APointThatMayGroupDigitsIsReadOnlyWhereItsColumnTells) {
+  const std::string matrix = "a\tb\tc\td\n0\t1.250\t2.5\t3\n1.250\t0\t4\t5\n2.5\t4\t0\t6\n3\t5\t6\t0\n";
+  struct Case {
+    const char* language;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"de_DE",
+       "Error reading distance matrix:\r\nColumn 2 on row 2 reads two ways!\r\n\"1.250\" could be 1.25 (a decimal point) "
+       "or 1250 (a point grouping digits, as this desktop writes numbers): write 1.25 or 1250."},
+      {"en_US", ""},
+  };
+  for (const Case& c : cases) {
+    const platformtest::DesktopLocale desktop(c.language);
+    if (desktop.missing()) GTEST_SKIP() << *desktop.missing();
+    EXPECT_EQ(readFailure(matrix), c.message) << c.language;
+  }
+  // Column 1's 2.5 tells, and column 2's 0.75: their 1.250 is 1.25.
+  const platformtest::DesktopLocale desktop("de_DE");
+  const distord::DistanceMatrix m = read("a\tb\tc\td\n0\t1.250\t2.5\t3\n1.250\t0\t4\t5\n2.5\t4\t0\t6\n3\t0.75\t6\t0\n");
+  EXPECT_EQ(m.at(0, 1), 1.25f);
+  EXPECT_EQ(m.at(1, 0), 1.25f);
 }
 
 TEST(DistanceMatrixFile, ManyNamesClaimNoMemoryBeforeTheirRows) {

@@ -9,6 +9,7 @@
 #include "files/SafeFileWriter.h"
 #include "files/TemporaryFile.h"
 #include "io/KnownFiles.h"
+#include "locale/NumberMarks.h"
 
 namespace pastgrad {
 namespace {
@@ -99,6 +100,8 @@ bool saveClipboardTable(const ClipboardContent& clipboard, const PastgradOptions
     return false;
   }
   const LayoutFlags flags = layoutFlags(options);
+  // The copied numbers are written the desktop's way.
+  const platform::NumberMarks& desktop = platform::desktopNumberMarks();
   // Room for a long path with the reason.
   std::array<char, 8192> reason{};
   WatchedConversion watched{progress, "Writing " + std::filesystem::path(*target).filename().string()};
@@ -106,7 +109,8 @@ bool saveClipboardTable(const ClipboardContent& clipboard, const PastgradOptions
                                         flags.generateVariableLabels, flags.generateSampleLabels,
                                         flags.emptyCellsAreZero, options.useCondensed ? 1 : 0, flags.samplesInColumns,
                                         title ? title->c_str() : nullptr, reason.data(), static_cast<int>(reason.size()),
-                                        &WatchedConversion::watch, &watched);
+                                        &WatchedConversion::watch, &watched, desktop.decimal.c_str(),
+                                        desktop.group.c_str());
   if (result == kStopped) return false;  // cancelled: the user knows
   if (result != 0) {
     prompt.tellAs(kErrorCaption, std::string("The data file was not created:\r\n") + reason.data(), MessageIcon::Warning);

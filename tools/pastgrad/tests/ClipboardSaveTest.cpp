@@ -10,6 +10,7 @@
 
 #include "pastgrad/core/ClipboardSave.h"
 #include "DataFileReading.h"
+#include "testing/DesktopLocale.h"
 #include "testing/FileSizeLimit.h"
 #include "testing/RecordingPrompt.h"
 #include "testing/TempFolder.h"
@@ -96,7 +97,9 @@ TEST(ClipboardSave, TitleOkAndCancelAndTheFileReadsBack) {
     ASSERT_TRUE(pastgrad::saveClipboardTable(kTable, {false, false, cancelTitle, false}, dialogs, prompt, conversion()));
     EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"target", "title:Pastgrad produced data file"}));
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, "Created requested data file\r\n" + *dialogs.target);
+    // Plot2's empty Juncus cell is written as 0, and the report says where.
+    EXPECT_EQ(prompt.shown[0].text, "Created requested data file\r\n" + *dialogs.target +
+                                        "\r\n1 cell is empty and was written as 0: column 3 of row 3.");
     EXPECT_EQ(prompt.shown[0].caption, "Pastgrad");
     EXPECT_EQ(prompt.shown[0].icon, platform::MessageIcon::Information);
     const datafile::DataTable table = datafile::readDataTable(*dialogs.target);
@@ -108,6 +111,26 @@ TEST(ClipboardSave, TitleOkAndCancelAndTheFileReadsBack) {
     EXPECT_FLOAT_EQ(table.value(1, 1), 0.0f);
     EXPECT_TRUE(temporaryFolderEmpty(base));
   }
+}
+
+// The copied numbers are judged as the desktop writes them: where its point groups digits, counts
+// shown with grouped thousands are refused naming both readings, and no file is written.
+TEST(ClipboardSave, NumbersAreReadAsTheDesktopWritesThem) {
+  const platformtest::DesktopLocale desktop("de_DE");
+  if (desktop.missing()) GTEST_SKIP() << *desktop.missing();
+  const fs::path base = folder();
+  ScriptedDialogs dialogs;
+  dialogs.target = (base / "table.dta").string();
+  dialogs.title = "t";
+  platformtest::RecordingPrompt prompt;
+  const pastgrad::ClipboardContent counts{true, std::string("\tCarex\nPlot1\t850\nPlot2\t1.250\n")};
+  EXPECT_FALSE(pastgrad::saveClipboardTable(counts, {}, dialogs, prompt, conversion()));
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{
+                                "The data file was not created:\r\nRow 3, column 2 of the table holds \"1.250\", which "
+                                "could be 1.25 (a decimal point) or 1250 (a point grouping digits, as this desktop "
+                                "writes numbers): write 1.25 or 1250."});
+  EXPECT_FALSE(fs::exists(*dialogs.target));
+  EXPECT_TRUE(temporaryFolderEmpty(base));
 }
 
 TEST(ClipboardSave, FailuresLeaveNoTargetAndNoTemporaryFile) {
