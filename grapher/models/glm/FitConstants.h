@@ -50,8 +50,8 @@ constexpr double kLinearPredictorTolerance = 1e-9;
 // The linear model's passes measure the share r by which each closes in (each move r of the
 // one before), so that r / (1 - r) of the last move is still to go: they settle when that
 // distance, at the case whose linear predictor moved most, is at most this. Under the log link
-// the linear predictor has no units; a coefficient is then within about 1e-10 of its size per
-// unit of its term, short of the six digits a summary shows.
+// the linear predictor has no units, and 1e-10 of it is far below the six digits a summary
+// shows of a coefficient.
 constexpr double kRemainingChangeTolerance = 1e-10;
 
 inline bool NeedsSettledPredictors(int familyCode) { return familyCode == graph::kFamilyGammaLog; }
