@@ -5,6 +5,7 @@
 namespace models {
 
 FitVerdict JudgeFit(const FinishedFit& fit) {
+  if (fit.separated) return FitVerdict::Separated;
   if (!fit.converged) return FitVerdict::NotConverged;
   // Rounding may leave a deviance a little off, judged in its own unit: below zero, or above a
   // null deviance near zero.

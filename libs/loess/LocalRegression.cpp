@@ -1,5 +1,7 @@
 #include "loess/LocalRegression.h"
 
+#include <algorithm>
+
 namespace loesslib {
 
 LocalRegression::LocalRegression(const LocalSettings& settings) : settings_(settings), terms_(TermCount(settings)) {
@@ -30,8 +32,15 @@ bool LocalRegression::Solve(const Neighbours& neighbours, LocalSolution& solutio
     for (int b = 0; b < k; ++b) gram[a * k + b] = sums.power[ea[0] + exponent_[b][0]][ea[1] + exponent_[b][1]];
     solution.moments[a] = sums.moment[ea[0]][ea[1]];
   }
-  if (!(gram[0] > 0) || !PseudoInverseFirstColumn(gram, k, solution.g)) {
-    error = "all weights are zero in a neighbourhood: no case to fit there";
+  // Neighbours that all carry weight 0 (the robustness passes can take every case's weight in a
+  // neighbourhood) give the zero matrix, whose pseudo-inverse is 0: the local fit of least norm,
+  // 0, as R's loess has it.
+  if (!(gram[0] > 0)) {
+    std::fill(solution.g, solution.g + k, 0.0);
+    return true;
+  }
+  if (!PseudoInverseFirstColumn(gram, k, solution.g)) {
+    error = "the local cross products cannot be inverted";
     return false;
   }
   return true;

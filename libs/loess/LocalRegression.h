@@ -25,7 +25,8 @@ class LocalRegression {
   explicit LocalRegression(const LocalSettings& settings);
 
   int Terms() const { return terms_; }
-  // Solves the local fit over the neighbours. False, with the reason, when they carry no weight.
+  // Solves the local fit over the neighbours; without weight among them it is 0. False, with
+  // the reason, when the pseudo-inverse fails.
   bool Solve(const Neighbours& neighbours, LocalSolution& solution, std::string& error) const;
   // The fit's value at the centre.
   double Value(const LocalSolution& solution) const;

@@ -167,6 +167,7 @@ int Fit(loess_struct& s) {
   const int iterations = IsSymmetric(s) ? s.control.iterations : 1;
   std::string error;
   double trace = 0, sumOfSquares = 0;
+  const double negligible = loesslib::NegligibleScale(s.in.y, s.in.weights, n);
   for (int iteration = 0; iteration < iterations; ++iteration) {
     for (std::size_t i = 0; i < cases; ++i) weight[i] = s.in.weights[i] * robust[i];
     const bool rows = iteration == 0;
@@ -182,14 +183,14 @@ int Fit(loess_struct& s) {
       s.out.fitted_values[i] = fitted[i];
       s.out.fitted_residuals[i] = s.in.y[i] - fitted[i];
     }
-    if (iteration + 1 < iterations && !loesslib::BisquareWeights(s.out.fitted_residuals, n, robust)) break;
+    if (iteration + 1 < iterations) loesslib::BisquareWeights(s.out.fitted_residuals, n, negligible, robust);
   }
   std::memcpy(s.out.robust, robust.data(), cases * sizeof(double));
   s.out.trace_hat = trace;
   s.out.one_delta = static_cast<double>(n) - 2 * trace + sumOfSquares;
   double residualSquares = 0;
   std::vector<double> pseudo;
-  if (iterations > 1 && loesslib::Pseudovalues(s.in.y, s.out.fitted_values, s.in.weights, robust, n, pseudo)) {
+  if (iterations > 1 && loesslib::Pseudovalues(s.in.y, s.out.fitted_values, s.in.weights, robust, n, negligible, pseudo)) {
     // A robust fit's residuals do not measure its errors' spread (the outliers' would swamp it,
     // the weighted ones understate it): the scale comes from the residuals of a least-squares
     // fit to its pseudovalues, which have that spread.

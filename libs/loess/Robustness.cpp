@@ -17,12 +17,21 @@ double Median(std::vector<double>& values) {
   return (lower + upper) / 2;
 }
 
-bool BisquareWeights(const double* residuals, long n, std::vector<double>& weights) {
+double NegligibleScale(const double* y, const double* prior, long n) {
+  double response = 0, weight = 0;
+  for (long i = 0; i < n; ++i) {
+    response = std::max(response, std::fabs(y[i]));
+    weight = std::max(weight, prior[i]);
+  }
+  return 1e-12 * response * std::sqrt(weight);
+}
+
+void BisquareWeights(const double* residuals, long n, double negligible, std::vector<double>& weights) {
   std::vector<double> absolute(static_cast<std::size_t>(n));
   for (long i = 0; i < n; ++i) absolute[static_cast<std::size_t>(i)] = std::fabs(residuals[i]);
   const double cut = 6 * Median(absolute);
-  if (!(cut > 0)) return false;
-  weights.resize(static_cast<std::size_t>(n));
+  weights.assign(static_cast<std::size_t>(n), 1.0);
+  if (!(cut > negligible)) return;
   for (long i = 0; i < n; ++i) {
     const double u = std::fabs(residuals[i]) / cut;
     // Tiny residuals keep full weight and those at the cut lose it all, sparing rounding noise.
@@ -34,16 +43,15 @@ bool BisquareWeights(const double* residuals, long n, std::vector<double>& weigh
     else
       w = (1 - u * u) * (1 - u * u);
   }
-  return true;
 }
 
 bool Pseudovalues(const double* y, const double* fitted, const double* prior, const std::vector<double>& robust,
-                  long n, std::vector<double>& pseudo) {
+                  long n, double negligible, std::vector<double>& pseudo) {
   const auto cases = static_cast<std::size_t>(n);
   std::vector<double> absolute(cases);
   for (std::size_t i = 0; i < cases; ++i) absolute[i] = std::fabs(y[i] - fitted[i]) * std::sqrt(prior[i]);
   const double median = Median(absolute);
-  if (!(median > 0)) return false;
+  if (!(6 * median > negligible)) return false;
   // With u a residual over six median residuals, the bisquare's influence u (1 - u^2)^2 has
   // the slope (1 - u^2)(1 - 5 u^2); the first factor is taken from the robustness weight the
   // fit used (the bisquare of the residual before), as its square root.

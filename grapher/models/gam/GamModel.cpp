@@ -26,6 +26,7 @@ std::string GamFault(const AdditiveResult& fit, const std::string& formula) {
   switch (JudgeFit({fit.converged, fit.deviance, fit.devianceUnit, fit.nullDeviance})) {
     case FitVerdict::Sound:
       return {};
+    case FitVerdict::Separated:  // which only the linear model's passes tell apart
     case FitVerdict::NotConverged:
       return NotConverged(fit, formula);
     case FitVerdict::NegativeDeviance:

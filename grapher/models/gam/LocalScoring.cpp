@@ -162,7 +162,7 @@ bool FitAdditive(const AdditiveInput& in, AdditiveResult& out, graph::ModelDiagn
     // Each pass goes on from the smooths of the one before, so a backfit cut off at its cap is
     // carried on by the next pass.
     if (DevianceSettled(old, dev, offset) && predictorsSettled && st.settled) break;
-    if (out.passes >= kMaxPasses) {
+    if (out.passes >= MaxPasses(family.code)) {
       out.converged = false;
       break;
     }

@@ -19,11 +19,15 @@ constexpr double kDevianceChangeTolerance = 1e-10;
 // (DevianceUnit), so that a fit stops alike in any units of the response.
 constexpr double kDevianceChangeOffset = 1e-4;
 // Passes after which a fit stops without converging, which its model reports. Fits with finite
-// estimates were seen to settle within 16 passes, near separation too; separated data, whose
-// estimates grow without end, settle only once the links clamp the linear predictors (after
-// some 30 passes), and are refused here instead. The normal family's linear model never gets
-// near it: its fit is its first least-squares pass.
+// estimates were seen to settle within 25 passes, near separation too, nearly all within 20;
+// separated data, whose estimates grow without end, never settle and are refused here. The normal family's linear
+// model never gets near it: its fit is its first least-squares pass.
 constexpr int kMaxPasses = 25;
+// The cap of the gamma family's log link, whose passes close in by a constant share each (see
+// kRemainingChangeTolerance): at 0.7 a pass, about the slowest that R's glm settles within its
+// own 25 passes at its default tolerance, the estimates settle in some 70 passes.
+constexpr int kMaxLinearPasses = 100;
+inline int MaxPasses(int familyCode) { return familyCode == graph::kFamilyGammaLog ? kMaxLinearPasses : kMaxPasses; }
 // The smallest binomial or Poisson mean or mean-variance product the families divide by or take
 // the logarithm of; smaller ones are replaced by it. Proportions and counts have no units; gamma
 // means, which have, are replaced only when they are not positive.
@@ -39,11 +43,26 @@ inline bool DevianceSettled(double before, double after, double offset) {
 // estimates squares with each pass and a settled deviance leaves them some 1e-9 off. The gamma
 // family's log link is not canonical: its passes close in by a constant share each, and a
 // deviance that changes by 1e-10 leaves the estimates some 1e-6 off. Its fits settle only when,
-// besides, the linear predictors moved by at most this share of their size (at least 1), as
-// root mean squares under the working weights of the pass (rows of weight 0 are predictions).
+// besides, the estimates have settled. The additive model's local scoring takes them as settled
+// when the linear predictors moved by at most this share of their size (at least 1), as root
+// mean squares under the working weights of the pass (rows of weight 0 are predictions).
 constexpr double kLinearPredictorTolerance = 1e-9;
+// The linear model's passes measure the share r by which each closes in (each move r of the
+// one before), so that r / (1 - r) of the last move is still to go: they settle when that
+// distance, at the case whose linear predictor moved most, is at most this. Under the log link
+// the linear predictor has no units, and 1e-10 of it is far below the six digits a summary
+// shows of a coefficient.
+constexpr double kRemainingChangeTolerance = 1e-10;
 
 inline bool NeedsSettledPredictors(int familyCode) { return familyCode == graph::kFamilyGammaLog; }
+
+// Whether a pass that moved the linear predictors by at most `change`, after one that moved them
+// by at most `previous`, leaves them within kRemainingChangeTolerance of where the passes go.
+inline bool RemainingChangeSettled(double change, double previous) {
+  if (change == 0) return true;
+  const double rate = change / previous;  // 0 after a pass whose move is unknown (infinite)
+  return rate > 0 && rate < 1 && change * rate / (1 - rate) <= kRemainingChangeTolerance;
+}
 
 inline bool PredictorsSettled(const double* before, const double* after, const double* w, int n) {
   double change = 0, size = 0, weight = 0;
@@ -53,6 +72,20 @@ inline bool PredictorsSettled(const double* before, const double* after, const d
     weight += w[i];
   }
   return std::sqrt(change) <= kLinearPredictorTolerance * std::max(std::sqrt(size), std::sqrt(weight));
+}
+
+// Binomial and Poisson means can reach their bounds (probabilities 0 or 1, counts 0), where a
+// case weighs nothing in the fit and its deviance is all but 0. Where the data are separated
+// (quasi-completely too) the estimates then grow without end while the deviance settles, so
+// these fits settle only when, besides, no case of prior weight moved its linear predictor by
+// more than this (on the link's own scale, which has no units); separated data move some by
+// about 1 a pass for ever. A fit with finite estimates meets it within a pass of its deviance.
+constexpr double kBoundedStepTolerance = 1e-4;
+// A mean this close to its bound counts as at it, for naming why a fit did not settle.
+constexpr double kAtBound = 1e-8;
+
+inline bool HasBoundedMeans(int familyCode) {
+  return familyCode == graph::kFamilyBinomial || familyCode == graph::kFamilyPoisson;
 }
 
 }  // namespace models

@@ -18,12 +18,23 @@ namespace {
 using Severity = graph::ModelDiagnostic::Severity;
 
 // Why a fit is no result to draw; empty when it is one.
-std::string GlmFault(const IrlsResult& fit, std::optional<double> nullDeviance) {
-  switch (JudgeFit({fit.converged, fit.deviance, fit.devianceUnit, nullDeviance})) {
+std::string GlmFault(const IrlsResult& fit, int familyCode, std::optional<double> nullDeviance) {
+  switch (JudgeFit({fit.converged, fit.deviance, fit.devianceUnit, nullDeviance, fit.separated})) {
     case FitVerdict::Sound:
       return {};
+    case FitVerdict::Separated:
+      if (familyCode == graph::kFamilyPoisson)
+        return grapher::Format("The estimates do not exist: the zero counts are separated from the others, so fitted "
+                               "counts go to 0 and the coefficients still grew at pass %i!",
+                               fit.passes);
+      return grapher::Format("The estimates do not exist: the data are separated, so fitted probabilities go to 0 "
+                             "or 1 and the coefficients still grew at pass %i!",
+                             fit.passes);
     case FitVerdict::NotConverged:
-      return grapher::Format("The fit did not converge in %i passes!", fit.passes);
+      return grapher::Format(
+          "The fit did not converge in %i passes: its estimates were still changing at the last pass, closing in "
+          "too slowly or not at all!",
+          fit.passes);
     case FitVerdict::NegativeDeviance:
       return "Estimated model deviance is negative!";
     case FitVerdict::NegativeNullDeviance:
@@ -155,7 +166,7 @@ bool CGlmModel::FitDirect(const IrlsResult* made, const std::vector<std::string>
     residualDf = -1;  // no earlier fit stays drawn as this one's result
     return false;
   };
-  if (const std::string fault = GlmFault(fit, std::nullopt); !fault.empty()) return refuse(fault);
+  if (const std::string fault = GlmFault(fit, options_.family, std::nullopt); !fault.empty()) return refuse(fault);
   termNames = names;
   deviance = fit.deviance;
   dispersion = fit.dispersion;
@@ -175,8 +186,8 @@ bool CGlmModel::FitDirect(const IrlsResult* made, const std::vector<std::string>
     NoteIrls(FitNames(), 1, null, false, notes);
   }
   const bool nullFitted = madeNull || Estimate(0, false, true, null, nullptr, notes);
-  if (const std::string fault = GlmFault(fit, nullFitted ? std::optional(null.deviance) : std::nullopt); !fault.empty())
-    return refuse(fault);
+  const std::optional<double> nullJudged = nullFitted ? std::optional(null.deviance) : std::nullopt;
+  if (const std::string fault = GlmFault(fit, options_.family, nullJudged); !fault.empty()) return refuse(fault);
   nullDeviance = nullFitted ? null.deviance : -1;
   SetStatistics(nullFitted);
   return true;

@@ -61,9 +61,10 @@ bool CGlmModel::SelectStepwise(graph::ModelDiagnostics& notes) {
     const bool built = columns > 0 && Family();
     const bool fitted = built && FitDesign(design.degree, design.interaction, false, fit, &c.terms, notes);
     if (fitted) NoteIrls(FitNames(), columns, fit, false, notes);
-    // A fit that did not converge is no candidate; the dispersion is judged in the deviance's
-    // own unit.
-    c.ok = fitted && JudgeFit({fit.converged, fit.deviance, fit.devianceUnit, std::nullopt}) == FitVerdict::Sound &&
+    // A fit that did not converge (separated data among them) is no candidate; the dispersion is
+    // judged in the deviance's own unit.
+    c.ok = fitted &&
+           JudgeFit({fit.converged, fit.deviance, fit.devianceUnit, std::nullopt, fit.separated}) == FitVerdict::Sound &&
            fit.dispersion >= 1e-15 * fit.devianceUnit;
     if (c.ok) {
       c.rank = fit.rank;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "graph/settings/ModelOptions.h"
 #include "models/glm/FitConstants.h"
@@ -21,15 +22,18 @@ struct Workspace {
     // The design-sized buffers only grow: the fits of a selection alternate between sizes.
     for (auto* v : {&compact, &qr})
       if (v->size() < size * p) v->resize(size * p);
-    for (auto* v : {&qty, &zw, &w1, &w2, &eta, &deriv, &z, &w, &step}) v->resize(size);
+    for (auto* v : {&qty, &zw, &w1, &w2, &eta, &deriv, &z, &w, &step, &moved}) v->resize(size);
     w3.resize(std::max(size, 2 * static_cast<std::size_t>(p)));
     qraux.resize(p);
     b.resize(p);
     jpvt.resize(p);
+    change.resize(p);
   }
   std::vector<double> compact, qr, qraux, b, qty, zw, w1, w2, w3;
   std::vector<double> y, a, m, mu, eta, deriv, z, w;
-  std::vector<double> step;  // the linear predictors before a pass, then those of a step not taken
+  std::vector<double> step;                   // the linear predictors of a step not taken
+  std::vector<double> moved;                  // the change of each linear predictor in a pass
+  std::vector<double> before, after, change;  // the coefficients by design column around a pass
   std::vector<int> jpvt;
 };
 
@@ -82,6 +86,40 @@ void StartAtWeightedMean(const std::vector<double>& y, const std::vector<double>
   if (total > 0) std::fill(mu.begin(), mu.end(), weighted / total);
 }
 
+// The largest change of a linear predictor over the cases of prior weight in a pass that moved
+// the coefficients (by design column) by `change`. Taken from the coefficients, not from the
+// linear predictors the pass gives: those carry the rounding of its least squares, scaled up at
+// rows of almost no weight, where a fit at a bound moves.
+double LargestChange(const double* design, const std::vector<double>& change, const std::vector<double>& a, int n,
+                     std::vector<double>& moved) {
+  std::fill(moved.begin(), moved.begin() + n, 0.0);
+  for (std::size_t j = 0; j < change.size(); ++j) {
+    if (change[j] == 0) continue;
+    const double* column = design + j * static_cast<std::size_t>(n);
+    for (int i = 0; i < n; ++i) moved[i] += column[i] * change[j];
+  }
+  double largest = 0;
+  for (int i = 0; i < n; ++i)
+    if (a[i] > 0) largest = std::max(largest, std::fabs(moved[i]));
+  return largest;
+}
+
+// Whether the means sit at the family's bounds as separated data put them there: some case of
+// prior weight has its mean at a bound (a probability at 0 or 1, a count at 0), and each such
+// case has its response at that bound too. A fit that ran away from its data instead has some
+// mean at the bound its response is not at.
+bool SeparatedMeans(int familyCode, const std::vector<double>& y, const std::vector<double>& mu,
+                    const std::vector<double>& a) {
+  bool any = false;
+  for (std::size_t i = 0; i < mu.size(); ++i) {
+    if (!(a[i] > 0)) continue;
+    const bool atZero = mu[i] < kAtBound, atOne = familyCode == graph::kFamilyBinomial && 1 - mu[i] < kAtBound;
+    if ((atZero && y[i] != 0) || (atOne && y[i] != 1)) return false;
+    any = any || atZero || atOne;
+  }
+  return any;
+}
+
 }  // namespace
 
 bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& notes) {
@@ -90,6 +128,7 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
   const GlmFamily& family = *in.family;
   // A result may be reused for the next fit; its case-sized buffers are.
   out.converged = true;
+  out.separated = false;
   out.errorsFailed = false;
   out.passes = 0;
   thread_local Workspace ws;
@@ -129,10 +168,10 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
     }
     return c < p0 ? ws.compact.data() : in.design;
   };
+  double lastMove = HUGE_VAL;  // of the gamma family's log link, whose passes close in linearly
   for (;;) {
     const double* columns = keptColumns();
     ws.zw = z;
-    ws.step = eta;  // the linear predictors before this pass
     rank = 0;
     wqrls(columns, &n, &c, ws.zw.data(), w.data(), ws.b.data(), eta.data(), ws.qty.data(), ws.qr.data(),
           ws.qraux.data(), &rank, ws.jpvt.data(), ws.w1.data(), ws.w2.data(), ws.w3.data());
@@ -152,12 +191,37 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
     dev = family.meansAndDeviance(y.data(), a.data(), eta.data(), mu.data(), n, notes);
     // The normal family's identity link and constant variance make its first weighted least
     // squares the fit: another pass would only solve the same system again.
-    if (family.code == graph::kFamilyGaussian ||
-        (DevianceSettled(devOld, dev, kDevianceChangeOffset * out.devianceUnit) &&
-         (!NeedsSettledPredictors(family.code) || PredictorsSettled(ws.step.data(), eta.data(), w.data(), n))))
+    if (family.code == graph::kFamilyGaussian) break;
+    std::swap(ws.before, ws.after);
+    ws.after.assign(p0, 0.0);
+    for (std::size_t j = 0; j < passColumns.size(); ++j) ws.after[passColumns[j]] = passCoefficients[j];
+    // The largest move of a case's linear predictor in this pass, asked only where a rule needs
+    // it, as it costs a product with the design. The first pass starts from means, not from
+    // coefficients: its move is unknown, unless it started at the weighted mean, which is then
+    // the fit.
+    std::optional<double> move;
+    const auto largestMove = [&] {
+      if (!move) {
+        if (out.passes == 1) {
+          move = in.interceptOnly ? 0.0 : HUGE_VAL;
+        } else {
+          for (int j = 0; j < p0; ++j) ws.change[j] = ws.after[j] - ws.before[j];
+          move = LargestChange(in.design, ws.change, a, n, ws.moved);
+        }
+      }
+      return *move;
+    };
+    const bool linearRate = NeedsSettledPredictors(family.code);
+    const double previousMove = lastMove;
+    if (linearRate) lastMove = largestMove();
+    if (DevianceSettled(devOld, dev, kDevianceChangeOffset * out.devianceUnit) &&
+        (!linearRate || RemainingChangeSettled(lastMove, previousMove)) &&
+        (!HasBoundedMeans(family.code) || largestMove() <= kBoundedStepTolerance))
       break;
-    if (out.passes >= kMaxPasses) {
+    if (out.passes >= MaxPasses(family.code)) {
       out.converged = false;
+      out.separated = HasBoundedMeans(family.code) && largestMove() > kBoundedStepTolerance &&
+                      SeparatedMeans(family.code, y, mu, a);
       break;
     }
     reweight();
@@ -205,7 +269,10 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
 void NoteIrls(const std::string& names, int columns, const IrlsResult& fit, bool withErrors,
               graph::ModelDiagnostics& notes) {
   using Severity = graph::ModelDiagnostic::Severity;
-  if (!fit.converged) notes.AddLogLine(Severity::Warning, "Convergence not obtained in GLM estimation: " + names + "!\r\n");
+  if (fit.separated)
+    notes.AddLogLine(Severity::Warning, "Separated data in GLM estimation: " + names + ": the estimates do not exist!\r\n");
+  else if (!fit.converged)
+    notes.AddLogLine(Severity::Warning, "Convergence not obtained in GLM estimation: " + names + "!\r\n");
   if (fit.rank < columns)
     notes.AddMessageBox(Severity::Warning,
                grapher::Format("%i regression parameter(s) cannot be\r\n estimated because of collinearities",

@@ -40,6 +40,9 @@ struct IrlsResult {
   std::vector<double> mu;           // fitted means, except without standard errors
   std::vector<double> residuals;    // deviance residuals, likewise
   bool converged = true;
+  // Not converged because the data are separated: the estimates still grew at the last pass,
+  // as means sat at the family's bound. Such estimates do not exist.
+  bool separated = false;
   double devianceUnit = 1;    // DevianceUnit of the family and data
   bool errorsFailed = false;  // the standard errors could not be estimated
   int passes = 0;             // least-squares passes made
@@ -48,8 +51,9 @@ struct IrlsResult {
 // The fit; false when the family's start refuses the data or there is nothing to fit. Replaced
 // link arguments and the start's refusal go into notes.
 bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& notes);
-// What a fit has to tell the user: no convergence, parameters left out for collinearity and,
-// when its standard errors were asked for, their failure. names is "response ~ first[ + second]".
+// What a fit has to tell the user: no convergence (or separated data), parameters left out for
+// collinearity and, when its standard errors were asked for, their failure. names is
+// "response ~ first[ + second]".
 // A fit kept for reuse tells it again where it is used, as a fresh fit would.
 void NoteIrls(const std::string& names, int columns, const IrlsResult& fit, bool withErrors,
               graph::ModelDiagnostics& notes);

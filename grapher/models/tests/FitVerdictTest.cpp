@@ -15,6 +15,7 @@ TEST(FitVerdict, AFitIsDrawnOnlyWhenItConvergedAndFitsNoWorseThanItsNullModel) {
     double deviance;
     std::optional<double> nullDeviance;
     FitVerdict verdict;
+    bool separated = false;
   };
   const Case cases[] = {
       {true, 3.5, 10.0, FitVerdict::Sound},
@@ -24,6 +25,7 @@ TEST(FitVerdict, AFitIsDrawnOnlyWhenItConvergedAndFitsNoWorseThanItsNullModel) {
       {true, 29.76, 4.47, FitVerdict::WorseThanNull},
       {false, 3.5, 10.0, FitVerdict::NotConverged},
       {false, 29.76, 4.47, FitVerdict::NotConverged},         // the first fault is named
+      {false, 3.5, 10.0, FitVerdict::Separated, true},        // not converged, as its estimates do not exist
       {true, 29.76, std::nullopt, FitVerdict::Sound},         // no null model to compare with
       {true, -1e-9, 10.0, FitVerdict::Sound},                 // a perfect fit, rounded below zero
       {true, -1e-3, 10.0, FitVerdict::NegativeDeviance},
@@ -35,7 +37,7 @@ TEST(FitVerdict, AFitIsDrawnOnlyWhenItConvergedAndFitsNoWorseThanItsNullModel) {
   for (const double unit : {1.0, 1e-12, 1e12})
     for (const Case& c : cases) {
       const std::optional<double> null = c.nullDeviance ? std::optional(*c.nullDeviance * unit) : std::nullopt;
-      EXPECT_EQ(JudgeFit({c.converged, c.deviance * unit, unit, null}), c.verdict)
+      EXPECT_EQ(JudgeFit({c.converged, c.deviance * unit, unit, null, c.separated}), c.verdict)
           << "converged " << c.converged << ", deviance " << c.deviance << ", null "
           << (c.nullDeviance ? *c.nullDeviance : -1) << ", unit " << unit;
     }

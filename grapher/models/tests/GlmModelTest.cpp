@@ -195,13 +195,15 @@ TEST_F(Glm, SeparatedBinomialStopsAtTheCapAndIsRefused) {
   model.Options().family = graph::kFamilyBinomial;
   model.Options().binomialTotalMode = graph::kBinarize;
   ASSERT_TRUE(Load(model, {0, 0, 0, 0, 5, 5, 5, 5}, Range(8, -3.5f, 1)));
-  // A fit that did not converge is no result to draw: refused, saying why and after how many
-  // passes (its estimates grow without end, until the links clamp them some passes later).
+  // Its estimates grow without end: refused, saying that they do not exist and after how many
+  // passes they still grew.
   EXPECT_FALSE(model.Fit());
   EXPECT_FALSE(model.IsFitted());
-  EXPECT_NE(Log().find("Convergence not obtained in GLM estimation: y ~ x!\r\n"), std::string::npos);
+  EXPECT_NE(Log().find("Separated data in GLM estimation: y ~ x: the estimates do not exist!\r\n"), std::string::npos);
   ASSERT_FALSE(messages.shown.empty());
-  EXPECT_NE(messages.shown.back().text.find("The fit did not converge in 25 passes!"), std::string::npos)
+  EXPECT_NE(messages.shown.back().text.find("The estimates do not exist: the data are separated, so fitted "
+                                            "probabilities go to 0 or 1 and the coefficients still grew at pass 25!"),
+            std::string::npos)
       << messages.shown.back().text;
   // Every pass clamps the linear predictor at the extreme cases: one line says how often.
   for (const char* clamp : {"gInvBinom(p): too small p=", "gInvBinom(p): too big p="}) {
@@ -211,6 +213,28 @@ TEST_F(Glm, SeparatedBinomialStopsAtTheCapAndIsRefused) {
     EXPECT_EQ(log.find(clamp, first + 1), std::string::npos) << log;
     EXPECT_NE(log.find(" times in this fit)\r\n", first), std::string::npos) << log;
   }
+}
+
+// Gamma amounts with the log link whose passes close in by about 0.95 each: not settled at the
+// cap of 100 passes (R's glm needs 213 iterations at its own tolerance), so refused, saying what
+// that means.
+TEST_F(Glm, AGammaLogFitStillClosingInAtTheCapIsRefusedSayingSo) {
+  CGlmModel model(shell);
+  model.Options().family = graph::kFamilyGammaLog;
+  model.Options().degree = 1;
+  const std::vector<float> y{0.0009765625f, 0.1728516f, 0.0009765625f, 0.0009765625f, 0.0009765625f, 0.005859375f,
+                             0.01171875f,   1.631836f,  0.0009765625f, 0.06738281f,   0.0009765625f, 120.7334f,
+                             0.009765625f,  30.3584f,   0.0009765625f, 0.8652344f,    0.02441406f,   0.4130859f,
+                             12.71191f,     0.02832031f, 0.0009765625f};
+  ASSERT_TRUE(Load(model, y, Range(21, 1, 1)));
+  EXPECT_FALSE(model.Fit());
+  EXPECT_FALSE(model.IsFitted());
+  EXPECT_NE(Log().find("Convergence not obtained in GLM estimation: y ~ x!\r\n"), std::string::npos) << Log();
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_NE(messages.shown.back().text.find("The fit did not converge in 100 passes: its estimates were still "
+                                            "changing at the last pass, closing in too slowly or not at all!"),
+            std::string::npos)
+      << messages.shown.back().text;
 }
 
 TEST_F(Glm, AFitThatSettlesWorseThanItsNullModelIsRefused) {

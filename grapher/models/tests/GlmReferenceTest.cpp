@@ -150,9 +150,76 @@ TEST_F(Reference, SlowFitsShowTheConvergedDigits) {
   }
 }
 
+// Presences and counts at the edge of separation (reference/separation_reference.R), judged by
+// R's glm: where the estimates exist the fit is R's; where they grow without end (separated
+// data, quasi-completely too, whose deviance settles all the same) no coefficient, optimum or
+// tolerance is shown, and the message box and the log say that the estimates do not exist.
+TEST_F(Reference, SeparatedDataHaveNoEstimatesAndTheOthersAreR) {
+  std::ifstream file(MODELS_REFERENCE_DIR "/separation_reference.txt");
+  ASSERT_TRUE(file);
+  const std::vector<Line> lines = ReadLines(file);
+  int existing = 0, separated = 0;
+  for (std::size_t k = 0; k + 3 < lines.size(); k += 4) {
+    ASSERT_EQ(lines[k][0], "fit");
+    const std::vector<double> kind = Numbers(lines[k], 1), x = Numbers(lines[k + 1], 1), y = Numbers(lines[k + 2], 1);
+    const std::string name = grapher::Format("fit %i: family %g, degree %g", static_cast<int>(k / 4) + 1, kind[0], kind[1]);
+    SCOPED_TRACE(name);
+    messages.shown.clear();
+    graph::StubShell().log.clear();
+    CGlmModel model(shell);
+    model.Options().family = static_cast<int>(kind[0]);
+    model.Options().binomialTotalMode = graph::kBinarize;
+    model.Options().degree = static_cast<int>(kind[1]);
+    ASSERT_TRUE(Load(model, Floats(y), Floats(x)));
+    if (kind[2] == 0) {
+      ++separated;
+      EXPECT_FALSE(model.Fit());
+      EXPECT_FALSE(model.IsFitted());
+      ASSERT_FALSE(messages.shown.empty());
+      EXPECT_NE(messages.shown.back().text.find("The estimates do not exist: "), std::string::npos)
+          << messages.shown.back().text;
+      EXPECT_NE(Log().find("Separated data in GLM estimation: y ~ x: the estimates do not exist!"), std::string::npos)
+          << Log();
+      continue;
+    }
+    ++existing;
+    ASSERT_TRUE(model.Fit()) << messages.Texts() << Log();
+    EXPECT_EQ(Log().find("Separated"), std::string::npos) << Log();
+    const std::vector<double> coefficients = Numbers(lines[k + 3], 1);
+    for (std::size_t j = 0; j < coefficients.size(); ++j)
+      ExpectClose(model.coefficients[j], coefficients[j], 1e-6, "coefficient " + std::to_string(j));
+  }
+  EXPECT_EQ(existing, 40);
+  EXPECT_EQ(separated, 20);
+}
+
+// Gamma amounts with the log link whose passes close in slowly (reference/gamma_log_reference.R):
+// every fit R's glm settles at its defaults settles here too, at the estimates R reaches at
+// epsilon 1e-14.
+TEST_F(Reference, SlowGammaLogFitsSettleWhereRSettles) {
+  std::ifstream file(MODELS_REFERENCE_DIR "/gamma_log_reference.txt");
+  ASSERT_TRUE(file);
+  const std::vector<Line> lines = ReadLines(file);
+  ASSERT_EQ(lines.size(), 80u);
+  for (std::size_t k = 0; k + 3 < lines.size(); k += 4) {
+    const std::vector<double> kind = Numbers(lines[k], 1), x = Numbers(lines[k + 1], 1), y = Numbers(lines[k + 2], 1),
+                              coefficients = Numbers(lines[k + 3], 1);
+    SCOPED_TRACE(grapher::Format("fit %i: degree %g, R's iterations %g (at 1e-14: %g)", static_cast<int>(k / 4) + 1,
+                                 kind[0], kind[1], kind[2]));
+    CGlmModel model(shell);
+    model.Options().family = graph::kFamilyGammaLog;
+    model.Options().degree = static_cast<int>(kind[0]);
+    ASSERT_TRUE(Load(model, Floats(y), Floats(x)));
+    ASSERT_TRUE(model.Fit()) << messages.Texts() << Log();
+    for (std::size_t j = 0; j < coefficients.size(); ++j)
+      ExpectClose(model.coefficients[j], coefficients[j], 1e-7, "coefficient " + std::to_string(j));
+  }
+}
+
 TEST(ReferenceScript, RerunsGiveTheKeptNumbers) {
   if (std::system("command -v Rscript > /dev/null 2>&1") != 0) GTEST_SKIP() << "Rscript is not installed";
-  for (const std::string script : {"glm_reference", "unimodal_reference", "optimum_reference", "convergence_reference"})
+  for (const std::string script : {"glm_reference", "unimodal_reference", "optimum_reference", "convergence_reference",
+                                   "separation_reference", "gamma_log_reference"})
     ExpectRerunMatches(script);
 }
 

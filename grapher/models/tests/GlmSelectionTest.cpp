@@ -1,4 +1,5 @@
 #include <cmath>
+#include <tuple>
 
 #include "models/tests/ModelFixture.h"
 
@@ -36,6 +37,33 @@ TEST_F(Selection, FTestsPassOverAnUnhelpfulLinearCandidate) {
   EXPECT_EQ(report.find("        X     "), std::string::npos);  // the linear model is not selected
   EXPECT_NE(report.find("  poly(X,2)   "), std::string::npos);
   EXPECT_EQ(shell.clipboard, report);
+}
+
+// Presences at every sample of the middle two of four classes and mixed at the outer ones: the
+// quadratic's estimates do not exist (its deviance settles while they grow), so it is no
+// candidate, and the log says why; the selection goes on among the others.
+TEST_F(Selection, ACandidateWithoutEstimatesIsPassedOver) {
+  std::vector<float> x, y;
+  for (const auto& [value, absent, present] : {std::tuple(1, 2, 5), std::tuple(2, 0, 4), std::tuple(4, 0, 3),
+                                               std::tuple(5, 3, 4)})
+    for (int i = 0; i < absent + present; ++i) {
+      x.push_back(static_cast<float>(value));
+      y.push_back(i < absent ? 0.0f : 1.0f);
+    }
+  for (const bool aic : {false, true}) {
+    graph::StubShell().log.clear();
+    CGlmModel model(shell);
+    model.Options().family = graph::kFamilyBinomial;
+    model.Options().binomialTotalMode = graph::kBinarize;
+    model.Options().selection = true;
+    model.Options().degree = 2;
+    model.Options().entryThreshold = aic ? 0.0f : 0.05f;
+    ASSERT_TRUE(Load(model, y, x));
+    ASSERT_TRUE(model.Fit()) << aic;
+    EXPECT_LT(model.Options().degree, 2) << aic;
+    EXPECT_NE(Log().find("Separated data in GLM estimation: y ~ x: the estimates do not exist!"), std::string::npos)
+        << Log();
+  }
 }
 
 TEST_F(Selection, AFlatLinearTermDoesNotEndTheScan) {

@@ -116,9 +116,44 @@ TEST(LoessLibrary, MatchesTheReferenceFits) {
   EXPECT_EQ(fits, 15);
 }
 
+// Sparse counts whose robust fit is exact at half the cases or more after some pass before the
+// last (reference/loess_zero_scale_reference.R): with no scale to weigh residuals by, every case
+// gets weight 1 again, and the passes go on from the least-squares fit as R's do, to R's fitted
+// values and statistics.
+TEST(LoessLibrary, RobustPassesAtAZeroScaleGoOnFromTheLeastSquaresFitAsRDoes) {
+  std::ifstream file(MODELS_REFERENCE_DIR "/loess_zero_scale_reference.txt");
+  const std::vector<Line> lines = models::testing::ReadLines(file);
+  int fits = 0;
+  for (std::size_t k = 0; k + 4 < lines.size() && lines[k][0] == "case"; k += 5, ++fits) {
+    const std::vector<double> c = Numbers(lines[k], 1), x = Numbers(lines[k + 1], 1), y = Numbers(lines[k + 2], 1),
+                              fitted = Numbers(lines[k + 3], 1), stats = Numbers(lines[k + 4], 1);
+    const std::string name = "case " + std::to_string(fits + 1) + ", zero scale after pass " +
+                             std::to_string(static_cast<int>(c[4]));
+    Model model(x, y, 1);
+    loess_struct& s = model.s;
+    s.model.span = c[1];
+    s.model.degree = static_cast<int>(c[2]);
+    s.model.family = "symmetric";
+    s.control.iterations = static_cast<int>(c[3]);
+    ASSERT_EQ(lib().fit(&s), 1) << name << ": " << lib().error();
+    for (std::size_t i = 0; i < y.size(); ++i) {
+      // Fits over neighbourhoods of zero counts alone are exactly 0, which R prints as it is.
+      if (fitted[i] == 0)
+        models::testing::ExpectZeroWithin(s.out.fitted_values[i], 1e-12, name + " fitted");
+      else
+        ExpectClose(s.out.fitted_values[i], fitted[i], 1e-8, name + " fitted");
+    }
+    ExpectClose(s.out.trace_hat, stats[0], 1e-8, name + " trace");
+    ExpectClose(s.out.enp, stats[1], 1e-8, name + " enp");
+    ExpectClose(s.out.one_delta, stats[2], 1e-8, name + " one delta");
+    ExpectClose(s.out.s, stats[3], 1e-8, name + " residual scale");
+  }
+  EXPECT_EQ(fits, 24);
+}
+
 TEST(LoessLibrary, ReferenceScriptStillGivesTheKeptNumbers) {
   if (std::system("Rscript --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "R is not installed";
-  models::testing::ExpectRerunMatches("loess_reference");
+  for (const char* script : {"loess_reference", "loess_zero_scale_reference"}) models::testing::ExpectRerunMatches(script);
 }
 
 // Bad settings fail with a reason and never end the program.
