@@ -393,7 +393,7 @@ TEST_F(AnalyzeInTheProgram, ATableNamedAsAnotherProjectsFileIsRefused) {
   const ConDocumentProject stopped((folder / "A.con").string(), refused, nullptr, &reader, {});
   EXPECT_FALSE(stopped.opened());
   ASSERT_EQ(refused.boxes.size(), 1u);
-  EXPECT_NE(refused.boxes[0].text.find("/B.sol exists and is not a GRADIX environment-by-species table: it is not replaced"),
+  EXPECT_NE(refused.boxes[0].text.find("/B.sol exists and is not a GRADIX environment-by-species table (it is a GRADIX SOL file): it is not replaced"),
             std::string::npos)
       << refused.boxes[0].text;
   EXPECT_EQ(testfolder::read(folder / "B.sol"), solution);

@@ -18,6 +18,7 @@
 #include "project/tests/ValleyProjects.h"
 #include "run/tests/FakeHost.h"
 #include "project/tests/FakeServices.h"
+#include "tests/EarlierOutputs.h"
 #include "tests/IniNamingTable.h"
 #include "testing/TempFolder.h"
 #include "files/WriteTarget.h"
@@ -134,8 +135,8 @@ TEST(EngineRun, TheLibraryFailuresNameTheLibraryFile) {
                                                  "[1453]\r\nError initializing libgrx10_64.so"}));
 }
 
-// A SOL file of an earlier run: the title, then the header line of the tabbed layout.
-constexpr const char* kEarlierScores = " valley\n DCA \t Canonical axes:\t 0\n";
+// A SOL file of an earlier run.
+const std::string& kEarlierScores = runoutputs::kEarlierSol;
 
 TEST(EngineRun, ASolutionWithResultsIsOverwrittenRenamedOrKeptAsTheUserAnswers) {
   AnalyzeRun r;
@@ -173,7 +174,7 @@ TEST(EngineRun, ASolutionWithResultsIsOverwrittenRenamedOrKeptAsTheUserAnswers) 
 // is replaced, by the run's own or by one without a table, only when the user says so; a table
 // without results, or none, is no question.
 TEST(EngineRun, ATableOfResultsIsReplacedOnlyWhenTheUserSaysSo) {
-  const std::string earlier = "Environment-by-species table, analysis 1.  6 Vars   32 Specs  0 Cov\n";
+  const std::string& earlier = runoutputs::kEarlierTable;
   const std::string none = engine::noResultsText(engine::OutputKind::SpecEnvTable);
   const struct {
     const char* what;
@@ -312,7 +313,7 @@ TEST(EngineRun, OnlyThePrintFileOfThisCallIsLogged) {
   };
   AnalyzeRun r;
   const fs::path stale = r.folder / gradwin::kPrintFileName;
-  const std::string earlier = " Program GRADIX Version 1.0\n\n\n\n For explanation of the input/output see the manual or\n";
+  const std::string& earlier = runoutputs::kEarlierPrint;
   testfolder::write(stale, earlier);
   SilentLoader silent;
   // The earlier report is replaced only after a question.
