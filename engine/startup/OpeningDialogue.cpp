@@ -1,7 +1,7 @@
 #include "startup/OpeningDialogue.h"
 
-#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/EngineStop.h"
@@ -12,6 +12,7 @@
 #include "format/TerminalText.h"
 #include "GradixVersion.h"
 #include "startup/IniFile.h"
+#include "io/ListingHead.h"
 #include "io/OutputPermission.h"
 #include "io/OutputTarget.h"
 #include "io/RunFileRoles.h"
@@ -19,15 +20,9 @@
 namespace engine {
 namespace {
 
-const char* const kBannerText[] = {
-    " GRADIX performs (partial) (detrended) (canonical) correspondence analysis,",
-    " principal components analysis and redundancy analysis.",
-    "",
-};
-
 std::vector<std::string> banner() {
-  std::vector<std::string> lines{std::string(" Program GRADIX Version ") + gradix::kVersion};
-  lines.insert(lines.end(), std::begin(kBannerText), std::end(kBannerText));
+  std::vector<std::string> lines{std::string(kBannerVersionLine) + gradix::kVersion};
+  lines.insert(lines.end(), kBannerLines.begin(), kBannerLines.end());
   return lines;
 }
 
@@ -37,13 +32,12 @@ void showBanner(Engine& e) {
 
 void showDimensions(Engine& e) {
   const MaxDimensions& d = e.dims;
-  e.console.line(" **** Current maximum dimensions (ask for long dialogue to change) ****");
-  e.console.line(" Symbol            Maximum number of");
+  for (std::string_view line : kDimensionsHeading) e.console.line(line);
   const struct {
     const char* symbol;
     long long value;
     const char* meaning;
-  } rows[] = {{" MMAX   = ", d.mmax, " - samples"},
+  } rows[] = {{kSamplesSymbol.data(), d.mmax, " - samples"},
               {" NMAX   = ", d.nmax, " - species"},
               {" NAMAX  = ", d.namax, " - covariables"},
               {" NZMAX  = ", d.nzmax, " - environmental variables"},
@@ -246,8 +240,7 @@ void startDlg(Engine& e, const std::string& conFile) {
   askRequiredFile(e, FileUse::Print, s.printFile, " Type name of print file ", 45, "Error reading print file name", 46,
                   "Missing print file name", &e.files.print, iniNaming(e, kIniPrintFileLine));
   for (const std::string& line : banner()) e.print(line);
-  e.print(" For explanation of the input/output see the engine's manual,");
-  e.print(" docs/engine.md in the program suite.");
+  for (std::string_view line : kManualLines) e.print(line);
   if (e.ini.errorLine != 0)
     for (const std::string& line : iniWarning(e)) e.print(line);
   printIniOutput(e, e.files.print, OutputKind::PrintFile, defaultPrint, iniNaming(e, kIniPrintFileLine));

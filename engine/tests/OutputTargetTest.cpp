@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "io/OutputTarget.h"
+#include "tests/EarlierOutputs.h"
 #include "testing/SaveTraps.h"
 #include "testing/TempFolder.h"
 
@@ -18,22 +19,34 @@ using engine::TargetState;
 
 TEST(OutputTarget, AnEarlierOutputIsKnownByItsKindAndAnythingElseIsNot) {
   const fs::path folder = testfolder::fresh();
-  const std::string banner = " Program GRADIX Version 1.0\n performs\n analysis\n\n";
+  const std::string compactSol = " any title\r\n GRADIX options --    7   0   0  12   0   0   0   0     1\r\n"
+                                 "                      1   1   4  26  0.00   0   0\r\n\r\n\r\n\r\n \r\n";
+  const std::string printStart = runoutputs::kEarlierPrint.substr(0, runoutputs::kEarlierPrint.find(" ***"));
   const struct {
-    const char* content;  // nullptr: no file
+    std::string content;  // "-": no file
     OutputKind kind;
     TargetState expected;
   } cases[] = {
-      {nullptr, OutputKind::Solution, TargetState::Absent},
-      {" any title\n CCA \t Canonical axes:\t 2\n", OutputKind::Solution, TargetState::OutputOfKind},
-      {" any title\r\n GRADIX options --   5   2\r\n", OutputKind::Solution, TargetState::OutputOfKind},
+      {"-", OutputKind::Solution, TargetState::Absent},
+      {runoutputs::kEarlierSol, OutputKind::Solution, TargetState::OutputOfKind},
+      {compactSol, OutputKind::Solution, TargetState::OutputOfKind},
       {"Solution file of Gradix for Windows: contains ordination scores after analysis\n", OutputKind::Solution,
        TargetState::OutputOfKind},
+      {runoutputs::kEarlierPrint, OutputKind::PrintFile, TargetState::OutputOfKind},
+      {runoutputs::kEarlierTable, OutputKind::SpecEnvTable, TargetState::OutputOfKind},
+      // A report's second line begins " GRADIX" too, and a user's notes may.
+      {runoutputs::kEarlierPrint, OutputKind::Solution, TargetState::OtherFile},
+      {"notes\n GRADIX runs: CA, then CCA\n\n\n\n \n", OutputKind::Solution, TargetState::OtherFile},
+      {" title\n CCA \t Canonical axes:\t 2\n", OutputKind::Solution, TargetState::OtherFile},
+      {runoutputs::kEarlierSol, OutputKind::PrintFile, TargetState::OtherFile},
       {"export PATH=.\n", OutputKind::Solution, TargetState::OtherFile},
       {"", OutputKind::Solution, TargetState::OtherFile},
-      {" title\n CCA \t Canonical axes:\t 2\n", OutputKind::PrintFile, TargetState::OtherFile},
-      {"Environment-by-species table, analysis 5.  2 Vars\n", OutputKind::SpecEnvTable, TargetState::OutputOfKind},
-      {"Environment-by-species table, analysis 5.  2 Vars\n", OutputKind::Solution, TargetState::OtherFile},
+      // A draft that begins with a report's lines is not the report.
+      {printStart + "my draft\n", OutputKind::PrintFile, TargetState::OtherFile},
+      // A spreadsheet's export of the table keeps its title row only.
+      {"Environment-by-species table, analysis 5.  1 Vars    2 Specs  0 Cov\n,Moisture\nSp1,0.5\n",
+       OutputKind::SpecEnvTable, TargetState::OtherFile},
+      {runoutputs::kEarlierTable, OutputKind::Solution, TargetState::OtherFile},
       // The answer log by the engine's own first line, its trailing blank kept or not; the
       // front-end's project file is no answer log.
       {"     2 =  GRADIX 1: DO NOT CHANGE THIS LINE \n     1 =  long dialogue? \n", OutputKind::AnswerLog,
@@ -45,12 +58,14 @@ TEST(OutputTarget, AnEarlierOutputIsKnownByItsKindAndAnythingElseIsNot) {
   for (const auto& c : cases) {
     const fs::path file = folder / "target";
     fs::remove(file);
-    if (c.content) testfolder::write(file, c.content);
-    EXPECT_EQ(engine::classifyTarget(file, c.kind), c.expected) << (c.content ? c.content : "(none)");
+    if (c.content != "-") testfolder::write(file, c.content);
+    EXPECT_EQ(engine::classifyTarget(file, c.kind), c.expected) << c.content;
   }
   // The print file and the screen log share the banner; what follows it tells them apart.
-  testfolder::write(folder / "run.out", banner + " For explanation of the input/output see the manual or\n");
-  testfolder::write(folder / "output.log", banner + " **** Current maximum dimensions (ask ...) ****\n");
+  const std::string banner = printStart.substr(0, printStart.find(" For explanation"));
+  testfolder::write(folder / "run.out", runoutputs::kEarlierPrint);
+  testfolder::write(folder / "output.log", banner + " **** Current maximum dimensions (ask for long dialogue to change) ****\n"
+                                                    " Symbol            Maximum number of\n MMAX   =   25000 - samples\n");
   EXPECT_EQ(engine::classifyTarget(folder / "run.out", OutputKind::PrintFile), TargetState::OutputOfKind);
   EXPECT_EQ(engine::classifyTarget(folder / "run.out", OutputKind::ScreenLog), TargetState::OtherFile);
   EXPECT_EQ(engine::classifyTarget(folder / "output.log", OutputKind::ScreenLog), TargetState::OutputOfKind);
@@ -110,7 +125,7 @@ TEST(OutputTarget, ANameOutsideTheProjectFolderOrHiddenIsTold) {
 TEST(OutputTarget, TheConcernsNameEachFileInFull) {
   const fs::path project = testfolder::fresh();
   testfolder::write(project / "notes.txt", "my notes\n");
-  testfolder::write(project / "run.sol", " title\n CCA \t Canonical axes:\t 2\n");
+  testfolder::write(project / "run.sol", runoutputs::kEarlierSol);
   const std::vector<engine::OutputTarget> own = {{"run.sol", OutputKind::Solution}, {"run.out", OutputKind::PrintFile}};
   EXPECT_TRUE(engine::targetConcerns(own, project, project).empty());
   // A link is named with the file it leads to; one that leads to no file is not taken for one.
@@ -119,9 +134,11 @@ TEST(OutputTarget, TheConcernsNameEachFileInFull) {
   fs::create_symlink(home / ".bash_profile", project / "gone.sol");
   fs::create_symlink("loop.out", project / "loop.out");
   fs::create_symlink(home / ".bashrc", project / "linked.sol");
+  // Another run's report named as the SOL file is named for what it is.
+  testfolder::write(project / "other.out", runoutputs::kEarlierPrint);
   const std::vector<engine::OutputTarget> received = {
       {"notes.txt", OutputKind::Solution}, {"../.profile", OutputKind::SpecEnvTable}, {"gone.sol", OutputKind::Solution},
-      {"loop.out", OutputKind::PrintFile}, {"linked.sol", OutputKind::Solution}};
+      {"loop.out", OutputKind::PrintFile}, {"linked.sol", OutputKind::Solution}, {"other.out", OutputKind::Solution}};
   const std::string folder = project.string(), linked = folder + "/linked.sol (a link to " + fs::canonical(home).string() + "/.bashrc)";
   EXPECT_EQ(engine::targetConcerns(received, project, project),
             (std::vector<std::string>{
@@ -130,7 +147,8 @@ TEST(OutputTarget, TheConcernsNameEachFileInFull) {
                 folder + "/gone.sol is a link to " + fs::canonical(home).string() + "/.bash_profile, which does not exist",
                 folder + "/loop.out is a link that leads round in a loop, to no file",
                 linked + " exists and is not a GRADIX SOL file",
-                linked + " lies outside the project folder " + folder}));
+                linked + " lies outside the project folder " + folder,
+                folder + "/other.out exists and is not a GRADIX SOL file (it is a GRADIX print file)"}));
 }
 
 // Every output of a run against what a received folder may hold at its name: each needs the

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "io/RunLock.h"
+#include "tests/EarlierOutputs.h"
 #include "tests/IniNamingTable.h"
 #include "tests/TypedRun.h"
 
@@ -340,7 +341,7 @@ TEST(ReceivedProjectRun, ATypedNameThatLeadsOutOfTheFolderIsWrittenOnlyAfterYesN
   const Received r;
   const fs::path thesis = r.home.parent_path() / "mythesis";
   fs::create_directories(thesis);
-  const std::string mine = " my thesis\n CA  \t Canonical axes:\t 0\n";
+  const std::string& mine = runoutputs::kEarlierSol;
   testfolder::write(thesis / "final.sol", mine);
   fs::create_symlink("../mythesis/final.sol", r.project / "valley.sol");
   const std::string link = (r.project / "valley.sol").string(), target = (thesis / "final.sol").string();

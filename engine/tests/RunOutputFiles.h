@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/EarlierOutputs.h"
 #include "testing/TempFolder.h"
 
 namespace runoutputs {
@@ -51,13 +52,6 @@ inline bool holdsTemporaries(const fs::path& folder) {
     if (entry.path().filename().string().find(".gradix-tmp-") != std::string::npos) return true;
   return false;
 }
-
-// The earlier outputs of each kind that a run replaces: a print file, a SOL file and an
-// environment-by-species table of a run before.
-inline const std::string kEarlierPrint =
-    " Program GRADIX Version 1.0\n\n\n\n For explanation of the input/output see the manual or\n run before\n";
-inline const std::string kEarlierSol = " run before\n CA  \t Canonical axes:\t 0\n";
-inline const std::string kEarlierTable = "Environment-by-species table, analysis 4 of the run before\n";
 
 // The lines with which the print file of a stopped run ends, after its marker; empty when it
 // holds none.

@@ -46,6 +46,13 @@ engine::RunFileNames enginesRunFiles(const ProjectSettings& settings, const fs::
   return files;
 }
 
+// Whether the run's output is the same file of the folder that another project writes in the
+// same role: each run replaces it as the engine does, after the questions of any run.
+bool sharedWith(engine::OutputKind kind, engine::ProjectFileRole otherRole) {
+  return (kind == engine::OutputKind::PrintFile && otherRole == engine::ProjectFileRole::PrintFile) ||
+         (kind == engine::OutputKind::SpecEnvTable && otherRole == engine::ProjectFileRole::SpecEnvTable);
+}
+
 }  // namespace
 
 ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& projectFolder, const fs::path& conFile) {
@@ -100,10 +107,16 @@ std::vector<engine::ProjectFile> projectFiles(const ProjectSettings& settings, c
       {&settings.solFile, Role::Solution},              {&settings.permutationFile, Role::Permutations}};
   for (const auto& [name, role] : named)
     if (!name->empty()) files.push_back({engine::fullName(besideProject(*name, folder).string(), folder), role, project});
-  for (const engine::OutputTarget& output : projectOutputs(settings, folder, conPath).files)
-    if (output.kind != engine::OutputKind::Solution)
-      files.push_back({output.name, output.kind == engine::OutputKind::PrintFile ? Role::PrintFile : Role::SpecEnvTable,
-                       project});
+  // The print file (which Analyze removes after each run) and the table go by names that every
+  // project of the folder may give: one is the project's only while it stands and holds what
+  // the project writes there, not a table that an analysis without one would replace.
+  const ProjectOutputs outputs = projectOutputs(settings, folder, conPath);
+  for (const engine::OutputTarget& output : outputs.files) {
+    const bool print = output.kind == engine::OutputKind::PrintFile;
+    if (output.kind == engine::OutputKind::Solution) continue;
+    if (!print && outputs.tableWrite != ProjectOutputs::TableWrite::Own) continue;
+    if (fs::exists(output.name, error)) files.push_back({output.name, print ? Role::PrintFile : Role::SpecEnvTable, project});
+  }
   return files;
 }
 
@@ -147,7 +160,7 @@ std::vector<std::string> refusedOutputs(const ProjectSettings& settings, const f
     std::string why;
     if (const std::string role = engine::runFileRole(file.name, held); !role.empty())
       why = engine::inUseText(file.name, role) + ": it is not written";
-    else if (const auto other = engine::projectFileNamed(file.name, others))
+    else if (const auto other = engine::projectFileNamed(file.name, others); other && !sharedWith(file.kind, other->role))
       why = file.name + " is the " + engine::projectFileRoleName(other->role) + " of the project " + other->project +
             ", open in this program: it is not written";
     else

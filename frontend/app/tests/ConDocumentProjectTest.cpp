@@ -393,10 +393,52 @@ TEST_F(AnalyzeInTheProgram, ATableNamedAsAnotherProjectsFileIsRefused) {
   const ConDocumentProject stopped((folder / "A.con").string(), refused, nullptr, &reader, {});
   EXPECT_FALSE(stopped.opened());
   ASSERT_EQ(refused.boxes.size(), 1u);
-  EXPECT_NE(refused.boxes[0].text.find("/B.sol exists and is not a GRADIX environment-by-species table: it is not replaced"),
+  EXPECT_NE(refused.boxes[0].text.find("/B.sol exists and is not a GRADIX environment-by-species table (it is a GRADIX SOL file): it is not replaced"),
             std::string::npos)
       << refused.boxes[0].text;
   EXPECT_EQ(testfolder::read(folder / "B.sol"), solution);
+}
+
+// Two projects of one folder, both open, with the outputs they are made with: each runs as the
+// engine runs it. Neither holds the print file, which Analyze removes, nor a table it does not
+// stand or write; a CA asks before it replaces the CCA's table by one without a table.
+TEST_F(AnalyzeInTheProgram, TwoProjectsOfOneFolderEachAnalyzeWhileBothAreOpen) {
+  gradwin::ProjectSettings ca = examples::valleyBase(), cca = examples::valleyCca(), partial = runtest::partialCca();
+  ca.analysisType = 4;
+  ca.solFile = "ca.sol";
+  cca.solFile = "cca.sol";
+  partial.solFile = "partial.sol";
+  const struct {
+    const char* what;
+    bool ini;
+    gradwin::ProjectSettings first, second;
+    bool asked;  // the second asks about the first one's table
+  } cases[] = {
+      {"a CCA, then a CA, beside GRADIX.INI", true, cca, ca, true},
+      {"a CA, then a partial CCA, without GRADIX.INI", false, ca, partial, false},
+      {"a partial CCA, then a CA, without GRADIX.INI", false, partial, ca, true},
+  };
+  for (auto c : cases) {
+    const std::filesystem::path dir = examples::valleyFolder();
+    if (c.ini) testfolder::write(dir / "GRADIX.INI", examples::initializationFile({}));
+    testfolder::write(dir / "p1.con", conFileText(c.first));
+    testfolder::write(dir / "p2.con", conFileText(c.second));
+    ProjectWindows& first = open(dir / "p1.con");
+    ProjectWindows& second = open(dir / "p2.con");
+    boxes.clear();
+    buttons = {"Yes"};
+    first.view().analyzeButton()->click();
+    second.view().analyzeButton()->click();
+    ASSERT_EQ(boxes.size(), c.asked ? 1 : 0) << c.what << ": " << boxes.join('|').toStdString();
+    if (c.asked) {
+      EXPECT_TRUE(boxes[0].startsWith("Environment-by-species table, which this analysis without environmental variables "
+                                      "replaces by one without a table"))
+          << c.what << ": " << boxes[0].toStdString();
+    }
+    EXPECT_TRUE(first.log().text().ends_with("] GRADIX call succeeded\r\n")) << c.what << first.log().text();
+    EXPECT_TRUE(second.log().text().ends_with("] GRADIX call succeeded\r\n")) << c.what << second.log().text();
+    EXPECT_FALSE(std::filesystem::exists(dir / "gradix.out")) << c.what;
+  }
 }
 
 // A save that fails before the run stops it: one box names the file and the reason, and the

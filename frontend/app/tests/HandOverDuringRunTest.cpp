@@ -27,6 +27,7 @@
 #include "runui/SelectionStepDialog.h"
 #include "instance/SingleInstance.h"
 #include "run/SolutionFile.h"
+#include "tests/EarlierOutputs.h"
 #include "testing/TempFolder.h"
 #include "instance/testing/HandOverSender.h"
 
@@ -81,8 +82,7 @@ TEST(HandOverDuringRun, EachProjectKeepsItsFilesInItsOwnFolder) {
   testfolder::write(folderA / "a.con", conA);
   const std::string conB = conFileText(partial);
   testfolder::write(folderB / "b.con", conB);
-  // (a SOL file's head: a file of another kind the project would not open on)
-  const std::string solB = "B's own results\n GRADIX solution\n";
+  const std::string& solB = runoutputs::kEarlierSol;
   testfolder::write(folderB / "valley.sol", solB);
 
   QDir ini = testfolder::makeQDir();

@@ -18,6 +18,7 @@
 #include "project/tests/ValleyProjects.h"
 #include "run/tests/FakeHost.h"
 #include "project/tests/FakeServices.h"
+#include "tests/EarlierOutputs.h"
 #include "tests/IniNamingTable.h"
 #include "testing/TempFolder.h"
 #include "files/WriteTarget.h"
@@ -134,8 +135,8 @@ TEST(EngineRun, TheLibraryFailuresNameTheLibraryFile) {
                                                  "[1453]\r\nError initializing libgrx10_64.so"}));
 }
 
-// A SOL file of an earlier run: the title, then the header line of the tabbed layout.
-constexpr const char* kEarlierScores = " valley\n DCA \t Canonical axes:\t 0\n";
+// A SOL file of an earlier run.
+const std::string& kEarlierScores = runoutputs::kEarlierSol;
 
 TEST(EngineRun, ASolutionWithResultsIsOverwrittenRenamedOrKeptAsTheUserAnswers) {
   AnalyzeRun r;
@@ -173,7 +174,7 @@ TEST(EngineRun, ASolutionWithResultsIsOverwrittenRenamedOrKeptAsTheUserAnswers) 
 // is replaced, by the run's own or by one without a table, only when the user says so; a table
 // without results, or none, is no question.
 TEST(EngineRun, ATableOfResultsIsReplacedOnlyWhenTheUserSaysSo) {
-  const std::string earlier = "Environment-by-species table, analysis 1.  6 Vars   32 Specs  0 Cov\n";
+  const std::string& earlier = runoutputs::kEarlierTable;
   const std::string none = engine::noResultsText(engine::OutputKind::SpecEnvTable);
   const struct {
     const char* what;
@@ -290,6 +291,40 @@ TEST(EngineRun, AFailedSaveStopsTheRunWithoutABoxOfItsOwn) {
   EXPECT_TRUE(r.boxes.shown.empty());
 }
 
+// A file at an output's name that is no earlier output of its kind is refused before any
+// question, naming what it is: a draft that begins with a report's lines is no report to ask
+// about, another run's report or a user's notes no SOL file, a table's export no table.
+TEST(EngineRun, AFileTakenForNoOutputOfItsKindIsRefusedNamingWhatItIs) {
+  const std::string& report = runoutputs::kEarlierPrint;
+  const struct {
+    const char* what;
+    const char* name;
+    std::string text;
+    std::string refusal;  // after the name in full
+  } cases[] = {
+      {"a draft", gradwin::kPrintFileName, report.substr(0, report.find(" ***")) + "Draft: what the run shows\n",
+       "print file: NAME exists and is not a GRADIX print file: it is not replaced"},
+      {"another run's report", "valley.sol", report,
+       "SOL file: NAME exists and is not a GRADIX SOL file (it is a GRADIX print file): it is not replaced"},
+      {"notes", "valley.sol", "Valley\n GRADIX runs: CA first\n",
+       "SOL file: NAME exists and is not a GRADIX SOL file: it is not replaced"},
+      {"a table's export", "SPEC_ENV.TAB",
+       "Environment-by-species table, analysis 5.  1 Vars    2 Specs  0 Cov\n,Moisture\nSp1,0.5\n",
+       "environment-by-species table: NAME exists and is not a GRADIX environment-by-species table: it is not replaced"},
+  };
+  for (const auto& c : cases) {
+    AnalyzeRun r;
+    const fs::path file = r.folder / c.name;
+    testfolder::write(file, c.text);
+    std::string refusal = c.refusal;
+    refusal.replace(refusal.find("NAME"), 4, file.string());
+    EXPECT_EQ(runEngine(r.doc, r.host, r.loader), gradwin::RunEnd::Failed) << c.what;
+    EXPECT_EQ(r.texts(), std::vector<std::string>{"The analysis cannot write its output files:\r\n" + refusal}) << c.what;
+    EXPECT_EQ(r.loader.calls, 0) << c.what;
+    EXPECT_EQ(testfolder::read(file), c.text) << c.what;
+  }
+}
+
 // A print file left by an earlier run is not the report of a call that wrote none.
 TEST(EngineRun, OnlyThePrintFileOfThisCallIsLogged) {
   class SilentEngine : public EngineBinding {
@@ -312,7 +347,7 @@ TEST(EngineRun, OnlyThePrintFileOfThisCallIsLogged) {
   };
   AnalyzeRun r;
   const fs::path stale = r.folder / gradwin::kPrintFileName;
-  const std::string earlier = " Program GRADIX Version 1.0\n\n\n\n For explanation of the input/output see the manual or\n";
+  const std::string& earlier = runoutputs::kEarlierPrint;
   testfolder::write(stale, earlier);
   SilentLoader silent;
   // The earlier report is replaced only after a question.

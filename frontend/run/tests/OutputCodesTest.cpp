@@ -11,6 +11,7 @@
 
 #include "project/ConWriter.h"
 #include "project/tests/ValleyProjects.h"
+#include "tests/EarlierOutputs.h"
 #include "tests/ProcessRun.h"
 #include "run/ProjectOutputs.h"
 #include "project/tests/ReaderServices.h"
@@ -72,7 +73,7 @@ TEST(OutputCodes, TheFrontEndTakesTheLineAsTheEngineDoes) {
     ASSERT_TRUE(doc.initDoc()) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
     // An earlier SOL file is replaced either way, by one without results when no code sends a
     // table there: the front-end counts it among the run's outputs, whatever the codes.
-    const std::optional<std::string> over = engineSolution(dir, edited, " run before\n CA  \t Canonical axes:\t 0\n");
+    const std::optional<std::string> over = engineSolution(dir, edited, runoutputs::kEarlierSol);
     EXPECT_EQ(over, c.solution ? byEngine : std::string(engine::kSolutionPlaceholderLine) + "\n");
     const gradwin::run::ProjectOutputs projected = gradwin::run::projectOutputs(doc.settings(), dir);
     const auto& outputs = projected.files;

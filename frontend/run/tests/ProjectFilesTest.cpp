@@ -29,8 +29,11 @@ std::vector<std::pair<std::string, std::string>> namesAndRoles(const std::vector
 // saved yet names them from the current folder and has no CON file.
 TEST(ProjectFiles, EachFileOfAProjectWithItsRole) {
   const fs::path folder = fs::weakly_canonical(examples::valleyFolder());
+  testfolder::write(folder / "gradix.out", "a report kept\n");
+  testfolder::write(folder / "SPEC_ENV.TAB", "a table\n");
   gradwin::ProjectSettings settings = examples::valleyBase();
   settings.envFile = "valley_env.dta";
+  settings.nEnv = 7;
   settings.covarFile = "valley_cov.dta";
   settings.supplFile = "sub/passive.dta";
   settings.permutationFile = "valley.per";
@@ -49,6 +52,34 @@ TEST(ProjectFiles, EachFileOfAProjectWithItsRole) {
   const std::vector<engine::ProjectFile> untitled = gradwin::run::projectFiles(settings, {});
   fs::current_path(previous);
   EXPECT_EQ(namesAndRoles(untitled, folder, "Untitled"), data);
+}
+
+// The print file, which Analyze removes after each run, and the table go by names that every
+// project of a folder gives: one is a project's only while it stands and, the table, only when
+// its analysis writes its own there.
+TEST(ProjectFiles, TheFoldersSharedFilesAreAProjectsOnlyWhileTheyStandAndItWritesThem) {
+  const struct {
+    const char* what;
+    bool environment;  // a CCA, else a CA, which writes no table
+    bool printStands, tableStands;
+    std::vector<std::string> shared;
+  } cases[] = {
+      {"a CCA in a folder without them", true, false, false, {}},
+      {"a CCA with its table and a report kept", true, true, true, {"print file", "environment-by-species table"}},
+      {"a CA beside a CCA's table", false, false, true, {}},
+      {"a CA with a report kept", false, true, false, {"print file"}},
+  };
+  for (const auto& c : cases) {
+    const fs::path folder = fs::weakly_canonical(examples::valleyFolder());
+    gradwin::ProjectSettings settings = c.environment ? examples::valleyCca() : examples::valleyBase();
+    if (!c.environment) settings.analysisType = 4;
+    if (c.printStands) testfolder::write(folder / "gradix.out", "a report kept\n");
+    if (c.tableStands) testfolder::write(folder / "SPEC_ENV.TAB", "a table\n");
+    std::vector<std::string> shared;
+    for (const auto& [name, role] : namesAndRoles(gradwin::run::projectFiles(settings, folder / "p.con"), folder, "p.con"))
+      if (name == "gradix.out" || name == "SPEC_ENV.TAB") shared.push_back(role);
+    EXPECT_EQ(shared, c.shared) << c.what;
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "runui/SelectionStepDialog.h"
 #include "runui/SelectionSummaryDialog.h"
 #include "run/SolutionFile.h"
+#include "tests/EarlierOutputs.h"
 #include "testing/TempFolder.h"
 #include "runui/TestReportDialog.h"
 
@@ -109,7 +110,7 @@ TEST(Analyze, AHandDrivenSelectionThroughTheDialogsIsSummarised) {
 // of this one is renamed to.
 TEST(Analyze, TheRenameDialogOpensInTheFolderOfTheSolutionFile) {
   AnalyzeProject p(runtest::partialCca());
-  testfolder::write(p.folder / "valley.sol", " valley\n DCA \t Canonical axes:\t 0\n");  // earlier results
+  testfolder::write(p.folder / "valley.sol", runoutputs::kEarlierSol);
   const fs::path other = testfolder::fresh();
   QFileDialog(&p.mainWindow).setDirectory(QString::fromStdString(other.string()));  // the last folder shown
   p.boxes.answers = {kButtonNo};
