@@ -262,8 +262,11 @@ std::vector<engine::ProjectFile> ProjectDoc::AnalysisFiles() const {
     if (conInfo_.fileGiven[slot]) add(conInfo_.fileNames[slot], slotRoles[slot]);
   add(conInfo_.solFileName, Role::Solution);
   add(conInfo_.permutationFile, Role::Permutations);
+  // The print file and the table go by names every project of the folder may give: one is this
+  // project's only while it stands.
   for (const engine::OutputTarget& output : ConInfo::RunOutputsOf(conPath_))
-    add(output.name, output.kind == engine::OutputKind::PrintFile ? Role::PrintFile : Role::SpecEnvTable);
+    if (std::error_code error; std::filesystem::exists(output.name, error))
+      add(output.name, output.kind == engine::OutputKind::PrintFile ? Role::PrintFile : Role::SpecEnvTable);
   return files;
 }
 
