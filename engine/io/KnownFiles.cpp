@@ -25,9 +25,12 @@ std::string knownFileText(const std::filesystem::path& file) {
   return {};
 }
 
+bool namesInitializationFile(const std::filesystem::path& path) {
+  return path.filename() == kIniFileName || platform::leadsTo(path).filename() == kIniFileName;
+}
+
 std::string initializationFileRefusal(const std::string& path) {
-  const std::filesystem::path given(path);
-  if (given.filename() != kIniFileName && platform::leadsTo(given).filename() != kIniFileName) return {};
+  if (!namesInitializationFile(path)) return {};
   return "Cannot save as\r\n" + path + "\r\nwhich is the initialization file " + kIniFileName +
          ", whose settings every analysis in its folder reads.\r\nChoose another name.";
 }

@@ -15,8 +15,11 @@ inline constexpr const char* kIniFileName = "GRADIX.INI";
 // of an analysis"); empty for any other file (recognizedKind).
 std::string knownFileText(const std::filesystem::path& file);
 
-// The refusal of a save to `path` when it is, or is a link to, the initialization file of its
-// folder; empty otherwise.
+// Whether `path` is, or is a link to, the initialization file of its folder, which a file written
+// there under that name would become for every later analysis.
+bool namesInitializationFile(const std::filesystem::path& path);
+
+// The refusal of a save to `path` when it names the initialization file; empty otherwise.
 std::string initializationFileRefusal(const std::string& path);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "io/KnownFiles.h"
 #include "io/OutputSignature.h"
 #include "files/WriteTarget.h"
 
@@ -113,6 +114,10 @@ std::string foreignTargetText(const platform::WriteTarget& seen, OutputKind kind
 
 std::string outputRefusal(const platform::WriteTarget& seen, OutputKind kind) {
   if (std::string refusal = platform::writeRefusal(seen); !refusal.empty()) return refusal + ": it is not written";
+  // Made there, even where no initialization file stands yet, it would be every later run's.
+  if (namesInitializationFile(seen.name))
+    return platform::nameWithLink(seen) + " is named as the initialization file " + kIniFileName +
+           ", whose settings every analysis in its folder reads: it is not written";
   if (stateOf(seen, kind) == TargetState::OtherFile) return foreignTargetText(seen, kind) + ": it is not replaced";
   return {};
 }

@@ -206,6 +206,28 @@ TEST(OutputRecognition, TheConsoleReplacesNoFileTakenForAnotherKind) {
   }
 }
 
+// An output named as the initialization file would be read by every later run in its folder: it is
+// refused whether or not one stands there yet.
+TEST(OutputRecognition, NoOutputIsWrittenAsTheInitializationFile) {
+  for (const bool standing : {false, true}) {
+    const fs::path folder = testfolder::fresh();
+    for (const char* file : {"valley_species.dta", "valley_env.dta", "valley_cov.dta"})
+      fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / file, folder / file);
+    std::string con = testfolder::read(fs::path(GRADIX_EXAMPLES_DIR) / "valley.con");
+    con.replace(con.find(" valley.out"), 11, " GRADIX.INI");
+    testfolder::write(folder / "valley.con", con);
+    if (standing) testfolder::write(folder / "GRADIX.INI", "*GRADIX\n*ENDGRADIX\n");
+    const testprocess::Outcome run = testprocess::run(GRADIX_PROGRAM, {"valley.con"}, "", folder.string(), {"GRADIXINI="});
+    EXPECT_NE(run.exitStatus, 0) << standing;
+    EXPECT_NE(run.output.find("/GRADIX.INI is named as the initialization file GRADIX.INI"), std::string::npos)
+        << standing << run.output;
+    EXPECT_EQ(fs::exists(folder / "GRADIX.INI"), standing);
+    if (standing) {
+      EXPECT_EQ(testfolder::read(folder / "GRADIX.INI"), "*GRADIX\n*ENDGRADIX\n");
+    }
+  }
+}
+
 TEST(OutputRecognition, OnlyARegularFileIsRead) {
   EXPECT_EQ(engine::recognizedKind(testfolder::own()), std::nullopt);
   EXPECT_EQ(engine::recognizedKind(testfolder::own() / "missing"), std::nullopt);

@@ -415,9 +415,10 @@ TEST(HandEditedProject, FilesTheEngineStopsOnAreRefusedAtOpen) {
        "stops at this name",
        gradwin::questions::kAnswerNumber},
       {"the print file named as the initialization file", exampleEdited("pca.con", 7, " GRADIX.INI"),
-       "GRADIX.INI exists and is not a GRADIX print file: it is not replaced",
-       "DIR/GRADIX.INI exists and is not a GRADIX print file: it is not replaced\r\nLine 7 (Print file): the run "
-       "stops at this name",
+       "GRADIX.INI is named as the initialization file GRADIX.INI, whose settings every analysis in its folder "
+       "reads: it is not written",
+       "DIR/GRADIX.INI is named as the initialization file GRADIX.INI, whose settings every analysis in its folder "
+       "reads: it is not written\r\nLine 7 (Print file): the run stops at this name",
        gradwin::questions::kAnswerNumber, examples::initializationFile({})},
       {"an empty line before the correlations", exampleEdited("fs_auto_k2_supplementary.con", 22, nullptr),
        "Error, no file with this name: ,,,,,,,",
