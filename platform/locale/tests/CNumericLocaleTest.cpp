@@ -1,8 +1,6 @@
 // Under a comma-decimal desktop locale a Qt program still reads and writes numbers with a
 // decimal point, because it sets the C numeric locale right after making its application.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <QApplication>
 #include <QLocale>
@@ -16,12 +14,12 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "locale/CNumericLocale.h"
 #include "locale/NumberMarks.h"
 #include "testing/MadeLocale.h"
+#include "testing/OwnTestAlone.h"
 
 namespace {
 
@@ -95,27 +93,10 @@ TEST(CNumericLocale, DISABLED_StartUnderTheEnvironmentsLocale) {
 TEST(CNumericLocale, AProgramStartsUnderALocaleOfTheUsersOwnFolder) {
   const testfolder::MadeLocale& comma = testfolder::madeLocale("de_DE");
   if (comma.missing) GTEST_SKIP() << *comma.missing;
-  std::vector<std::string> environment;
-  for (char** entry = environ; *entry; ++entry) {
-    const std::string_view variable(*entry);
-    if (!variable.starts_with("LC_") && !variable.starts_with("LANG=") && !variable.starts_with("LANGUAGE=") &&
-        !variable.starts_with("LOCPATH="))
-      environment.emplace_back(variable);
-  }
-  environment.push_back(std::string("LANG=") + kCommaLocale);
-  environment.push_back("LOCPATH=" + comma.folder.string());
-  std::vector<char*> envp;
-  for (std::string& variable : environment) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
-  std::string filter = "--gtest_filter=CNumericLocale.DISABLED_StartUnderTheEnvironmentsLocale",
-              disabled = "--gtest_also_run_disabled_tests", program = self;
-  char* argv[] = {program.data(), filter.data(), disabled.data(), nullptr};
-  pid_t child = 0;
-  ASSERT_EQ(posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  const std::vector<std::string> environment = testfolder::environmentWith(
+      {"LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_MESSAGES", "LOCPATH"},
+      {std::string("LANG=") + kCommaLocale, "LOCPATH=" + comma.folder.string()});
+  EXPECT_EQ(testfolder::runOwnTestAlone("CNumericLocale.DISABLED_StartUnderTheEnvironmentsLocale", environment), 0);
 }
 
 TEST(CNumericLocale, EveryQtProgramSetsItRightAfterMakingItsApplication) {

@@ -2,9 +2,6 @@
 // (the file dialogs' history, temporary files) goes to folders of its own, and a TMPDIR that names
 // no folder is neither made nor needed.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -13,13 +10,11 @@
 #include <QTimer>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "locale/CNumericLocale.h"
+#include "testing/OwnTestAlone.h"
 #include "testing/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -53,30 +48,10 @@ TEST(OwnFolders, TheUsersFoldersStayAsTheyWere) {
   const fs::path home = folder / "home", tests = folder / "tests", missing = folder / "no-such-tmp";
   fs::create_directories(home);
   fs::create_directories(tests);
-  std::vector<std::string> environment;
-  for (char** entry = environ; *entry; ++entry) {
-    const std::string_view variable(*entry);
-    bool replaced = false;
-    for (std::string_view name : {"HOME=", "TMPDIR=", "TEST_TMPDIR=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=",
-                                  "XDG_CACHE_HOME=", "XDG_STATE_HOME="})
-      replaced = replaced || variable.starts_with(name);
-    if (!replaced) environment.emplace_back(variable);
-  }
-  environment.push_back("HOME=" + home.string());
-  environment.push_back("TMPDIR=" + missing.string());
-  environment.push_back("TEST_TMPDIR=" + tests.string());
-  std::vector<char*> envp;
-  for (std::string& variable : environment) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  std::string self = fs::read_symlink("/proc/self/exe").string(),
-              filter = "--gtest_filter=OwnFolders.DISABLED_DialogAndTemporaryFile",
-              disabled = "--gtest_also_run_disabled_tests";
-  char* argv[] = {self.data(), filter.data(), disabled.data(), nullptr};
-  pid_t child = 0;
-  ASSERT_EQ(posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  const std::vector<std::string> environment = testfolder::environmentWith(
+      {"HOME", "TMPDIR", "TEST_TMPDIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"},
+      {"HOME=" + home.string(), "TMPDIR=" + missing.string(), "TEST_TMPDIR=" + tests.string()});
+  EXPECT_EQ(testfolder::runOwnTestAlone("OwnFolders.DISABLED_DialogAndTemporaryFile", environment), 0);
   EXPECT_TRUE(holdsNothing(home)) << "the program wrote into the user's home folder";
   EXPECT_FALSE(fs::exists(missing)) << "the program made the user's missing TMPDIR";
   EXPECT_TRUE(holdsNothing(tests)) << "the program left its own folders behind";
