@@ -4,6 +4,7 @@
 # MANIFEST names the programs, those with a window, and each "program=help source folder".
 cmake_minimum_required(VERSION 3.25)
 include(${MANIFEST})
+include(${CMAKE_CURRENT_LIST_DIR}/GlobLiteral.cmake)
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
@@ -25,7 +26,8 @@ foreach(entry IN LISTS HELP)
   string(REPLACE "=" ";" parts "${entry}")
   list(GET parts 0 program)
   list(GET parts 1 source)
-  file(GLOB_RECURSE topics RELATIVE "${source}" "${source}/*")
+  gradix_glob_literal(folder "${source}")
+  file(GLOB_RECURSE topics RELATIVE "${source}" "${folder}/*")
   if(NOT "index.html" IN_LIST topics)
     list(APPEND faults "${source} has no index.html, the contents of ${program}'s help")
   endif()

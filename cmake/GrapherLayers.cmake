@@ -3,6 +3,7 @@
 # a library is named gradplot_<layer>... so its layer shows where it is linked.
 set(GRAPHER_LAYERS project graph models plots commands forms app)
 include(${CMAKE_CURRENT_LIST_DIR}/TargetLinks.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/GlobLiteral.cmake)
 
 # The layer a path under the grapher folder belongs to, or "" outside the layers.
 function(grapher_layer_of grapher_dir path out_var)
@@ -15,7 +16,8 @@ endfunction()
 # Fails listing every include of a folder above the including file's own.
 function(grapher_check_includes grapher_dir)
   set(violations "")
-  file(GLOB_RECURSE sources "${grapher_dir}/*.h" "${grapher_dir}/*.cpp")
+  gradix_glob_literal(folder "${grapher_dir}")
+  file(GLOB_RECURSE sources "${folder}/*.h" "${folder}/*.cpp")
   foreach(source IN LISTS sources)
     grapher_layer_of("${grapher_dir}" "${source}" own_rank)
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z]+/")

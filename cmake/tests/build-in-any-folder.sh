@@ -2,8 +2,9 @@
 # The build's own commands take their paths as words, so the suite builds in a folder whose path
 # holds any letter a file system allows, and makes nothing outside its build folder. Each custom
 # command of the build files asks CMake to quote its words (VERBATIM), and the build configured in
-# a folder named with blanks, parentheses, "&", a quote and brackets runs the commands that copy
-# help topics and libraries beside the programs.
+# a folder named with blanks, parentheses, "&", a quote, brackets and glob letters, from a source
+# folder of such a name (whose files the build files find by globbing), runs the commands that
+# copy help topics and libraries beside the programs.
 # Usage: build-in-any-folder.sh SOURCE_DIR SCRATCH_PARENT C_COMPILER CXX_COMPILER
 set -euo pipefail
 source_dir=$1
@@ -38,10 +39,12 @@ else
   echo "ok: every custom command quotes its words"
 fi
 
-parent="$scratch/Ordinationen (Kapitel 3) & Anna's [Daten]"
+# The source is reached through a link of such a name, as CMake takes the path it is given.
+parent="$scratch/Ordinationen (Kapitel 3) & Anna's [Daten] *?"
 build="$parent/build"
 mkdir -p "$build"
-if ! cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_C_COMPILER="$3" -DCMAKE_CXX_COMPILER="$4" \
+ln -s "$source_dir" "$parent/gradix"
+if ! cmake -S "$parent/gradix" -B "$build" -G Ninja -DCMAKE_C_COMPILER="$3" -DCMAKE_CXX_COMPILER="$4" \
      -DGRADIX_TESTS=OFF -DGRADIX_BENCHMARKS=OFF -DGRADIX_RENDER_PROGRAMS=OFF >"$scratch/configure.log" 2>&1; then
   echo "FAILED: configuring in $build"
   cat "$scratch/configure.log"
@@ -57,8 +60,8 @@ else
   cat "$scratch/build.log"
   failures=$((failures + 1))
 fi
-made=$(ls -A "$parent")
-if [[ "$made" != build ]]; then
+made=$(ls -A "$parent" | tr '\n' ' ')
+if [[ "$made" != "build gradix " ]]; then
   echo "FAILED: the build made files outside its folder: $(ls -A "$parent" | tr '\n' ' ')"
   failures=$((failures + 1))
 fi
