@@ -43,6 +43,10 @@ struct IrlsResult {
   // Not converged because the data are separated: the estimates still grew at the last pass,
   // as means sat at the family's bound. Such estimates do not exist.
   bool separated = false;
+  // A binomial mean within kNumericallyAtBound of 0 or 1, or a Poisson mean below it; familyCode
+  // names which.
+  bool meansAtBound = false;
+  int familyCode = 0;
   double devianceUnit = 1;    // DevianceUnit of the family and data
   bool errorsFailed = false;  // the standard errors could not be estimated
   int passes = 0;             // least-squares passes made
@@ -52,7 +56,8 @@ struct IrlsResult {
 // link arguments and the start's refusal go into notes.
 bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& notes);
 // What a fit has to tell the user: no convergence (or separated data), parameters left out for
-// collinearity and, when its standard errors were asked for, their failure. names is
+// collinearity and, when its standard errors were asked for (the fit shown), their failure and
+// fitted means numerically at their bounds. names is
 // "response ~ first[ + second]".
 // A fit kept for reuse tells it again where it is used, as a fresh fit would.
 void NoteIrls(const std::string& names, int columns, const IrlsResult& fit, bool withErrors,
