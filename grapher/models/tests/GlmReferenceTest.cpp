@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "models/gam/GamModel.h"
 #include "models/glm/GlmSummary.h"
 #include "models/numerics/OptimumLimits.h"
 #include "models/tests/ModelFixture.h"
@@ -196,7 +197,8 @@ TEST_F(Reference, SeparatedDataHaveNoEstimatesAndTheOthersAreR) {
 // Presences and counts on a long gradient whose estimates exist (reference/boundary_reference.R),
 // some with fitted values numerically at 0 or 1 (counts at 0) and some not, judged by R's glm's
 // own warning: the fit is R's either way, and its message box and the log say so exactly where
-// R warns.
+// R warns. An additive model of one degree of freedom, a straight line, says it of the linear
+// fits alike.
 TEST_F(Reference, FittedValuesAtTheirBoundsAreSaidWhereRSaysSo) {
   std::ifstream file(MODELS_REFERENCE_DIR "/boundary_reference.txt");
   ASSERT_TRUE(file);
@@ -221,8 +223,16 @@ TEST_F(Reference, FittedValuesAtTheirBoundsAreSaidWhereRSaysSo) {
                                  ? "y ~ x: fitted probabilities numerically 0 or 1 occurred"
                                  : "y ~ x: fitted counts numerically 0 occurred";
     const bool warned = kind[2] == 1;
-    EXPECT_EQ(messages.Texts().find(word) != std::string::npos, warned) << messages.Texts();
-    EXPECT_EQ(Log().find(word) != std::string::npos, warned) << Log();
+    EXPECT_EQ(messages.Texts().find("GLM: " + word) != std::string::npos, warned) << messages.Texts();
+    EXPECT_EQ(Log().find("GLM: " + word) != std::string::npos, warned) << Log();
+    if (kind[1] != 1) continue;
+    CGamModel additive(shell);
+    additive.Options().family = model.Options().family;
+    additive.Options().binomialTotalMode = graph::kBinarize;
+    additive.Options().df1 = 1;
+    ASSERT_TRUE(Load(additive, Floats(y), Floats(x)));
+    ASSERT_TRUE(additive.Fit()) << messages.Texts() << Log();
+    EXPECT_EQ(Log().find("GAM: y~s(x,1.0): fitted") != std::string::npos, warned) << Log();
   }
 }
 
