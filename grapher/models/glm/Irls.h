@@ -44,7 +44,7 @@ struct IrlsResult {
   // as means sat at the family's bound. Such estimates do not exist.
   bool separated = false;
   bool meansAtBound = false;  // MeansAtBound of the final means
-  int familyCode = 0;
+  int familyCode = 0;         // the family fitted
   double devianceUnit = 1;    // DevianceUnit of the family and data
   bool errorsFailed = false;  // the standard errors could not be estimated
   int passes = 0;             // least-squares passes made
