@@ -6,6 +6,7 @@
 #include "graph/geometry/RoundNearest.h"
 #include "models/FitVerdict.h"
 #include "models/ModelShell.h"
+#include "models/glm/Irls.h"
 #include "models/numerics/Distributions.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/ValueScale.h"
@@ -178,6 +179,7 @@ bool CGamModel::FitDirect(graph::ModelDiagnostics& notes) {
     return false;
   };
   if (const std::string fault = GamFault(fit, formula); !fault.empty()) return refuse(fault);
+  if (MeansAtBound(Family()->code, fit.fitted.data(), CaseCount())) NoteMeansAtBound("GAM", formula, Family()->code, notes);
 
   termNames = {"(Intercept)", grapher::Format("s(%s, %.1f)", FirstName().c_str(), options_.df1)};
   if (Second()) termNames.push_back(grapher::Format("s(%s, %.1f)", SecondName().c_str(), options_.df2));

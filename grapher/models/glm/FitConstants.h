@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "graph/settings/ModelOptions.h"
 
@@ -83,6 +84,11 @@ inline bool PredictorsSettled(const double* before, const double* after, const d
 constexpr double kBoundedStepTolerance = 1e-4;
 // A mean this close to its bound counts as at it, for naming why a fit did not settle.
 constexpr double kAtBound = 1e-8;
+
+// A fitted probability within this of 0 or 1, or a fitted count below it, is numerically at its
+// bound: the case weighs nothing in the fit. The estimates may exist all the same, but they say
+// nothing of where that case's mean lies, so such a fit says so (the threshold of R's glm).
+constexpr double kNumericallyAtBound = 10 * std::numeric_limits<double>::epsilon();
 
 inline bool HasBoundedMeans(int familyCode) {
   return familyCode == graph::kFamilyBinomial || familyCode == graph::kFamilyPoisson;

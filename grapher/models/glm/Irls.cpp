@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "graph/settings/ModelOptions.h"
 #include "models/glm/FitConstants.h"
@@ -131,6 +133,7 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
   out.separated = false;
   out.errorsFailed = false;
   out.passes = 0;
+  out.familyCode = family.code;
   thread_local Workspace ws;
   ws.Prepare(n, p0);
   std::vector<double>&y = ws.y, &a = ws.a, &m = ws.m, &mu = ws.mu, &eta = ws.eta, &deriv = ws.deriv, &z = ws.z,
@@ -232,6 +235,7 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
 
   out.deviance = dev;
   out.rank = rank;
+  out.meansAtBound = MeansAtBound(family.code, mu.data(), n);
   // Only cases given no weight drop out: a working weight that underflows (the zeros of a Poisson
   // or binomial fit whose means go to 0) leaves the case in the fit, where it fits perfectly.
   const auto zeroWeights = std::count(a.begin(), a.begin() + n, 0.0);
@@ -266,6 +270,22 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
   return true;
 }
 
+bool MeansAtBound(int familyCode, const double* mu, int n) {
+  if (!HasBoundedMeans(familyCode)) return false;
+  const bool binomial = familyCode == graph::kFamilyBinomial;
+  for (int i = 0; i < n; ++i)
+    if (mu[i] < kNumericallyAtBound || (binomial && mu[i] > 1 - kNumericallyAtBound)) return true;
+  return false;
+}
+
+void NoteMeansAtBound(const char* model, const std::string& names, int familyCode, graph::ModelDiagnostics& notes) {
+  const std::string text = std::string(model) + ": " + names +
+                           (familyCode == graph::kFamilyBinomial ? ": fitted probabilities numerically 0 or 1 occurred"
+                                                                 : ": fitted counts numerically 0 occurred") +
+                           " (the estimates exist, but the cases there weigh nothing in the fit)!\r\n";
+  notes.AddMessageBoxAndLogLine(graph::ModelDiagnostic::Severity::Warning, text, 0, text);
+}
+
 void NoteIrls(const std::string& names, int columns, const IrlsResult& fit, bool withErrors,
               graph::ModelDiagnostics& notes) {
   using Severity = graph::ModelDiagnostic::Severity;
@@ -278,6 +298,7 @@ void NoteIrls(const std::string& names, int columns, const IrlsResult& fit, bool
                grapher::Format("%i regression parameter(s) cannot be\r\n estimated because of collinearities",
                                columns - fit.rank),
                562);
+  if (withErrors && fit.converged && fit.meansAtBound) NoteMeansAtBound("GLM", names, fit.familyCode, notes);
   if (withErrors && fit.errorsFailed)
     notes.AddLogLine(Severity::Error,
               "Error with GLM: " + names + "!\r\n Cannot estimate standard errors of model parameters!\r\n");

@@ -43,6 +43,8 @@ struct IrlsResult {
   // Not converged because the data are separated: the estimates still grew at the last pass,
   // as means sat at the family's bound. Such estimates do not exist.
   bool separated = false;
+  bool meansAtBound = false;  // MeansAtBound of the final means
+  int familyCode = 0;         // the family fitted
   double devianceUnit = 1;    // DevianceUnit of the family and data
   bool errorsFailed = false;  // the standard errors could not be estimated
   int passes = 0;             // least-squares passes made
@@ -51,8 +53,16 @@ struct IrlsResult {
 // The fit; false when the family's start refuses the data or there is nothing to fit. Replaced
 // link arguments and the start's refusal go into notes.
 bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& notes);
+// Whether some of the n means is numerically at the family's bound: a binomial mean within
+// kNumericallyAtBound of 0 or 1, a Poisson mean below it (R's glm's rule: every case counts,
+// whatever its prior weight).
+bool MeansAtBound(int familyCode, const double* mu, int n);
+// The word a fit kept with such means says in its message box and the log; model is "GLM" or
+// "GAM", names the fit's formula.
+void NoteMeansAtBound(const char* model, const std::string& names, int familyCode, graph::ModelDiagnostics& notes);
 // What a fit has to tell the user: no convergence (or separated data), parameters left out for
-// collinearity and, when its standard errors were asked for, their failure. names is
+// collinearity and, when its standard errors were asked for (the fit shown), their failure and
+// fitted means numerically at their bounds. names is
 // "response ~ first[ + second]".
 // A fit kept for reuse tells it again where it is used, as a fresh fit would.
 void NoteIrls(const std::string& names, int columns, const IrlsResult& fit, bool withErrors,

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "models/gam/GamModel.h"
 #include "models/glm/GlmSummary.h"
 #include "models/numerics/OptimumLimits.h"
 #include "models/tests/ModelFixture.h"
@@ -193,6 +194,48 @@ TEST_F(Reference, SeparatedDataHaveNoEstimatesAndTheOthersAreR) {
   EXPECT_EQ(separated, 20);
 }
 
+// Presences and counts on a long gradient whose estimates exist (reference/boundary_reference.R),
+// some with fitted values numerically at 0 or 1 (counts at 0) and some not, judged by R's glm's
+// own warning: the fit is R's either way, and its message box and the log say so exactly where
+// R warns. An additive model of one degree of freedom, a straight line, says it of the linear
+// fits alike.
+TEST_F(Reference, FittedValuesAtTheirBoundsAreSaidWhereRSaysSo) {
+  std::ifstream file(MODELS_REFERENCE_DIR "/boundary_reference.txt");
+  ASSERT_TRUE(file);
+  const std::vector<Line> lines = ReadLines(file);
+  ASSERT_EQ(lines.size(), 160u);
+  for (std::size_t k = 0; k + 3 < lines.size(); k += 4) {
+    const std::vector<double> kind = Numbers(lines[k], 1), x = Numbers(lines[k + 1], 1), y = Numbers(lines[k + 2], 1),
+                              coefficients = Numbers(lines[k + 3], 1);
+    SCOPED_TRACE(grapher::Format("fit %i: family %g, degree %g, R warns %g", static_cast<int>(k / 4) + 1, kind[0],
+                                 kind[1], kind[2]));
+    messages.shown.clear();
+    graph::StubShell().log.clear();
+    CGlmModel model(shell);
+    model.Options().family = static_cast<int>(kind[0]);
+    model.Options().binomialTotalMode = graph::kBinarize;
+    model.Options().degree = static_cast<int>(kind[1]);
+    ASSERT_TRUE(Load(model, Floats(y), Floats(x)));
+    ASSERT_TRUE(model.Fit()) << messages.Texts() << Log();
+    for (std::size_t j = 0; j < coefficients.size(); ++j)
+      ExpectClose(model.coefficients[j], coefficients[j], 1e-6, "coefficient " + std::to_string(j));
+    const std::string word = model.Options().family == graph::kFamilyBinomial
+                                 ? "y ~ x: fitted probabilities numerically 0 or 1 occurred"
+                                 : "y ~ x: fitted counts numerically 0 occurred";
+    const bool warned = kind[2] == 1;
+    EXPECT_EQ(messages.Texts().find("GLM: " + word) != std::string::npos, warned) << messages.Texts();
+    EXPECT_EQ(Log().find("GLM: " + word) != std::string::npos, warned) << Log();
+    if (kind[1] != 1) continue;
+    CGamModel additive(shell);
+    additive.Options().family = model.Options().family;
+    additive.Options().binomialTotalMode = graph::kBinarize;
+    additive.Options().df1 = 1;
+    ASSERT_TRUE(Load(additive, Floats(y), Floats(x)));
+    ASSERT_TRUE(additive.Fit()) << messages.Texts() << Log();
+    EXPECT_EQ(Log().find("GAM: y~s(x,1.0): fitted") != std::string::npos, warned) << Log();
+  }
+}
+
 // Gamma amounts with the log link whose passes close in slowly (reference/gamma_log_reference.R):
 // every fit R's glm settles at its defaults settles here too, at the estimates R reaches at
 // epsilon 1e-14.
@@ -219,7 +262,7 @@ TEST_F(Reference, SlowGammaLogFitsSettleWhereRSettles) {
 TEST(ReferenceScript, RerunsGiveTheKeptNumbers) {
   if (std::system("command -v Rscript > /dev/null 2>&1") != 0) GTEST_SKIP() << "Rscript is not installed";
   for (const std::string script : {"glm_reference", "unimodal_reference", "optimum_reference", "convergence_reference",
-                                   "separation_reference", "gamma_log_reference"})
+                                   "separation_reference", "gamma_log_reference", "boundary_reference"})
     ExpectRerunMatches(script);
 }
 
