@@ -50,8 +50,9 @@ if ! cmake -S "$parent/gradix" -B "$build" -G Ninja -DCMAKE_C_COMPILER="$3" -DCM
   cat "$scratch/configure.log"
   exit 1
 fi
-# The help topics go beside both desktop programs, and the loess library beside the graphing one.
-if cmake --build "$build" --target gradwin_help gradplot_help gradplot_beside_loess >"$scratch/build.log" 2>&1 &&
+# The help topics go beside both desktop programs, the loess library beside the graphing one, and
+# the front-end's pictures are compiled from their resource file.
+if cmake --build "$build" --target gradwin_help gradplot_help gradplot_beside_loess gradwin_icons >"$scratch/build.log" 2>&1 &&
    [[ -n "$(ls -A "$build/frontend/app/help/gradwin" 2>/dev/null)" ]] &&
    [[ -f "$build/frontend/app/libloess.so" ]]; then
   echo "ok: the build's commands ran in $build"
