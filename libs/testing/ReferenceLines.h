@@ -75,9 +75,11 @@ inline constexpr double kRoundingNoise = 1e-15;
 
 // Runs a shell command line that starts R, and gives its exit status. R keeps a session's files
 // in a folder of TMPDIR, which it leaves behind when the path holds a blank: here that folder is
-// in a test folder, removed with it.
+// in a test folder, removed with it. R's messages, which scripts may read (a warning's words),
+// are in English whatever the user's language.
 inline int RunR(const std::string& commandLine) {
-  const std::string line = "export TMPDIR=" + testfolder::shellQuoted(testfolder::make().string()) + "; " + commandLine;
+  const std::string line =
+      "export TMPDIR=" + testfolder::shellQuoted(testfolder::make().string()) + " LANGUAGE=en; " + commandLine;
   return std::system(line.c_str());
 }
 
