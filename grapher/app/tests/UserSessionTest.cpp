@@ -34,6 +34,7 @@
 #include "graph/objects/GrLabel.h"
 #include "graph/parts/DiagrComposite.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/WorkProgressBox.h"
 #include "project/CommandIds.h"
 #include "project/testing/EngineRuns.h"
 #include "testing/TempFolder.h"
@@ -45,7 +46,8 @@ using gradplottest::waitFor;
 
 // Answers the program's modal windows while it lives: file dialogs take the file they propose,
 // in a folder or under a name when one is set; questions get Yes or No; the text prompt gets
-// its text; the tip of the day is closed.
+// its text; the tip of the day is closed. A work's progress box, which a slow machine shows while
+// a project is read or saved, asks nothing and is left to close by itself.
 class StandingAnswers {
  public:
   QString folder;
@@ -58,6 +60,7 @@ class StandingAnswers {
  private:
   void answer() {
     QWidget* modal = QApplication::activeModalWidget();
+    if (qobject_cast<platform::WorkProgressBox*>(modal)) return;
     if (auto* files = qobject_cast<QFileDialog*>(modal)) {
       answerFiles(*files);
     } else if (auto* box = qobject_cast<platform::MessageBox*>(modal)) {
