@@ -97,6 +97,7 @@ TEST_F(GradPlotOutputs, SaveAsRefusesTheInitializationFileAndNamesAKnownFileItWo
     for (const knownfiles::SaveCase& c : cases) {
       SCOPED_TRACE(c.chosen + (ofGraph ? ", graph" : ", project"));
       activate(f, ofGraph);
+      ASSERT_TRUE(gradplottest::waitFor([&] { return f.window.action(grapher::cmd::kFileSaveAs)->isEnabled(); }));
       platformtest::SaveDialogAnswers answers(QString::fromStdString(c.chosen));
       f.window.action(grapher::cmd::kFileSaveAs)->trigger();
       ASSERT_FALSE(answers.texts.isEmpty());
