@@ -2,6 +2,8 @@
 // beside the graph and closes it again; it closes with the graph. Its group menu's commands act
 // on the group whose item was right-clicked last in the active tree.
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,17 +29,13 @@ void MainWindow::buildTreeCommands(QMenu* view) {
     updateTreeCommands();
   });
   tree->setCheckable(true);
-  const std::pair<int, const char*> kMoves[] = {{cmd::kMoveGroupToTop, "Move group to &top"},
-                                                {cmd::kMoveGroupUp, "Move group &upwards"},
-                                                {cmd::kMoveGroupDown, "Move group &downwards"},
-                                                {cmd::kMoveGroupToBottom, "Move group to &bottom"}};
-  // -2 to the top, -1 up, 1 down, 2 to the bottom.
-  int where = -2;
-  for (const auto& [id, text] : kMoves) {
-    addCommand(nullptr, id, QString::fromLatin1(text), {}, [this, where] {
+  const char* const kTexts[] = {"Move group to &top", "Move group &upwards", "Move group &downwards",
+                                "Move group to &bottom"};
+  for (std::size_t i = 0; i < std::size(kGroupMoveCommands); ++i) {
+    const auto& [id, where] = kGroupMoveCommands[i];
+    addCommand(nullptr, id, QString::fromLatin1(kTexts[i]), {}, [this, where = where] {
       if (GraphTreeView* active = activeTreeView()) active->MoveRememberedGroup(where);
     });
-    where = where == -1 ? 1 : where + 1;
   }
   connect(view, &QMenu::aboutToShow, this, &MainWindow::updateTreeCommands);
   updateTreeCommands();
@@ -48,9 +46,7 @@ void MainWindow::updateTreeCommands() {
   action(cmd::kTreeView)->setEnabled(doc != nullptr);
   action(cmd::kTreeView)->setChecked(doc && treeView(*doc));
   GraphTreeView* tree = activeTreeView();
-  for (const auto& [id, where] : {std::pair{cmd::kMoveGroupToTop, -2}, std::pair{cmd::kMoveGroupUp, -1},
-                                  std::pair{cmd::kMoveGroupDown, 1}, std::pair{cmd::kMoveGroupToBottom, 2}})
-    action(id)->setEnabled(tree && tree->CanMoveGroup(where));
+  for (const auto& [id, where] : kGroupMoveCommands) action(id)->setEnabled(tree && tree->CanMoveGroup(where));
   // The tree's title follows its graph's, which changes when the graph is saved under a name.
   for (const auto& [shown, frame] : treeFrames_)
     if (frame) frame->setWindowTitle(platform::displayText(graphContentsWindowTitle(graphTitle(*shown))));

@@ -2,20 +2,18 @@
 
 #include <unordered_set>
 
+#include <QAction>
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QMenu>
 
 #include "dialogs/DisplayText.h"
-#include "project/CommandIds.h"
-
 #include "graph/commands/GraphCommands.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/GrObject.h"
 
 namespace gradplot {
-namespace cmd = grapher::cmd;
 
 namespace {
 
@@ -152,16 +150,11 @@ bool GraphTreeView::MoveGroup(graph::CDiagrPart* group, int where) {
   if (!moved) return false;
   Rules().DeselectAll();
   selection_.Clear();
-  Rebuild();
   SelectionMade();
   doc_.SetModifiedFlag();
+  // The graph draws in the new order; this tree rebuilds and forgets the group it moved.
+  UpdateAllViews(doc_, kHintObjectsChanged);
   return true;
-}
-
-void GraphTreeView::AddCommands(QMenu& menu, std::initializer_list<int> ids) const {
-  if (!commands_) return;
-  for (int id : ids)
-    if (QAction* command = commands_->Command(id)) menu.addAction(command);
 }
 
 void GraphTreeView::OnRightClickItem(QStandardItem* item, const QPoint&) {
@@ -170,7 +163,13 @@ void GraphTreeView::OnRightClickItem(QStandardItem* item, const QPoint&) {
   QMenu menu(this);
   if (node->kind == GraphTreeNode::kComposite) {
     group_ = node->part;
-    AddCommands(menu, {cmd::kMoveGroupToTop, cmd::kMoveGroupUp, cmd::kMoveGroupDown, cmd::kMoveGroupToBottom});
+    // The commands are the program's; they say now what this group can do.
+    if (commands_)
+      for (const auto& [id, where] : kGroupMoveCommands)
+        if (QAction* command = commands_->Command(id)) {
+          command->setEnabled(CanMoveGroup(where));
+          menu.addAction(command);
+        }
   } else if (auto* object = static_cast<graph::CGrObject*>(node->part);
              node->kind == GraphTreeNode::kObject && selection_.Contains(object)) {
     menu.addAction("Select Suc&hlike\tCtrl+H", [this] { SelectSimilar(true); });

@@ -5,6 +5,7 @@
 // shows here. Groups are reordered and objects locked or chosen alike from the item menus.
 
 #include <memory>
+#include <utility>
 
 #include "app/trees/GraphTreeModel.h"
 #include "app/views/DocumentViews.h"
@@ -12,12 +13,20 @@
 #include "app/views/SheetLink.h"
 #include "app/views/ViewSelection.h"
 #include "forms/trees/MultiSelectTree.h"
+#include "project/CommandIds.h"
 
 namespace graph {
 class GraphDoc;
 }
 
 namespace gradplot {
+
+// The group menu's commands and where each moves the group: -2 to the top, -1 up, 1 down, 2 to
+// the bottom.
+inline constexpr std::pair<int, int> kGroupMoveCommands[] = {{grapher::cmd::kMoveGroupToTop, -2},
+                                                             {grapher::cmd::kMoveGroupUp, -1},
+                                                             {grapher::cmd::kMoveGroupDown, 1},
+                                                             {grapher::cmd::kMoveGroupToBottom, 2}};
 
 class GraphTreeView : public MultiSelectTree, public DocumentView, public graph::AttrChangeOwner {
  public:
@@ -69,7 +78,6 @@ class GraphTreeView : public MultiSelectTree, public DocumentView, public graph:
   void MarkSelection();
   // The selection changed here: the sheet and the graph views follow.
   void SelectionMade();
-  void AddCommands(QMenu& menu, std::initializer_list<int> ids) const;
 
   graph::GraphDoc& doc_;
   std::vector<GraphTreeNode> tree_;

@@ -1,8 +1,11 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QTest>
 
 #include "app/trees/GraphTreeView.h"
+#include "app/views/DocumentViews.h"
 #include "app/views/GraphView.h"
 #include "forms/trees/MultiSelectTree.h"
 #include "graph/document/GraphDoc.h"
@@ -94,11 +97,20 @@ TEST_F(TreeViewsTest, ATreeFollowsObjectsAddedAndRemovedInAGraphView) {
   ASSERT_TRUE(UndoInViews(doc));
   EXPECT_EQ(tree.Selection().Count(), 0);
   EXPECT_EQ(tree.Model().item(0)->child(1)->rowCount(), 1);
-  // Groups move within their parent.
+  // Groups move within their parent, and every view of the graph is told: the graph draws them
+  // in the new order.
+  struct Told : DocumentView {
+    std::vector<long> hints;
+    void OnDocumentUpdate(long hint) override { hints.push_back(hint); }
+  } told;
+  AttachView(doc, told);
   EXPECT_FALSE(tree.MoveGroup(labels, -1));
+  EXPECT_TRUE(told.hints.empty());
   ASSERT_TRUE(tree.MoveGroup(labels, 2));
+  DetachView(doc, told);
   EXPECT_EQ(tree.Model().item(0)->child(1)->text(), "Species labels");
   EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(told.hints, std::vector<long>{kHintObjectsChanged});
 }
 
 TEST_F(TreeViewsTest, AGraphViewAndTheTreeShowEachOthersSelectionAndTheTreeEditsALabel) {
