@@ -184,6 +184,10 @@ MainWindow::MainWindow(AppOptions& options, graph::DiagramSettings& settings, pl
   connect(idle, &QTimer::timeout, this, &MainWindow::updateZoomBox);
   connect(idle, &QTimer::timeout, this, &MainWindow::updateGraphCommands);
   idle->start(200);
+  // A command's effect and an opened menu show what the commands offer now, not at the next pass.
+  commands_.setAfterEach([this] { updateGraphCommands(); });
+  for (QAction* top : menuBar()->actions())
+    if (top->menu()) connect(top->menu(), &QMenu::aboutToShow, this, &MainWindow::updateGraphCommands);
 }
 
 MainWindow::~MainWindow() {

@@ -22,8 +22,9 @@ QAction* CommandActions::add(QMenu* menu, int id, const QString& text, const QKe
   auto* action = new QAction(text, &window_);
   if (!keys.isEmpty()) action->setShortcut(keys);
   if (run)
-    QObject::connect(action, &QAction::triggered, &window_, [run = std::move(run)] {
+    QObject::connect(action, &QAction::triggered, &window_, [this, run = std::move(run)] {
       run();
+      if (afterEach_) afterEach_();
       forgetClosedDialogsPixmaps();
     });
   else

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <utility>
 
 class QAction;
 class QMenu;
@@ -21,10 +22,13 @@ class CommandActions {
   QAction* add(QMenu* menu, int id, const QString& text, const QKeySequence& keys, std::function<void()> run);
   // Null for an id never added.
   QAction* find(int id) const;
+  // Runs after every command, so that what the commands offer follows its effect at once.
+  void setAfterEach(std::function<void()> update) { afterEach_ = std::move(update); }
 
  private:
   QWidget& window_;
   std::map<int, QAction*> actions_;
+  std::function<void()> afterEach_;
 };
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextCursor>
 #include <cstdint>
@@ -133,6 +135,45 @@ TEST(GradPlotEditingWindows, UndoAndRedoActOnTheGraphWhileItsTreeViewIsActive) {
   EXPECT_EQ(settled(), edited);
   // The tree still is the active window.
   EXPECT_TRUE(dynamic_cast<gradplot::GraphTreeView*>(f.window.mdiArea()->activeSubWindow()->widget()));
+  f.window.close();
+}
+
+// The commands follow an edit at once: after a command, and when a menu opens after an edit made
+// in the view. No events are processed between, so no idle pass is what updates them.
+TEST(GradPlotEditingWindows, TheCommandsFollowAnEditAtOnce) {
+  const std::string project = WindowFixture::makeProjectFile();
+  const FolderOfFileRemoved removed(project);
+  WindowFixture f;
+  const ModalReplies replies(QDialogButtonBox::No);
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(project)));
+  ASSERT_TRUE(f.window.runPlotCommand(cmd::kOrdinationSpeciesSamples));
+  gradplot::GraphWindow* graphWindow = f.window.activeGraphWindow();
+  ASSERT_TRUE(graphWindow);
+  graphWindow->grab();
+  graph::CGrLabel* label = movableLabel(graphWindow->document());
+  ASSERT_TRUE(label);
+  QAction* undo = f.window.action(cmd::kUndo);
+  QMenu* edit = nullptr;
+  for (QAction* top : f.window.menuBar()->actions())
+    if (top->text() == "&Edit") edit = top->menu();
+  ASSERT_TRUE(edit);
+
+  graphWindow->view().Editor().Selection().SelectOnly(label);
+  ASSERT_TRUE(graphWindow->view().Editor().Nudge(gradplot::NudgeKey::kRight, false, 1));
+  emit edit->aboutToShow();
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_TRUE(undo->text().startsWith("Undo ")) << undo->text().toStdString();
+  undo->trigger();
+  EXPECT_EQ(undo->text(), "Can't undo");
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_TRUE(f.window.action(cmd::kRedo)->isEnabled());
+
+  graphWindow->view().Editor().Selection().SelectOnly(label);
+  f.window.action(cmd::kLockSelected)->trigger();
+  ASSERT_TRUE(label->IsLocked());
+  EXPECT_EQ(undo->text(), "Undo Lock Label\tCtrl+Z");
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_FALSE(f.window.action(cmd::kLockSelected)->isEnabled());
   f.window.close();
 }
 

@@ -25,6 +25,11 @@ TEST(CommandActions, ACommandRunsFromItsMenuAndIsFoundByItsId) {
   ASSERT_TRUE(open->isEnabled());
   open->trigger();
   EXPECT_EQ(runs, 1);
+  // What follows every command sees its effect.
+  int runsSeen = 0;
+  commands.setAfterEach([&] { runsSeen = runs; });
+  open->trigger();
+  EXPECT_EQ(runsSeen, 2);
 }
 
 TEST(CommandActions, ACommandWithoutMenuOrRunBelongsToTheWindowDisabled) {
