@@ -4,7 +4,7 @@
 # command of the build files asks CMake to quote its words (VERBATIM), and the build configured in
 # a folder named with blanks, parentheses, "&", a quote, brackets and glob letters, from a source
 # folder of such a name (whose files the build files find by globbing), runs the commands that
-# copy help topics and libraries beside the programs.
+# copy help topics and libraries beside the programs, and a second build compiles nothing.
 # Usage: build-in-any-folder.sh SOURCE_DIR SCRATCH_PARENT C_COMPILER CXX_COMPILER
 set -euo pipefail
 source_dir=$1
@@ -59,6 +59,16 @@ if cmake --build "$build" --target gradwin_help gradplot_help gradplot_beside_lo
 else
   echo "FAILED: the build's commands in $build"
   cat "$scratch/build.log"
+  failures=$((failures + 1))
+fi
+# Built again, nothing is compiled: ninja finds every object as up to date, though its compiler
+# named the folders in the object's dependencies.
+if cmake --build "$build" --target gradplot_beside_loess gradwin_icons >"$scratch/again.log" 2>&1 &&
+   ! grep -q 'Building C' "$scratch/again.log"; then
+  echo "ok: a second build compiled nothing"
+else
+  echo "FAILED: a second build compiled again:"
+  cat "$scratch/again.log"
   failures=$((failures + 1))
 fi
 made=$(ls -A "$parent" | tr '\n' ' ')
