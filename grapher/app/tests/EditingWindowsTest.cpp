@@ -97,17 +97,24 @@ graph::CGrLabel* movableLabel(graph::GraphDoc& doc) {
   return nullptr;
 }
 
+// The project opened and its species and samples diagram plotted and drawn once, so that the
+// objects know their places; null when a step failed.
+gradplot::GraphWindow* plotExampleGraph(WindowFixture& f, const std::string& project) {
+  if (!f.window.openFile(QString::fromStdString(project)) || !f.window.runPlotCommand(cmd::kOrdinationSpeciesSamples))
+    return nullptr;
+  gradplot::GraphWindow* window = f.window.activeGraphWindow();
+  if (window) window->grab();
+  return window;
+}
+
 TEST(GradPlotEditingWindows, UndoAndRedoActOnTheGraphWhileItsTreeViewIsActive) {
   const std::string project = WindowFixture::makeProjectFile();
   const FolderOfFileRemoved removed(project);
   WindowFixture f;
   const ModalReplies replies(QDialogButtonBox::No);
-  ASSERT_TRUE(f.window.openFile(QString::fromStdString(project)));
-  ASSERT_TRUE(f.window.runPlotCommand(cmd::kOrdinationSpeciesSamples));
-  gradplot::GraphWindow* graphWindow = f.window.activeGraphWindow();
+  gradplot::GraphWindow* graphWindow = plotExampleGraph(f, project);
   ASSERT_TRUE(graphWindow);
   graph::GraphDoc& doc = graphWindow->document();
-  graphWindow->grab();  // drawn once, so that the objects know their places
   graph::CGrLabel* label = movableLabel(doc);
   ASSERT_TRUE(label);
   // The tree opens, and becomes the active window, before the edit: the graph file notes an open tree.
@@ -145,11 +152,8 @@ TEST(GradPlotEditingWindows, TheCommandsFollowAnEditAtOnce) {
   const FolderOfFileRemoved removed(project);
   WindowFixture f;
   const ModalReplies replies(QDialogButtonBox::No);
-  ASSERT_TRUE(f.window.openFile(QString::fromStdString(project)));
-  ASSERT_TRUE(f.window.runPlotCommand(cmd::kOrdinationSpeciesSamples));
-  gradplot::GraphWindow* graphWindow = f.window.activeGraphWindow();
+  gradplot::GraphWindow* graphWindow = plotExampleGraph(f, project);
   ASSERT_TRUE(graphWindow);
-  graphWindow->grab();
   graph::CGrLabel* label = movableLabel(graphWindow->document());
   ASSERT_TRUE(label);
   QAction* undo = f.window.action(cmd::kUndo);
