@@ -1,15 +1,15 @@
 #!/usr/bin/perl
-# Runs a compiler (the arguments after the source folder), then writes the paths of its
-# dependency file (-MF) that lie in the folder it ran in, which ninja runs it in, or in the
-# source folder, relative to that folder. Ninja 1.11 reads "&" and "'" in a dependency file's
+# Runs a compiler (the arguments after the source and build folders), then writes the paths of
+# its dependency file (-MF) that lie in the build folder, where ninja runs it, or in the source
+# folder, relative to the build folder. Ninja 1.11 reads "&" and "'" in a dependency file's
 # paths as separators: with the folders' own paths in it, every object would seem changed at
 # every build of a clone whose path holds them.
 use strict;
 use warnings;
-use Cwd qw(getcwd);
 use File::Spec;
 
 my $source = shift @ARGV;
+my $build = shift @ARGV;
 system { $ARGV[0] } @ARGV;
 exit($? == -1 ? 127 : ($? & 127 ? 128 + ($? & 127) : $? >> 8)) if $? != 0;
 
@@ -25,8 +25,7 @@ sub escaped {
   return $path;
 }
 
-my $here = getcwd();
-my %relative = ($here => '', $source => File::Spec->abs2rel($source, $here) . '/');
+my %relative = ($build => '', $source => File::Spec->abs2rel($source, $build) . '/');
 open(my $in, '<', $depfile) or die "$depfile: $!\n";
 my $text = do { local $/; <$in> };
 close($in);
